@@ -32,92 +32,163 @@
 
 namespace Clientes_de_Programacao {
 
-// The lot as series and six digits (A000123); the order as six and the item as two digits.
-QString loteFormatado(const QString &serie, const QString &lote)
+// The selections are written whole, with %1 for the company, %2 for the customer, %3 for the
+// company's own third party and %4 for a date of the caller, filled in once at the end
+// (comContexto). Lots show as series and six digits (A000123), orders as six and their items
+// as two digits (001234/05).
+
+// Lots released for the customer's open orders, reserved and confirmed, not yet invoiced.
+QString selecaoProntos()
 {
-    return QStringLiteral("RTrim(%1) + Right('00000' + Cast(%2 as varchar), 6)").arg(serie, lote);
+    return QStringLiteral(
+        " From PR_Expedicao A"
+        " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+        " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
+        " Inner Join VD_Pedido_Item_Entrega_Reserva D On D.ID_Pedido_Venda = A.ID_Pedido_Venda"
+        " and D.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item and D.Data_Entrega_Item_PV = A.Data_Entrega_Item_PV"
+        " and D.ID_Empresa = A.ID_Empresa and D.Serie_Lote = A.Serie_Lote and D.ID_Lote = A.ID_Lote"
+        " Inner Join CE_Lote E On E.ID_Empresa = A.ID_Empresa and E.Serie_Lote = A.Serie_Lote and E.ID_Lote = A.ID_Lote"
+        " Inner Join PG_Empresa F On F.ID_Empresa = A.ID_Empresa"
+        " Where C.ID_Status_Pedido_Venda = 9 and A.ID_Empresa = %1 and C.ID_Terceiro = %2"
+        " and B.ID_Status_Pedido_Item = 1 and D.Reserva_Ativa = 'S' and D.Reserva_Confirm = 'S' and A.ID_Status_Expedicao <> 3"
+        " and 0 = (Select Count(*) From FA_Carregamento_Item G"
+        " Inner Join FA_Nota_Fiscal_Item H On H.ID_Carregamento = G.ID_Carregamento and H.ID_Carregamento_Item = G.ID_Carregamento_Item"
+        " Inner Join FA_Nota_Fiscal I On I.ID_Serie = H.ID_Serie and I.ID_Nota_Fiscal = H.ID_Nota_Fiscal"
+        " Where G.ID_Expedicao = A.ID_Expedicao and I.ID_Status_Faturamento = 3)");
 }
 
-QString pedidoItemFormatado(const QString &pedido, const QString &item)
+// Balances of the lots held for the customer: supplied by it and the company's in warehouse 4,
+// or its own; with the raw-material code of an active sheet of the supplier in the supplier lot.
+QString selecaoMateriaPrima()
 {
-    return QStringLiteral("Right('00000' + Cast(%1 as varchar), 6) + '/' + Right('0' + Cast(%2 as varchar), 2)").arg(pedido, item);
+    return QStringLiteral(
+        " From CE_Lote_Saldo A"
+        " Inner Join CE_Lote B On B.ID_Empresa = A.ID_Empresa and B.Serie_Lote = A.Serie_Lote and B.ID_Lote = A.ID_Lote"
+        " Left Join CE_Localizacao C On C.ID_Localizacao = A.ID_Localizacao"
+        " Where A.Saldo_Atual_Lote > 0 and A.ID_Empresa = %1"
+        " and ((B.ID_Fornecedor = %2 and B.Proprietario_Lote = %3 and A.ID_Almoxarifado = 4) or B.Proprietario_Lote = %2)"
+        " and Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto FT Where FT.ID_Terceiro = B.ID_Fornecedor"
+        " and FT.ID_Status_FT_ClienteProduto Not In (5, 6) and B.Numero_Lote_Fornecedor Like '%' + FT.Cod_Materia_Prima_Cliente + '%')");
 }
 
-// A lot held for the customer: supplied by it and owned by the company in warehouse 4, or
-// owned by it; and a raw-material code of an active sheet of its supplier in its supplier lot.
-QString loteDoCliente(const QString &lote, const QString &almoxarifado, const TfrmGER_Clientes_de_Programacao::Contexto &c)
+// The customer's material between raw material and finished goods: in the company's own
+// production (the destinations of processes after the first of orders whose first process
+// ended, their child lot not yet received), and at an outside processor (the first process
+// sent out on a purchase order, less what came back).
+QString selecaoIntermediarios()
 {
-    return QStringLiteral("((%1.ID_Fornecedor = %2 and %1.Proprietario_Lote = %3 and %4 = 4) or %1.Proprietario_Lote = %2)"
-                          " and Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto FT Where FT.ID_Terceiro = %1.ID_Fornecedor"
-                          " and FT.ID_Status_FT_ClienteProduto Not In (5, 6)"
-                          " and %1.Numero_Lote_Fornecedor Like '%' + FT.Cod_Materia_Prima_Cliente + '%')")
-        .arg(lote, vx::sqlNumber(c.Cliente), vx::sqlNumber(c.Proprio), almoxarifado);
+    return QStringLiteral(
+        "Select (Select Top 1 FT.Cod_Materia_Prima_Cliente From VD_Ficha_Tec_Cliente_Produto FT Where FT.ID_Terceiro = C.ID_Terceiro"
+        " and RTrim(FT.Codigo_Material_Cliente) = RTrim(B.Codigo_Material_no_Cliente) and FT.ID_Status_FT_ClienteProduto Not In (5, 6))"
+        " as Cod_Mat_Prima_Cliente,"
+        " RTrim(F.Serie_Lote) + Right('00000' + Cast(F.ID_Lote as varchar), 6) as Numero_de_Lote, F.Descricao_Lote,"
+        " Cast(A.Qtde_OP_Proc_Item_Destino as decimal(18,3)) as Saldo_Atual_Lote,"
+        " B.Codigo_Material_no_Cliente as Codigo_Produto_Final_Cliente,"
+        " 'Em Processo - OP: ' + Cast(A.ID_Ordem_Producao as varchar) + '/' + Cast(A.ID_Ordem_Producao_Processo as varchar)"
+        " + ' - Lote Final: ' + RTrim(A.Serie_Lote_Filho) + Right('00000' + Cast(A.ID_Lote_Filho as varchar), 6) as Situacao"
+        " From PR_Ordem_Producao_Proc_Item_Destino A"
+        " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+        " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
+        " Inner Join PR_Ordem_Producao_Processo D On D.ID_Ordem_Producao = A.ID_Ordem_Producao"
+        " and D.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo"
+        " Inner Join PR_Ordem_Producao E On E.ID_Ordem_Producao = D.ID_Ordem_Producao"
+        " Inner Join CE_Lote F On F.ID_Empresa = E.ID_Empresa and F.Serie_Lote = E.Serie_Lote_Inicial and F.ID_Lote = E.ID_Lote_Inicial"
+        " Where A.ID_Empresa = %1 and C.ID_Terceiro = %2 and C.ID_Status_Pedido_Venda = 9 and B.ID_Status_Pedido_Item = 1"
+        " and A.ID_Resp_Cancelamento Is Null and A.ID_Ordem_Producao_Processo <> 1 and D.ID_Status_Processo Not In (3, 4)"
+        " and 1 = (Select Count(*) From PR_Ordem_Producao_Processo P1 Where P1.ID_Ordem_Producao = A.ID_Ordem_Producao"
+        " and P1.ID_Ordem_Producao_Proc = 1 and P1.ID_Status_Processo = 3)"
+        " and 0 = (Select Count(*) From PR_Ordem_Producao_Receb_Item G"
+        " Inner Join PR_Ordem_Producao_Receb H On H.ID_Ordem_Producao_Receb = G.ID_Ordem_Producao_Receb"
+        " Where H.ID_Status_OP_Receb = 2 and H.ID_Empresa = A.ID_Empresa and G.Serie_Lote_Filho = A.Serie_Lote_Filho"
+        " and G.ID_Lote_Filho = A.ID_Lote_Filho)"
+        " Union "
+        "Select C.Numero_Lote_Fornecedor as Cod_Mat_Prima_Cliente,"
+        " RTrim(C.Serie_Lote) + Right('00000' + Cast(C.ID_Lote as varchar), 6) as Numero_de_Lote, C.Descricao_Lote,"
+        " Cast(A.Qtde_Processo_Prod_Lote_Pai - IsNull((Select Sum(X.Qtde_Recebida_Pedido) From CO_Pedido_Item X"
+        " Where X.ID_Pedido_Compra = A.ID_Pedido_Compra), 0) as decimal(18,3)) as Saldo_Atual_Lote,"
+        " '' as Codigo_Produto_Final_Cliente,"
+        " 'Em Processo - OP: ' + Cast(A.ID_Ordem_Producao as varchar) + '/' + Cast(A.ID_Ordem_Producao_Proc as varchar)"
+        " + ' - Beneficiador: ' + RTrim(D.Nome_Fantasia) as Situacao"
+        " From PR_Ordem_Producao_Processo A"
+        " Inner Join PR_Ordem_Producao B On B.ID_Ordem_Producao = A.ID_Ordem_Producao"
+        " Inner Join CE_Lote C On C.ID_Empresa = A.ID_Empresa and C.Serie_Lote = A.Serie_Lote_Pai and C.ID_Lote = A.ID_Lote_Pai"
+        " Inner Join PG_Terceiro D On D.ID_Terceiro = A.ID_Terceiro_Processo"
+        " Where A.ID_Empresa = %1 and A.ID_Status_Processo = 2 and A.ID_Ordem_Producao_Proc = 1 and A.Processo_Interno = 'N'"
+        " and A.ID_Pedido_Compra Is Not Null"
+        " and ((C.ID_Fornecedor = %2 and C.Proprietario_Lote = %3 and A.ID_Almoxarifado_Pai = 4) or C.Proprietario_Lote = %2)"
+        " and Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto FT Where FT.ID_Terceiro = C.ID_Fornecedor"
+        " and FT.ID_Status_FT_ClienteProduto Not In (5, 6) and C.Numero_Lote_Fornecedor Like '%' + FT.Cod_Materia_Prima_Cliente + '%')");
 }
 
-// Not on a loading whose invoice was issued (status 3), for the expedition of alias a.
-QString naoFaturada(const QString &a)
+// For a technical sheet A: the customer's expeditions of its material that the ready
+// selection counts (the caller sums a column of B).
+QString prontoDaFicha()
 {
-    return QStringLiteral("(Select Count(*) From FA_Carregamento_Item G"
-                          " Inner Join FA_Nota_Fiscal_Item H On H.ID_Carregamento = G.ID_Carregamento"
-                          " and H.ID_Carregamento_Item = G.ID_Carregamento_Item"
-                          " Inner Join FA_Nota_Fiscal I On I.ID_Serie = H.ID_Serie and I.ID_Nota_Fiscal = H.ID_Nota_Fiscal"
-                          " Where G.ID_Expedicao = %1.ID_Expedicao and I.ID_Status_Faturamento = 3) = 0")
-        .arg(a);
+    return QStringLiteral(
+        " From PR_Expedicao B"
+        " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = B.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
+        " Inner Join VD_Pedido D On D.ID_Pedido_Venda = B.ID_Pedido_Venda"
+        " Inner Join VD_Pedido_Item_Entrega_Reserva E On E.ID_Pedido_Venda = B.ID_Pedido_Venda"
+        " and E.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item and E.Data_Entrega_Item_PV = B.Data_Entrega_Item_PV"
+        " and E.ID_Empresa = B.ID_Empresa and E.Serie_Lote = B.Serie_Lote and E.ID_Lote = B.ID_Lote"
+        " Where C.Codigo_Material_no_Cliente = A.Codigo_Material_Cliente and D.ID_Terceiro = A.ID_Terceiro"
+        " and D.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and E.Reserva_Ativa = 'S' and E.Reserva_Confirm = 'S'"
+        " and B.ID_Status_Expedicao <> 3"
+        " and 0 = (Select Count(*) From FA_Carregamento_Item G"
+        " Inner Join FA_Nota_Fiscal_Item H On H.ID_Carregamento = G.ID_Carregamento and H.ID_Carregamento_Item = G.ID_Carregamento_Item"
+        " Inner Join FA_Nota_Fiscal I On I.ID_Serie = H.ID_Serie and I.ID_Nota_Fiscal = H.ID_Nota_Fiscal"
+        " Where G.ID_Expedicao = B.ID_Expedicao and I.ID_Status_Faturamento = 3)");
 }
 
-// The product of a line with its type, group and subgroup, each required.
-QString produtoClassificado(const QString &empresa, const QString &produto)
+// For a technical sheet A: the customer's invoice items of its material in the last 90 days
+// (the caller sums a column of B).
+QString consumoDaFicha()
 {
-    return QStringLiteral(" Inner Join CE_Produto F On F.ID_Empresa = %1 and F.ID_Produto = %2"
-                          " Inner Join CE_Tipo_Produto G On G.ID_Empresa = F.ID_Empresa and G.ID_Tipo_Produto = F.ID_Tipo_Produto"
+    return QStringLiteral(
+        " From FA_Nota_Fiscal_Item B"
+        " Inner Join FA_Nota_Fiscal C On C.ID_Serie = B.ID_Serie and C.ID_Nota_Fiscal = B.ID_Nota_Fiscal"
+        " Inner Join VD_Pedido_Item D On D.ID_Pedido_Venda = B.ID_Pedido_Venda and D.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
+        " Where C.ID_Terceiro = %2 and C.ID_Status_Faturamento = 3 and C.Data_Emissao_NF_Fat > GetDate() - 90"
+        " and LTrim(RTrim(D.Codigo_Material_no_Cliente)) = LTrim(RTrim(A.Codigo_Material_Cliente))");
+}
+
+// A product's type, group and subgroup, each required, for the product F.
+QString classificacaoDoProduto()
+{
+    return QStringLiteral(" Inner Join CE_Tipo_Produto G On G.ID_Empresa = F.ID_Empresa and G.ID_Tipo_Produto = F.ID_Tipo_Produto"
                           " Inner Join CE_Grupo_Produto H On H.ID_Grupo_Produto = G.ID_Grupo_Produto"
-                          " Inner Join CE_SubGrupo_Produto I On I.ID_SubGrupo_Produto = G.ID_SubGrupo_Produto")
-        .arg(empresa, produto);
+                          " Inner Join CE_SubGrupo_Produto I On I.ID_SubGrupo_Produto = G.ID_SubGrupo_Produto");
 }
 
-// The same order, item and delivery date as the delivery (or line) of alias e.
-QString mesmaEntrega(const QString &x, const QString &e)
+// The customer's invoices in the company (orders of types 1, 7, 6 and 9, issued with a payment
+// condition, status 3); the caller adds the period and the grouping.
+QString historicoDeFaturamento()
 {
-    return QStringLiteral("%1.ID_Pedido_Venda = %2.ID_Pedido_Venda and %1.ID_Pedido_Venda_Item = %2.ID_Pedido_Venda_Item"
-                          " and %1.Data_Entrega_Item_PV = %2.Data_Entrega_Item_PV")
-        .arg(x, e);
+    return QStringLiteral(
+        " From FA_Nota_Fiscal_Item A"
+        " Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+        " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+        " Inner Join VD_Pedido D On D.ID_Pedido_Venda = A.ID_Pedido_Venda"
+        " Where B.ID_Condicao_Pagamento Is Not Null and B.ID_Status_Faturamento = 3 and D.ID_Tipo_Pedido_Venda In (1, 7, 6, 9)"
+        " and B.ID_Empresa = %1 and B.ID_Terceiro = %2");
 }
 
-QString decimal(const QString &expressao)
+// Each selection uses the placeholders it needs, so they are replaced by name, not by arg().
+QString comContexto(const QString &sql, const TfrmGER_Clientes_de_Programacao::Contexto &c, const QString &data = QString())
 {
-    return QStringLiteral("Cast(%1 as decimal(18,3))").arg(expressao);
+    return QString(sql)
+        .replace(QStringLiteral("%1"), vx::sqlNumber(c.Empresa))
+        .replace(QStringLiteral("%2"), vx::sqlNumber(c.Cliente))
+        .replace(QStringLiteral("%3"), vx::sqlNumber(c.Proprio))
+        .replace(QStringLiteral("%4"), data);
 }
 
-QString soma(const QString &expressao)
-{
-    return decimal(QStringLiteral("IsNull(Sum(%1), 0)").arg(expressao));
-}
-
-// The invoice history of the customer in the company (orders of types 1, 7, 6 and 9 invoiced
-// with a payment condition) from a date on, summed per code, description and period text.
-QString historico(const TfrmGER_Clientes_de_Programacao::Contexto &c, const QString &desde, const QString &periodo, const QString &nome)
-{
-    return QStringLiteral("Select LTrim(RTrim(C.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
-                          " LTrim(RTrim(A.Descricao_Item_Fat)) as Descricao_Item_Fat, %1 as %2,"
-                          " %3 as Qtde_Total_Fat_no_Mes, Sum(A.Qtde_Pecas_Item_Fat) as Qtde_Pecas_Fat_no_Mes"
-                          " From FA_Nota_Fiscal_Item A"
-                          " Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-                          " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                          " Inner Join VD_Pedido D On D.ID_Pedido_Venda = A.ID_Pedido_Venda"
-                          " Where B.ID_Condicao_Pagamento Is Not Null and B.ID_Status_Faturamento = 3"
-                          " and D.ID_Tipo_Pedido_Venda In (1, 7, 6, 9) and B.ID_Empresa = %4 and B.ID_Terceiro = %5"
-                          " and B.Data_Emissao_NF_Fat >= %6"
-                          " Group By LTrim(RTrim(C.Codigo_Material_no_Cliente)), LTrim(RTrim(A.Descricao_Item_Fat)), %1"
-                          " Order By Codigo_Material_no_Cliente, Descricao_Item_Fat, %2")
-        .arg(periodo, nome, decimal(QStringLiteral("Sum(A.Quantidade_Item_Fat)")), vx::sqlNumber(c.Empresa), vx::sqlNumber(c.Cliente), desde);
-}
-
-// The first day of the month five months before the clock's month, as 'yyyymmdd'.
+// The first day of the month five months before the clock's month, as yyyymmdd.
 QString inicioDoHistorico(const QDate &hoje)
 {
     const int mes = hoje.month() >= 6 ? hoje.month() - 5 : hoje.month() + 7;
     const int ano = hoje.month() >= 6 ? hoje.year() : hoje.year() - 1;
-    return QStringLiteral("'%1%2%3'").arg(ano, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')).arg(QStringLiteral("01"));
+    return QStringLiteral("%1%2").arg(ano, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
 }
 
 // A tab's grid columns: field, title and the display format of its kind.
@@ -273,7 +344,7 @@ TfrmGER_Clientes_de_Programacao::TfrmGER_Clientes_de_Programacao(QWidget *owner)
 
     auto paginas = form.tabs(QStringLiteral("PageControl_Geral"), QTabWidget::South);
     PageControl_Geral = paginas.widget();
-    vx::DBGrid **grades[8] = {&dbgMateriais_Prontos,  &dbgBobinas_em_Estoque, &dbgMateriais_Prontos_Agrupado,
+    vx::DBGrid **grades[8] = {&dbgMateriais_Prontos, &dbgBobinas_em_Estoque, &dbgMateriais_Prontos_Agrupado,
                               &dbgMateria_Prima_Agrupado, &dbgNecessidade_Disponibilidade, &dbgConsumo_Historico,
                               &DBGrid1, &dbgConsumo_Historico_Diario};
     for (int i = 0; i < 8; ++i) {
@@ -416,7 +487,7 @@ void TfrmGER_Clientes_de_Programacao::Carregar_Totais_do_Cliente()
     const vx::Decimal total = materiaPrima + intermediarios + prontos;
     edtTotal_em_Estoque->setValue(total);
     edtMateria_Prima_Disponivel->setValue(materiaPrima <= vx::Decimal() ? vx::Decimal()
-                                                                         : total - programacao - op - os - prontos - intermediarios);
+                                                                        : total - programacao - op - os - prontos - intermediarios);
 }
 
 // ---- Private routines ----
@@ -434,9 +505,9 @@ vx::Decimal TfrmGER_Clientes_de_Programacao::Figura(const QString &Figura, QStri
 
 vx::ClientDataSet &TfrmGER_Clientes_de_Programacao::Dataset_da_Aba(int Aba)
 {
-    vx::ClientDataSet *cds[8] = {&cdsMateriais_Prontos,           &cdsBobinas_em_Estoque, &cdsMateriais_Prontos_Agrupado,
-                                 &cdsMateria_Prima_Agrupado,      &cdsNecessidade_Disponibilidade, &cdsConsumo_Historico,
-                                 &cdsMateriais_Intermediarios,    &cdsConsumo_Historico_Diario};
+    vx::ClientDataSet *cds[8] = {&cdsMateriais_Prontos, &cdsBobinas_em_Estoque, &cdsMateriais_Prontos_Agrupado,
+                                 &cdsMateria_Prima_Agrupado, &cdsNecessidade_Disponibilidade, &cdsConsumo_Historico,
+                                 &cdsMateriais_Intermediarios, &cdsConsumo_Historico_Diario};
     return *cds[Aba];
 }
 
@@ -456,278 +527,243 @@ void TfrmGER_Clientes_de_Programacao::Carregar_Aba(int Aba)
 
 QString TfrmGER_Clientes_de_Programacao::Montar_Selecao_Materiais_Prontos(const Contexto &c)
 {
-    return QStringLiteral(" From PR_Expedicao A"
-                          " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                          " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
-                          " Inner Join VD_Pedido_Item_Entrega_Reserva D On %1 and D.ID_Empresa = A.ID_Empresa"
-                          " and D.Serie_Lote = A.Serie_Lote and D.ID_Lote = A.ID_Lote"
-                          " Inner Join CE_Lote E On E.ID_Empresa = A.ID_Empresa and E.Serie_Lote = A.Serie_Lote and E.ID_Lote = A.ID_Lote"
-                          " Inner Join PG_Empresa F On F.ID_Empresa = A.ID_Empresa"
-                          " Where C.ID_Status_Pedido_Venda = 9 and A.ID_Empresa = %2 and C.ID_Terceiro = %3"
-                          " and B.ID_Status_Pedido_Item = 1 and D.Reserva_Ativa = 'S' and D.Reserva_Confirm = 'S'"
-                          " and A.ID_Status_Expedicao <> 3 and %4")
-        .arg(mesmaEntrega(QStringLiteral("D"), QStringLiteral("A")), vx::sqlNumber(c.Empresa), vx::sqlNumber(c.Cliente),
-             naoFaturada(QStringLiteral("A")));
+    return comContexto(selecaoProntos(), c);
 }
 
 QString TfrmGER_Clientes_de_Programacao::Montar_Selecao_Materia_Prima(const Contexto &c)
 {
-    return QStringLiteral(" From CE_Lote_Saldo A"
-                          " Inner Join CE_Lote B On B.ID_Empresa = A.ID_Empresa and B.Serie_Lote = A.Serie_Lote and B.ID_Lote = A.ID_Lote"
-                          " Left Join CE_Localizacao C On C.ID_Localizacao = A.ID_Localizacao"
-                          " Where A.Saldo_Atual_Lote > 0 and A.ID_Empresa = %1 and %2")
-        .arg(vx::sqlNumber(c.Empresa), loteDoCliente(QStringLiteral("B"), QStringLiteral("A.ID_Almoxarifado"), c));
+    return comContexto(selecaoMateriaPrima(), c);
 }
 
 QString TfrmGER_Clientes_de_Programacao::Montar_Selecao_Materiais_Intermediarios(const Contexto &c)
 {
-    const QString empresa = vx::sqlNumber(c.Empresa);
-    const QString cliente = vx::sqlNumber(c.Cliente);
-    // In the company's own production: the destinations of processes after the first, of
-    // orders whose first process ended, whose child lot was not received.
-    const QString producao = QStringLiteral(
-        "Select (Select Top 1 FT.Cod_Materia_Prima_Cliente From VD_Ficha_Tec_Cliente_Produto FT Where FT.ID_Terceiro = C.ID_Terceiro"
-        " and RTrim(FT.Codigo_Material_Cliente) = RTrim(B.Codigo_Material_no_Cliente) and FT.ID_Status_FT_ClienteProduto Not In (5, 6))"
-        " as Cod_Mat_Prima_Cliente,"
-        " %1 as Numero_de_Lote, F.Descricao_Lote, %2 as Saldo_Atual_Lote, B.Codigo_Material_no_Cliente as Codigo_Produto_Final_Cliente,"
-        " 'Em Processo - OP: ' + Cast(A.ID_Ordem_Producao as varchar) + '/' + Cast(A.ID_Ordem_Producao_Processo as varchar)"
-        " + ' - Lote Final: ' + %3 as Situacao"
-        " From PR_Ordem_Producao_Proc_Item_Destino A"
-        " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-        " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
-        " Inner Join PR_Ordem_Producao_Processo D On D.ID_Ordem_Producao = A.ID_Ordem_Producao"
-        " and D.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo"
-        " Inner Join PR_Ordem_Producao E On E.ID_Ordem_Producao = D.ID_Ordem_Producao"
-        " Inner Join CE_Lote F On F.ID_Empresa = E.ID_Empresa and F.Serie_Lote = E.Serie_Lote_Inicial and F.ID_Lote = E.ID_Lote_Inicial"
-        " Where A.ID_Empresa = %4 and C.ID_Terceiro = %5 and C.ID_Status_Pedido_Venda = 9 and B.ID_Status_Pedido_Item = 1"
-        " and A.ID_Resp_Cancelamento Is Null and A.ID_Ordem_Producao_Processo <> 1 and D.ID_Status_Processo Not In (3, 4)"
-        " and (Select Count(*) From PR_Ordem_Producao_Processo P1 Where P1.ID_Ordem_Producao = A.ID_Ordem_Producao"
-        " and P1.ID_Ordem_Producao_Proc = 1 and P1.ID_Status_Processo = 3) = 1"
-        " and (Select Count(*) From PR_Ordem_Producao_Receb_Item G"
-        " Inner Join PR_Ordem_Producao_Receb H On H.ID_Ordem_Producao_Receb = G.ID_Ordem_Producao_Receb"
-        " Where H.ID_Status_OP_Receb = 2 and G.ID_Empresa = A.ID_Empresa and G.Serie_Lote_Filho = A.Serie_Lote_Filho"
-        " and G.ID_Lote_Filho = A.ID_Lote_Filho and G.ID_Almoxarifado_Filho = A.ID_Almoxarifado_Filho"
-        " and G.ID_Terceiro_Filho = A.ID_Terceiro_Filho) = 0")
-                                .arg(loteFormatado(QStringLiteral("F.Serie_Lote"), QStringLiteral("F.ID_Lote")),
-                                     decimal(QStringLiteral("A.Qtde_OP_Proc_Item_Destino")),
-                                     loteFormatado(QStringLiteral("A.Serie_Lote_Filho"), QStringLiteral("A.ID_Lote_Filho")), empresa, cliente);
-    // At an outside processor: the first process sent out on a purchase order, less what came back.
-    const QString beneficiador = QStringLiteral(
-        "Select C.Numero_Lote_Fornecedor as Cod_Mat_Prima_Cliente, %1 as Numero_de_Lote, C.Descricao_Lote, %2 as Saldo_Atual_Lote,"
-        " '' as Codigo_Produto_Final_Cliente,"
-        " 'Em Processo - OP: ' + Cast(A.ID_Ordem_Producao as varchar) + '/' + Cast(A.ID_Ordem_Producao_Proc as varchar)"
-        " + ' - Beneficiador: ' + RTrim(D.Nome_Fantasia) as Situacao"
-        " From PR_Ordem_Producao_Processo A"
-        " Inner Join PR_Ordem_Producao B On B.ID_Ordem_Producao = A.ID_Ordem_Producao"
-        " Inner Join CE_Lote C On C.ID_Empresa = A.ID_Empresa and C.Serie_Lote = A.Serie_Lote_Pai and C.ID_Lote = A.ID_Lote_Pai"
-        " Inner Join PG_Terceiro D On D.ID_Terceiro = A.ID_Terceiro_Processo"
-        " Where A.ID_Empresa = %3 and A.ID_Status_Processo = 2 and A.ID_Ordem_Producao_Proc = 1 and A.Processo_Interno = 'N'"
-        " and A.ID_Pedido_Compra Is Not Null and %4")
-                                    .arg(loteFormatado(QStringLiteral("C.Serie_Lote"), QStringLiteral("C.ID_Lote")),
-                                         decimal(QStringLiteral("A.Qtde_Processo_Prod_Lote_Pai - IsNull((Select Sum(X.Qtde_Recebida_Pedido)"
-                                                                " From CO_Pedido_Item X Where X.ID_Pedido_Compra = A.ID_Pedido_Compra), 0)")),
-                                         empresa, loteDoCliente(QStringLiteral("C"), QStringLiteral("A.ID_Almoxarifado_Pai"), c));
-    return producao + QStringLiteral(" Union ") + beneficiador;
+    return comContexto(selecaoIntermediarios(), c);
 }
 
 QString TfrmGER_Clientes_de_Programacao::Sentenca_Figura(const QString &Figura, const Contexto &c)
 {
-    const QString empresa = vx::sqlNumber(c.Empresa);
-    const QString cliente = vx::sqlNumber(c.Cliente);
     if (Figura == QLatin1String("edtMateria_Prima_Total"))
-        return QStringLiteral("Select ") + soma(QStringLiteral("A.Saldo_Atual_Lote")) + Montar_Selecao_Materia_Prima(c);
+        return comContexto(QStringLiteral("Select Cast(IsNull(Sum(A.Saldo_Atual_Lote), 0) as decimal(18,3))") + selecaoMateriaPrima(), c);
     if (Figura == QLatin1String("edtMateriais_Intermediarios"))
-        return QStringLiteral("Select %1 From (%2) X").arg(soma(QStringLiteral("X.Saldo_Atual_Lote")), Montar_Selecao_Materiais_Intermediarios(c));
+        return comContexto(QStringLiteral("Select Cast(IsNull(Sum(X.Saldo_Atual_Lote), 0) as decimal(18,3)) From (") + selecaoIntermediarios()
+                               + QStringLiteral(") X"),
+                           c);
     if (Figura == QLatin1String("edtMateriais_Prontos"))
-        return QStringLiteral("Select ") + soma(QStringLiteral("A.Quantidade_Liberada")) + Montar_Selecao_Materiais_Prontos(c);
+        return comContexto(QStringLiteral("Select Cast(IsNull(Sum(A.Quantidade_Liberada), 0) as decimal(18,3))") + selecaoProntos(), c);
     if (Figura == QLatin1String("edtEm_Processo_OS"))
-        return QStringLiteral("Select %1 From PR_Ordem_Separacao_Item A"
-                              " Inner Join VD_Pedido B On B.ID_Pedido_Venda = A.ID_Pedido_Venda"
-                              " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                              " Inner Join VD_Pedido_Item_Entrega D On %2"
-                              " Inner Join PR_Ordem_Separacao J On J.ID_Ordem_Separacao = A.ID_Ordem_Separacao"
-                              " Inner Join PG_Terceiro E On E.ID_Terceiro = B.ID_Terceiro%3"
-                              " Inner Join PG_Empresa K On K.ID_Empresa = A.ID_Empresa"
-                              " Inner Join PG_Representante L On L.ID_Representante = B.ID_Representante"
-                              " Where B.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and D.ID_Status_PV_Item_Entrega = 1"
-                              " and A.ID_Status_OS_Item = 1 and J.ID_Status_Ordem_Separacao Not In (3, 4)"
-                              " and A.ID_Empresa = %4 and B.ID_Terceiro = %5")
-            .arg(soma(QStringLiteral("A.Quantidade_Solicitada")), mesmaEntrega(QStringLiteral("D"), QStringLiteral("A")),
-                 produtoClassificado(QStringLiteral("A.ID_Empresa"), QStringLiteral("C.ID_Produto")), empresa, cliente);
+        return comContexto(
+            QStringLiteral(
+                "Select Cast(IsNull(Sum(A.Quantidade_Solicitada), 0) as decimal(18,3)) From PR_Ordem_Separacao_Item A"
+                " Inner Join VD_Pedido B On B.ID_Pedido_Venda = A.ID_Pedido_Venda"
+                " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                " Inner Join VD_Pedido_Item_Entrega D On D.ID_Pedido_Venda = A.ID_Pedido_Venda and D.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                " and D.Data_Entrega_Item_PV = A.Data_Entrega_Item_PV"
+                " Inner Join PR_Ordem_Separacao J On J.ID_Ordem_Separacao = A.ID_Ordem_Separacao"
+                " Inner Join PG_Terceiro E On E.ID_Terceiro = B.ID_Terceiro"
+                " Inner Join CE_Produto F On F.ID_Empresa = A.ID_Empresa and F.ID_Produto = C.ID_Produto")
+                + classificacaoDoProduto()
+                + QStringLiteral(" Inner Join PG_Empresa K On K.ID_Empresa = A.ID_Empresa"
+                                 " Inner Join PG_Representante L On L.ID_Representante = B.ID_Representante"
+                                 " Where B.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and D.ID_Status_PV_Item_Entrega = 1"
+                                 " and A.ID_Status_OS_Item = 1 and J.ID_Status_Ordem_Separacao Not In (3, 4)"
+                                 " and A.ID_Empresa = %1 and B.ID_Terceiro = %2"),
+            c);
     if (Figura == QLatin1String("edtEm_Processo_OP"))
-        return QStringLiteral("Select %1 From PR_Ordem_Producao_Proc_Item_Destino A"
-                              " Inner Join VD_Pedido B On B.ID_Pedido_Venda = A.ID_Pedido_Venda"
-                              " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                              " Inner Join VD_Pedido_Item_Entrega D On %2"
-                              " Inner Join PR_Ordem_Producao E On E.ID_Ordem_Producao = A.ID_Ordem_Producao"
-                              " Inner Join PR_Ordem_Producao_Proc_Item J On J.ID_Ordem_Producao = A.ID_Ordem_Producao"
-                              " and J.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo"
-                              " and J.ID_Ordem_Producao_Proc_Item = A.ID_Ordem_Producao_Proc_Item"
-                              " Inner Join PR_Ordem_Producao_Processo K On K.ID_Ordem_Producao = A.ID_Ordem_Producao"
-                              " and K.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo%3"
-                              " Inner Join PR_Recurso L On L.ID_Recurso = K.ID_Recurso"
-                              " Inner Join PG_Empresa M On M.ID_Empresa = A.ID_Empresa"
-                              " Where A.ID_Resp_Cancelamento Is Null and J.ID_Resp_Cancelamento Is Null and K.ID_Status_Processo Not In (3, 4)"
-                              " and A.ID_Empresa = %4 and B.ID_Terceiro = %5")
-            .arg(soma(QStringLiteral("A.Qtde_OP_Proc_Item_Destino")), mesmaEntrega(QStringLiteral("D"), QStringLiteral("A")),
-                 produtoClassificado(QStringLiteral("A.ID_Empresa"), QStringLiteral("J.ID_Produto_Filho")), empresa, cliente);
-    if (Figura == QLatin1String("edtEm_Programacao")) {
-        // What a delivery still waits for: ordered less delivered, in production, in
-        // separation, reserved and eliminated from the schedule.
-        const QString pendente = QStringLiteral(
-            "IsNull(C.Quantidade_Pedida_Item_PV, 0) - IsNull(C.Quantidade_Atendida_Item_PV, 0)"
-            " - IsNull((Select Sum(T.Qtde_OP_Proc_Item_Destino) From PR_Ordem_Producao_Proc_Item_Destino T"
-            " Inner Join PR_Ordem_Producao_Processo U On U.ID_Ordem_Producao = T.ID_Ordem_Producao"
-            " and U.ID_Ordem_Producao_Proc = T.ID_Ordem_Producao_Processo"
-            " Where %1 and T.ID_Resp_Cancelamento Is Null and U.ID_Status_Processo Not In (3, 4)), 0)"
-            " - IsNull((Select Sum(Z.Quantidade_Solicitada) From PR_Ordem_Separacao_Item Z"
-            " Inner Join PR_Ordem_Separacao Y On Y.ID_Ordem_Separacao = Z.ID_Ordem_Separacao"
-            " Where %2 and Z.ID_Status_OS_Item = 1 and Y.ID_Status_Ordem_Separacao Not In (3, 4)), 0)"
-            " - IsNull((Select Sum(R.Quantidade_Reservada_PV) From VD_Pedido_Item_Entrega_Reserva R"
-            " Where %3 and R.Reserva_Ativa = 'S' and R.Reserva_Confirm = 'S'), 0)"
-            " - IsNull(C.Qtde_Eliminada_da_Programacao, 0)")
-                                     .arg(mesmaEntrega(QStringLiteral("T"), QStringLiteral("C")),
-                                          mesmaEntrega(QStringLiteral("Z"), QStringLiteral("C")),
-                                          mesmaEntrega(QStringLiteral("R"), QStringLiteral("C")));
-        return QStringLiteral("Select %1 From (Select %2 as Pendente From VD_Pedido_Item_Entrega C"
-                              " Inner Join VD_Pedido_Item A On A.ID_Pedido_Venda = C.ID_Pedido_Venda and A.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
-                              " Inner Join VD_Pedido B On B.ID_Pedido_Venda = C.ID_Pedido_Venda"
-                              " Inner Join PG_Terceiro D On D.ID_Terceiro = B.ID_Terceiro%3"
-                              " Inner Join PG_Empresa J On J.ID_Empresa = B.ID_Empresa"
-                              " Inner Join PG_Representante K On K.ID_Representante = B.ID_Representante"
-                              " Where B.ID_Status_Pedido_Venda = 9 and A.ID_Status_Pedido_Item = 1 and C.ID_Status_PV_Item_Entrega = 1"
-                              " and IsNull(D.Bloqueado_Producao, 'N') <> 'S' and H.ID_Grupo_Produto <> 7"
-                              " and B.ID_Empresa = %4 and B.ID_Terceiro = %5) X Where X.Pendente > 0")
-            .arg(soma(QStringLiteral("X.Pendente")), pendente, produtoClassificado(QStringLiteral("A.ID_Empresa"), QStringLiteral("A.ID_Produto")),
-                 empresa, cliente);
-    }
+        return comContexto(
+            QStringLiteral(
+                "Select Cast(IsNull(Sum(A.Qtde_OP_Proc_Item_Destino), 0) as decimal(18,3)) From PR_Ordem_Producao_Proc_Item_Destino A"
+                " Inner Join VD_Pedido B On B.ID_Pedido_Venda = A.ID_Pedido_Venda"
+                " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                " Inner Join VD_Pedido_Item_Entrega D On D.ID_Pedido_Venda = A.ID_Pedido_Venda and D.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                " and D.Data_Entrega_Item_PV = A.Data_Entrega_Item_PV"
+                " Inner Join PR_Ordem_Producao E On E.ID_Ordem_Producao = A.ID_Ordem_Producao"
+                " Inner Join PR_Ordem_Producao_Proc_Item J On J.ID_Ordem_Producao = A.ID_Ordem_Producao"
+                " and J.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo and J.ID_Ordem_Producao_Proc_Item = A.ID_Ordem_Producao_Proc_Item"
+                " Inner Join PR_Ordem_Producao_Processo K On K.ID_Ordem_Producao = A.ID_Ordem_Producao"
+                " and K.ID_Ordem_Producao_Proc = A.ID_Ordem_Producao_Processo"
+                " Inner Join CE_Produto F On F.ID_Empresa = A.ID_Empresa and F.ID_Produto = J.ID_Produto_Filho")
+                + classificacaoDoProduto()
+                + QStringLiteral(" Inner Join PR_Recurso L On L.ID_Recurso = K.ID_Recurso"
+                                 " Inner Join PG_Empresa M On M.ID_Empresa = A.ID_Empresa"
+                                 " Where A.ID_Resp_Cancelamento Is Null and J.ID_Resp_Cancelamento Is Null"
+                                 " and K.ID_Status_Processo Not In (3, 4) and A.ID_Empresa = %1 and B.ID_Terceiro = %2"),
+            c);
+    if (Figura == QLatin1String("edtEm_Programacao"))
+        // What a delivery still waits for: ordered less delivered, in production, in separation,
+        // reserved and eliminated from the schedule.
+        return comContexto(
+            QStringLiteral(
+                "Select Cast(IsNull(Sum(X.Pendente), 0) as decimal(18,3)) From (Select"
+                " IsNull(C.Quantidade_Pedida_Item_PV, 0) - IsNull(C.Quantidade_Atendida_Item_PV, 0)"
+                " - IsNull((Select Sum(T.Qtde_OP_Proc_Item_Destino) From PR_Ordem_Producao_Proc_Item_Destino T"
+                " Inner Join PR_Ordem_Producao_Processo U On U.ID_Ordem_Producao = T.ID_Ordem_Producao"
+                " and U.ID_Ordem_Producao_Proc = T.ID_Ordem_Producao_Processo"
+                " Where T.ID_Pedido_Venda = C.ID_Pedido_Venda and T.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
+                " and T.Data_Entrega_Item_PV = C.Data_Entrega_Item_PV and T.ID_Resp_Cancelamento Is Null"
+                " and U.ID_Status_Processo Not In (3, 4)), 0)"
+                " - IsNull((Select Sum(Z.Quantidade_Solicitada) From PR_Ordem_Separacao_Item Z"
+                " Inner Join PR_Ordem_Separacao Y On Y.ID_Ordem_Separacao = Z.ID_Ordem_Separacao"
+                " Where Z.ID_Pedido_Venda = C.ID_Pedido_Venda and Z.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
+                " and Z.Data_Entrega_Item_PV = C.Data_Entrega_Item_PV and Z.ID_Status_OS_Item = 1"
+                " and Y.ID_Status_Ordem_Separacao Not In (3, 4)), 0)"
+                " - IsNull((Select Sum(R.Quantidade_Reservada_PV) From VD_Pedido_Item_Entrega_Reserva R"
+                " Where R.ID_Pedido_Venda = C.ID_Pedido_Venda and R.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
+                " and R.Data_Entrega_Item_PV = C.Data_Entrega_Item_PV and R.Reserva_Ativa = 'S' and R.Reserva_Confirm = 'S'), 0)"
+                " - IsNull(C.Qtde_Eliminada_da_Programacao, 0) as Pendente"
+                " From VD_Pedido_Item_Entrega C"
+                " Inner Join VD_Pedido_Item A On A.ID_Pedido_Venda = C.ID_Pedido_Venda and A.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
+                " Inner Join VD_Pedido B On B.ID_Pedido_Venda = C.ID_Pedido_Venda"
+                " Inner Join PG_Terceiro D On D.ID_Terceiro = B.ID_Terceiro"
+                " Inner Join CE_Produto F On F.ID_Empresa = A.ID_Empresa and F.ID_Produto = A.ID_Produto")
+                + classificacaoDoProduto()
+                + QStringLiteral(" Inner Join PG_Empresa J On J.ID_Empresa = B.ID_Empresa"
+                                 " Inner Join PG_Representante K On K.ID_Representante = B.ID_Representante"
+                                 " Where B.ID_Status_Pedido_Venda = 9 and A.ID_Status_Pedido_Item = 1 and C.ID_Status_PV_Item_Entrega = 1"
+                                 " and IsNull(D.Bloqueado_Producao, 'N') <> 'S' and H.ID_Grupo_Produto <> 7"
+                                 " and B.ID_Empresa = %1 and B.ID_Terceiro = %2) X Where X.Pendente > 0"),
+            c);
     if (Figura == QLatin1String("edtTotal_Carteira_PV"))
-        return QStringLiteral("Select %1 From VD_Pedido_Item_Entrega A"
-                              " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                              " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
-                              " Inner Join CE_Produto D On D.ID_Produto = B.ID_Produto"
-                              " Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto"
-                              " Where B.ID_Status_Pedido_Item = 1 and C.ID_Status_Pedido_Venda = 9 and A.ID_Status_PV_Item_Entrega = 1"
-                              " and E.ID_Grupo_Produto <> 7 and C.ID_Empresa = %2 and C.ID_Terceiro = %3")
-            .arg(soma(QStringLiteral("IsNull(A.Quantidade_Pedida_Item_PV, 0) - IsNull(A.Quantidade_Atendida_Item_PV, 0)")), empresa, cliente);
+        return comContexto(
+            QStringLiteral(
+                "Select Cast(IsNull(Sum(IsNull(A.Quantidade_Pedida_Item_PV, 0) - IsNull(A.Quantidade_Atendida_Item_PV, 0)), 0) as decimal(18,3))"
+                " From VD_Pedido_Item_Entrega A"
+                " Inner Join VD_Pedido_Item B On B.ID_Pedido_Venda = A.ID_Pedido_Venda and B.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                " Inner Join VD_Pedido C On C.ID_Pedido_Venda = A.ID_Pedido_Venda"
+                " Inner Join CE_Produto D On D.ID_Produto = B.ID_Produto"
+                " Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto"
+                " Where B.ID_Status_Pedido_Item = 1 and C.ID_Status_Pedido_Venda = 9 and A.ID_Status_PV_Item_Entrega = 1"
+                " and E.ID_Grupo_Produto <> 7 and C.ID_Empresa = %1 and C.ID_Terceiro = %2"),
+            c);
     return {};
 }
 
 QString TfrmGER_Clientes_de_Programacao::Sentenca_Aba(int Aba, const Contexto &c, const QDateTime &Agora)
 {
-    const QString empresa = vx::sqlNumber(c.Empresa);
-    const QString cliente = vx::sqlNumber(c.Cliente);
-    const QString proprio = vx::sqlNumber(c.Proprio);
     switch (Aba) {
     case 0:
-        return QStringLiteral("Select LTrim(RTrim(B.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente, %1 as Numero_de_Lote,"
-                              " E.Descricao_Lote, A.Quantidade_Liberada, A.Qtde_Pecas_Liberada, %2 as Pedido_de_Venda,"
-                              " Convert(int, GetDate() - A.Data_Inclusao) as Qtde_Dias_Parado,"
-                              " IsNull((Select Top 1 LC.Descricao_Localizacao From CE_Lote_Saldo LS"
-                              " Inner Join CE_Localizacao LC On LC.ID_Localizacao = LS.ID_Localizacao"
-                              " Where LS.ID_Empresa = E.ID_Empresa and LS.Serie_Lote = E.Serie_Lote and LS.ID_Lote = E.ID_Lote), '')"
-                              " as Descricao_Localizacao%3"
-                              " Order By LTrim(RTrim(B.Codigo_Material_no_Cliente)), E.Descricao_Lote")
-            .arg(loteFormatado(QStringLiteral("A.Serie_Lote"), QStringLiteral("A.ID_Lote")),
-                 pedidoItemFormatado(QStringLiteral("A.ID_Pedido_Venda"), QStringLiteral("A.ID_Pedido_Venda_Item")),
-                 Montar_Selecao_Materiais_Prontos(c));
+        return comContexto(
+            QStringLiteral("Select LTrim(RTrim(B.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
+                           " RTrim(A.Serie_Lote) + Right('00000' + Cast(A.ID_Lote as varchar), 6) as Numero_de_Lote, E.Descricao_Lote,"
+                           " A.Quantidade_Liberada, A.Qtde_Pecas_Liberada,"
+                           " Right('00000' + Cast(A.ID_Pedido_Venda as varchar), 6) + '/' + Right('0' + Cast(A.ID_Pedido_Venda_Item as varchar), 2)"
+                           " as Pedido_de_Venda,"
+                           " Convert(int, GetDate() - A.Data_Inclusao) as Qtde_Dias_Parado,"
+                           " IsNull((Select Top 1 LC.Descricao_Localizacao From CE_Lote_Saldo LS"
+                           " Inner Join CE_Localizacao LC On LC.ID_Localizacao = LS.ID_Localizacao"
+                           " Where LS.ID_Empresa = E.ID_Empresa and LS.Serie_Lote = E.Serie_Lote and LS.ID_Lote = E.ID_Lote), '')"
+                           " as Descricao_Localizacao")
+                + selecaoProntos() + QStringLiteral(" Order By LTrim(RTrim(B.Codigo_Material_no_Cliente)), E.Descricao_Lote"),
+            c);
     case 1:
-        return QStringLiteral("Select %1 as Numero_de_Lote, B.Descricao_Lote, %2 as Saldo_Atual_Lote, B.Nota_Fiscal_Recebimento,"
-                              " B.Data_Emissao_NF_Recebimento, B.Numero_Lote_Fornecedor,"
-                              " DateDiff(day, (Select Min(M.Data_Movto_Lote) From CE_Movimento_Lote M Where M.ID_Empresa = B.ID_Empresa"
-                              " and M.Serie_Lote = B.Serie_Lote and M.ID_Lote = B.ID_Lote), GetDate()) as Dias_No_Estoque,"
-                              " IsNull(C.Descricao_Localizacao, '') as Descricao_Localizacao%3 Order By B.Descricao_Lote")
-            .arg(loteFormatado(QStringLiteral("A.Serie_Lote"), QStringLiteral("A.ID_Lote")), decimal(QStringLiteral("A.Saldo_Atual_Lote")),
-                 Montar_Selecao_Materia_Prima(c));
+        return comContexto(
+            QStringLiteral("Select RTrim(A.Serie_Lote) + Right('00000' + Cast(A.ID_Lote as varchar), 6) as Numero_de_Lote, B.Descricao_Lote,"
+                           " Cast(A.Saldo_Atual_Lote as decimal(18,3)) as Saldo_Atual_Lote, B.Nota_Fiscal_Recebimento,"
+                           " B.Data_Emissao_NF_Recebimento, B.Numero_Lote_Fornecedor,"
+                           " DateDiff(day, (Select Min(M.Data_Movto_Lote) From CE_Movimento_Lote M Where M.ID_Empresa = B.ID_Empresa"
+                           " and M.Serie_Lote = B.Serie_Lote and M.ID_Lote = B.ID_Lote), GetDate()) as Dias_No_Estoque,"
+                           " IsNull(C.Descricao_Localizacao, '') as Descricao_Localizacao")
+                + selecaoMateriaPrima() + QStringLiteral(" Order By B.Descricao_Lote"),
+            c);
     case 2:
-        return QStringLiteral("Select LTrim(RTrim(B.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
-                              " LTrim(RTrim(B.Descricao_Material_PV)) as Descricao_Material_PV, %1 as Qtde_Total_Pronta,"
-                              " Sum(A.Qtde_Pecas_Liberada) as Qtde_Pecas_Prontas%2"
-                              " Group By LTrim(RTrim(B.Codigo_Material_no_Cliente)), LTrim(RTrim(B.Descricao_Material_PV))"
-                              " Order By Codigo_Material_no_Cliente, Descricao_Material_PV")
-            .arg(decimal(QStringLiteral("Sum(A.Quantidade_Liberada)")), Montar_Selecao_Materiais_Prontos(c));
+        return comContexto(QStringLiteral("Select LTrim(RTrim(B.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
+                                          " LTrim(RTrim(B.Descricao_Material_PV)) as Descricao_Material_PV,"
+                                          " Cast(Sum(A.Quantidade_Liberada) as decimal(18,3)) as Qtde_Total_Pronta,"
+                                          " Sum(A.Qtde_Pecas_Liberada) as Qtde_Pecas_Prontas")
+                               + selecaoProntos()
+                               + QStringLiteral(" Group By LTrim(RTrim(B.Codigo_Material_no_Cliente)), LTrim(RTrim(B.Descricao_Material_PV))"
+                                                " Order By 1, 2"),
+                           c);
     case 3:
-        // The consumption of the group's raw-material code over the last 90 days, by the
-        // sheets of the invoices' customers that name it.
-        return QStringLiteral("Select B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote, %1 as Saldo_Total_Lote_Fornecedor,"
-                              " %2 as Consumo_Sobre_Vendas_TON_Ultimos_90_Dias%3"
-                              " Group By B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote"
-                              " Order By B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote")
-            .arg(decimal(QStringLiteral("Sum(A.Saldo_Atual_Lote)")),
-                 decimal(QStringLiteral("IsNull((Select Sum(X.Quantidade_Item_Fat) From FA_Nota_Fiscal_Item X"
-                                        " Inner Join FA_Nota_Fiscal Y On Y.ID_Serie = X.ID_Serie and Y.ID_Nota_Fiscal = X.ID_Nota_Fiscal"
-                                        " Inner Join VD_Pedido_Item Z On Z.ID_Pedido_Venda = X.ID_Pedido_Venda"
-                                        " and Z.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
-                                        " Inner Join VD_Ficha_Tec_Cliente_Produto T On T.ID_Terceiro = Y.ID_Terceiro"
-                                        " and T.Codigo_Material_Cliente = Z.Codigo_Material_no_Cliente"
-                                        " Where Y.ID_Terceiro = B.ID_Fornecedor and Y.ID_Status_Faturamento = 3"
-                                        " and Y.Data_Emissao_NF_Fat > GetDate() - 90"
-                                        " and LTrim(RTrim(T.Cod_Materia_Prima_Cliente)) = LTrim(RTrim(B.Numero_Lote_Fornecedor))), 0)")),
-                 Montar_Selecao_Materia_Prima(c));
-    case 4: {
-        // Per active sheet of the customer: ready, raw-material stock, portfolio and the
-        // consumption of 90 days with the needs of 5 and 25 days.
-        const QString pronta = QStringLiteral(
-            "IsNull((Select Sum(B.%1) From PR_Expedicao B"
-            " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = B.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
-            " Inner Join VD_Pedido D On D.ID_Pedido_Venda = B.ID_Pedido_Venda"
-            " Inner Join VD_Pedido_Item_Entrega_Reserva E On E.ID_Pedido_Venda = B.ID_Pedido_Venda"
-            " and E.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item and E.Data_Entrega_Item_PV = B.Data_Entrega_Item_PV"
-            " and E.ID_Empresa = B.ID_Empresa and E.Serie_Lote = B.Serie_Lote and E.ID_Lote = B.ID_Lote"
-            " Where C.Codigo_Material_no_Cliente = A.Codigo_Material_Cliente and D.ID_Terceiro = A.ID_Terceiro"
-            " and D.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and E.Reserva_Ativa = 'S' and E.Reserva_Confirm = 'S'"
-            " and B.ID_Status_Expedicao <> 3 and %2), 0)");
-        const QString consumo = QStringLiteral(
-            "IsNull((Select Sum(B.%1) From FA_Nota_Fiscal_Item B"
-            " Inner Join FA_Nota_Fiscal C On C.ID_Serie = B.ID_Serie and C.ID_Nota_Fiscal = B.ID_Nota_Fiscal"
-            " Inner Join VD_Pedido_Item D On D.ID_Pedido_Venda = B.ID_Pedido_Venda and D.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
-            " Where C.ID_Terceiro = %2 and C.ID_Status_Faturamento = 3 and C.Data_Emissao_NF_Fat > GetDate() - 90"
-            " and LTrim(RTrim(D.Codigo_Material_no_Cliente)) = LTrim(RTrim(A.Codigo_Material_Cliente))), 0)");
-        const QString naoFaturadaB = naoFaturada(QStringLiteral("B"));
-        const QString interna =
+        // The consumption of the group's raw-material code over the last 90 days: the invoices
+        // of the lot's supplier whose items the supplier's sheets of that code cover.
+        return comContexto(
+            QStringLiteral("Select B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote,"
+                           " Cast(Sum(A.Saldo_Atual_Lote) as decimal(18,3)) as Saldo_Total_Lote_Fornecedor,"
+                           " Cast(IsNull((Select Sum(X.Quantidade_Item_Fat) From FA_Nota_Fiscal_Item X"
+                           " Inner Join FA_Nota_Fiscal Y On Y.ID_Serie = X.ID_Serie and Y.ID_Nota_Fiscal = X.ID_Nota_Fiscal"
+                           " Inner Join VD_Pedido_Item Z On Z.ID_Pedido_Venda = X.ID_Pedido_Venda and Z.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                           " Inner Join VD_Ficha_Tec_Cliente_Produto T On T.ID_Terceiro = Y.ID_Terceiro"
+                           " and T.Codigo_Material_Cliente = Z.Codigo_Material_no_Cliente"
+                           " Where Y.ID_Terceiro = B.ID_Fornecedor and Y.ID_Status_Faturamento = 3 and Y.Data_Emissao_NF_Fat > GetDate() - 90"
+                           " and LTrim(RTrim(T.Cod_Materia_Prima_Cliente)) = LTrim(RTrim(B.Numero_Lote_Fornecedor))), 0) as decimal(18,3))"
+                           " as Consumo_Sobre_Vendas_TON_Ultimos_90_Dias")
+                + selecaoMateriaPrima()
+                + QStringLiteral(" Group By B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote"
+                                 " Order By B.ID_Fornecedor, B.Numero_Lote_Fornecedor, B.Descricao_Lote"),
+            c);
+    case 4:
+        // Per active sheet of the customer, in any company: ready material, raw-material stock of
+        // its code, open portfolio and the consumption of 90 days, with the needs of 5 and 25
+        // days (pieces in whole numbers: the quotient is truncated first).
+        return comContexto(
             QStringLiteral(
-                "Select A.Codigo_Material_Cliente, A.Descricao_Material_FT, %1 as Qtde_Pronta, %2 as Pecas_Prontas,"
-                " IsNull(A.Cod_Materia_Prima_Cliente, '') as Cod_Materia_Prima_Cliente,"
-                " %3 as Qtde_por_Cod_Materia_Prima, %4 as Qtde_em_PV, %5 as Consumo_Pecas_Ultimos_90_Dias,"
-                " %6 as Consumo_TON_Ultimos_90_Dias"
-                " From VD_Ficha_Tec_Cliente_Produto A Where A.ID_Terceiro = %7 and A.ID_Status_FT_ClienteProduto Not In (5, 6)")
-                .arg(decimal(pronta.arg(QStringLiteral("Quantidade_Liberada"), naoFaturadaB)),
-                     pronta.arg(QStringLiteral("Qtde_Pecas_Liberada"), naoFaturadaB),
-                     decimal(QStringLiteral(
-                                 "IsNull((Select Sum(B.Saldo_Atual_Lote) From CE_Lote_Saldo B"
-                                 " Inner Join CE_Lote C On C.ID_Empresa = B.ID_Empresa and C.Serie_Lote = B.Serie_Lote and C.ID_Lote = B.ID_Lote"
-                                 " Where B.Saldo_Atual_Lote > 0 and B.ID_Empresa = A.ID_Empresa"
-                                 " and C.Numero_Lote_Fornecedor Like '%' + A.Cod_Materia_Prima_Cliente + '%'"
-                                 " and ((C.ID_Fornecedor = %1 and C.Proprietario_Lote = %2 and B.ID_Almoxarifado = 4)"
-                                 " or C.Proprietario_Lote = %1)), 0)")
-                                 .arg(cliente, proprio)),
-                     decimal(QStringLiteral(
-                         "IsNull((Select Sum(B.Quantidade_Pedida_Item_PV - B.Quantidade_Atendida_Item_PV) From VD_Pedido_Item_Entrega B"
-                         " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = B.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
-                         " Inner Join VD_Pedido D On D.ID_Pedido_Venda = B.ID_Pedido_Venda"
-                         " Where C.Codigo_Material_no_Cliente = A.Codigo_Material_Cliente and D.ID_Terceiro = A.ID_Terceiro"
-                         " and D.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and B.ID_Status_PV_Item_Entrega = 1), 0)")),
-                     // The invoice keeps pieces with decimals; the need counts whole pieces.
-                     QStringLiteral("Cast(%1 as int)").arg(consumo.arg(QStringLiteral("Qtde_Pecas_Item_Fat"), cliente)),
-                     decimal(consumo.arg(QStringLiteral("Quantidade_Item_Fat"), cliente)), cliente);
-        return QStringLiteral("Select X.*, (X.Consumo_Pecas_Ultimos_90_Dias / 90) * 5 as Necessidade_Pecas_5_Dias,"
-                              " (X.Consumo_Pecas_Ultimos_90_Dias / 90) * 25 as Necessidade_Pecas_25_Dias,"
-                              " %1 as Necessidade_TON_5_Dias, %2 as Necessidade_TON_25_Dias From (%3) X"
-                              " Where X.Qtde_Pronta > 0 or X.Qtde_por_Cod_Materia_Prima > 0 or X.Qtde_em_PV > 0"
-                              " Order By X.Codigo_Material_Cliente")
-            .arg(decimal(QStringLiteral("(X.Consumo_TON_Ultimos_90_Dias / 90) * 5")),
-                 decimal(QStringLiteral("(X.Consumo_TON_Ultimos_90_Dias / 90) * 25")), interna);
-    }
+                "Select X.*, (X.Consumo_Pecas_Ultimos_90_Dias / 90) * 5 as Necessidade_Pecas_5_Dias,"
+                " (X.Consumo_Pecas_Ultimos_90_Dias / 90) * 25 as Necessidade_Pecas_25_Dias,"
+                " Cast((X.Consumo_TON_Ultimos_90_Dias / 90) * 5 as decimal(18,3)) as Necessidade_TON_5_Dias,"
+                " Cast((X.Consumo_TON_Ultimos_90_Dias / 90) * 25 as decimal(18,3)) as Necessidade_TON_25_Dias"
+                " From (Select A.Codigo_Material_Cliente, A.Descricao_Material_FT,"
+                " Cast(IsNull((Select Sum(B.Quantidade_Liberada)")
+                + prontoDaFicha()
+                + QStringLiteral("), 0) as decimal(18,3)) as Qtde_Pronta,"
+                                 " IsNull((Select Sum(B.Qtde_Pecas_Liberada)")
+                + prontoDaFicha()
+                + QStringLiteral(
+                    "), 0) as Pecas_Prontas,"
+                    " IsNull(A.Cod_Materia_Prima_Cliente, '') as Cod_Materia_Prima_Cliente,"
+                    " Cast(IsNull((Select Sum(B.Saldo_Atual_Lote) From CE_Lote_Saldo B"
+                    " Inner Join CE_Lote C On C.ID_Empresa = B.ID_Empresa and C.Serie_Lote = B.Serie_Lote and C.ID_Lote = B.ID_Lote"
+                    " Where B.Saldo_Atual_Lote > 0 and B.ID_Empresa = A.ID_Empresa"
+                    " and C.Numero_Lote_Fornecedor Like '%' + A.Cod_Materia_Prima_Cliente + '%'"
+                    " and ((C.ID_Fornecedor = %2 and C.Proprietario_Lote = %3 and B.ID_Almoxarifado = 4) or C.Proprietario_Lote = %2)), 0)"
+                    " as decimal(18,3)) as Qtde_por_Cod_Materia_Prima,"
+                    " Cast(IsNull((Select Sum(B.Quantidade_Pedida_Item_PV - B.Quantidade_Atendida_Item_PV) From VD_Pedido_Item_Entrega B"
+                    " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = B.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
+                    " Inner Join VD_Pedido D On D.ID_Pedido_Venda = B.ID_Pedido_Venda"
+                    " Where C.Codigo_Material_no_Cliente = A.Codigo_Material_Cliente and D.ID_Terceiro = A.ID_Terceiro"
+                    " and D.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1 and B.ID_Status_PV_Item_Entrega = 1), 0)"
+                    " as decimal(18,3)) as Qtde_em_PV,"
+                    // The invoice keeps pieces with decimals; the need counts whole pieces.
+                    " Cast(IsNull((Select Sum(B.Qtde_Pecas_Item_Fat)")
+                + consumoDaFicha()
+                + QStringLiteral("), 0) as int) as Consumo_Pecas_Ultimos_90_Dias,"
+                                 " Cast(IsNull((Select Sum(B.Quantidade_Item_Fat)")
+                + consumoDaFicha()
+                + QStringLiteral(
+                    "), 0) as decimal(18,3)) as Consumo_TON_Ultimos_90_Dias"
+                    " From VD_Ficha_Tec_Cliente_Produto A Where A.ID_Terceiro = %2 and A.ID_Status_FT_ClienteProduto Not In (5, 6)) X"
+                    " Where X.Qtde_Pronta > 0 or X.Qtde_por_Cod_Materia_Prima > 0 or X.Qtde_em_PV > 0"
+                    " Order By X.Codigo_Material_Cliente"),
+            c);
     case 5:
-        return historico(c, inicioDoHistorico(Agora.date()),
-                         QStringLiteral("Cast(Year(B.Data_Emissao_NF_Fat) as varchar) + '-' + Right('0' + Cast(Month(B.Data_Emissao_NF_Fat)"
-                                        " as varchar), 2)"),
-                         QStringLiteral("Ano_Mes_Faturamento"));
+        // From the first day of the month five months back (a text yyyymmdd of the clock's month).
+        return comContexto(
+            QStringLiteral("Select LTrim(RTrim(C.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
+                           " LTrim(RTrim(A.Descricao_Item_Fat)) as Descricao_Item_Fat,"
+                           " Cast(Year(B.Data_Emissao_NF_Fat) as varchar) + '-' + Right('0' + Cast(Month(B.Data_Emissao_NF_Fat) as varchar), 2)"
+                           " as Ano_Mes_Faturamento,"
+                           " Cast(Sum(A.Quantidade_Item_Fat) as decimal(18,3)) as Qtde_Total_Fat_no_Mes,"
+                           " Sum(A.Qtde_Pecas_Item_Fat) as Qtde_Pecas_Fat_no_Mes")
+                + historicoDeFaturamento()
+                + QStringLiteral(" and Convert(varchar, B.Data_Emissao_NF_Fat, 112) >= '%4'"
+                                 " Group By LTrim(RTrim(C.Codigo_Material_no_Cliente)), LTrim(RTrim(A.Descricao_Item_Fat)),"
+                                 " Cast(Year(B.Data_Emissao_NF_Fat) as varchar) + '-' + Right('0' + Cast(Month(B.Data_Emissao_NF_Fat) as varchar), 2)"
+                                 " Order By 1, 2, 3"),
+            c, inicioDoHistorico(Agora.date()));
     case 6:
-        return Montar_Selecao_Materiais_Intermediarios(c);
+        return comContexto(selecaoIntermediarios(), c);
     case 7:
-        return historico(c, QStringLiteral("GetDate() - 60"),
-                         QStringLiteral("Convert(varchar(10), B.Data_Emissao_NF_Fat, 23)"), QStringLiteral("Ano_Mes_Dia"));
+        // The last 60 days to the second, by day.
+        return comContexto(QStringLiteral("Select LTrim(RTrim(C.Codigo_Material_no_Cliente)) as Codigo_Material_no_Cliente,"
+                                          " LTrim(RTrim(A.Descricao_Item_Fat)) as Descricao_Item_Fat,"
+                                          " Convert(varchar(10), B.Data_Emissao_NF_Fat, 23) as Ano_Mes_Dia,"
+                                          " Cast(Sum(A.Quantidade_Item_Fat) as decimal(18,3)) as Qtde_Total_Fat_no_Mes,"
+                                          " Sum(A.Qtde_Pecas_Item_Fat) as Qtde_Pecas_Fat_no_Mes")
+                               + historicoDeFaturamento()
+                               + QStringLiteral(" and B.Data_Emissao_NF_Fat >= GetDate() - 60"
+                                                " Group By LTrim(RTrim(C.Codigo_Material_no_Cliente)), LTrim(RTrim(A.Descricao_Item_Fat)),"
+                                                " Convert(varchar(10), B.Data_Emissao_NF_Fat, 23)"
+                                                " Order By 1, 2, 3"),
+                           c);
     default:
         return {};
     }

@@ -5,16 +5,16 @@
 -- 97001 (30 t ordered, 5 delivered, 1 eliminated from the schedule): 8 t on production order
 -- 97001 (its first process ended), 2 t in separation, expedition 97001 of A097011 (3,5 t,
 -- reserved and confirmed, not invoiced) and expedition 97002 of A097012 (1,5 t, invoiced on
--- 97003). Invoices of ALFA-9701 since July. User 97, "Compras Forjaria Alfa", is tied to the
+-- 97003). Invoices of ALFA-9701 since July. User 9, "Compras Forjaria Alfa", is tied to the
 -- customer and sees only it.
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo, ID_Tipo_Perfil,
                          ID_Grupo_Entidade, ID_Entidade_Pai, ID_Empresa_Padrao_Entidade, ID_Terceiro_Entidade)
-VALUES (97, 'Compras Forjaria Alfa', 'compras.alfa', 'S', 'compras@alfa.example', 2, 3, 2, 1, 1);
+VALUES (9, 'Compras Forjaria Alfa', 'compras.alfa', 'S', 'compras@alfa.example', 2, 3, 2, 1, 1);
 
-INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 97, 'S');
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 9, 'S');
 
 INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
-SELECT 1, 97, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'GER_Clientes_de_Programacao';
+SELECT 1, 9, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'GER_Clientes_de_Programacao';
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
                                           Cod_Materia_Prima_Cliente, ID_Status_FT_ClienteProduto, ID_Resp_Inclusao_FT, Data_Inclusao_FT)
@@ -64,11 +64,12 @@ VALUES (1, 97001, 1, '2027-01-15 00:00:00', 'A', 97011, 6, 3001, 3.500, 'S', 'S'
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
                           ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
-                          Qtde_Pecas_Liberada, Data_Inclusao, ID_Resp_Inclusao, Data_para_Entrega, Ordem_de_Expedicao_Emitida)
+                          Qtde_Pecas_Liberada, Data_Inclusao, ID_Resp_Inclusao, Data_para_Entrega, Ordem_de_Expedicao_Emitida,
+                          ID_Entrada_Saida)
 VALUES (97001, 1, 97001, 1, '2027-01-15 00:00:00', 'A', 97011, 6, 3001, 1, 3.500, 3.550, 120, '2026-12-08 10:00:00', 1,
-        '2027-01-14 00:00:00', 'N'),
+        '2027-01-14 00:00:00', 'N', 1),
        (97002, 1, 97001, 1, '2027-01-15 00:00:00', 'A', 97012, 6, 3001, 1, 1.500, 1.520, 50, '2026-12-02 10:00:00', 1,
-        '2027-01-14 00:00:00', 'N');
+        '2027-01-14 00:00:00', 'N', 1);
 
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, Calculo_por_Capac_Tot_de_Carga, ID_Tipo_Distribuicao) VALUES (97001, 1, 'N', 1);
 

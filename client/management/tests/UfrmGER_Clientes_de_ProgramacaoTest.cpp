@@ -12,9 +12,9 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/core/Database.h"
-#include "server/demo/Demo.h"
 #include "server/core/ServerCore.h"
 #include "server/core/dialect/SqlDialect.h"
+#include "server/demo/Demo.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -156,9 +156,15 @@ TEST_F(Dashboard, TheSearchedCustomer_ShowsTheTenFigures_EachTheSumOfItsRows)
     // 10,5 (warehouse 4) + 2,25 (owned by the customer); one of the two identical 4 t
     // destinations; expedition 1 alone; 20 - 2 - 8 - 2 - 4,5 - 0,5; 20 - 2.
     const Caso casos[] = {
-        {"edtMateria_Prima_Total", "12.75"}, {"edtMateriais_Intermediarios", "4"}, {"edtMateriais_Prontos", "3.5"},
-        {"edtMateriais_Prontos_Estoque", "3.5"}, {"edtTotal_em_Estoque", "20.25"}, {"edtEm_Programacao", "3"},
-        {"edtEm_Processo_OP", "8"}, {"edtEm_Processo_OS", "2"}, {"edtTotal_Carteira_PV", "18"},
+        {"edtMateria_Prima_Total", "12.75"},
+        {"edtMateriais_Intermediarios", "4"},
+        {"edtMateriais_Prontos", "3.5"},
+        {"edtMateriais_Prontos_Estoque", "3.5"},
+        {"edtTotal_em_Estoque", "20.25"},
+        {"edtEm_Programacao", "3"},
+        {"edtEm_Processo_OP", "8"},
+        {"edtEm_Processo_OS", "2"},
+        {"edtTotal_Carteira_PV", "18"},
         {"edtMateria_Prima_Disponivel", "-0.25"},
     };
     for (const Caso &c : casos)
@@ -380,6 +386,7 @@ TEST(ClientesProgramacaoSelects, SameFiguresAndRowsOnSqliteAndPostgres)
         EXPECT_EQ(linhas(4, 9), QStringList({"10"})) << "180 pieces in 90 days";
         EXPECT_EQ(linhas(4, 10), QStringList({"50"}));
         EXPECT_EQ(linhas(4, 12), QStringList({"5"})) << "18 t in 90 days";
+        EXPECT_EQ(linhas(5, 2), QStringList({"2016-02", "2016-03"}));
         EXPECT_EQ(linhas(6, 3), QStringList({"4"}));
         EXPECT_EQ(linhas(7, 2), QStringList({"2016-02-20", "2016-03-01"}));
     });
@@ -394,7 +401,7 @@ TEST(ClientesProgramacaoDemo, TheTiedUserSeesForjariaAlfasStory)
     const QDateTime agora(QDate(2026, 12, 19), QTime(12, 0));
     FixedClock clock(agora);
     vx::sql::setClock([agora] { return agora; });
-    ClientSession session(QString(), 1, 97);
+    ClientSession session(QString(), 1, 9);
     vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
     auto w = std::make_unique<Janela>(&session.main());
     showWindow(w.get());
