@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace Clientes_de_Programacao {
@@ -336,6 +337,17 @@ TfrmGER_Clientes_de_Programacao::TfrmGER_Clientes_de_Programacao(QWidget *owner)
     regua(carteira, "Bevel2");
     edtTotal_Carteira_PV = figura(carteira, "Total da Carteira:", "edtTotal_Carteira_PV");
     figuras.stretch();
+    // The boxes of each column line up: their captions as wide as the column's widest.
+    for (const auto &coluna : {std::vector<vx::DBCalcEdit *>{edtMateria_Prima_Total, edtMateriais_Intermediarios, edtMateriais_Prontos_Estoque,
+                                                             edtTotal_em_Estoque, edtMateria_Prima_Disponivel},
+                               std::vector<vx::DBCalcEdit *>{edtEm_Programacao, edtEm_Processo_OP, edtEm_Processo_OS, edtMateriais_Prontos,
+                                                             edtTotal_Carteira_PV}}) {
+        int largura = 0;
+        for (vx::DBCalcEdit *caixa : coluna)
+            largura = std::max(largura, vx::captionLabel(caixa)->sizeHint().width());
+        for (vx::DBCalcEdit *caixa : coluna)
+            vx::captionLabel(caixa)->setMinimumWidth(largura);
+    }
 
     auto exportar = form.row();
     btnExportal_Excel = exportar.button(QStringLiteral("btnExportal_Excel"), QStringLiteral("&Exportar Dados para Excel"),
