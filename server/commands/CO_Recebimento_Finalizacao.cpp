@@ -173,12 +173,7 @@ QString finalizarRecebimento(CommandContext &ctx)
                 // The invoice's issue day, stored at midnight as the receipt's dates are.
                 const QDate parsed = QDate::fromString(c[5].toString().left(10), QStringLiteral("yyyy-MM-dd"));
                 const QDate emissao = parsed.isValid() ? parsed : agora.date();
-                const Decimal total = decimalOuZero(servicosFinRec(ctx, id, empresa) ? c[7] : c[6]).round(2);
-                Decimal soma;
-                for (const Parcela_Titulo &p : parcelas)
-                    soma += p.valor;
-                if (soma.round(2) != total)
-                    ctx.refuse(kFinRecParcelas);
+                exigirSomaParcelas(ctx, parcelas, decimalOuZero(servicosFinRec(ctx, id, empresa) ? c[7] : c[6]), kFinRecParcelas);
                 // The supplier's payable titles, without a collecting third party.
                 inserirTitulosParcelas(ctx,
                                        {Value(empresa), c[3], Value(), Value(kFinRec_Especie_Titulo), Value(id),

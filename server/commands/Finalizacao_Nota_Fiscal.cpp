@@ -153,11 +153,7 @@ QString finalizarNotaFiscal(CommandContext &ctx)
             ctx.refuse(kFinNaoFinalizada);
         const QDateTime agora = ctx.serverNow();
         if (!parcelas.empty()) {
-            Decimal soma;
-            for (const Parcela_Titulo &p : parcelas)
-                soma += p.valor;
-            if (soma.round(2) != decimalFinNF(r[2]).round(2))
-                ctx.refuse(kFinParcelas);
+            exigirSomaParcelas(ctx, parcelas, decimalFinNF(r[2]), kFinParcelas);
             inserirTitulosParcelas(ctx,
                                    {Value(empresa), r[1], r[1], Value(kFin_Especie_Duplicata), Value(numero),
                                     QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')), r[3].isNull() ? dateTimeValue(agora) : r[3]},

@@ -32,6 +32,16 @@ inline std::vector<Parcela_Titulo> lerParcelasTitulos(CommandContext &ctx, const
     return parcelas;
 }
 
+// Refuses with `recusa` unless the instalments add up to the document's total (to the cent).
+inline void exigirSomaParcelas(CommandContext &ctx, const std::vector<Parcela_Titulo> &parcelas, const Decimal &total, const QString &recusa)
+{
+    Decimal soma;
+    for (const Parcela_Titulo &p : parcelas)
+        soma += p.valor;
+    if (soma.round(2) != total.round(2))
+        ctx.refuse(recusa);
+}
+
 // What every title of a document shares.
 struct Titulo_Documento {
     Value empresa, terceiro, cobranca, especie, documento;

@@ -65,11 +65,13 @@ namespace {
 #define FRC_TITULOS(parcelas) "<gerar_titulos_contas_a_pagar><id_recebimento>12</id_recebimento>" parcelas "</gerar_titulos_contas_a_pagar>"
 #define FRC_DUAS FRC_TITULOS(FRC_PARCELA("07/02/2024", "640,00") FRC_PARCELA("08/03/2024", "640,00"))
 #define FRC_RECUSA(texto) "<finalizar_co_recebimento><mensagem>" texto "</mensagem></finalizar_co_recebimento>"
-// What a refusal must leave: the status, the titles, the lot balances and the order item.
+// What a refusal must leave: the status, the titles, the lot balances, the product movements,
+// the order item, the lot movements and the contract delivery.
 #define FRC_INTACTO                                                                                                                 \
     "SELECT (SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12), (SELECT COUNT(*) FROM FI_Titulo),"        \
     " (SELECT COUNT(*) FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Produto), (SELECT COALESCE(Qtde_Recebida_Pedido, 0)" \
-    " FROM CO_Pedido_Item WHERE ID_Pedido_Compra = 700)"
+    " FROM CO_Pedido_Item WHERE ID_Pedido_Compra = 700), (SELECT COUNT(*) FROM CE_Movimento_Lote),"                                 \
+    " (SELECT Receb_Contrato_Item_Efetuado FROM CO_Contrato_Item_Recebimento)"
 #define FRC_DIV "<verificar_divergencias_pedido_recebimento><id_recebimento>12</id_recebimento></verificar_divergencias_pedido_recebimento>"
 
 const CommandRow RecebimentoFinalizacaoRows[] = {
@@ -100,15 +102,15 @@ const CommandRow RecebimentoFinalizacaoRows[] = {
      "12.5|1250|S"},
     // Refusals leave everything as it was.
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_TITULOS(FRC_PARCELA("07/02/2024", "640,00") FRC_PARCELA("08/03/2024", "600,00"))),
-     FRC_RECUSA("A soma das parcelas difere do valor total do Recebimento!"), FRC_INTACTO, "1|0|1|0|0"},
+     FRC_RECUSA("A soma das parcelas difere do valor total do Recebimento!"), FRC_INTACTO, "1|0|1|0|0|1|N"},
     {"SCO", FRC_BASE, FRC_CMD("12", "8", FRC_DUAS),
-     FRC_RECUSA("Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!"), FRC_INTACTO, "1|0|1|0|0"},
+     FRC_RECUSA("Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!"), FRC_INTACTO, "1|0|1|0|0|1|N"},
     {"SCO", FRC_BASE "UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 12;", FRC_CMD("12", "7", FRC_DUAS),
-     FRC_RECUSA("Recebimento em status que impede sua finalização!"), FRC_INTACTO, "2|0|1|0|0"},
+     FRC_RECUSA("Recebimento em status que impede sua finalização!"), FRC_INTACTO, "2|0|1|0|0|1|N"},
     {"SCO", FRC_BASE, FRC_CMD("12", "7", ""),
-     FRC_RECUSA("A Finalização não poderá ser completada &#13;sem a digitação das Condições de Pagamento!!!"), FRC_INTACTO, "1|0|1|0|0"},
+     FRC_RECUSA("A Finalização não poderá ser completada &#13;sem a digitação das Condições de Pagamento!!!"), FRC_INTACTO, "1|0|1|0|0|1|N"},
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_TITULOS(FRC_PARCELA("31/02/2024", "1.280,00"))),
-     FRC_RECUSA("Parcela com data de vencimento ou valor inválido!"), FRC_INTACTO, "1|0|1|0|0"},
+     FRC_RECUSA("Parcela com data de vencimento ou valor inválido!"), FRC_INTACTO, "1|0|1|0|0|1|N"},
     {"SCO", FRC_BASE, FRC_CMD("13", "7", ""), FRC_RECUSA("Impossível finalizar o Recebimento! Não existem itens cadastrados para o mesmo!")},
     {"SCO", FRC_BASE, "<finalizar_co_recebimento><id_recebimento>12</id_recebimento><id_empresa_atual>1</id_empresa_atual>"
                       "<id_empresa_recebimento>2</id_empresa_recebimento><id_entidade>7</id_entidade></finalizar_co_recebimento>",

@@ -318,7 +318,7 @@ TEST_P(DemoTest, AfterTheDemoEveryTableWithAGeneratedKeyTakesAnInsert)
 {
     const DemoResult demo = createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
     ASSERT_TRUE(demo.created);
-    EXPECT_EQ(count(QStringLiteral("CA_Entidade")), 8);
+    EXPECT_EQ(count(QStringLiteral("CA_Entidade")), 9);
     EXPECT_EQ(count(QStringLiteral("SendLog")), 4);
     Database &db = core->database();
     const QStringList tables = tablesWithGeneratedKeys(db);
@@ -343,7 +343,7 @@ TEST_P(DemoTest, AfterTheDemoEveryTableWithAGeneratedKeyTakesAnInsert)
                                                 {Value(QStringLiteral("outro"))});
     for (const auto &[name, v] : user) {
         if (name.compare(QLatin1String("ID_Entidade"), Qt::CaseInsensitive) == 0) {
-            EXPECT_EQ(v.toInt(), 10); // 8 demo users, the loop's and the one inserted above
+            EXPECT_EQ(v.toInt(), 11); // 9 demo users, the loop's and the one inserted above
         }
     }
 }

@@ -472,6 +472,29 @@ TEST_F(Finalizacao, ADiscountOnASubgroup8Product_IsToldToTheOrdersIncluderAndBuy
         << corpo.toStdString();
 }
 
+// A receipt of services is paid by its net of services (the refreshed total less the ISS
+// withheld): the dialog and the titles get that, not the invoice's total.
+TEST_F(Finalizacao, AServiceReceipt_HandsTheNetOfServicesToTheDueDates)
+{
+    session.server.exec("INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,"
+                        " Entrada_Saida_Disponivel, NF_de_Servicos, Exige_Condicao_de_Pagamento, Codigo_ICMS_CST, Interest_Codigo_ICMS_CST) VALUES"
+                        " (1, 13, '933', 'E', 'Aquisição de Serviço', 'S', 'S', 'S', '00', '00');"
+                        "UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 13 WHERE ID_Recebimento = 12;"
+                        "UPDATE CO_Recebimento SET ISS_RF_Valor_Total_Receb = 80, ID_CContabil_RF_ISS = 4101 WHERE ID_Recebimento = 12;");
+    auto w = abrir();
+    // Its line is a service line: no product line asks for the plate.
+    messages.expect(Confirmation, kFrc_Confirma, Answer::Yes);
+    vencimentos(true,
+                QStringLiteral("<retornar_vencimentos_valores><vencimento_valor><data_vencimento>08/06/2024</data_vencimento><valor>1.200,00</valor>"
+                               "</vencimento_valor></retornar_vencimentos_valores>"),
+                QStringLiteral("1200.00"));
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "2");
+    EXPECT_EQ(servidor("SELECT Titulo_Valor FROM FI_Titulo"), "1200");
+}
+
 TEST_F(Finalizacao, TheDueDatesGivenUp_BringTheButtonBackAndNothingIsSent)
 {
     auto w = abrir();

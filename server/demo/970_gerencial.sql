@@ -1,0 +1,119 @@
+-- The scheduled-supply customer dashboard on Forjaria Alfa (1): its active technical sheet
+-- ALFA-9701 (raw-material code MP-97) and ALFA-9702 in status 5 (code MP-98). Coils it supplied,
+-- the company's (3001): A097001 with 12,5 t in warehouse 4 (counts) and 3 t in warehouse 2 (does
+-- not), A097003 of code MP-98 (does not); its own coil A097002 with 4 t without location. Order
+-- 97001 (30 t ordered, 5 delivered, 1 eliminated from the schedule): 8 t on production order
+-- 97001 (its first process ended), 2 t in separation, expedition 97001 of A097011 (3,5 t,
+-- reserved and confirmed, not invoiced) and expedition 97002 of A097012 (1,5 t, invoiced on
+-- 97003). Invoices of ALFA-9701 since July. User 9, "Compras Forjaria Alfa", is tied to the
+-- customer and sees only it.
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo, ID_Tipo_Perfil,
+                         ID_Grupo_Entidade, ID_Entidade_Pai, ID_Empresa_Padrao_Entidade, ID_Terceiro_Entidade)
+VALUES (9, 'Compras Forjaria Alfa', 'compras.alfa', 'S', 'compras@alfa.example', 2, 3, 2, 1, 1);
+
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 9, 'S');
+
+INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
+SELECT 1, 9, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'GER_Clientes_de_Programacao';
+
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
+                                          Cod_Materia_Prima_Cliente, ID_Status_FT_ClienteProduto, ID_Resp_Inclusao_FT, Data_Inclusao_FT)
+VALUES (1, 1, 1, 'ALFA-9701', 'CHAPA SAE 1008 1,50 PARA FLANGE', 'MP-97', 1, 1, '2026-06-01 08:00:00'),
+       (1, 1, 1, 'ALFA-9702', 'CHAPA SAE 1008 1,50 PARA ARRUELA', 'MP-98', 5, 1, '2026-06-01 08:00:00');
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Numero_Lote_Fornecedor,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote,
+                     ID_Origem_Compra)
+VALUES (1, 'A', 97001, 4, 'A097001 BOBINA SAE 1008 1,50 DA FORJARIA', 1, 3001, 'MP-97-001', 97001, '2026-10-05 00:00:00', 1.5, 1200, 0,
+        '2026-10-06 08:00:00', 1),
+       (1, 'A', 97002, 4, 'A097002 BOBINA SAE 1008 1,50 DO CLIENTE', 1, 1, 'MP-97-002', 97002, '2026-11-03 00:00:00', 1.5, 1200, 0,
+        '2026-11-04 08:00:00', 1),
+       (1, 'A', 97003, 4, 'A097003 BOBINA SAE 1008 1,50 ARRUELA', 1, 3001, 'MP-98-001', 97003, '2026-11-10 00:00:00', 1.5, 1200, 0,
+        '2026-11-11 08:00:00', 1),
+       (1, 'A', 97010, 1, 'A097010 CHAPA SAE 1008 1,50 EM PROCESSO', 1, 3001, NULL, NULL, NULL, 1.5, 1200, 3000, '2026-12-10 08:00:00', 1),
+       (1, 'A', 97011, 1, 'A097011 CHAPA SAE 1008 1,50 FLANGE', 1, 3001, NULL, NULL, NULL, 1.5, 1200, 3000, '2026-12-08 08:00:00', 1),
+       (1, 'A', 97012, 1, 'A097012 CHAPA SAE 1008 1,50 FLANGE', 1, 3001, NULL, NULL, NULL, 1.5, 1200, 3000, '2026-12-02 08:00:00', 1);
+
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote, ID_Localizacao)
+VALUES (1, 'A', 97001, 4, 3001, 12.500, 3701), (1, 'A', 97001, 2, 3001, 3.000, 3704), (1, 'A', 97002, 1, 1, 4.000, NULL),
+       (1, 'A', 97003, 4, 3001, 6.000, 3702), (1, 'A', 97011, 6, 3001, 3.500, 3703);
+
+INSERT INTO CE_Movimento_Lote (ID_Movimento_Lote, ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote)
+VALUES (97001, 1, 'A', 97001, '2026-10-06 08:00:00'), (97002, 1, 'A', 97002, '2026-11-04 08:00:00'),
+       (97003, 1, 'A', 97003, '2026-11-11 08:00:00');
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda, Data_Emissao_PV,
+                       ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, Pedido_Compra_Cliente,
+                       ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao, ID_Origem_Compra)
+VALUES (97001, 1, 1, 1, 1, 1, '2026-07-01 09:00:00', 1, 6501, 1, 1, 'PROG-2026', 9, 1, 'S', 1);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, Codigo_Material_no_Cliente,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV, Qtde_Total_Atendida_Item_PV,
+                            Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV, ID_Status_Pedido_Item, Faturamento_por_Pecas)
+VALUES (97001, 1, 1, 1, 'CHAPA SAE 1008 1,50 PARA FLANGE', 'ALFA-9701', 30.000, 'TON', 5200.00, 156000.00, 5.000, 0, 18, 0, 1, 'N');
+
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
+                                    Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega, Qtde_Eliminada_da_Programacao)
+VALUES (97001, 1, '2027-01-15 00:00:00', 30.000, 5.000, 1, 1.000);
+
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                                            ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm,
+                                            Data_Conf_Reserva, ID_Resp_Conf_Reserva)
+VALUES (1, 97001, 1, '2027-01-15 00:00:00', 'A', 97011, 6, 3001, 3.500, 'S', 'S', '2026-12-08 10:00:00', 1),
+       (1, 97001, 1, '2027-01-15 00:00:00', 'A', 97012, 6, 3001, 1.500, 'S', 'S', '2026-12-02 10:00:00', 1);
+
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
+                          Qtde_Pecas_Liberada, Data_Inclusao, ID_Resp_Inclusao, Data_para_Entrega, Ordem_de_Expedicao_Emitida,
+                          ID_Entrada_Saida)
+VALUES (97001, 1, 97001, 1, '2027-01-15 00:00:00', 'A', 97011, 6, 3001, 1, 3.500, 3.550, 120, '2026-12-08 10:00:00', 1,
+        '2027-01-14 00:00:00', 'N', 1),
+       (97002, 1, 97001, 1, '2027-01-15 00:00:00', 'A', 97012, 6, 3001, 1, 1.500, 1.520, 50, '2026-12-02 10:00:00', 1,
+        '2027-01-14 00:00:00', 'N', 1);
+
+INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, Calculo_por_Capac_Tot_de_Carga, ID_Tipo_Distribuicao) VALUES (97001, 1, 'N', 1);
+
+INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao) VALUES (97001, 1, 97002);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Condicao_Pagamento,
+                            ID_Representante, Data_Emissao_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete)
+VALUES (1, 97001, 1, 1, 3, 6501, 1, '2026-08-12 14:00:00', 2, '2026-08-12 14:00:00', 1, 1),
+       (1, 97002, 1, 1, 3, 6501, 1, '2026-10-20 14:00:00', 2, '2026-10-20 14:00:00', 1, 1),
+       (1, 97003, 1, 1, 3, 6501, 1, '2026-12-03 14:00:00', 2, '2026-12-03 14:00:00', 1, 1);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,
+                                 ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Item_Fat, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat,
+                                 ID_Carregamento, ID_Carregamento_Item)
+VALUES (1, 97001, 1, 1, 'A', 97011, 97001, 1, 'CHAPA SAE 1008 1,50 PARA FLANGE', 1.500, 50, NULL, NULL),
+       (1, 97002, 1, 1, 'A', 97011, 97001, 1, 'CHAPA SAE 1008 1,50 PARA FLANGE', 2.000, 70, NULL, NULL),
+       (1, 97003, 1, 1, 'A', 97012, 97001, 1, 'CHAPA SAE 1008 1,50 PARA FLANGE', 1.500, 50, 97001, 1);
+
+INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao, Data_Inclusao_OS, ID_Resp_Inclusao)
+VALUES (97001, 1, 97001, 1, '2026-12-15 09:00:00', 1);
+
+INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,
+                                     Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Solicitada,
+                                     ID_Status_OS_Item)
+VALUES (97001, 1, 1, 97001, 1, '2027-01-15 00:00:00', 'A', 97011, 6, 3001, 2.000, 1);
+
+INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial, ID_Almoxarifado_Inicial,
+                               ID_Terceiro_Inicial, Qtde_Produto_Lote_Inicial, Codigo_Unidade, Data_Ordem_Producao, ID_Resp_Ordem_Producao,
+                               ID_Status_Ordem_Producao)
+VALUES (97001, 1, 'A', 97001, 4, 3001, 8.000, 'TON', '2026-12-09 08:00:00', 1, 1);
+
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno, Serie_Lote_Pai, ID_Lote_Pai,
+                                        ID_Almoxarifado_Pai, ID_Terceiro_Pai, Codigo_Unidade, Qtde_Processo_Prod_Lote_Pai, ID_Recurso,
+                                        ID_Status_Processo, Prioridade_Producao_Processo)
+VALUES (97001, 1, 1, 'S', 'A', 97001, 4, 3001, 'TON', 8.000, 12301, 3, 1),
+       (97001, 2, 1, 'S', 'A', 97010, 3, 3001, 'TON', 8.000, 12301, 2, 1);
+
+INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa, ID_Produto_Filho,
+                                         Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade, Qtde_Pecas_Proc_Item)
+VALUES (97001, 2, 1, 1, 1, 'CHAPAS 1,50 X 1200 X 3000 PARA FLANGE', 8.000, 'TON', 270);
+
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+                                                 ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Qtde_OP_Proc_Item_Destino, ID_Pedido_Venda,
+                                                 ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote_Filho, ID_Lote_Filho,
+                                                 ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino)
+VALUES (97001, 1, 97001, 2, 1, 1, 8.000, 97001, 1, '2027-01-15 00:00:00', 'A', 97013, 3, 3001,
+        'Forjaria Alfa (PV: 097001/01 - 15/01/2027)');
