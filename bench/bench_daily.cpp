@@ -85,6 +85,13 @@ struct Figure {
     QString error;
 };
 
+// The middle time of a query's repetitions (at least one).
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 Figure measure(AppServerConnection &conn, const bench::Context &ctx, const bench::Query &q, int repetitions)
 {
     Figure f;
@@ -99,8 +106,7 @@ Figure measure(AppServerConnection &conn, const bench::Context &ctx, const bench
         f.error = QString::fromUtf8(e.what()).left(100).simplified();
         return f;
     }
-    std::sort(times.begin(), times.end());
-    f.medianMs = times[times.size() / 2];
+    f.medianMs = median(times);
     return f;
 }
 
@@ -136,10 +142,8 @@ Streamed measureStreamed(server::ServerCore &core, const QString &credential, in
         s.error = QString::fromUtf8(e.what()).left(100).simplified();
         return s;
     }
-    std::sort(first.begin(), first.end());
-    std::sort(all.begin(), all.end());
-    s.firstMs = first[first.size() / 2];
-    s.allMs = all[all.size() / 2];
+    s.firstMs = median(first);
+    s.allMs = median(all);
     return s;
 }
 
@@ -178,10 +182,8 @@ Streamed measureWritten(server::ServerCore &core, const QString &credential, con
         s.error = QString::fromUtf8(e.what()).left(100).simplified();
         return s;
     }
-    std::sort(first.begin(), first.end());
-    std::sort(all.begin(), all.end());
-    s.firstMs = first[first.size() / 2];
-    s.allMs = all[all.size() / 2];
+    s.firstMs = median(first);
+    s.allMs = median(all);
     return s;
 }
 
