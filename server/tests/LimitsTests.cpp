@@ -496,6 +496,8 @@ TEST(MethodReplyReader, AnyCutGivesTheWholeText)
             reader.feed(json.constData() + at, std::min(passo, json.size() - at));
             lido += reader.take();
         }
+        // Decoded as it came, not held for the end.
+        EXPECT_EQ(lido, texto) << passo;
         reader.finish();
         lido += reader.take();
         EXPECT_EQ(lido, texto) << passo;
