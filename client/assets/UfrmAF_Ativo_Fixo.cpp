@@ -134,7 +134,7 @@ TfrmAF_Ativo_Fixo::TfrmAF_Ativo_Fixo(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto l5 = form.row();
     auto *dbedtPropriedade = l5.edit(propriedade);
     l5.date(baixa)->setEnabled(false);
-    auto *dbedtObservacao = form.edit(observacao);
+    auto *dbedtObservacao = l5.edit(observacao);
 
     auto valores = form.row();
     const auto somente_leitura = [&](const char *nome, const char *rotulo) {
@@ -153,15 +153,17 @@ TfrmAF_Ativo_Fixo::TfrmAF_Ativo_Fixo(QWidget *owner) : TfrmPadraoCadastro(owner)
         e->setReadOnly(true);
         return e;
     };
-    auto notas = form.row();
-    vx::FormBuilder aquisicaoNF = notas.layout().group(QStringLiteral("gbNota_Aquisicao"), QStringLiteral("Nota Fiscal de Aquisição / Transferência"));
+    // Each invoice on one line of its box, so that the form fits the screen.
+    vx::FormBuilder caixaAquisicao = form.layout().group(QStringLiteral("gbNota_Aquisicao"), QStringLiteral("Nota Fiscal de Aquisição / Transferência"));
+    vx::FormBuilder aquisicaoNF = caixaAquisicao.row();
     edtAR = nota(aquisicaoNF, "edtAR", "AR");
     edtNota_Fiscal_Aquisicao = nota(aquisicaoNF, "edtNota_Fiscal_Aquisicao", "Nota Fiscal");
     edtData_Emissao_Aquisicao = nota(aquisicaoNF, "edtData_Emissao_Aquisicao", "Data de Emissão");
     edtFornecedor = nota(aquisicaoNF, "edtFornecedor", "Fornecedor / Emitente");
     btnDetalhes_Nota_Aquisicao = aquisicaoNF.button(QStringLiteral("btnDetalhes_Nota_Aquisicao"), QStringLiteral("Detalhes da Nota de Aquisição"),
                                                     [this] { btnDetalhes_Nota_AquisicaoClick(); });
-    vx::FormBuilder vendaNF = notas.layout().group(QStringLiteral("gbNota_Venda"), QStringLiteral("Nota Fiscal de Venda / Transferência"));
+    vx::FormBuilder caixaVenda = form.layout().group(QStringLiteral("gbNota_Venda"), QStringLiteral("Nota Fiscal de Venda / Transferência"));
+    vx::FormBuilder vendaNF = caixaVenda.row();
     edtNota_Fiscal_Venda = nota(vendaNF, "edtNota_Fiscal_Venda", "Nota Fiscal");
     edtData_Emissao_Venda = nota(vendaNF, "edtData_Emissao_Venda", "Data de Emissão");
     edtCliente = nota(vendaNF, "edtCliente", "Cliente / Destinatário");

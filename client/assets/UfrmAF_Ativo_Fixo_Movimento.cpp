@@ -45,7 +45,7 @@ TfrmAF_Ativo_Fixo_Movimento::TfrmAF_Ativo_Fixo_Movimento(QWidget *owner) : QDial
     cdsMovimento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo_Movimento"));
     dsMovimento.setDataSet(&cdsMovimento);
     using vx::FieldType;
-    vx::declareFields(cdsMovimento, {{"Nome_Empresa", "Empresa", FieldType::String, 20},
+    vx::declareFields(cdsMovimento, {{"Nome_Empresa", "Empresa", FieldType::String},
                                      {"ID_AF_Movimento", "Movimento", FieldType::AutoInc},
                                      {"Identificador", "Placa", FieldType::String},
                                      {"ID_Ativo_Fixo", "Ativo Fixo", FieldType::Integer},
