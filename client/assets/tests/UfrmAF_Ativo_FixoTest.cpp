@@ -60,7 +60,7 @@ class AtivoFixo : public RegistroTeste {
 protected:
     AtivoFixo() : RegistroTeste(QString::fromUtf8(kAtivos))
     {
-        session.server.grant({QStringLiteral("AF_Ativo_Fixo"), QStringLiteral("CO_Recebimento"), QStringLiteral("FA_Nota_Fiscal")},
+        session.server.grant({QStringLiteral("AF_Ativo_Fixo")},
                              {152});
         session.server.allowCompanies({1, 2});
     }

@@ -367,7 +367,7 @@ void rightsRows_General(AreaRights &rows)
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
             // name the third party of each document.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
-                                                              area("Livros_Fiscais")})),
+                                                              area("Livros_Fiscais"), area("AtivoFixo1")})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
