@@ -368,8 +368,7 @@ void TfrmAF_Ativo_Fixo::btnconfirmarClick()
     const QString repetidas = Select_Generico_Valor_SCT(
         QStringLiteral("Select Count(*)  From AF_Ativo_Fixo  Where Identificador = ") + vx::sqlText(placa)
         + QStringLiteral("    and Data_da_Baixa Is Null    and ID_Ativo_Fixo <> ") + vx::sqlNumber(campo("ID_Ativo_Fixo")->asInteger())
-        + QStringLiteral("    and ID_Empresa In (Select G.ID_Empresa  From PG_Empresa G, PG_Empresa E  Where E.ID_Empresa = ")
-        + vx::sqlNumber(frmMain->Empresa_Atual) + QStringLiteral("    and G.ID_Empresa_Grupo = E.ID_Empresa_Grupo)"));
+        + QStringLiteral("    and ID_Empresa In (") + Empresas_do_Grupo(frmMain->Empresa_Atual) + QStringLiteral(")"));
     if (repetidas.trimmed().toInt() >= 1) {
         vx::information(QStringLiteral("Identificador do Ativo Fixo (Placa) já cadastrado. Verifique!!!"));
         return;

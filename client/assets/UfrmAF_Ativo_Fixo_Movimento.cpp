@@ -29,14 +29,13 @@ namespace {
 
 namespace Tipo = vx::domain::Tipo_Movimento_Ativo;
 
-// The companies of the current company's group, as a condition's list.
-QString Empresas_do_Grupo()
-{
-    return QStringLiteral("(Select G.ID_Empresa  From PG_Empresa G, PG_Empresa E  Where E.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
-           + QStringLiteral("    and G.ID_Empresa_Grupo = E.ID_Empresa_Grupo)");
-}
-
 } // namespace
+
+QString Empresas_do_Grupo(int ID_Empresa)
+{
+    return QStringLiteral("Select G.ID_Empresa  From PG_Empresa G, PG_Empresa E  Where E.ID_Empresa = ") + vx::sqlNumber(ID_Empresa)
+           + QStringLiteral("    and G.ID_Empresa_Grupo = E.ID_Empresa_Grupo");
+}
 
 TfrmAF_Ativo_Fixo_Movimento::TfrmAF_Ativo_Fixo_Movimento(QWidget *owner) : QDialog(owner)
 {
@@ -122,8 +121,8 @@ void TfrmAF_Ativo_Fixo_Movimento::showEvent(QShowEvent *event)
 void TfrmAF_Ativo_Fixo_Movimento::Abrir_Movimentos()
 {
     sSQL_Aux = chkTodas_Filiais->isChecked()
-                   ? QStringLiteral("  Where A.Identificador = ") + vx::sqlText(Identificador) + QStringLiteral("    and A.ID_Empresa In ")
-                         + Empresas_do_Grupo() + QStringLiteral("  Order By M.Data_do_Movimento")
+                   ? QStringLiteral("  Where A.Identificador = ") + vx::sqlText(Identificador) + QStringLiteral("    and A.ID_Empresa In (")
+                         + Empresas_do_Grupo(frmMain->Empresa_Atual) + QStringLiteral(")  Order By M.Data_do_Movimento")
                    : QStringLiteral("  Where M.ID_Ativo_Fixo = ") + vx::sqlNumber(ID_Ativo_Fixo)
                          + QStringLiteral("  Order By M.Data_do_Movimento");
     cdsMovimento.close();

@@ -20,6 +20,9 @@ class DBDateEdit;
 class DBGrid;
 } // namespace vx
 
+// The companies of the company's group (its own included), as a select for an "In (...)".
+QString Empresas_do_Grupo(int ID_Empresa);
+
 class TfrmAF_Ativo_Fixo_Movimento : public QDialog {
 public:
     explicit TfrmAF_Ativo_Fixo_Movimento(QWidget *owner = nullptr);

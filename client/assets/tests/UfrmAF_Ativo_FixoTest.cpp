@@ -369,3 +369,49 @@ TEST_F(AtivoFixo, SubGroup_NeedsBothAccounts_PickedThroughTheAccountSearch)
                                       "WHERE Descricao_SubGrupo_Ativo_Fixo = 'Tornos'")),
               QStringLiteral("12101/12101"));
 }
+
+TEST_F(AtivoFixo, FilterAndDepreciationValue_AnswerNotAvailable_AndTheListStays)
+{
+    JanelaIndisponivel procura(QStringLiteral("TfrmAF_Ativo_Fixo_Procura"));
+    JanelaIndisponivel depreciacao(QStringLiteral("TfrmAlterar_Valor_Depreciacao"));
+    auto w = janela(10);
+    const QStringList antes = coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo"));
+    messages.expect(Information, "Esta janela ainda não está disponível.");
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), antes);
+    EXPECT_EQ(w->cdsAF_Ativo_Fixo.fieldByName(QStringLiteral("ID_Ativo_Fixo"))->asInteger(), 10);
+
+    // The pop-up acts only with behaviour 150, which this user lacks.
+    TfrmAF_Ativo_Fixo_Movimento m(&session.main());
+    m.ID_Ativo_Fixo = 10;
+    showWindow(&m);
+    EXPECT_FALSE(m.Alterar_Valor_Depreciacao1->isEnabled());
+}
+
+TEST_F(AtivoFixo, Department_CostCentrePickedOnlyWhileEditing_AndShownByItsGroup)
+{
+    session.server.grant({QStringLiteral("AF_Departamento")});
+    session.server.exec(QStringLiteral("INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, Descr_Centro_Custo_Grupo) VALUES (1, 'ADMINISTRAÇÃO');"
+                                       "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Centro_Custo_Grupo, Descricao_CC) VALUES (101, 1, 'CONTABILIDADE');"
+                                       "INSERT INTO AF_Departamento (ID_Departamento, ID_Empresa, ID_Centro_Custo, Descricao_Departamento) VALUES "
+                                       "(1, 1, 101, 'Administrativo'), (2, 2, 101, 'Da filial');"));
+    auto w = abrir<TfrmAF_Departamento>();
+    EXPECT_EQ(coluna(w->cdsAF_Departamento, QStringLiteral("Descricao_Departamento")), QStringList({"Administrativo"}));
+    EXPECT_EQ(w->edtCentro_Custo->text(), QStringLiteral("ADMINISTRAÇÃO - CONTABILIDADE"));
+    EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
+    click(w.get(), "btnIncluir");
+    typeText(find<vx::DBEdit>(w.get(), "dbedtDescricao_Departamento"), QStringLiteral("Oficina"));
+    JanelaSubstituta procura(QStringLiteral("TfrmPG_Procura_Centro_Custo"));
+    modals.expect("TfrmPG_Procura_Centro_Custo", [](QWidget &p) {
+        p.setProperty("ID_Centro_Custo_Selecionado", 101);
+        p.setProperty("Descricao_CC_Selecionado", QStringLiteral("ADMINISTRAÇÃO - CONTABILIDADE"));
+        accept(p);
+    });
+    click(w->btnCentro_Custo);
+    modals.verify();
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Empresa || '/' || ID_Centro_Custo FROM AF_Departamento WHERE Descricao_Departamento = 'Oficina'")),
+              QStringLiteral("1/101"));
+}
