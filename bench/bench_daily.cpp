@@ -85,6 +85,13 @@ struct Figure {
     QString error;
 };
 
+// The middle time of a query's repetitions (at least one).
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 Figure measure(AppServerConnection &conn, const bench::Context &ctx, const bench::Query &q, int repetitions)
 {
     Figure f;
@@ -99,8 +106,7 @@ Figure measure(AppServerConnection &conn, const bench::Context &ctx, const bench
         f.error = QString::fromUtf8(e.what()).left(100).simplified();
         return f;
     }
-    std::sort(times.begin(), times.end());
-    f.medianMs = times[times.size() / 2];
+    f.medianMs = median(times);
     return f;
 }
 
@@ -113,11 +119,27 @@ struct Streamed {
     QString error;
 };
 
-Streamed measureStreamed(server::ServerCore &core, const QString &credential, int port, const bench::Request &r, int repetitions)
+// Runs `work`, which times each repetition until its first part (first) and its last (all), and
+// keeps the medians; a failure is kept as its text.
+template <class Work>
+Streamed timed(Work &&work)
 {
     Streamed s;
     std::vector<double> first, all;
     try {
+        work(s, first, all);
+    } catch (const std::exception &e) {
+        s.error = QString::fromUtf8(e.what()).left(100).simplified();
+        return s;
+    }
+    s.firstMs = median(first);
+    s.allMs = median(all);
+    return s;
+}
+
+Streamed measureStreamed(server::ServerCore &core, const QString &credential, int port, const bench::Request &r, int repetitions)
+{
+    return timed([&](Streamed &s, std::vector<double> &first, std::vector<double> &all) {
         for (int i = 0; i < repetitions; ++i) {
             HttpConnection c(QStringLiteral("127.0.0.1"), port);
             c.setSessionCredential(credential);
@@ -132,15 +154,7 @@ Streamed measureStreamed(server::ServerCore &core, const QString &credential, in
         while (!reply->next().isEmpty()) {
         }
         s.peakBytes = reply->peakBuffered();
-    } catch (const std::exception &e) {
-        s.error = QString::fromUtf8(e.what()).left(100).simplified();
-        return s;
-    }
-    std::sort(first.begin(), first.end());
-    std::sort(all.begin(), all.end());
-    s.firstMs = first[first.size() / 2];
-    s.allMs = all[all.size() / 2];
-    return s;
+    });
 }
 
 // A command that writes its reply as it reads, as the HTTP server runs it for a client: the
@@ -148,9 +162,7 @@ Streamed measureStreamed(server::ServerCore &core, const QString &credential, in
 // the reply at once).
 Streamed measureWritten(server::ServerCore &core, const QString &credential, const bench::Request &r, int repetitions)
 {
-    Streamed s;
-    std::vector<double> first, all;
-    try {
+    return timed([&](Streamed &s, std::vector<double> &first, std::vector<double> &all) {
         for (int i = 0; i < repetitions; ++i) {
             const auto t0 = Clock::now();
             std::unique_ptr<server::ServerCore::MethodReply> reply =
@@ -174,15 +186,7 @@ Streamed measureWritten(server::ServerCore &core, const QString &credential, con
                 throw std::runtime_error(last.right(300).toStdString());
         }
         s.rows /= repetitions;
-    } catch (const std::exception &e) {
-        s.error = QString::fromUtf8(e.what()).left(100).simplified();
-        return s;
-    }
-    std::sort(first.begin(), first.end());
-    std::sort(all.begin(), all.end());
-    s.firstMs = first[first.size() / 2];
-    s.allMs = all[all.size() / 2];
-    return s;
+    });
 }
 
 // The schema and demo files the server is built with: a cached database grown from other ones

@@ -121,7 +121,9 @@ constexpr int Estornar_Finalizacao = 146;               // estornar finalizaçã
 constexpr int Alterar_Tipo_Ativo_Imobilizado = 147;     // alterar tipo ativo imobilizado
 constexpr int Alterar_Recurso_Processo_Concluido = 148; // alterar recurso de processo concluído
 constexpr int Saldos_Contabeis = 149;                   // incluir, alterar e excluir saldos mensais das contas contábeis
+constexpr int Alterar_Valor_Depreciacao = 150;          // alterar valor de depreciação de ativo fixo
 constexpr int Ordem_de_Corte_Terceiros = 151;           // ordem de corte de terceiros na ficha técnica do cliente
+constexpr int Data_da_Baixa_Ativo_Fixo = 152;           // preencher ou retirar a data da baixa do ativo fixo
 constexpr int Aprovar_Pedidos_de_Compra = 153;          // aprovar pedidos de compra
 constexpr int Imprimir_Carteira_de_Compras = 155;       // imprimir carteira de compras
 constexpr int Encerrar_Inventario_Eletronico = 157;     // encerrar inventário eletrônico
@@ -445,5 +447,17 @@ constexpr int Notas_Fiscais = 2;         // entries of invoices
 constexpr int Movimentos_Financeiros = 3; // entries of financial movements
 constexpr int Encerramento = 7;          // closing entries
 } // namespace Lote_Contabil
+
+// AF_Tipo_Movimento: the type of an asset's movement gives its direction; every sum of an
+// asset's value reads these lists.
+namespace Tipo_Movimento_Ativo {
+constexpr int Inclusao = 1;       // inclusão do bem
+constexpr int Depreciacao = 2;    // depreciação (saída)
+constexpr int Entrada_Manual = 8; // entrada manual
+constexpr int Saida_Manual = 9;   // saída manual
+inline constexpr const char *Entradas = "1, 5, 10, 8";
+inline constexpr const char *Baixas = "3, 4, 9, 11, 6";   // the exits other than depreciation
+inline constexpr const char *Saidas = "3, 4, 9, 2, 11, 6"; // every exit
+} // namespace Tipo_Movimento_Ativo
 
 } // namespace vx::domain

@@ -233,8 +233,8 @@ TEST_P(Grown, InvoiceTreeBySalesOrder_TheJoinListsTheRowsOfTheExistsPerInvoice)
     EXPECT_GT(linhas, 5);
 }
 
-// The balance tree reads the lengths and locations of every lot in one select each: each lot's
-// lengths and location are those its own select finds. Written in pieces as the balances are
+// The balance tree reads every lot's lengths and location joined to its balance in one select:
+// each lot's lengths and location are those its own select finds. Written in pieces as the balances are
 // read, the reply is the same text as whole.
 TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
 {

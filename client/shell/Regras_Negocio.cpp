@@ -439,7 +439,12 @@ vx::Decimal Calcular_Saldo_Ativo_Fixo(int ID_Ativo_Fixo)
 
 vx::Decimal Calcular_Entradas_Ativo_Fixo(int ID_Ativo_Fixo)
 {
-    return vx::strToDecimal(Select_Generico_Valor_SCT(QStringLiteral("Select ") + somaMovimentosAtivo(ID_Ativo_Fixo, entradasAtivo)));
+    return Somar_Movimentos_Ativo_Fixo(ID_Ativo_Fixo, entradasAtivo);
+}
+
+vx::Decimal Somar_Movimentos_Ativo_Fixo(int ID_Ativo_Fixo, const char *Tipos)
+{
+    return vx::strToDecimal(Select_Generico_Valor_SCT(QStringLiteral("Select ") + somaMovimentosAtivo(ID_Ativo_Fixo, Tipos)));
 }
 
 bool Confirmar_Qtde_Programada_Acima_do_Pedido(QWidget *Dono, int ID_Pedido_Venda, int ID_Pedido_Venda_Item,

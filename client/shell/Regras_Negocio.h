@@ -65,3 +65,5 @@ vx::Decimal Calcular_Fator_DSR(int Mes, int Ano, int ID_Empresa);
 
 vx::Decimal Calcular_Saldo_Ativo_Fixo(int ID_Ativo_Fixo);    // entries minus exits
 vx::Decimal Calcular_Entradas_Ativo_Fixo(int ID_Ativo_Fixo);
+// The sum of the asset's movements of the types listed ("1, 5, 10, 8"), 0 when none.
+vx::Decimal Somar_Movimentos_Ativo_Fixo(int ID_Ativo_Fixo, const char *Tipos);

@@ -530,8 +530,8 @@ void TfrmSaldos_em_Estoque::Montar_Arvore_de_Saldos(const QString &Pedido)
         },
     });
     montagem_ = std::move(m);
-    if (Ler_Parte_da_Resposta(primeira) && Ler_Parte_da_Resposta(montagem_->resposta->take()))
-        QTimer::singleShot(0, this, [this] { Continuar_Montagem(); });
+    if (Ler_Parte_da_Resposta(primeira))
+        Continuar_Montagem();
 }
 
 void TfrmSaldos_em_Estoque::Continuar_Montagem()

@@ -196,6 +196,8 @@ private:
 
     struct Montagem;
     std::unique_ptr<Montagem> montagem_;
+    // Builds the next part of the reply, then the next on the event loop until it has ended; a
+    // failed reply ends the building and is told.
     void Continuar_Montagem();
     // Builds what a piece of the reply holds (an empty piece: the reply has ended); false once
     // the building has ended.

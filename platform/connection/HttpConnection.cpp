@@ -290,15 +290,9 @@ public:
     // The field list comes first: until it has, the open has not answered.
     void waitForFields()
     {
-        try {
-            while (!reader_.hasFields())
-                if (!receive())
-                    break;
-            if (!reader_.hasFields())
-                fail();
-        } catch (const json::JsonError &e) {
-            throw ConnectionError(QString::fromUtf8(e.what()));
-        }
+        readUntil([&] { return reader_.hasFields(); });
+        if (!reader_.hasFields())
+            fail();
         fields_ = reader_.fields();
     }
 

@@ -846,17 +846,17 @@ void MethodReplyReader::feed(const char *data, qsizetype size)
 void MethodReplyReader::finish()
 {
     finished_ = true;
-    if (whole_) {
-        text_ = decodeMethodResult(pending_);
-        pending_.clear();
-        return;
-    }
-    decode();
-    if (!closed_)
-        throw JsonError("the answer ended before its result did");
-    // What follows the result: the object's end, or the error that ended the reply.
     QString error;
-    decodeMethodResult(QByteArrayLiteral("{\"result\":\"\"") + pending_.mid(at_), &error);
+    if (whole_) {
+        text_ = decodeMethodResult(pending_, &error);
+        pending_.clear();
+    } else {
+        decode();
+        if (!closed_)
+            throw JsonError("the answer ended before its result did");
+        // What follows the result: the object's end, or the error that ended the reply.
+        decodeMethodResult(QByteArrayLiteral("{\"result\":\"\"") + pending_.mid(at_), &error);
+    }
     if (!error.isEmpty())
         throw JsonError(error.toStdString());
 }

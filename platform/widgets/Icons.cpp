@@ -217,6 +217,9 @@ constexpr IconEntry kIconTable[] = {
     {"solicitacao_nf_reentrada", "go-previous-use", false},
     // The accounting months register: the balances of all accounts in the month.
     {"saldos_contabeis", "taxes-finances", false},
+    // The fixed asset window: the asset's movements, and filling or clearing its write-off date.
+    {"movimentacao_ativo", "view-history", false},
+    {"data_baixa_ativo", "view-calendar-day", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -309,7 +309,6 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
     entregar();
 }
 
-
 // The flat list of the stock lists: lots (productive material) or products (non-productive).
 QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
 {

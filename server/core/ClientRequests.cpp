@@ -149,6 +149,7 @@ std::unique_ptr<ServerCore::MethodReply> ServerCore::methodReply(const Caller &c
     reply->caller_ = std::make_shared<Caller>(caller);
     reply->method_ = method;
     reply->input_ = input;
+    reply->request_ = doc;
     return reply;
 }
 
@@ -189,9 +190,7 @@ bool ServerCore::MethodReply::run(const std::function<bool(const QByteArray &pie
         end += QByteArrayLiteral("\"error\":\"") + json::stringContent(text) + QByteArrayLiteral("\"}");
         return write(end);
     }
-    QDomDocument doc;
-    doc.setContent(input_);
-    core_->access().commandDone(*caller_, moduleOfMethod(method_), doc.documentElement(), rest);
+    core_->access().commandDone(*caller_, moduleOfMethod(method_), request_.documentElement(), rest);
     return true;
 }
 

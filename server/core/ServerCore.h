@@ -11,6 +11,7 @@
 #include "server/core/References.h"
 #include "server/core/ServerOnlyData.h"
 
+#include <QDomDocument>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -220,6 +221,7 @@ public:
         std::vector<std::shared_ptr<void>> holds_;
         std::shared_ptr<Caller> caller_;
         QString method_, input_;
+        QDomDocument request_; // input_ as parsed when admitted
         SessionUser session_;
     };
     // Null when the command answers whole (executeMethod).

@@ -1,6 +1,6 @@
 -- Invoice request items and totals: the demo user's open sale to Usina Norte on destination 5
--- (the value less 7 % before its IPI) with two items, one of them billed by pieces, and a fixed
--- asset of company 1 with its identifier.
+-- (the value less 7 % before its IPI) with two items, one of them billed by pieces (the fixed
+-- asset 16400 of company 1 such an item may carry is in 990_ativo_fixo.sql).
 
 INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, Data_Inclusao_SolNF, Descricao_Geral_SolNF, ID_Responsavel_SolNF,
                                Data_Emissao_Solicitada, ID_Terceiro, ID_Terceiro_Entrega, ID_Entrada_Saida, Dados_Adicionais,
@@ -21,6 +21,3 @@ INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, I
                                     Preco_Unitario_Item_SolNF, Aliquota_ICMS_SolNF, Reducao_ICMS_SolNF, Aliquota_IPI_SolNF)
 VALUES (16400, 1, 1, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 2.000, 2.020, NULL, 5200.00000, 0, 0, 5.00),
        (16400, 2, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 1.000, 1.020, 24, 230.00000, 0, 0, 5.00);
-
-INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, ID_Empresa, ID_Produto, Identificador, Data_da_Baixa)
-VALUES (16400, 1, 1, 'AF-000164', NULL);

@@ -92,10 +92,3 @@ CREATE TABLE IF NOT EXISTS PG_Feriado_Empresa (
 );
 COMMENT ON TABLE PG_Feriado_Empresa IS 'Feriados das Empresas';
 
-CREATE TABLE IF NOT EXISTS AF_Ativo_Fixo_Movimento (
-  ID_AF_Movimento SERIAL PRIMARY KEY,
-  ID_Ativo_Fixo INTEGER REFERENCES AF_Ativo_Fixo,
-  ID_AF_Tipo_Movimento INTEGER,
-  Valor_do_Movimento NUMERIC(15,2)
-);
-COMMENT ON TABLE AF_Ativo_Fixo_Movimento IS 'Movimentos de Ativos Fixos';

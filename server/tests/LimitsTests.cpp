@@ -496,6 +496,8 @@ TEST(MethodReplyReader, AnyCutGivesTheWholeText)
             reader.feed(json.constData() + at, std::min(passo, json.size() - at));
             lido += reader.take();
         }
+        // Decoded as it came, not held for the end.
+        EXPECT_EQ(lido, texto) << passo;
         reader.finish();
         lido += reader.take();
         EXPECT_EQ(lido, texto) << passo;
@@ -506,6 +508,11 @@ TEST(MethodReplyReader, AnyCutGivesTheWholeText)
     falhou.feed(comErro.constData(), comErro.size());
     EXPECT_EQ(falhou.take(), QStringLiteral("<r>"));
     EXPECT_THROW(falhou.finish(), json::JsonError);
+    // The same end in another form of the answer (read whole) fails as well.
+    json::MethodReplyReader outraForma;
+    const QByteArray espacado = QByteArrayLiteral("{ \"result\": \"<r>\", \"error\": \"Parou.\" }");
+    outraForma.feed(espacado.constData(), espacado.size());
+    EXPECT_THROW(outraForma.finish(), json::JsonError);
 }
 
 // A refusal before the first rows keeps its status and text when the reply would be streamed.

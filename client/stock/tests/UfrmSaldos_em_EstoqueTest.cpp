@@ -292,6 +292,20 @@ TEST_F(ArvoreSaldos, RespostaEmPartes_PrimeirosNosAntes_MesmaArvoreQueInteira)
     ASSERT_NE(estoque, nullptr);
     EXPECT_EQ(TfrmSaldos_em_Estoque::Icone_do_No(estoque->child(0)), TfrmSaldos_em_Estoque::Icone_do_No(w->nodeAt(2)));
     EXPECT_EQ(estoque->childCount(), 2);
+
+    // A reply that fails after its first part: the failure is told, the tree stays as far as it
+    // came and the building ends.
+    const QString almoxarifado = QStringLiteral("<almoxarifado>");
+    const QString primeiroAlmoxarifado = texto.left(texto.indexOf(almoxarifado, texto.indexOf(almoxarifado) + 1));
+    session.server.core().commands().addWritten("SCE", "retornar_saldos_em_estoque", [primeiroAlmoxarifado](vx::server::CommandContext &ctx) -> QString {
+        QString parte = primeiroAlmoxarifado;
+        ctx.writeReply(parte);
+        throw vx::server::ServerError(QStringLiteral("O estoque não pôde ser lido."));
+    });
+    EXPECT_THROW(w->Atualizar_Arvore_de_Saldos(), vx::ConnectionError);
+    EXPECT_FALSE(w->Montando_Arvore());
+    EXPECT_GT(w->nodeCount(), 10);
+    EXPECT_LT(w->nodeCount(), int(inteira.size()));
 }
 
 TEST_F(ArvoreSaldos, SelecionarLote_VerificacoesEmOrdem)

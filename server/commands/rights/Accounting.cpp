@@ -38,6 +38,11 @@ void rightsRows_Accounting(AreaRights &rows)
         // handlers refuse an order no longer open to change); the cost estimate of the order
         // window and its approvals (the handler answers only behaviour 74 or the order's approvers).
         r.push_back(command("SCT", "retornar_cu_vd_pedido", "VD_Pedido_Venda"));
+        // Fixed assets: the asset window's inclusion of a new asset and its movement window's
+        // manual movements (server/commands/Ativo_Fixo.cpp).
+        r.push_back(command("SCT", "inserir_movimento_inclusao_manual_ativo_fixo", "AF_Ativo_Fixo"));
+        r.push_back(command("SCT", "incluir_movimento_manual_ativo_fixo", "AF_Ativo_Fixo"));
+        r.push_back(command("SCT", "excluir_movimento_ativo_fixo", "AF_Ativo_Fixo"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -239,12 +239,17 @@ void rightsRows_General(AreaRights &rows)
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
                  "VX_EMail_Saida", "Address", "MessageDetails", "Recipient", "SendLog", "SendLogRecipient",
-                 "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento"})
+                 "CA_Departamento", "CA_Tipo_Perfil"})
             r.push_back(unwritten(lido));
-        // The items of an invoice request under the request's menu item; the apply's row check
-        // (server/commands/Solicitacao_NF.cpp) keeps them to a request its user may change, never
-        // a re-entry one, each fixed asset once per request. The fixed assets are read only.
-        r.push_back(unwritten("AF_Ativo_Fixo"));
+        // Fixed assets: each register its menu item; the asset register's rows obey the rules
+        // of server/commands/Ativo_Fixo.cpp, and movements are written by its commands only.
+        r.push_back(table("AF_Departamento", "AF_Departamento"));
+        r.push_back(table("AF_Unidade_Depreciacao", "AF_Unidade_Depreciacao"));
+        r.push_back(table("AF_Grupo", "AF_Grupos_Ativo_Fixo"));
+        r.push_back(table("AF_SubGrupo", "AF_SubGrupo_Ativo_Fixo"));
+        r.push_back(table("AF_Tipo_Movimento", "AF_Tipo_Movimento"));
+        r.push_back(table("AF_Ativo_Fixo", "AF_Ativo_Fixo"));
+        r.push_back(never("AF_Ativo_Fixo_Movimento"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -307,6 +312,10 @@ void rightsRows_General(AreaRights &rows)
             anyone("CA_Departamento"),
             anyone("CA_Tipo_Perfil"),
             anyone("AF_Departamento"),
+            anyone("AF_Unidade_Depreciacao"),
+            anyone("AF_Grupo"),
+            anyone("AF_SubGrupo"),
+            anyone("AF_Tipo_Movimento"),
             // The system's parameters: the version checks read them before any login; their
             // secret columns are masked (below).
             anyone("CA_Parametro"),
@@ -370,7 +379,7 @@ void rightsRows_General(AreaRights &rows)
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
             // name the third party of each document, the accounting entries that of each entry.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
-                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis")})),
+                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1")})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),

@@ -194,7 +194,8 @@ void rightsRows_Purchasing(AreaRights &rows)
         // Goods receipts: the receipt search also finds those of the session company's partner,
         // where the lines of some purchase orders are booked. The accounting entries window reads
         // the company of an entry's receipt before it opens it.
-        r.push_back(paired(readers("CO_Recebimento", with(operations(), {menu("Lancamentos_Contabeis")})), ReadRule::SessionPair));
+        // The fixed assets show the receipt an asset came with.
+        r.push_back(paired(readers("CO_Recebimento", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1")})), ReadRule::SessionPair));
         r.push_back(paired(readers("CO_Recebimento_Item", operations()), ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));

@@ -1,0 +1,417 @@
+// The fixed-asset windows: the values of an asset by the direction of its movements, the plate's
+// zeros and its uniqueness among the group's active assets, the rate and unit rules, the
+// inclusion command as sent and the list standing on the new asset, the manual movements'
+// checks and their commands, the deletion of a receipt's movement, the write-off's balance
+// rule and the server's refusals shown; the subgroup register's required accounts.
+
+#include "client/assets/UfrmAF_Ativo_Fixo.h"
+#include "client/assets/UfrmAF_Ativo_Fixo_Movimento.h"
+#include "client/assets/UfrmAF_Cadastros.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace vx::test;
+
+namespace {
+
+// Companies 1 and 2 of group 9, 3 of group 7. Asset 10 (0000010, company 1) has an inclusion
+// of 1.000,00 on 10/05/2024, an entry of 200,00, an exit of 100,00 and a depreciation of 50,00;
+// 11 (0000123) is active in company 2, 12 (0000456) written off there, 13 (0000789) active in
+// company 3; 14 (0000014) came with receipt 70 of Forjaria; 15 (0000015) is worth 0,01.
+const char *const kAtivos = R"(
+INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (9, 'Grupo'), (7, 'Outro');
+INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9), (3, 'Outra', 7);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (6101, 1, 'PRENSA HIDRÁULICA');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia) VALUES (3003, 1, 'Forjaria Alfa Ltda', 'Forjaria');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb) VALUES
+  (70, 1, 3003, 4512, '2024-02-01 00:00:00');
+INSERT INTO AF_Unidade_Depreciacao (ID_Unidade_Depreciacao, Descricao_Unidade_Depreciacao) VALUES (1, 'Anual'), (2, 'Mensal');
+INSERT INTO AF_Grupo (ID_Grupo_Ativo_Fixo, Descricao_Grupo_Ativo_Fixo, Percentual_Depreciacao, ID_Unidade_Depreciacao) VALUES
+  (1, 'Máquinas', 10, 1), (2, 'Informática', 20, 1);
+INSERT INTO AF_SubGrupo (ID_SubGrupo_Ativo_Fixo, ID_Grupo_Ativo_Fixo, Descricao_SubGrupo_Ativo_Fixo, ID_CContabil_Depreciacao,
+  ID_CContabil_Fundo_Depreciacao) VALUES (1, 1, 'Prensas', '42102', '12101'), (2, 2, 'Computadores', '42103', '12101');
+INSERT INTO AF_Tipo_Movimento (ID_AF_Tipo_Movimento, Descr_AF_Tipo_Movimento) VALUES (1, 'Inclusão'), (2, 'Depreciação'),
+  (5, 'Entrada por Transferência'), (6, 'Saída por Transferência'), (8, 'Entrada Manual'), (9, 'Saída Manual');
+INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, Identificador, ID_Empresa, ID_Produto, Data_Aquisicao, Valor_Aquisicao, Observacao,
+  Data_da_Baixa, ID_SubGrupo_Ativo_Fixo) VALUES
+  (10, '0000010', 1, 6101, '2024-05-10 00:00:00', 1000, 'Prensa', NULL, 1),
+  (11, '0000123', 2, 6101, '2024-01-10 00:00:00', 100, 'Filial', NULL, 1),
+  (12, '0000456', 2, 6101, '2024-01-10 00:00:00', 100, 'Baixado', '2024-06-30 00:00:00', 1),
+  (13, '0000789', 3, 6101, '2024-01-10 00:00:00', 100, 'Outro grupo', NULL, 1),
+  (14, '0000014', 1, 6101, '2024-02-01 00:00:00', 500, 'AR: 000070', NULL, 2),
+  (15, '0000015', 1, 6101, '2024-02-01 00:00:00', 0.01, 'Quase zero', NULL, 2);
+INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, Valor_do_Movimento, ID_Recebimento,
+  ID_Recebimento_Item) VALUES
+  (10, '2024-05-10 00:00:00', 1, 1000, NULL, NULL), (10, '2024-05-20 00:00:00', 8, 200, NULL, NULL),
+  (10, '2024-05-21 00:00:00', 9, 100, NULL, NULL), (10, '2024-05-31 00:00:00', 2, 50, NULL, NULL),
+  (14, '2024-02-01 00:00:00', 1, 500, 70, 1), (15, '2024-02-01 00:00:00', 1, 0.01, NULL, NULL);
+)";
+
+class AtivoFixo : public RegistroTeste {
+protected:
+    AtivoFixo() : RegistroTeste(QString::fromUtf8(kAtivos))
+    {
+        session.server.grant({QStringLiteral("AF_Ativo_Fixo")},
+                             {152});
+        session.server.allowCompanies({1, 2});
+    }
+
+    // The asset window standing on the asset.
+    std::unique_ptr<TfrmAF_Ativo_Fixo> janela(int ativo)
+    {
+        auto w = abrir<TfrmAF_Ativo_Fixo>();
+        if (ativo > 0) {
+            EXPECT_TRUE(w->cdsAF_Ativo_Fixo.locate(QStringLiteral("ID_Ativo_Fixo"), vx::Value(ativo)));
+        }
+        return w;
+    }
+
+    // A new asset with every required field but the plate.
+    void preencher(TfrmAF_Ativo_Fixo &w, const QString &placa)
+    {
+        click(&w, "btnIncluir");
+        JanelaSubstituta procura(QStringLiteral("TfrmCE_Procura_Produto"));
+        modals.expect("TfrmCE_Procura_Produto", [](QWidget &p) {
+            EXPECT_TRUE(p.property("Somente_Materiais_Improdutivos").toBool());
+            p.setProperty("ID_Produto_Selecionado", 6101);
+            accept(p);
+        });
+        click(w.btnProcura_Produto);
+        modals.verify();
+        EXPECT_EQ(w.edtDescricao_Produto->text(), QStringLiteral("PRENSA HIDRÁULICA"));
+        auto *placaEdit = find<vx::DBEdit>(&w, "dbedtIdentificador");
+        typeText(placaEdit, placa);
+        leave(placaEdit);
+        replaceText(find<vx::DBDateEdit>(&w, "dbdeData_Aquisicao"), QStringLiteral("10/05/2024"));
+        leave(find<vx::DBDateEdit>(&w, "dbdeData_Aquisicao"));
+        replaceText(find<vx::DBCalcEdit>(&w, "dbcalcValor_Aquisicao"), QStringLiteral("1500,5"));
+        leave(find<vx::DBCalcEdit>(&w, "dbcalcValor_Aquisicao"));
+        typeText(find<vx::DBEdit>(&w, "dbedtObservacao"), QStringLiteral("Nova prensa"));
+        leave(find<vx::DBEdit>(&w, "dbedtObservacao"));
+        chooseInCombo(w.cbGrupo, QStringLiteral("Máquinas"));
+        chooseInCombo(find<vx::DBLookupComboBox>(&w, "dblkpID_SubGrupo_Ativo_Fixo"), QStringLiteral("Prensas"));
+    }
+
+    FixedClock relogio{QDateTime(QDate(2024, 6, 10), QTime(10, 0))};
+    Modals modals;
+};
+
+} // namespace
+
+TEST_F(AtivoFixo, Display_ValuesByTheDirectionOfTheMovements_AndTheReceiptItCameWith)
+{
+    auto w = janela(10);
+    EXPECT_EQ(w->edtAdicoes->text(), QStringLiteral("1.200,00"));
+    EXPECT_EQ(w->edtBaixas->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(w->edtDepreciacoes->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(w->edtSaldo->text(), QStringLiteral("1.050,00"));
+    EXPECT_EQ(w->edtDescricao_Produto->text(), QStringLiteral("PRENSA HIDRÁULICA"));
+    EXPECT_EQ(w->cbGrupo->displayValue(), QStringLiteral("Máquinas"));
+    EXPECT_EQ(w->edtAR->text(), QString());
+    EXPECT_FALSE(w->btnDetalhes_Nota_Aquisicao->isEnabled());
+
+    ASSERT_TRUE(w->cdsAF_Ativo_Fixo.locate(QStringLiteral("ID_Ativo_Fixo"), vx::Value(14)));
+    EXPECT_EQ(w->edtAR->text(), QStringLiteral("70"));
+    EXPECT_EQ(w->edtNota_Fiscal_Aquisicao->text(), QStringLiteral("4512"));
+    EXPECT_EQ(w->edtData_Emissao_Aquisicao->text(), QStringLiteral("01/02/2024"));
+    EXPECT_EQ(w->edtFornecedor->text(), QStringLiteral("Forjaria Alfa Ltda"));
+    EXPECT_TRUE(w->btnDetalhes_Nota_Aquisicao->isEnabled());
+    EXPECT_EQ(w->cbGrupo->displayValue(), QStringLiteral("Informática"));
+    EXPECT_EQ(w->edtSaldo->text(), QStringLiteral("500,00"));
+}
+
+TEST_F(AtivoFixo, Plate_TakesItsZeros_IsRefusedWhenActiveInTheGroup_AndTheNewAssetIsIncludedByCommand)
+{
+    auto w = janela(0);
+    preencher(*w, QStringLiteral("123"));
+    EXPECT_EQ(find<vx::DBEdit>(w.get(), "dbedtIdentificador")->text(), QStringLiteral("0000123"));
+    messages.expect(Information, "Identificador do Ativo Fixo (Placa) já cadastrado. Verifique!!!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+
+    // Company 2's asset written off, the plate is free again.
+    session.server.exec(QStringLiteral("UPDATE AF_Ativo_Fixo SET Data_da_Baixa = '2024-06-01 00:00:00' WHERE ID_Ativo_Fixo = 11;"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("inserir_movimento_inclusao_manual_ativo_fixo")),
+              QStringList({QStringLiteral("<inserir_movimento_inclusao_manual_ativo_fixo><identificador>0000123</identificador>"
+                                          "<id_empresa>1</id_empresa><data_aquisicao>10/05/2024</data_aquisicao>"
+                                          "<valor_aquisicao>1500,5</valor_aquisicao></inserir_movimento_inclusao_manual_ativo_fixo>")}));
+    const QString novo = servidor(QStringLiteral("SELECT MAX(ID_Ativo_Fixo) FROM AF_Ativo_Fixo"));
+    EXPECT_EQ(w->cdsAF_Ativo_Fixo.fieldByName(QStringLiteral("ID_Ativo_Fixo"))->asString(), novo) << "the list stands on it";
+    EXPECT_EQ(w->edtAdicoes->text(), QStringLiteral("1.500,50"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo_Movimento WHERE ID_Ativo_Fixo = ") + novo), QStringLiteral("1"));
+}
+
+TEST_F(AtivoFixo, RateAndUnit_GivenTogetherAndNotZero)
+{
+    struct Caso {
+        const char *percentual;
+        const char *unidade; // nullptr: none chosen
+        const char *mensagem; // nullptr: saved
+    };
+    const Caso casos[] = {
+        {"5", nullptr, "Você informou o Percentual de Depreciação, mas não informou a Unidade!!!"},
+        {"", "Anual", "Você informou  a Unidade de Depreciação, mas não informou o Percentual!!!"},
+        {"0", "Anual", "Percentual de Depreciação não pode ser zero!!!"},
+        {"", nullptr, nullptr},
+    };
+    auto w = janela(10);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.percentual);
+        click(w.get(), "btnAlterar");
+        auto *percentual = find<vx::DBCalcEdit>(w.get(), "dbcalcPerc_Depreciacao_Especifica");
+        if (*c.percentual)
+            replaceText(percentual, QString::fromLatin1(c.percentual));
+        leave(percentual);
+        if (c.unidade)
+            chooseInCombo(find<vx::DBLookupComboBox>(w.get(), "dblkpID_Unidade_Depreciacao"), QString::fromUtf8(c.unidade));
+        if (c.mensagem)
+            messages.expect(Information, c.mensagem);
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        EXPECT_EQ(w->Editando(), c.mensagem != nullptr);
+        if (w->Editando())
+            click(w.get(), "btnCancelar");
+    }
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COALESCE(CAST(Perc_Depreciacao_Especifica AS VARCHAR(10)), 'nulo') FROM AF_Ativo_Fixo "
+                                      "WHERE ID_Ativo_Fixo = 10")),
+              QStringLiteral("nulo"));
+}
+
+TEST_F(AtivoFixo, WriteOff_NeedsAZeroBalance_AndAskedDateIsSaved)
+{
+    auto w = janela(15);
+    ASSERT_TRUE(w->btnData_Baixa->isVisible());
+    messages.expect(Information, "O Saldo do Ativo deve estar Zerado para que seja preenchida a Data da Baixa!!!");
+    click(w->btnData_Baixa);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo WHERE ID_Ativo_Fixo = 15 AND Data_da_Baixa IS NULL")), "1");
+
+    // An exit of the whole value brings the balance to 0: the date is asked and saved.
+    session.server.exec(QStringLiteral("INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, "
+                                       "Valor_do_Movimento) VALUES (15, '2024-06-01 00:00:00', 9, 0.01);"));
+    messages.expectInput("Informe a Data da Baixa do Ativo", QString("30/06/2024"));
+    click(w->btnData_Baixa);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Data_da_Baixa FROM AF_Ativo_Fixo WHERE ID_Ativo_Fixo = 15")).left(10), "2024-06-30");
+    EXPECT_FALSE(w->Editando());
+
+    // Written off: no alteration; the date is removed on confirmation.
+    messages.expect(Information, "Impossível alterar este Ativo. Ativo já baixado!!!");
+    click(w.get(), "btnAlterar");
+    messages.expect(Confirmation, "Deseja realmente retirar a Data da Baixa do Ativo?", Answer::Yes);
+    click(w->btnData_Baixa);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo WHERE ID_Ativo_Fixo = 15 AND Data_da_Baixa IS NULL")), "1");
+}
+
+TEST_F(AtivoFixo, Delete_OnlyWithoutMovements)
+{
+    auto w = janela(10);
+    messages.expect(Information, "Exclusão Manual de Ativo Fixo não permitida");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo WHERE ID_Ativo_Fixo = 10")), "1");
+}
+
+// ---- The movement window ----
+
+class Movimento : public AtivoFixo {
+protected:
+    std::unique_ptr<TfrmAF_Ativo_Fixo_Movimento> movimentos(int ativo, const char *placa)
+    {
+        auto w = std::make_unique<TfrmAF_Ativo_Fixo_Movimento>(&session.main());
+        w->ID_Ativo_Fixo = ativo;
+        w->Identificador = QString::fromLatin1(placa);
+        showWindow(w.get());
+        return w;
+    }
+
+    void lancar(TfrmAF_Ativo_Fixo_Movimento &w, const char *data, const char *valor, const char *tipo)
+    {
+        w.edtData_Movimento->setDate(QDate::fromString(QString::fromLatin1(data), QStringLiteral("dd/MM/yyyy")));
+        w.calcValor->setValue(vx::Decimal::fromString(QString::fromLatin1(valor)));
+        escolher(w.cbTipo, QString::fromUtf8(tipo));
+    }
+};
+
+TEST_F(Movimento, ManualMovement_ChecksInOrder_AndSendsWhatPasses)
+{
+    struct Caso {
+        const char *data, *valor, *tipo, *mensagem; // mensagem nullptr: sent
+        const char *enviado;
+    };
+    const Caso casos[] = {
+        {"10/05/2024", "10", "", "Informe o Tipo do Movimento", nullptr},
+        {"10/05/2024", "0", "Entrada", "Informe um valor válido", nullptr},
+        {"10/05/2024", "1050.01", "Saída", "Valor do movimento de baixa ultrapassa o valor atual do Bem. Movimento não permitido!!!", nullptr},
+        {"09/05/2024", "10", "Entrada", "Data do Movimento informada não permitida. Verifique", nullptr},
+        {"10/05/2024", "1050", "Saída", nullptr,
+         "<incluir_movimento_manual_ativo_fixo><id_ativo_fixo>10</id_ativo_fixo><data_movimento>10/05/2024</data_movimento>"
+         "<valor_movimento>1050</valor_movimento><tipo_movimento>9</tipo_movimento></incluir_movimento_manual_ativo_fixo>"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor);
+        session.server.clearRecords();
+        auto w = movimentos(10, "0000010");
+        EXPECT_EQ(coluna(w->cdsMovimento, QStringLiteral("Descr_AF_Tipo_Movimento")),
+                  QStringList({"Inclusão", "Entrada Manual", "Saída Manual", "Depreciação"}));
+        lancar(*w, c.data, c.valor, c.tipo);
+        if (c.mensagem)
+            messages.expect(Information, c.mensagem);
+        click(w->btnIncluir_Movimento);
+        messages.verify();
+        EXPECT_EQ(session.server.commandTexts(QStringLiteral("incluir_movimento_manual_ativo_fixo")),
+                  c.enviado ? QStringList({QString::fromUtf8(c.enviado)}) : QStringList());
+        EXPECT_EQ(w->result(), c.enviado ? QDialog::Accepted : QDialog::Rejected);
+    }
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo_Movimento WHERE ID_Ativo_Fixo = 10 AND ID_AF_Tipo_Movimento = 9")),
+              "2");
+}
+
+TEST_F(Movimento, ServerRefusal_IsShown_AndTheWindowStays)
+{
+    auto w = movimentos(10, "0000010");
+    // Written off meanwhile on another workstation: the window's own check passes first.
+    session.server.core().commands().add(QStringLiteral("SCT"), QStringLiteral("incluir_movimento_manual_ativo_fixo"),
+                                         [](vx::server::CommandContext &ctx) -> QString {
+                                             ctx.refuse(QStringLiteral("Impossível incluir movimento para este ativo. Ativo já baixado!!!"));
+                                         });
+    lancar(*w, "11/05/2024", "10", "Entrada");
+    messages.expect(Information, "Impossível incluir movimento para este ativo. Ativo já baixado!!!");
+    click(w->btnIncluir_Movimento);
+    messages.verify();
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Movimento, Delete_OnlyManualMovements_AfterTheQuestion)
+{
+    auto recebido = movimentos(14, "0000014");
+    messages.expect(Information, "Apenas Ativos Fixos incluídos manualmente podem ter os seus movimentos excluídos");
+    click(recebido->btnExcluir_Movimento);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo_Movimento WHERE ID_Ativo_Fixo = 14")), "1");
+
+    auto w = movimentos(10, "0000010");
+    ASSERT_TRUE(w->cdsMovimento.locate(QStringLiteral("Descr_AF_Tipo_Movimento"), vx::Value(QStringLiteral("Entrada Manual"))));
+    messages.expect(Confirmation, "Confirma a Exclusão do Movimento Selecionado?", Answer::Yes);
+    click(w->btnExcluir_Movimento);
+    messages.verify();
+    EXPECT_EQ(coluna(w->cdsMovimento, QStringLiteral("Descr_AF_Tipo_Movimento")), QStringList({"Inclusão", "Saída Manual", "Depreciação"}));
+}
+
+TEST_F(Movimento, AllBranches_ShowsThePlateInTheGroup_OnlyWithAPlate)
+{
+    session.server.exec(QStringLiteral("UPDATE AF_Ativo_Fixo SET Identificador = '0000010' WHERE ID_Ativo_Fixo = 11;"
+                                       "INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, "
+                                       "Valor_do_Movimento) VALUES (11, '2024-07-01 00:00:00', 5, 1050);"));
+    auto w = movimentos(10, "0000010");
+    click(w->chkTodas_Filiais);
+    EXPECT_EQ(coluna(w->cdsMovimento, QStringLiteral("Nome_Empresa")), QStringList({"Matriz", "Matriz", "Matriz", "Matriz", "Filial"}));
+    w->cdsMovimento.last();
+    messages.expect(Information, "Impossível excluir este movimento. Movimento pertence à Ativo já Baixado!!!");
+    click(w->btnExcluir_Movimento);
+    messages.verify();
+
+    auto semPlaca = movimentos(10, "");
+    messages.expect(Information, "Ativo não possui Identificador (Placa). Impossível consultar outras filiais!!!");
+    click(semPlaca->chkTodas_Filiais);
+    messages.verify();
+    EXPECT_FALSE(semPlaca->chkTodas_Filiais->isChecked());
+}
+
+// ---- The registers ----
+
+TEST_F(AtivoFixo, SubGroup_NeedsBothAccounts_PickedThroughTheAccountSearch)
+{
+    session.server.grant({QStringLiteral("AF_SubGrupo_Ativo_Fixo")});
+    session.server.exec(QStringLiteral("INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil) VALUES "
+                                       "(1, '42102', 'ENERGIA ELÉTRICA'), (1, '12101', 'MÁQUINAS E EQUIPAMENTOS');"));
+    auto w = abrir<TfrmAF_SubGrupo_Ativo_Fixo>();
+    EXPECT_EQ(w->edtDescricao_Depreciacao->text(), QStringLiteral("ENERGIA ELÉTRICA"));
+    EXPECT_FALSE(w->btnConta_Depreciacao->isEnabled());
+    click(w.get(), "btnIncluir");
+    EXPECT_TRUE(w->btnConta_Depreciacao->isEnabled());
+    chooseInCombo(find<vx::DBLookupComboBox>(w.get(), "dblkpID_Grupo_Ativo_Fixo"), QStringLiteral("Máquinas"));
+    typeText(find<vx::DBEdit>(w.get(), "dbedtDescricao_SubGrupo_Ativo_Fixo"), QStringLiteral("Tornos"));
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Conta de Depreciação antes de prosseguir");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+
+    JanelaSubstituta procura(QStringLiteral("TfrmCT_Procura_Plano_Conta"));
+    for (QPushButton *b : {w->btnConta_Depreciacao, w->btnConta_Fundo_Depreciacao}) {
+        modals.expect("TfrmCT_Procura_Plano_Conta", [](QWidget &p) {
+            EXPECT_TRUE(p.property("Permitir_Multipla_Selecao_de_Contas_Contabeis").isValid());
+            EXPECT_FALSE(p.property("Permitir_Multipla_Selecao_de_Contas_Contabeis").toBool());
+            EXPECT_FALSE(p.property("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras").toBool());
+            p.setProperty("ID_Conta_Contabil", QStringLiteral("12101"));
+            p.setProperty("Descricao_Conta_Contabil", QStringLiteral("MÁQUINAS E EQUIPAMENTOS"));
+            accept(p);
+        });
+        click(b);
+        modals.verify();
+    }
+    EXPECT_EQ(w->edtDescricao_Fundo_Depreciacao->text(), QStringLiteral("MÁQUINAS E EQUIPAMENTOS"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->btnConta_Depreciacao->isEnabled());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_CContabil_Depreciacao || '/' || ID_CContabil_Fundo_Depreciacao FROM AF_SubGrupo "
+                                      "WHERE Descricao_SubGrupo_Ativo_Fixo = 'Tornos'")),
+              QStringLiteral("12101/12101"));
+}
+
+TEST_F(AtivoFixo, FilterAndDepreciationValue_AnswerNotAvailable_AndTheListStays)
+{
+    JanelaIndisponivel procura(QStringLiteral("TfrmAF_Ativo_Fixo_Procura"));
+    JanelaIndisponivel depreciacao(QStringLiteral("TfrmAlterar_Valor_Depreciacao"));
+    auto w = janela(10);
+    const QStringList antes = coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo"));
+    messages.expect(Information, "Esta janela ainda não está disponível.");
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), antes);
+    EXPECT_EQ(w->cdsAF_Ativo_Fixo.fieldByName(QStringLiteral("ID_Ativo_Fixo"))->asInteger(), 10);
+
+    // The pop-up acts only with behaviour 150, which this user lacks.
+    TfrmAF_Ativo_Fixo_Movimento m(&session.main());
+    m.ID_Ativo_Fixo = 10;
+    showWindow(&m);
+    EXPECT_FALSE(m.Alterar_Valor_Depreciacao1->isEnabled());
+}
+
+TEST_F(AtivoFixo, Department_CostCentrePickedOnlyWhileEditing_AndShownByItsGroup)
+{
+    session.server.grant({QStringLiteral("AF_Departamento")});
+    session.server.exec(QStringLiteral("INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, Descr_Centro_Custo_Grupo) VALUES (1, 'ADMINISTRAÇÃO');"
+                                       "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Centro_Custo_Grupo, Descricao_CC) VALUES (101, 1, 'CONTABILIDADE');"
+                                       "INSERT INTO AF_Departamento (ID_Departamento, ID_Empresa, ID_Centro_Custo, Descricao_Departamento) VALUES "
+                                       "(1, 1, 101, 'Administrativo'), (2, 2, 101, 'Da filial');"));
+    auto w = abrir<TfrmAF_Departamento>();
+    EXPECT_EQ(coluna(w->cdsAF_Departamento, QStringLiteral("Descricao_Departamento")), QStringList({"Administrativo"}));
+    EXPECT_EQ(w->edtCentro_Custo->text(), QStringLiteral("ADMINISTRAÇÃO - CONTABILIDADE"));
+    EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
+    click(w.get(), "btnIncluir");
+    typeText(find<vx::DBEdit>(w.get(), "dbedtDescricao_Departamento"), QStringLiteral("Oficina"));
+    JanelaSubstituta procura(QStringLiteral("TfrmPG_Procura_Centro_Custo"));
+    modals.expect("TfrmPG_Procura_Centro_Custo", [](QWidget &p) {
+        p.setProperty("ID_Centro_Custo_Selecionado", 101);
+        p.setProperty("Descricao_CC_Selecionado", QStringLiteral("ADMINISTRAÇÃO - CONTABILIDADE"));
+        accept(p);
+    });
+    click(w->btnCentro_Custo);
+    modals.verify();
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Empresa || '/' || ID_Centro_Custo FROM AF_Departamento WHERE Descricao_Departamento = 'Oficina'")),
+              QStringLiteral("1/101"));
+}

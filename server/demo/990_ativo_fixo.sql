@@ -1,0 +1,58 @@
+-- Fixed assets. Registers: yearly and monthly depreciation units, two groups with their rates,
+-- subgroups on the chart's accounts, departments of both companies on their cost centres, and
+-- the movement types 1 to 11. Assets of company 1: 0000101 (a press included by hand at
+-- 1.500,50, depreciated twice), 16400 / 0000164 (came with receipt 5601), 0000103 (written
+-- off: its value consumed by depreciations and an exit) and 0000104 (sent to the branch: its
+-- exit by transfer and its write-off), which company 2 holds active under the same plate.
+INSERT INTO AF_Unidade_Depreciacao (ID_Unidade_Depreciacao, Descricao_Unidade_Depreciacao)
+VALUES (1, 'Anual'), (2, 'Mensal');
+
+INSERT INTO AF_Grupo (ID_Grupo_Ativo_Fixo, Descricao_Grupo_Ativo_Fixo, Percentual_Depreciacao, ID_Unidade_Depreciacao)
+VALUES (1, 'Máquinas e Equipamentos', 10.00, 1), (2, 'Equipamentos de Informática', 20.00, 1);
+
+INSERT INTO AF_SubGrupo (ID_SubGrupo_Ativo_Fixo, ID_Grupo_Ativo_Fixo, Descricao_SubGrupo_Ativo_Fixo, ID_CContabil_Depreciacao,
+                         ID_CContabil_Fundo_Depreciacao)
+VALUES (1, 1, 'Prensas e Guilhotinas', '42102', '12101'), (2, 1, 'Ferramentas', '42102', '12101'),
+       (3, 2, 'Computadores', '42103', '12101');
+
+INSERT INTO AF_Departamento (ID_Departamento, ID_Empresa, ID_Centro_Custo, Descricao_Departamento)
+VALUES (1, 1, 101, 'Administrativo'), (2, 1, 102, 'Tecnologia da Informação'), (3, 1, 201, 'Expedição'),
+       (4, 2, 301, 'Produção da Filial');
+
+INSERT INTO AF_Tipo_Movimento (ID_AF_Tipo_Movimento, Descr_AF_Tipo_Movimento)
+VALUES (1, 'Inclusão'), (2, 'Depreciação'), (3, 'Baixa por Venda'), (4, 'Baixa por Perda'), (5, 'Entrada por Transferência'),
+       (6, 'Saída por Transferência'), (7, 'Reservado'), (8, 'Entrada Manual'), (9, 'Saída Manual'), (10, 'Reavaliação'),
+       (11, 'Baixa por Sucata');
+
+INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, Identificador, ID_Empresa, ID_Produto, ID_Departamento, Data_Aquisicao, Valor_Aquisicao,
+                           Propriedade_Atual, Observacao, Data_da_Baixa, ID_SubGrupo_Ativo_Fixo, Perc_Depreciacao_Especifica,
+                           ID_Unidade_Depreciacao, CIAP_Total_ICMS_a_Recuperar)
+VALUES (101, '0000101', 1, 6101, 3, '2024-05-10 00:00:00', 1500.50, 'Vandrelux Matriz', 'Prensa da expedição', NULL, 1, NULL, NULL, 0),
+       (16400, '0000164', 1, 1, 1, '2026-11-26 00:00:00', 2400.00, 'Vandrelux Matriz', 'AR: 005601', NULL, 2, 5.00, 2, 288.00),
+       (103, '0000103', 1, 6101, 2, '2020-01-15 00:00:00', 900.00, 'Vandrelux Matriz', 'Computador retirado de uso',
+        '2025-01-31 00:00:00', 3, NULL, NULL, 0),
+       (104, '0000104', 1, 6101, 3, '2023-03-01 00:00:00', 700.00, 'Vandrelux Matriz', 'Enviada à Filial Sul',
+        '2025-06-30 00:00:00', 2, NULL, NULL, 0),
+       (105, '0000104', 2, 12101, 4, '2025-06-30 00:00:00', 700.00, 'Vandrelux Filial Sul', 'Recebida da Matriz', NULL, 2,
+        NULL, NULL, 0);
+
+INSERT INTO AF_Ativo_Fixo_Movimento (ID_AF_Movimento, ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, Valor_do_Movimento,
+                                     ID_Recebimento, ID_Recebimento_Item, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
+VALUES (1, 101, '2024-05-10 00:00:00', 1, 1500.50, NULL, NULL, NULL, NULL, NULL),
+       (2, 101, '2024-06-30 00:00:00', 2, 12.50, NULL, NULL, NULL, NULL, NULL),
+       (3, 101, '2024-07-31 00:00:00', 2, 12.50, NULL, NULL, NULL, NULL, NULL),
+       (4, 16400, '2026-11-26 00:00:00', 1, 2400.00, 5601, 1, NULL, NULL, NULL),
+       (5, 103, '2020-01-15 00:00:00', 1, 900.00, NULL, NULL, NULL, NULL, NULL),
+       (6, 103, '2024-12-31 00:00:00', 2, 850.00, NULL, NULL, NULL, NULL, NULL),
+       (7, 103, '2025-01-31 00:00:00', 9, 50.00, NULL, NULL, NULL, NULL, NULL),
+       (8, 104, '2023-03-01 00:00:00', 1, 700.00, NULL, NULL, NULL, NULL, NULL),
+       (9, 104, '2025-06-30 00:00:00', 6, 700.00, NULL, NULL, NULL, NULL, NULL),
+       (10, 105, '2025-06-30 00:00:00', 5, 700.00, NULL, NULL, NULL, NULL, NULL);
+
+-- Writing off an asset and changing a depreciation's value are behaviours the demo user holds.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (150, 'Alterar Depreciação', 'Alterar o valor de uma depreciação de Ativo Fixo'),
+       (152, 'Data da Baixa do Ativo', 'Preencher ou retirar a Data da Baixa de um Ativo Fixo');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
+VALUES (1, 1, 150, 'S'), (1, 1, 152, 'S'), (2, 1, 150, 'S'), (2, 1, 152, 'S');

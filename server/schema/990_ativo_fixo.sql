@@ -1,0 +1,73 @@
+-- Fixed assets: the registers the asset refers to (departments, depreciation units, groups,
+-- subgroups, movement types), the assets of each company and their movements, which only the
+-- server's commands write.
+
+CREATE TABLE IF NOT EXISTS AF_Departamento (
+  ID_Departamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  ID_Centro_Custo INTEGER REFERENCES PG_Centro_Custo,
+  Descricao_Departamento VARCHAR(50)
+);
+COMMENT ON TABLE AF_Departamento IS 'Departamentos de Ativos Fixos';
+
+CREATE TABLE IF NOT EXISTS AF_Unidade_Depreciacao (
+  ID_Unidade_Depreciacao SERIAL PRIMARY KEY,
+  Descricao_Unidade_Depreciacao VARCHAR(30)
+);
+
+CREATE TABLE IF NOT EXISTS AF_Grupo (
+  ID_Grupo_Ativo_Fixo SERIAL PRIMARY KEY,
+  Descricao_Grupo_Ativo_Fixo VARCHAR(50),
+  Percentual_Depreciacao NUMERIC(6,2),
+  ID_Unidade_Depreciacao INTEGER REFERENCES AF_Unidade_Depreciacao
+);
+COMMENT ON TABLE AF_Grupo IS 'Grupos de Ativo Fixo';
+
+-- The two account codes are of the current company's chart (CT_Plano_Conta is kept per company).
+CREATE TABLE IF NOT EXISTS AF_SubGrupo (
+  ID_SubGrupo_Ativo_Fixo SERIAL PRIMARY KEY,
+  ID_Grupo_Ativo_Fixo INTEGER REFERENCES AF_Grupo,
+  Descricao_SubGrupo_Ativo_Fixo VARCHAR(50),
+  ID_CContabil_Depreciacao VARCHAR(20),
+  ID_CContabil_Fundo_Depreciacao VARCHAR(20)
+);
+COMMENT ON TABLE AF_SubGrupo IS 'SubGrupos de Ativo Fixo';
+
+CREATE TABLE IF NOT EXISTS AF_Tipo_Movimento (
+  ID_AF_Tipo_Movimento INTEGER PRIMARY KEY,
+  Descr_AF_Tipo_Movimento VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS AF_Ativo_Fixo (
+  ID_Ativo_Fixo SERIAL PRIMARY KEY,
+  Identificador VARCHAR(7),
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  ID_Produto INTEGER REFERENCES CE_Produto,
+  ID_Departamento INTEGER REFERENCES AF_Departamento,
+  Data_Aquisicao DATETIME,
+  Valor_Aquisicao NUMERIC(18,2),
+  Propriedade_Atual VARCHAR(50),
+  Observacao VARCHAR(200),
+  Data_da_Baixa DATETIME,
+  ID_SubGrupo_Ativo_Fixo INTEGER REFERENCES AF_SubGrupo,
+  Perc_Depreciacao_Especifica NUMERIC(6,2),
+  ID_Unidade_Depreciacao INTEGER REFERENCES AF_Unidade_Depreciacao,
+  CIAP_Total_ICMS_a_Recuperar NUMERIC(18,2)
+);
+COMMENT ON TABLE AF_Ativo_Fixo IS 'Ativos Fixos';
+
+-- A movement's type gives its direction (entries 1, 5, 8, 10; exits 2, 3, 4, 6, 9, 11); the
+-- receipt item it came from, or the invoice item it left by, when it has one.
+CREATE TABLE IF NOT EXISTS AF_Ativo_Fixo_Movimento (
+  ID_AF_Movimento SERIAL PRIMARY KEY,
+  ID_Ativo_Fixo INTEGER REFERENCES AF_Ativo_Fixo,
+  Data_do_Movimento DATETIME,
+  ID_AF_Tipo_Movimento INTEGER REFERENCES AF_Tipo_Movimento,
+  Valor_do_Movimento NUMERIC(18,2),
+  ID_Recebimento INTEGER REFERENCES CO_Recebimento,
+  ID_Recebimento_Item INTEGER,
+  ID_Serie INTEGER,
+  ID_Nota_Fiscal INTEGER,
+  ID_Nota_Fiscal_Item INTEGER
+);
+COMMENT ON TABLE AF_Ativo_Fixo_Movimento IS 'Movimentos de Ativos Fixos';
