@@ -124,6 +124,31 @@ bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento)
     return raizes.size() == 1;
 }
 
+bool Terceiro_Corresponde_aos_Lancados(int ID_Movimento, const QString &CNPJ_CPF)
+{
+    const Vetor_Dinamico_Padrao lancado = Select_Generico_Linha_SFI(
+        QStringLiteral("Select P.Tipo_de_Pessoa, P.CNPJ_CPF  From FI_Movimento_Item_Titulo X, FI_Movimento_Item I, FI_Titulo T, PG_Terceiro P"
+                       "  Where X.ID_Movimento = %1    and I.ID_Movimento = X.ID_Movimento    and I.ID_Movimento_Item = X.ID_Movimento_Item"
+                       "    and I.ID_Tipo_Movimento_Item <> %2    and T.ID_Titulo = X.ID_Titulo    and P.ID_Terceiro = T.ID_Terceiro")
+            .arg(vx::sqlNumber(ID_Movimento), vx::sqlNumber(vx::domain::Tipo_Movimento_Item::Cheques_Emitidos)));
+    if (lancado.size() < 2)
+        return true;
+    const QString raiz = Raiz_CNPJ_CPF(lancado.at(0), lancado.at(1));
+    return CNPJ_CPF.trimmed().left(raiz.size()) == raiz;
+}
+
+int Movimento_de_Origem_da_Reativacao(int ID_Movimento)
+{
+    return Select_Generico_Valor_SFI(
+               QStringLiteral("Select Max(T.ID_Movimento_Origem)  From FI_Movimento_Item_Titulo X, FI_Movimento_Item I, FI_Titulo T"
+                              "  Where X.ID_Movimento = %1    and I.ID_Movimento = X.ID_Movimento    and I.ID_Movimento_Item = X.ID_Movimento_Item"
+                              "    and I.ID_Tipo_Movimento_Item = %2    and T.ID_Titulo = X.ID_Titulo    and T.ID_Especie_Titulo = %3")
+                   .arg(vx::sqlNumber(ID_Movimento), vx::sqlNumber(vx::domain::Tipo_Movimento_Item::Baixa_Titulos_a_Receber),
+                        vx::sqlNumber(vx::domain::Especie_Titulo::Cheque_a_Receber)))
+        .trimmed()
+        .toInt();
+}
+
 bool Existem_Titulos_Lancados(int ID_Movimento)
 {
     return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From FI_Movimento_Item_Titulo  Where ID_Movimento = ")

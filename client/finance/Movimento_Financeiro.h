@@ -44,6 +44,12 @@ Totais_Movimento Ler_Totais_Movimento(int ID_Movimento);
 QString Raiz_CNPJ_CPF(const QString &Tipo_de_Pessoa, const QString &CNPJ_CPF);
 // True when the titles on the movement's lines of every kind but 20 belong to exactly one root.
 bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento);
+// Whether the third party of that document belongs to the titles launched in the movement (on
+// lines of every kind but 20), compared by the launched one's root; true when none is launched.
+bool Terceiro_Corresponde_aos_Lancados(int ID_Movimento, const QString &CNPJ_CPF);
+// The movement whose write-off a reactivation undoes: the origin of a received cheque written
+// off in this movement (0 for none).
+int Movimento_de_Origem_da_Reativacao(int ID_Movimento);
 // Whether any line of the movement carries a title.
 bool Existem_Titulos_Lancados(int ID_Movimento);
 
