@@ -235,3 +235,45 @@ TEST_F(Titulos_Selecionados, TheFilter_PadsNumberAndInstalment_QuotesTheSeries_A
     click(w->btnFiltrar);
     messages.verify();
 }
+
+TEST_F(Titulos_Selecionados, Reactivation_OffersTheTitlesTheChequesOriginSettled_NegatesWhatIsPaid_AndMovesOnlyTowardsZero)
+{
+    // Movement 9 settled 47 (100,00) against cheque 48, which movement 7 now writes off.
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (29, 'Reativação');"
+        "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo, Data_Vencimento,"
+        " ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, ID_Empresa_Conta, ID_Conta,"
+        " ID_Movimento_Origem) VALUES (47, 1, 1, 7, '00000047', '01', '2024-03-01 00:00:00', 3, 100, 0, 0, 0, 0, 0, 1, 2, NULL),"
+        " (48, 1, 2, 7, '00000048', '01', '2024-03-20 00:00:00', 1, 100, 100, 0, 0, 0, 0, 1, 2, 9);"
+        "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)"
+        " VALUES (9, 1, 4, 1, 2, 0, 100), (7, 1, 4, 1, 2, 0, 100);"
+        "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,"
+        " Abatimento_Valor) VALUES (9, 1, 47, 100, 0, 0, 0), (7, 1, 48, 100, 0, 0, 0);"));
+    auto w = abrirModo(7, 29);
+    EXPECT_FALSE(w->lblMensagem_Reativacao_de_Titulos->isHidden());
+    EXPECT_EQ(filtrarEIncluir(*w, {0}), QStringList{QStringLiteral("00000047/01")});
+    const QStringList inclusoes = enviados("inserir_movimento_financeiro");
+    ASSERT_EQ(inclusoes.size(), 1);
+    EXPECT_TRUE(inclusoes[0].contains(QStringLiteral("<valor_credito>100</valor_credito><titulo><id_titulo>47</id_titulo>"
+                                                     "<titulo_valor_pago>-100</titulo_valor_pago></titulo>")))
+        << inclusoes[0].toStdString();
+    ASSERT_EQ(w->cdsTitulos_em_Movimento.recordCount(), 1);
+
+    messages.expect(Information,
+                    QStringLiteral("O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"));
+    modals.expect<TfrmAltera_Vlrs_Titulo_em_Movimento>("frmAltera_Vlrs_Titulo_em_Movimento", [](TfrmAltera_Vlrs_Titulo_em_Movimento &d) {
+        EXPECT_EQ(d.Valor_Pagto, vx::Decimal::fromString(u"-100"));
+        EXPECT_TRUE(d.Permitir_Somente_Valores_Negativos_devido_ao_Processo_de_Reativacao_de_Titulos_a_Receber);
+        replaceText(d.edtValor_Pagto, QStringLiteral("-120"));
+        click(d.btnOK);
+        replaceText(d.edtValor_Pagto, QStringLiteral("-40"));
+        click(d.btnOK);
+    });
+    w->mniAlterar_Valores->trigger();
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT CAST(Valor_Credito * 100 AS INTEGER) || '|' || CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)"
+                                      " FROM FI_Movimento_Item I JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = I.ID_Movimento"
+                                      " AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE I.ID_Movimento = 7 AND I.ID_Tipo_Movimento_Item = 29")),
+              QStringLiteral("4000|-4000"));
+}
