@@ -422,6 +422,7 @@ constexpr int Dinheiro_Recebido = 23;         // dinheiro recebido
 constexpr int Receitas_Diversas = 25;         // receitas diversas
 constexpr int Credito_em_Conta = 26;          // crédito em conta
 constexpr int Reativacao_Titulos_a_Receber = 29; // reativação de títulos a receber
+constexpr int Baixa_Titulos_a_Pagar = 28;      // baixa de títulos a pagar
 } // namespace Tipo_Movimento_Item
 
 // FI_Status_Solicitacao_Verba and FI_Status_Solicitacao_Verba_Item: a funding request is paid

@@ -28,4 +28,21 @@ std::optional<Decimal> Saldo_apos_Alteracao(const Decimal &Anterior, const Decim
     return Novo - liquidado;
 }
 
+bool Baixa_de_Titulo_a_Credito(int Tipo_Movimento, int Tipo_Movimento_Item)
+{
+    if (Tipo_Movimento == vx::domain::Tipo_Movimento::Tesouraria)
+        return Tipo_Movimento_Item != Tipo_Movimento_Item::Baixa_Aviso_Debito && Tipo_Movimento_Item != Tipo_Movimento_Item::Baixa_Titulos_a_Receber;
+    return Tipo_Movimento_Item == Tipo_Movimento_Item::Baixa_Aviso_Credito || Tipo_Movimento_Item == Tipo_Movimento_Item::Reativacao_Titulos_a_Receber;
+}
+
+int Conta_de_Juros(bool Credito)
+{
+    return Credito ? 5 : 4;
+}
+
+int Conta_de_Multa(bool Credito)
+{
+    return Credito ? 7 : 6;
+}
+
 } // namespace vx::domain

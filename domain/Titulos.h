@@ -23,4 +23,13 @@ bool Grupo_em_Carteira(int Grupo);
 // exact.
 std::optional<Decimal> Saldo_apos_Alteracao(const Decimal &Anterior, const Decimal &Saldo, const Decimal &Novo);
 
+// The side of the lines that settle an existing title in a movement: in a manual write-off (4)
+// the credit notices written off (15) and the reactivation (29) are credits, the rest debits;
+// in the treasury (6) everything but the debit notices (16) and receivables (4) is a credit.
+bool Baixa_de_Titulo_a_Credito(int Tipo_Movimento, int Tipo_Movimento_Item);
+// The fixed accounts of a title's interest (5 credit, 4 debit) and fine (7 credit, 6 debit),
+// in the company of the title's account.
+int Conta_de_Juros(bool Credito);
+int Conta_de_Multa(bool Credito);
+
 } // namespace vx::domain

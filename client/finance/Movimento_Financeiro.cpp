@@ -3,6 +3,9 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
+#include "domain/Titulos.h"
+
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 
@@ -121,6 +124,31 @@ bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento)
     return raizes.size() == 1;
 }
 
+bool Terceiro_Corresponde_aos_Lancados(int ID_Movimento, const QString &CNPJ_CPF)
+{
+    const Vetor_Dinamico_Padrao lancado = Select_Generico_Linha_SFI(
+        QStringLiteral("Select P.Tipo_de_Pessoa, P.CNPJ_CPF  From FI_Movimento_Item_Titulo X, FI_Movimento_Item I, FI_Titulo T, PG_Terceiro P"
+                       "  Where X.ID_Movimento = %1    and I.ID_Movimento = X.ID_Movimento    and I.ID_Movimento_Item = X.ID_Movimento_Item"
+                       "    and I.ID_Tipo_Movimento_Item <> %2    and T.ID_Titulo = X.ID_Titulo    and P.ID_Terceiro = T.ID_Terceiro")
+            .arg(vx::sqlNumber(ID_Movimento), vx::sqlNumber(vx::domain::Tipo_Movimento_Item::Cheques_Emitidos)));
+    if (lancado.size() < 2)
+        return true;
+    const QString raiz = Raiz_CNPJ_CPF(lancado.at(0), lancado.at(1));
+    return CNPJ_CPF.trimmed().left(raiz.size()) == raiz;
+}
+
+int Movimento_de_Origem_da_Reativacao(int ID_Movimento)
+{
+    return Select_Generico_Valor_SFI(
+               QStringLiteral("Select Max(T.ID_Movimento_Origem)  From FI_Movimento_Item_Titulo X, FI_Movimento_Item I, FI_Titulo T"
+                              "  Where X.ID_Movimento = %1    and I.ID_Movimento = X.ID_Movimento    and I.ID_Movimento_Item = X.ID_Movimento_Item"
+                              "    and I.ID_Tipo_Movimento_Item = %2    and T.ID_Titulo = X.ID_Titulo    and T.ID_Especie_Titulo = %3")
+                   .arg(vx::sqlNumber(ID_Movimento), vx::sqlNumber(vx::domain::Tipo_Movimento_Item::Baixa_Titulos_a_Receber),
+                        vx::sqlNumber(vx::domain::Especie_Titulo::Cheque_a_Receber)))
+        .trimmed()
+        .toInt();
+}
+
 bool Existem_Titulos_Lancados(int ID_Movimento)
 {
     return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From FI_Movimento_Item_Titulo  Where ID_Movimento = ")
@@ -184,6 +212,63 @@ void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const Q
     Elemento(Comando, d, QStringLiteral("valor_do_credito"), vx::xmlNumber(Valor_do_Credito));
     Elemento(Comando, d, QStringLiteral("valor_do_debito"), vx::xmlNumber(Valor_do_Debito));
     Elemento(Comando, d, QStringLiteral("id_centro_custo"), QString::number(ID_Centro_Custo));
+}
+
+void Adicionar_Itens_do_Titulo(QDomDocument &Comando, int ID_Tipo_Movimento, int ID_Tipo_Movimento_Item, int ID_Empresa_Conta, int ID_Conta,
+                               int ID_Titulo, const Valores_Pagos_Titulo &Valores)
+{
+    const bool credito = vx::domain::Baixa_de_Titulo_a_Credito(ID_Tipo_Movimento, ID_Tipo_Movimento_Item);
+    const bool reativacao = ID_Tipo_Movimento_Item == vx::domain::Tipo_Movimento_Item::Reativacao_Titulos_a_Receber;
+    const struct {
+        const vx::Decimal &valor;
+        int conta;
+        const char *parte;
+    } partes[] = {{Valores.Principal, ID_Conta, "titulo_valor_pago"},
+                  {Valores.Juros, vx::domain::Conta_de_Juros(credito), "juros_valor_pago"},
+                  {Valores.Multa, vx::domain::Conta_de_Multa(credito), "multa_valor_pago"}};
+    for (const auto &p : partes) {
+        if (p.valor.sign() <= 0)
+            continue;
+        QDomElement item = Adicionar_Item_Movimento(Comando, ID_Tipo_Movimento_Item, ID_Empresa_Conta, p.conta, credito, p.valor);
+        Adicionar_Titulo_do_Item(Comando, item, ID_Titulo, p.parte, reativacao ? -p.valor : p.valor);
+    }
+}
+
+QString Comando_Alterar_Valores_Titulo(int ID_Movimento, int ID_Movimento_Item, int ID_Titulo, const Valores_Pagos_Titulo &Valores)
+{
+    return QStringLiteral("<update_fi_movimento_item_titulo>") + Elemento_Comando("id_movimento", ID_Movimento)
+           + Elemento_Comando("id_movimento_item", ID_Movimento_Item) + Elemento_Comando("id_titulo", ID_Titulo)
+           + Elemento_Comando("titulo_valor_pago", vx::xmlNumber(Valores.Principal))
+           + Elemento_Comando("juros_valor_pago", vx::xmlNumber(Valores.Juros))
+           + Elemento_Comando("multa_valor_pago", vx::xmlNumber(Valores.Multa)) + QStringLiteral("</update_fi_movimento_item_titulo>");
+}
+
+bool Valores_Pagos_Diferentes(const Valores_Pagos_Titulo &Anteriores, const Valores_Pagos_Titulo &Novos)
+{
+    return Anteriores.Principal.round(2) != Novos.Principal.round(2) || Anteriores.Juros.round(2) != Novos.Juros.round(2)
+           || Anteriores.Multa.round(2) != Novos.Multa.round(2);
+}
+
+QString Recusa_Valores_Pagos(const Valores_Pagos_Titulo &Abertos, const Valores_Pagos_Titulo &Novos, bool Reativacao)
+{
+    const struct {
+        const vx::Decimal &aberto, &novo;
+        const char *acima, *abaixo;
+    } partes[] = {
+        {Abertos.Principal, Novos.Principal, "O Valor Pago não pode ser maior do que o Saldo Atual do Título!",
+         "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        {Abertos.Juros, Novos.Juros, "O Valor de Juros Pago não pode ser maior do que o Saldo Atual de Juros do Título!",
+         "O Valor de Juros Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        {Abertos.Multa, Novos.Multa, "O Valor de Multa Pago não pode ser maior do que o Saldo Atual de Multa do Título!",
+         "O Valor de Multa Pago  não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+    };
+    for (const auto &p : partes) {
+        if (!Reativacao && p.novo.round(2) > p.aberto.round(2))
+            return QString::fromUtf8(p.acima);
+        if (Reativacao && p.novo.round(2) < p.aberto.round(2))
+            return QString::fromUtf8(p.abaixo);
+    }
+    return {};
 }
 
 QDomDocument Comando_Excluir_Movimento(int ID_Movimento)

@@ -44,6 +44,12 @@ Totais_Movimento Ler_Totais_Movimento(int ID_Movimento);
 QString Raiz_CNPJ_CPF(const QString &Tipo_de_Pessoa, const QString &CNPJ_CPF);
 // True when the titles on the movement's lines of every kind but 20 belong to exactly one root.
 bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento);
+// Whether the third party of that document belongs to the titles launched in the movement (on
+// lines of every kind but 20), compared by the launched one's root; true when none is launched.
+bool Terceiro_Corresponde_aos_Lancados(int ID_Movimento, const QString &CNPJ_CPF);
+// The movement whose write-off a reactivation undoes: the origin of a received cheque written
+// off in this movement (0 for none).
+int Movimento_de_Origem_da_Reativacao(int ID_Movimento);
 // Whether any line of the movement carries a title.
 bool Existem_Titulos_Lancados(int ID_Movimento);
 
@@ -65,6 +71,25 @@ void Adicionar_Solicitacao_Verba_do_Item(QDomDocument &Comando, QDomElement &Ite
 // The item's "detalhe" of a sundry receipt or expense.
 void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, const vx::Decimal &Valor_do_Credito,
                                const vx::Decimal &Valor_do_Debito, int ID_Centro_Custo);
+
+// The items of one title settled in a movement of the type, by kind of line: the principal on
+// the title's account, the interest and the fine on their fixed accounts of that company, each
+// only when above zero, on the kind's side. In a reactivation (29) the paid values inside
+// "titulo" are negated; the line amounts stay positive.
+struct Valores_Pagos_Titulo {
+    vx::Decimal Principal, Juros, Multa;
+};
+void Adicionar_Itens_do_Titulo(QDomDocument &Comando, int ID_Tipo_Movimento, int ID_Tipo_Movimento_Item, int ID_Empresa_Conta, int ID_Conta,
+                               int ID_Titulo, const Valores_Pagos_Titulo &Valores);
+
+// "update_fi_movimento_item_titulo": what is paid of one title on the movement.
+QString Comando_Alterar_Valores_Titulo(int ID_Movimento, int ID_Movimento_Item, int ID_Titulo, const Valores_Pagos_Titulo &Valores);
+// Whether any of the three differs at cents (half up).
+bool Valores_Pagos_Diferentes(const Valores_Pagos_Titulo &Anteriores, const Valores_Pagos_Titulo &Novos);
+// The refusal of new paid values against those the dialog opened with (empty: accepted): in
+// normal mode none may rise above its value, in a reactivation (negative values) none may fall
+// below it; checked at cents in the order principal, interest, fine.
+QString Recusa_Valores_Pagos(const Valores_Pagos_Titulo &Abertos, const Valores_Pagos_Titulo &Novos, bool Reativacao);
 
 // "excluir_movimento_financeiro" of the movement; then one Adicionar_Item_Exclusao per line.
 QDomDocument Comando_Excluir_Movimento(int ID_Movimento);

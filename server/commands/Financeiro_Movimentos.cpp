@@ -9,6 +9,7 @@
 #include "server/core/ServerCore.h"
 
 #include "domain/Codes.h"
+#include "domain/Titulos.h"
 
 #include <QDomElement>
 
@@ -389,6 +390,75 @@ QString cancelarMovimentoFinanceiro(CommandContext &ctx)
     });
 }
 
+// "update_fi_movimento_item_titulo": what is paid of one title of an open movement. Each of the
+// title's lines in it (the principal on the title's account, interest on 4/5, fine on 6/7)
+// takes its new amount, the link its paid value. Never above the title's open balances; in a
+// reactivation (29: negative values) never below the negated amounts settled on it.
+QString atualizarItemTitulo(CommandContext &ctx)
+{
+    const qint64 movimento = ctx.whole(QStringLiteral("id_movimento"));
+    const qint64 titulo = ctx.whole(QStringLiteral("id_titulo"));
+    return comRetorno(ctx, [&]() -> QString {
+        const Cabecalho c = lerCabecalho(ctx, movimento);
+        if (c.status != StatusMov::Nao_Finalizado)
+            ctx.refuse(kMovNaoFinalizado);
+        const OpenResult linhas = ctx.query(QStringLiteral("SELECT I.ID_Movimento_Item, I.ID_Tipo_Movimento_Item, I.ID_Conta FROM FI_Movimento_Item_Titulo X"
+                                                           " JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item"
+                                                           " WHERE X.ID_Movimento = ? AND X.ID_Titulo = ? ORDER BY I.ID_Movimento_Item"),
+                                            {Value(movimento), Value(titulo)});
+        if (linhas.rows.empty())
+            ctx.refuse(QStringLiteral("O Título %1 não pertence ao Movimento %2!").arg(titulo).arg(movimento));
+        const qint64 kind = inteiroOuZero(linhas.rows[0][1]);
+        if (incluiTitulo(kind))
+            ctx.refuse(QStringLiteral("Os valores de um Título incluído no Movimento não são alterados por aqui!"));
+        const OpenResult t = ctx.queryLocking(QStringLiteral("SELECT Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo,"
+                                                             " ID_Empresa FROM FI_Titulo WHERE ID_Titulo = ?"),
+                                              {Value(titulo)});
+        if (t.rows.empty() || !ctx.inCompany(t.rows[0][6]))
+            ctx.refuse(QStringLiteral("Título %1 não encontrado nesta empresa.").arg(titulo));
+        const Row &r = t.rows[0];
+        const bool reativacao = kind == Kind::Reativacao_Titulos_a_Receber;
+        const bool credito = vx::domain::Baixa_de_Titulo_a_Credito(int(c.tipo), int(kind));
+        struct Parte {
+            const char *elemento, *coluna;
+            Decimal novo, limite;
+            qint64 conta;
+            const char *acima, *abaixo;
+        };
+        Parte partes[] = {
+            {"titulo_valor_pago", "Titulo_Valor_Pago", {}, {}, 0, "O Valor Pago não pode ser maior do que o Saldo Atual do Título!",
+             "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+            {"juros_valor_pago", "Juros_Valor_Pago", {}, {}, vx::domain::Conta_de_Juros(credito),
+             "O Valor de Juros Pago não pode ser maior do que o Saldo Atual de Juros do Título!",
+             "O Valor de Juros Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+            {"multa_valor_pago", "Multa_Valor_Pago", {}, {}, vx::domain::Conta_de_Multa(credito),
+             "O Valor de Multa Pago não pode ser maior do que o Saldo Atual de Multa do Título!",
+             "O Valor de Multa Pago  não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        };
+        for (std::size_t i = 0; i < 3; ++i) {
+            Parte &p = partes[i];
+            p.novo = valor(ctx, ctx.root(), p.elemento).value_or(Decimal());
+            // In a reactivation the floor is what was settled of the part, negated.
+            p.limite = reativacao ? decimalOuZero(r[2 * i + 1]) - decimalOuZero(r[2 * i]) : decimalOuZero(r[2 * i + 1]);
+            if (reativacao ? (p.novo.round(2) > Decimal() || p.novo.round(2) < p.limite.round(2))
+                           : (p.novo.round(2) < Decimal() || p.novo.round(2) > p.limite.round(2)))
+                ctx.refuse(QString::fromUtf8(reativacao ? p.abaixo : p.acima));
+        }
+        for (const Row &l : linhas.rows) {
+            const qint64 conta = inteiroOuZero(l[2]);
+            const Parte &p = conta == partes[1].conta ? partes[1] : conta == partes[2].conta ? partes[2] : partes[0];
+            const Decimal montante = reativacao ? -p.novo : p.novo;
+            ctx.execute(QStringLiteral("UPDATE FI_Movimento_Item SET %1 = ? WHERE ID_Movimento = ? AND ID_Movimento_Item = ?")
+                            .arg(credito ? QStringLiteral("Valor_Credito") : QStringLiteral("Valor_Debito")),
+                        {valorFinanceiro(montante), Value(movimento), l[0]});
+            ctx.execute(QStringLiteral("UPDATE FI_Movimento_Item_Titulo SET %1 = ? WHERE ID_Movimento = ? AND ID_Movimento_Item = ? AND ID_Titulo = ?")
+                            .arg(QLatin1String(p.coluna)),
+                        {valorFinanceiro(p.novo), Value(movimento), l[0], Value(titulo)});
+        }
+        return {};
+    });
+}
+
 // The header as the windows write it through the provider: a new one open, of its user, not
 // integrated; only an open one is changed or deleted (its lines go with it), and never in its
 // status, integration or cancellation columns.
@@ -441,6 +511,7 @@ void registerCommands_Financeiro_Movimentos(ServerCore &core)
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("excluir_movimento_financeiro"), excluirMovimentoFinanceiro);
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("finalizar_movimento_financeiro"), finalizarMovimentoFinanceiro);
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("cancelar_movimento_financeiro"), cancelarMovimentoFinanceiro);
+    core.commands().add(QStringLiteral("SFI"), QStringLiteral("update_fi_movimento_item_titulo"), atualizarItemTitulo);
     core.addRowCheck(QStringLiteral("FI_Movimento"), verificarMovimento);
 }
 

@@ -158,3 +158,43 @@ VALUES (90006, 2, 23, 1, 4, 1800.00, 0), (90009, 1, 2, 1, 2, 1000.00, 0), (90010
 INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
                                       Abatimento_Valor)
 VALUES (90009, 1, 90007, 1000.00, 0, 0, 0), (90010, 1, 90007, 1000.00, 0, 0, 0);
+
+-- Titles to settle in a movement: open titles receivable (one with a fine of 2,50), a credit
+-- notice, payables and a debit notice in the wallet of both companies; one of Forjaria Alfa lies
+-- on Ana Souza's open write-off, so the demo user is not offered it. The finalised write-off
+-- 90012 settled 00009020/01 against Forjaria Alfa's cheque 00009021/01, still open: a new
+-- write-off of that cheque may reactivate the title.
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco, ID_Movimento_Origem)
+VALUES (90020, 1, 1, 1, 1, '00009010', '01', '1', 9010, '2026-11-10 00:00:00', '2026-12-10 00:00:00', 1, 100.00, 100.00,
+        0, 0, 2.50, 2.50, 0, '', 1, 1, '2026-11-10 09:00:00', 1, 'Venda de sucata, com multa por atraso', 'N', NULL),
+       (90021, 1, 4, 1, NULL, '00009011', '01', '1', 9011, '2026-12-05 00:00:00', '2026-12-05 00:00:00', 1, 250.00, 250.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-12-05 10:00:00', 1, 'Aviso de crédito do banco', 'N', NULL),
+       (90022, 1, 5, 3, NULL, '00004420', '01', '1', 4420, '2026-12-02 00:00:00', '2026-12-22 00:00:00', 1, 4200.00, 4200.00,
+        0, 0, 0, 0, 0, '', 1, 1, '2026-12-02 10:00:00', 1, 'Compra de tiras', 'N', NULL),
+       (90023, 1, 8, 1, 1, '00009012', '01', '1', 9012, '2026-12-06 00:00:00', '2026-12-06 00:00:00', 1, 80.00, 80.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-12-06 10:00:00', 1, 'Aviso de débito de tarifas', 'N', NULL),
+       (90024, 2, 1, 1, 1, '00009013', '01', '1', 9013, '2026-11-15 00:00:00', '2026-12-15 00:00:00', 1, 1500.00, 1500.00,
+        0, 0, 0, 0, 0, '', 2, 2, '2026-11-15 10:00:00', 1, 'Venda da filial', 'N', NULL),
+       (90025, 2, 5, 3, NULL, '00004421', '01', '1', 4421, '2026-11-16 00:00:00', '2026-12-16 00:00:00', 1, 700.00, 700.00,
+        0, 0, 0, 0, 0, '', 2, 1, '2026-11-16 10:00:00', 1, 'Compra da filial', 'N', NULL),
+       (90026, 1, 1, 1, 1, '00009014', '01', '1', 9014, '2026-11-18 00:00:00', '2026-12-18 00:00:00', 1, 450.00, 450.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-18 10:00:00', 1, 'Em baixa por Ana Souza', 'N', NULL),
+       (90027, 1, 1, 1, 1, '00009020', '01', '1', 9020, '2026-11-01 00:00:00', '2026-11-30 00:00:00', 3, 1000.00, 0,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-01 10:00:00', 1, 'Pago com cheque', 'N', NULL),
+       (90028, 1, 2, 1, 1, '00009021', '01', '1', 9021, '2026-11-30 00:00:00', '2026-12-30 00:00:00', 1, 1000.00, 1000.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-30 10:00:00', 1, 'Cheque recebido da Forjaria Alfa', 'N', 90012);
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90011, 1, 4, '2026-12-16 09:00:00', 2, 'Baixa de Ana Souza', 1, '2026-12-16 00:00:00', 'N'),
+       (90012, 1, 4, '2026-11-30 10:00:00', 1, 'Recebimento em cheque da Forjaria Alfa', 2, '2026-11-30 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90011, 1, 4, 1, 2, 0, 450.00), (90012, 1, 4, 1, 2, 0, 1000.00), (90012, 2, 22, 1, 2, 1000.00, 0);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90011, 1, 90026, 450.00, 0, 0, 0), (90012, 1, 90027, 1000.00, 0, 0, 0), (90012, 2, 90028, 1000.00, 0, 0, 0);

@@ -78,3 +78,91 @@ TEST(Movimento_Financeiro, Totals_LaunchedLessReceived_TheSidesAgreeOnlyAtTheSam
     EXPECT_EQ(Formatar_Total_Movimento(t.Recebido()), QStringLiteral("999,99"));
     EXPECT_FALSE(Totais_Movimento().Lados_Conferem()) << "nothing launched";
 }
+
+namespace {
+
+vx::Decimal D(const char *texto)
+{
+    return vx::Decimal::fromString(QString::fromLatin1(texto));
+}
+
+// The items a title settled by (type, kind) writes, with principal, interest and fine.
+QString Itens(int Tipo, int Kind, const char *Principal, const char *Juros, const char *Multa)
+{
+    QDomDocument c = Comando_Inserir_Movimento(9, 1, Tipo, 3);
+    Adicionar_Itens_do_Titulo(c, Tipo, Kind, 1, 2, 41, {D(Principal), D(Juros), D(Multa)});
+    const QString texto = Texto_Comando_XML(c);
+    if (!texto.contains(QLatin1String("<item>")))
+        return {};
+    return texto.mid(texto.indexOf(QLatin1String("<item>"))).remove(QLatin1String("</inserir_movimento_financeiro>"));
+}
+
+QString Item(int Kind, int Conta, const char *Lado, const char *Valor, const char *Parte, const char *Pago)
+{
+    return QStringLiteral("<item><id_tipo_movimento_item>%1</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta><id_conta>%2</id_conta>"
+                          "<%3>%4</%3><titulo><id_titulo>41</id_titulo><%5>%6</%5></titulo></item>")
+        .arg(Kind)
+        .arg(Conta)
+        .arg(QLatin1String(Lado), QLatin1String(Valor), QLatin1String(Parte), QLatin1String(Pago));
+}
+
+} // namespace
+
+TEST(Movimento_Financeiro, TitleItems_OnePerPartAboveZero_OnTheKindsSideAndItsFixedAccounts)
+{
+    struct Caso {
+        int tipo, kind;
+        const char *principal, *juros, *multa;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {4, 4, "100", "0", "2.50",
+         Item(4, 2, "valor_debito", "100", "titulo_valor_pago", "100") + Item(4, 6, "valor_debito", "2,5", "multa_valor_pago", "2,5")},
+        {4, 15, "100", "0", "2.50",
+         Item(15, 2, "valor_credito", "100", "titulo_valor_pago", "100") + Item(15, 7, "valor_credito", "2,5", "multa_valor_pago", "2,5")},
+        {4, 16, "10", "1", "0", Item(16, 2, "valor_debito", "10", "titulo_valor_pago", "10") + Item(16, 4, "valor_debito", "1", "juros_valor_pago", "1")},
+        {6, 28, "50", "3", "0",
+         Item(28, 2, "valor_credito", "50", "titulo_valor_pago", "50") + Item(28, 5, "valor_credito", "3", "juros_valor_pago", "3")},
+        {6, 4, "50", "0", "0", Item(4, 2, "valor_debito", "50", "titulo_valor_pago", "50")},
+        // The reactivation negates what is paid inside "titulo", never the line.
+        {4, 29, "100", "0", "0", Item(29, 2, "valor_credito", "100", "titulo_valor_pago", "-100")},
+        {4, 4, "0", "0", "0", QString()},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Itens(c.tipo, c.kind, c.principal, c.juros, c.multa), c.esperado) << "type " << c.tipo << " kind " << c.kind;
+}
+
+TEST(Movimento_Financeiro, AlterarValores_ComparedAtCents_RefusedAboveTheBalance_OrInAReactivationBelowTheSettled)
+{
+    const Valores_Pagos_Titulo abertos{D("100"), D("5"), D("2")};
+    EXPECT_FALSE(Valores_Pagos_Diferentes(abertos, {D("100.004"), D("5"), D("2")})) << "below half a cent";
+    EXPECT_TRUE(Valores_Pagos_Diferentes(abertos, {D("100.005"), D("5"), D("2")}));
+    EXPECT_TRUE(Valores_Pagos_Diferentes(abertos, {D("100"), D("5"), D("1.99")}));
+
+    struct Caso {
+        Valores_Pagos_Titulo abertos, novos;
+        bool reativacao;
+        const char *recusa;
+    };
+    const Caso casos[] = {
+        {abertos, {D("120"), D("5"), D("2")}, false, "O Valor Pago não pode ser maior do que o Saldo Atual do Título!"},
+        {abertos, {D("100.004"), D("5"), D("2")}, false, ""},
+        {abertos, {D("90"), D("6"), D("9")}, false, "O Valor de Juros Pago não pode ser maior do que o Saldo Atual de Juros do Título!"},
+        {abertos, {D("90"), D("5"), D("2.01")}, false, "O Valor de Multa Pago não pode ser maior do que o Saldo Atual de Multa do Título!"},
+        {abertos, {D("0"), D("0"), D("0")}, false, ""},
+        {{D("-100"), D("0"), D("0")}, {D("-120"), D("0"), D("0")}, true,
+         "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        {{D("-100"), D("-3"), D("0")}, {D("-50"), D("-4"), D("0")}, true,
+         "O Valor de Juros Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        {{D("-100"), D("0"), D("-1")}, {D("-50"), D("0"), D("-2")}, true,
+         "O Valor de Multa Pago  não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"},
+        {{D("-100"), D("0"), D("0")}, {D("-40"), D("0"), D("0")}, true, ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Recusa_Valores_Pagos(c.abertos, c.novos, c.reativacao), QString::fromUtf8(c.recusa));
+
+    EXPECT_EQ(Comando_Alterar_Valores_Titulo(7, 2, 41, {D("80.5"), D("0"), D("1")}),
+              QStringLiteral("<update_fi_movimento_item_titulo><id_movimento>7</id_movimento><id_movimento_item>2</id_movimento_item>"
+                             "<id_titulo>41</id_titulo><titulo_valor_pago>80,5</titulo_valor_pago><juros_valor_pago>0</juros_valor_pago>"
+                             "<multa_valor_pago>1</multa_valor_pago></update_fi_movimento_item_titulo>"));
+}

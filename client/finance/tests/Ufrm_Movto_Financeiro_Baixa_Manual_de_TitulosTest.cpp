@@ -6,6 +6,7 @@
 #include "client/finance/Ufrm_Movto_Financeiro_Baixa_Manual_de_Titulos.h"
 #include "client/finance/UfrmProcura_FI_Baixa_Manual_Titulos.h"
 #include "client/shell/UfrmCA_Validar_Impressao_Digital.h"
+#include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -65,14 +66,7 @@ protected:
     }
 
     // The commands of that name sent, as sent.
-    QStringList enviados(const char *comando)
-    {
-        QStringList textos;
-        for (const auto &c : session.server.commands())
-            if (c.input.contains(QLatin1Char('<') + QLatin1String(comando) + QLatin1Char('>')))
-                textos << c.input;
-        return textos;
-    }
+    QStringList enviados(const char *comando) { return Comandos_Enviados(session, comando); }
 
     // The search dialog opened by the filter button, with the movement number typed.
     void procurar(Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos &w, const QString &movimento)

@@ -37,6 +37,8 @@ void rightsRows_Finance(AreaRights &rows)
             commandAny("SFI", "finalizar_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
             // Cancelling also needs behaviour 91, which the handler asks.
             commandAny("SFI", "cancelar_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            // What is paid of a title settled in an open movement.
+            commandAny("SFI", "update_fi_movimento_item_titulo", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
             never("FI_Movimento_Item_SV"),
             never("FI_Movimento_Item_SV_Item"),
             never("FI_Movimento_Item_Detalhe"),

@@ -127,6 +127,25 @@ namespace {
 #define MV_TITULO_ESTADO(titulo)                                                                                             \
     "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = " titulo
 
+// "update_fi_movimento_item_titulo" of a title of the movement: principal, interest, fine paid.
+#define MV_ALTERAR(movimento, titulo, pago, juros, multa)                                                                     \
+    "<update_fi_movimento_item_titulo><id_movimento>" movimento "</id_movimento><id_movimento_item>1</id_movimento_item>"   \
+    "<id_titulo>" titulo "</id_titulo><titulo_valor_pago>" pago "</titulo_valor_pago><juros_valor_pago>" juros              \
+    "</juros_valor_pago><multa_valor_pago>" multa "</multa_valor_pago></update_fi_movimento_item_titulo>"
+// Each line of a movement: its credit and debit in cents and what its title link was paid.
+#define MV_LINHAS(movimento)                                                                                                 \
+    "SELECT I.ID_Movimento_Item, CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER),"            \
+    " CAST(X.Titulo_Valor_Pago * 100 AS INTEGER) FROM FI_Movimento_Item I LEFT JOIN FI_Movimento_Item_Titulo X"           \
+    " ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE I.ID_Movimento = " movimento  \
+    " ORDER BY I.ID_Movimento_Item"
+// Ana's open write-off 76 reactivates the liquidated title 12 (1.000,00 settled).
+#define MV_REATIVACAO_FX                                                                                                     \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao) VALUES (76, 1, 4, 1, 2);" \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito,"  \
+    " Valor_Debito) VALUES (76, 1, 29, 1, 2, 1000, 0);"                                                                      \
+    "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago,"  \
+    " Multa_Valor_Pago, Abatimento_Valor) VALUES (76, 1, 12, -1000, 0, 0, 0);"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -279,6 +298,24 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("75", "2", "Erro"),
      "<cancelar_movimento_financeiro><id_movimento_cancelamento>…</id_movimento_cancelamento></cancelar_movimento_financeiro>",
      "SELECT CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = 10", "110000"},
+    // ---- What is paid of a title settled in an open movement: its lines and link take the new
+    // values within the title's balances; a reactivation moves only towards zero from the negated
+    // amounts settled.
+    {"SFI", FI_MOVIMENTOS_FX, MV_ALTERAR("71", "14", "300,5", "0", "0"), "", MV_LINHAS("71"), "1|0|30050|30050;2|50000|0|~"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_ALTERAR("71", "14", "500,01", "0", "0"),
+     MV_RETORNO("update_fi_movimento_item_titulo", "O Valor Pago não pode ser maior do que o Saldo Atual do Título!"), MV_LINHAS("71"),
+     "1|0|50000|50000;2|50000|0|~"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_ALTERAR("71", "14", "100", "0", "0,01"),
+     MV_RETORNO("update_fi_movimento_item_titulo", "O Valor de Multa Pago não pode ser maior do que o Saldo Atual de Multa do Título!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_ALTERAR("73", "12", "100", "0", "0"),
+     MV_RETORNO("update_fi_movimento_item_titulo", "Somente é permitido alterar Movimentos Não Finalizados!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_ALTERAR("71", "10", "100", "0", "0"),
+     MV_RETORNO("update_fi_movimento_item_titulo", "O Título 10 não pertence ao Movimento 71!")},
+    {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-1000,01", "0", "0"),
+     MV_RETORNO("update_fi_movimento_item_titulo",
+                "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"),
+     MV_LINHAS("76"), "1|100000|0|-100000"},
+    {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-400", "0", "0"), "", MV_LINHAS("76"), "1|40000|0|-40000"},
 };
 
 } // namespace
