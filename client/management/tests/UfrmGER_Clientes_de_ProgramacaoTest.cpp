@@ -656,9 +656,15 @@ TEST(ClientesProgramacaoDemo, TheTiedUserSeesForjariaAlfasStory)
         {"tsMateriais_Intermediarios", &w->cdsMateriais_Intermediarios, "Numero_de_Lote", "A097001"},
         {"tsConsumo_Historico_Diario", &w->cdsConsumo_Historico_Diario, "Ano_Mes_Dia", "2026-12-03"},
     };
+    // Codes of different lengths on the first tab.
+    EXPECT_TRUE(coluna(w->cdsMateriais_Prontos, "Codigo_Material_no_Cliente").contains("9703"));
+    EXPECT_TRUE(coluna(w->cdsMateriais_Prontos, "Codigo_Material_no_Cliente").contains("ALFA-9701"));
     for (const auto &a : abas) {
         showPage(w->PageControl_Geral, find<QWidget>(w.get(), QString::fromLatin1(a.aba)));
         EXPECT_TRUE(coluna(*a.ds, QString::fromLatin1(a.campo)).contains(QString::fromLatin1(a.valor))) << a.aba;
+        EXPECT_GE(a.ds->recordCount(), 2) << a.aba;
     }
+    // The needs sheet's code with punctuation.
+    EXPECT_TRUE(coluna(w->cdsNecessidade_Disponibilidade, "Codigo_Material_Cliente").contains("ALFA-9701"));
     vx::sql::setClock({});
 }
