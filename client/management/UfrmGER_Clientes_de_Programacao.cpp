@@ -2,12 +2,16 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmEMail_Gerenciador.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/Verificacoes.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/XlsxWorkbook.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -19,6 +23,7 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <vector>
@@ -281,6 +287,116 @@ constexpr Aba kAbas[8] = {
     {"tsConsumo_Historico_Diario", "Histórico de Consumo (Diário)", "dbgConsumo_Historico_Diario", "SFA", "dspFA_Nota_Fiscal_Item"},
 };
 
+// ---- The spreadsheet of a tab ----
+
+// How a column is written: the field's text, its number, its date, or its text without
+// punctuation.
+enum class Tipo_Celula { Texto, Numero, Data, Sem_Pontuacao };
+// kZeros: as many zeros as the column's text has characters in the first row, so digit-only
+// codes keep their leading zeros.
+constexpr const char *kZeros = "zeros";
+constexpr const char *kTres = "0.000";
+
+struct Coluna_Planilha {
+    const char *Titulo;
+    const char *Campo;
+    Tipo_Celula Tipo;
+    const char *Formato;
+    bool Direita;
+};
+
+struct Planilha_da_Aba {
+    const char *Nome;
+    const char *Arquivo;
+    std::vector<Coluna_Planilha> Colunas;
+};
+
+// The export's own headers and order, which differ from the grids' in places.
+const Planilha_da_Aba &planilhaDaAba(int aba)
+{
+    using T = Tipo_Celula;
+    static const Planilha_da_Aba planilhas[8] = {
+        {"Materiais Prontos Detalhado",
+         "Gerencial Materiais Prontos Detalhado",
+         {{"Cód. Material do Cliente", "Codigo_Material_no_Cliente", T::Texto, kZeros, true},
+          {"Lote", "Numero_de_Lote", T::Texto, "", false},
+          {"Descrição do Lote", "Descricao_Lote", T::Texto, "", false},
+          {"Qtde Pronta (TON)", "Quantidade_Liberada", T::Numero, kTres, true},
+          {"Qtde Peças", "Qtde_Pecas_Liberada", T::Numero, "", false},
+          {"PV / Item", "Pedido_de_Venda", T::Texto, "", false},
+          {"Dias Parado", "Qtde_Dias_Parado", T::Texto, "", false},
+          {"Localização", "Descricao_Localizacao", T::Texto, "", false}}},
+        {"Materia Prima Estoque Detalhado",
+         "Gerencial Materia Prima Estoque Detalhado",
+         {{"Lote", "Numero_de_Lote", T::Texto, "", false},
+          {"Descrição do Lote", "Descricao_Lote", T::Texto, "", false},
+          {"Saldo Atual (TON)", "Saldo_Atual_Lote", T::Numero, kTres, true},
+          {"NF Recebimento", "Nota_Fiscal_Recebimento", T::Texto, "", false},
+          {"Data Emissão", "Data_Emissao_NF_Recebimento", T::Data, "dd/mm/yyyy", false},
+          {"Lote do Fornecedor", "Numero_Lote_Fornecedor", T::Texto, kZeros, true},
+          {"Dias no Estoque", "Dias_No_Estoque", T::Texto, "", false},
+          {"Localização", "Descricao_Localizacao", T::Texto, "", false}}},
+        {"Materiais Prontos Agrupado",
+         "Gerencial Materiais Prontos Agrupado",
+         {{"Cód. Material do Cliente", "Codigo_Material_no_Cliente", T::Texto, kZeros, true},
+          {"Descrição Material Vendido", "Descricao_Material_PV", T::Texto, "", false},
+          {"Qtde Total Pronta (TON)", "Qtde_Total_Pronta", T::Numero, kTres, true},
+          {"Qtde Peças Prontas", "Qtde_Pecas_Prontas", T::Texto, "", false}}},
+        {"Materia Prima Estoque Agrupado",
+         "Gerencial Materia Prima Estoque Agrupado",
+         {{"Lote do Fornecedor", "Numero_Lote_Fornecedor", T::Texto, kZeros, true},
+          {"Descrição do Lote", "Descricao_Lote", T::Texto, "", false},
+          {"Saldo Total Atual (TON)", "Saldo_Total_Lote_Fornecedor", T::Numero, kTres, true},
+          {"Consumo Sobre Vendas 90 Dias (TON)", "Consumo_Sobre_Vendas_TON_Ultimos_90_Dias", T::Numero, kTres, true},
+          {"Necessidade 25 Dias (TON)", "Necessidade_25_Dias", T::Numero, kTres, true}}},
+        {"Necessidade Disponibilidade",
+         "Gerencial Necessidade Disponibilidade",
+         {{"Código Material do Cliente", "Codigo_Material_Cliente", T::Sem_Pontuacao, "@", true},
+          {"Descrição Ficha Técnica", "Descricao_Material_FT", T::Texto, "", false},
+          {"Qtde PV (TON)", "Qtde_em_PV", T::Numero, kTres, true},
+          {"Qtde Pronta (TON)", "Qtde_Pronta", T::Numero, kTres, true},
+          {"Peças Prontas", "Pecas_Prontas", T::Numero, "", false},
+          {"Cód. MP Cliente", "Cod_Materia_Prima_Cliente", T::Texto, "@", true},
+          {"Qtde M.P. (TON)", "Qtde_por_Cod_Materia_Prima", T::Numero, kTres, true},
+          {"Cons. 90 Dias (PCS)", "Consumo_Pecas_Ultimos_90_Dias", T::Numero, kTres, true},
+          {"Cons. 90 Dias (TON)", "Consumo_TON_Ultimos_90_Dias", T::Numero, kTres, true},
+          {"Neces. 5 Dias (PCS)", "Necessidade_Pecas_5_Dias", T::Numero, kTres, true},
+          {"Neces. 25 Dias (PCS)", "Necessidade_Pecas_25_Dias", T::Numero, kTres, true},
+          {"Neces. 5 Dias (TON)", "Necessidade_TON_5_Dias", T::Numero, kTres, true},
+          {"Neces. 25 Dias (TON)", "Necessidade_TON_25_Dias", T::Numero, kTres, true}}},
+        {"Historico de Consumo",
+         "Gerencial Historico de Consumo",
+         {{"Cód. Material do Cliente", "Codigo_Material_no_Cliente", T::Texto, kZeros, true},
+          {"Descrição Material", "Descricao_Item_Fat", T::Texto, "", false},
+          {"Ano-Mês Faturamento", "Ano_Mes_Faturamento", T::Texto, "", false},
+          {"Qtde. Faturada", "Qtde_Total_Fat_no_Mes", T::Numero, kTres, true},
+          {"Peças Faturadas", "Qtde_Pecas_Fat_no_Mes", T::Numero, kTres, true}}},
+        {"Materiais Intermediários",
+         "Gerencial Materiais Intermediários",
+         {{"Cód. Material do Cliente", "Cod_Mat_Prima_Cliente", T::Texto, kZeros, true},
+          {"Lote", "Numero_de_Lote", T::Texto, "", false},
+          {"Descrição do Lote", "Descricao_Lote", T::Texto, "", false},
+          {"Saldo Atual(TON)", "Saldo_Atual_Lote", T::Numero, kTres, true},
+          {"Cód. Produto Final", "Codigo_Produto_Final_Cliente", T::Texto, "", false},
+          {"Situação", "Situacao", T::Texto, "", false}}},
+        {"Historico de Consumo Diário",
+         "Gerencial Historico de Consumo Diário",
+         {{"Cód. Material do Cliente", "Codigo_Material_no_Cliente", T::Texto, kZeros, true},
+          {"Descrição Material", "Descricao_Item_Fat", T::Texto, "", false},
+          {"Ano-Mês-Dia", "Ano_Mes_Dia", T::Texto, "", false},
+          {"Qtde. Faturada", "Qtde_Total_Fat_no_Mes", T::Numero, kTres, true},
+          {"Peças Faturadas", "Qtde_Pecas_Fat_no_Mes", T::Numero, kTres, true}}},
+    };
+    return planilhas[aba];
+}
+
+// The text of a cell as the column writes it.
+QString textoDaCelula(const Coluna_Planilha &coluna, vx::Field *campo)
+{
+    const QString texto = campo->asString();
+    return coluna.Tipo == Tipo_Celula::Sem_Pontuacao ? Remover_Pontuacao(texto) : texto;
+}
+
 } // namespace Clientes_de_Programacao
 
 using namespace Clientes_de_Programacao;
@@ -472,7 +588,97 @@ void TfrmGER_Clientes_de_Programacao::PageControl_GeralChange()
 
 void TfrmGER_Clientes_de_Programacao::btnExportal_ExcelClick()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    const QString pasta = vx::systemPath(QStringLiteral("Relatórios"));
+    QDir().mkdir(pasta); // a failure shows at the save
+    const QString arquivo =
+        QDir(pasta).filePath(QString::fromUtf8(planilhaDaAba(PageControl_Geral->currentIndex()).Arquivo) + QStringLiteral(".xlsx"));
+    if (!vx::confirm(QStringLiteral("Confirma a geração do arquivo\n") + QDir::toNativeSeparators(arquivo)))
+        return;
+    {
+        Mensagem_Aguarde aguarde;
+        vx::XlsxWorkbook Pasta_de_Trabalho;
+        vx::XlsxSheet &planilha = Pasta_de_Trabalho.addSheet();
+        Preencher_Planilha_Excel(planilha);
+        planilha.setOrientation(vx::XlsxOrientation::Landscape);
+        planilha.setPaper(vx::XlsxPaper::A4);
+        planilha.setMargins(5, 5, 5, 5);
+        // Written under a temporary name and renamed over an older file of the tab.
+        Pasta_de_Trabalho.save(arquivo);
+    }
+    Abrir_pelo_Desktop(QUrl::fromLocalFile(arquivo));
+    vx::information(QStringLiteral("Arquivo gerado com sucesso!"));
+}
+
+void TfrmGER_Clientes_de_Programacao::Negritar_Celula(vx::XlsxSheet &Planilha, const QString &Coluna, int Linha)
+{
+    Planilha.setBold(Coluna + QString::number(Linha));
+}
+
+void TfrmGER_Clientes_de_Programacao::Preencher_Planilha_Excel(vx::XlsxSheet &Planilha)
+{
+    const int aba = PageControl_Geral->currentIndex();
+    const Planilha_da_Aba &modelo = planilhaDaAba(aba);
+    const QString nome = QString::fromUtf8(modelo.Nome);
+    Planilha.setName(nome);
+    Planilha.setText(QStringLiteral("A1"), QStringLiteral("Cliente: ") + edtNome_Fantasia_Cliente->text());
+    Planilha.setFontSize(QStringLiteral("A1"), 14);
+    Planilha.setText(QStringLiteral("A3"), nome);
+    Planilha.setFontSize(QStringLiteral("A3"), 14);
+    const int colunas = int(modelo.Colunas.size());
+    for (int i = 0; i < colunas; ++i) {
+        const QString coluna = vx::XlsxWorkbook::columnName(i + 1);
+        Planilha.setText(coluna + QStringLiteral("4"), QString::fromUtf8(modelo.Colunas[std::size_t(i)].Titulo));
+        Planilha.setBorders(coluna + QStringLiteral("4"));
+        Negritar_Celula(Planilha, coluna, 4);
+    }
+
+    vx::ClientDataSet &cds = Dataset_da_Aba(aba);
+    if (!cds.active() || cds.isEmpty())
+        return; // titles and headers only
+    cds.first();
+    const int ultima = 4 + cds.recordCount();
+    std::vector<bool> zeros(std::size_t(colunas), false);
+    for (int i = 0; i < colunas; ++i) {
+        const Coluna_Planilha &c = modelo.Colunas[std::size_t(i)];
+        QString formato = QString::fromLatin1(c.Formato);
+        if (formato == QLatin1String(kZeros)) {
+            formato = QString(textoDaCelula(c, cds.fieldByName(QString::fromLatin1(c.Campo))).size(), QLatin1Char('0'));
+            zeros[std::size_t(i)] = !formato.isEmpty();
+        }
+        if (!formato.isEmpty()) {
+            const QString coluna = vx::XlsxWorkbook::columnName(i + 1);
+            Planilha.setNumberFormat(coluna + QStringLiteral("5:") + coluna + QString::number(ultima), formato);
+        }
+    }
+
+    int linha = 5;
+    for (; !cds.eof(); cds.next(), ++linha) {
+        for (int i = 0; i < colunas; ++i) {
+            const Coluna_Planilha &c = modelo.Colunas[std::size_t(i)];
+            vx::Field *campo = cds.fieldByName(QString::fromLatin1(c.Campo));
+            const QString celula = vx::XlsxWorkbook::address(linha, i + 1);
+            if (c.Tipo == Tipo_Celula::Numero) {
+                Planilha.setNumber(celula, campo->asFloat());
+            } else if (c.Tipo == Tipo_Celula::Data) {
+                if (campo->isNull())
+                    continue; // no date is not the spreadsheet's day zero
+                Planilha.setDate(celula, campo->asDate());
+            } else {
+                const QString texto = textoDaCelula(c, campo);
+                if (texto.isEmpty())
+                    continue;
+                // Under a zero format a code of digits alone is a number, shown with its zeros.
+                const bool digitos = std::all_of(texto.begin(), texto.end(), [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+                if (zeros[std::size_t(i)] && digitos)
+                    Planilha.setNumber(celula, texto.toDouble());
+                else
+                    Planilha.setText(celula, texto);
+            }
+            if (c.Direita)
+                Planilha.setAlignment(celula, vx::XlsxAlign::Right);
+        }
+    }
+    cds.first();
 }
 
 void TfrmGER_Clientes_de_Programacao::Carregar_Totais_do_Cliente()

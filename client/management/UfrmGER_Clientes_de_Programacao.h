@@ -24,6 +24,7 @@ class QWidget;
 namespace vx {
 class DBCalcEdit;
 class DBGrid;
+class XlsxSheet;
 } // namespace vx
 
 class TfrmGER_Clientes_de_Programacao : public QDialog {
@@ -98,6 +99,9 @@ private:
     void Carregar_Aba(int Aba);
     vx::ClientDataSet &Dataset_da_Aba(int Aba);
     vx::Decimal Figura(const QString &Figura, QString (*Select)(const QString &));
+    // The active tab's rows on the sheet: titles, headers, one line per row in the grid's order.
+    void Preencher_Planilha_Excel(vx::XlsxSheet &Planilha);
+    static void Negritar_Celula(vx::XlsxSheet &Planilha, const QString &Coluna, int Linha);
 
     vx::DataSource ds_[8];
     bool mostrada_ = false;

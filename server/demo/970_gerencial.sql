@@ -2,11 +2,11 @@
 -- ALFA-9701 (raw-material code MP-97) and ALFA-9702 in status 5 (code MP-98). Coils it supplied,
 -- the company's (3001): A097001 with 12,5 t in warehouse 4 (counts) and 3 t in warehouse 2 (does
 -- not), A097003 of code MP-98 (does not); its own coil A097002 with 4 t without location. Order
--- 97001 (30 t ordered, 5 delivered, 1 eliminated from the schedule): 8 t on production order
+-- 97001 (30 t ordered, 5 delivered, 1 eliminated from the schedule): 6 t of item 1 on production order
 -- 97001 (its first process ended), 2 t in separation, expedition 97001 of A097011 (3,5 t,
 -- reserved and confirmed, not invoiced) and expedition 97002 of A097012 (1,5 t, invoiced on
 -- 97003). Invoices of ALFA-9701 since July. User 9, "Compras Forjaria Alfa", is tied to the
--- customer and sees only it.
+-- customer and sees only it. The second material, 9703, is at the end.
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo, ID_Tipo_Perfil,
                          ID_Grupo_Entidade, ID_Entidade_Pai, ID_Empresa_Padrao_Entidade, ID_Terceiro_Entidade)
 VALUES (9, 'Compras Forjaria Alfa', 'compras.alfa', 'S', 'compras@alfa.example', 2, 3, 2, 1, 1);
@@ -115,5 +115,49 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Qtde_OP_Proc_Item_Destino, ID_Pedido_Venda,
                                                  ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote_Filho, ID_Lote_Filho,
                                                  ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino)
-VALUES (97001, 1, 97001, 2, 1, 1, 8.000, 97001, 1, '2027-01-15 00:00:00', 'A', 97013, 3, 3001,
+VALUES (97001, 1, 97001, 2, 1, 1, 6.000, 97001, 1, '2027-01-15 00:00:00', 'A', 97013, 3, 3001,
         'Forjaria Alfa (PV: 097001/01 - 15/01/2027)');
+
+-- A second material of the customer, sheet 9703 (a code of digits alone, shorter than
+-- ALFA-9701): item 97001/2 (6 t) with expedition 97003 of A097014 (1,2 t, reserved and
+-- confirmed) ready, and 2 t of production order 97001's 8 t for it on A097015, so every tab of the dashboard
+-- and its spreadsheet show more than one row.
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
+                                          Cod_Materia_Prima_Cliente, ID_Status_FT_ClienteProduto, ID_Resp_Inclusao_FT, Data_Inclusao_FT)
+VALUES (1, 1, 1, '9703', 'CHAPA SAE 1008 1,50 PARA DISCO', 'MP-97', 1, 1, '2026-06-01 08:00:00');
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Numero_Lote_Fornecedor,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote,
+                     ID_Origem_Compra)
+VALUES (1, 'A', 97014, 1, 'A097014 CHAPA SAE 1008 1,50 DISCO', 1, 3001, NULL, NULL, NULL, 1.5, 1200, 3000, '2026-12-11 08:00:00', 1);
+
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote, ID_Localizacao)
+VALUES (1, 'A', 97014, 6, 3001, 1.200, 3703);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, Codigo_Material_no_Cliente,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV, Qtde_Total_Atendida_Item_PV,
+                            Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV, ID_Status_Pedido_Item, Faturamento_por_Pecas)
+VALUES (97001, 2, 1, 1, 'CHAPA SAE 1008 1,50 PARA DISCO', '9703', 6.000, 'TON', 5200.00, 31200.00, 0, 0, 18, 0, 1, 'N');
+
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
+                                    Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega, Qtde_Eliminada_da_Programacao)
+VALUES (97001, 2, '2027-01-15 00:00:00', 6.000, 0, 1, 0);
+
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                                            ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm,
+                                            Data_Conf_Reserva, ID_Resp_Conf_Reserva)
+VALUES (1, 97001, 2, '2027-01-15 00:00:00', 'A', 97014, 6, 3001, 1.200, 'S', 'S', '2026-12-11 10:00:00', 1);
+
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
+                          Qtde_Pecas_Liberada, Data_Inclusao, ID_Resp_Inclusao, Data_para_Entrega, Ordem_de_Expedicao_Emitida,
+                          ID_Entrada_Saida)
+VALUES (97003, 1, 97001, 2, '2027-01-15 00:00:00', 'A', 97014, 6, 3001, 1, 1.200, 1.220, 40, '2026-12-11 10:00:00', 1,
+        '2027-01-14 00:00:00', 'N', 1);
+
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+                                                 ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Qtde_OP_Proc_Item_Destino, ID_Pedido_Venda,
+                                                 ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote_Filho, ID_Lote_Filho,
+                                                 ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino)
+VALUES (97002, 1, 97001, 2, 1, 1, 2.000, 97001, 2, '2027-01-15 00:00:00', 'A', 97015, 3, 3001,
+        'Forjaria Alfa (PV: 097001/02 - 15/01/2027)');

@@ -221,6 +221,7 @@ XlsxReader::XlsxReader(const QString &path)
                 cell.exists = true;
                 const QString type = c.attribute(QStringLiteral("t"));
                 const QString v = child(c, QStringLiteral("v")).text();
+                cell.isText = type == QLatin1String("s") || type == QLatin1String("inlineStr") || type == QLatin1String("str");
                 if (type == QLatin1String("s"))
                     cell.value = shared.value(v.toInt());
                 else if (type == QLatin1String("inlineStr"))

@@ -26,6 +26,7 @@ struct XlsxReadCell {
     bool wrap = false;
     // Line style of each edge as the file names it ("thin", "thick"), empty when none.
     QString borderLeft, borderTop, borderRight, borderBottom;
+    bool isText = false; // a string cell (shared or inline), not a number
 
     double number() const { return value.toDouble(); }
 };

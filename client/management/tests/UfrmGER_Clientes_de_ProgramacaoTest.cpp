@@ -4,10 +4,14 @@
 // the selects on SQLite and PostgreSQL.
 
 #include "client/management/UfrmGER_Clientes_de_Programacao.h"
+#include "client/shell/UfrmEMail_Gerenciador.h"
+#include "client/shell/UfrmShow_Message.h"
 #include "client/registers/UfrmProcura_Terceiro_Grid.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "tests/support/SchemaDatabases.h"
+#include "tests/support/XlsxReader.h"
 
+#include "platform/files/XlsxWorkbook.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -16,6 +20,8 @@
 #include "server/core/dialect/SqlDialect.h"
 #include "server/demo/Demo.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -346,12 +352,237 @@ TEST_F(Dashboard, IntermediateAtAProcessor_IsThePurchaseOrderStillOut)
     EXPECT_EQ(w->cdsMateriais_Intermediarios.recordCount(), 2);
 }
 
-TEST_F(Dashboard, TheExport_IsNotAvailableYet)
+// ---- The spreadsheet of a tab ----
+
+// Two more ready lots for codes "7" (A000126) and "AB12" (A000125): with PF-100 renamed
+// 1234567 the tab's rows are 1234567, 7, AB12, and by lot A000123, A000125, A000126.
+const QString kTresProntos = QStringLiteral(R"(
+UPDATE VD_Pedido_Item SET Codigo_Material_no_Cliente = '1234567' WHERE ID_Pedido_Venda = 1234 AND ID_Pedido_Venda_Item = 5;
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Codigo_Material_no_Cliente,
+  Descricao_Material_PV, ID_Status_Pedido_Item) VALUES (1234, 6, 1, 1, '7', 'ANEL 7', 1), (1234, 7, 1, 1, 'AB12', 'ANEL AB', 1);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote) VALUES
+  (1, 'A', 126, 1, 'ANEL SETE', 10, 1), (1, 'A', 125, 1, 'ANEL AB', 10, 1);
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+  Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES
+  (1, 1234, 6, '2016-03-20', 'A', 126, 1, 1, 1, 'S', 'S'), (1, 1234, 7, '2016-03-20', 'A', 125, 1, 1, 2, 'S', 'S');
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+  Quantidade_Liberada, Qtde_Pecas_Liberada, ID_Status_Expedicao, Data_Inclusao) VALUES
+  (3, 1, 'A', 126, 1234, 6, '2016-03-20', 1, 10, 1, '2016-03-06 10:00:00'),
+  (4, 1, 'A', 125, 1234, 7, '2016-03-20', 2, 20, 1, '2016-03-07 10:00:00');
+)");
+
+class DashboardExport : public Dashboard {
+protected:
+    DashboardExport()
+    {
+        anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
+            abertos << url.toLocalFile();
+            return true;
+        });
+    }
+    ~DashboardExport() override { Definir_Abridor_Desktop(anterior); }
+
+    QString pasta() const { return QDir(session.systemFolder()).filePath(QStringLiteral("Relatórios")); }
+    QString arquivo(const QString &nome) const { return QDir(pasta()).filePath(nome + QStringLiteral(".xlsx")); }
+
+    // Exports the active tab, answering Yes, and reads its file back.
+    XlsxReader exportar(Janela &w, const QString &nome)
+    {
+        messages.expect(Confirmation, QStringLiteral("Confirma a geração do arquivo\n") + QDir::toNativeSeparators(arquivo(nome)),
+                        Answer::Yes);
+        messages.expect(Information, "Arquivo gerado com sucesso!");
+        click(&w, "btnExportal_Excel");
+        messages.verify();
+        EXPECT_EQ(abertos, QStringList{arquivo(nome)}) << "opened on the desktop";
+        EXPECT_TRUE(!frmShow_Message || !frmShow_Message->isVisible()) << "the wait window is hidden";
+        abertos.clear();
+        return XlsxReader(arquivo(nome));
+    }
+
+    Abridor_Desktop anterior;
+    QStringList abertos;
+};
+
+TEST_F(DashboardExport, ReadyMaterial_TitlesHeadersAndCells_WithTheirFormats)
 {
     procura(10);
     auto w = abrir<Janela>();
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    const XlsxReader leitor = exportar(*w, "Gerencial Materiais Prontos Detalhado");
+    EXPECT_EQ(leitor.sheetNames(), QStringList{"Materiais Prontos Detalhado"});
+    const XlsxReadSheet &p = leitor.sheet(1);
+    EXPECT_EQ(p.text("A1"), "Cliente: Forjaria Alfa");
+    EXPECT_EQ(p.cell("A1").fontSize, 14);
+    EXPECT_FALSE(p.cell("A2").exists);
+    EXPECT_EQ(p.text("A3"), "Materiais Prontos Detalhado");
+    EXPECT_EQ(p.cell("A3").fontSize, 14);
+    const QStringList titulos = {"Cód. Material do Cliente", "Lote", "Descrição do Lote", "Qtde Pronta (TON)",
+                                 "Qtde Peças", "PV / Item", "Dias Parado", "Localização"};
+    for (int i = 0; i < titulos.size(); ++i) {
+        const XlsxReadCell c = p.cell(vx::XlsxWorkbook::address(4, i + 1));
+        EXPECT_EQ(c.value, titulos[i]);
+        EXPECT_TRUE(c.bold) << i;
+        EXPECT_TRUE(c.border) << i;
+    }
+    EXPECT_FALSE(p.cell("I4").exists);
+    // "PF-100" is not digits alone: a text under the six-zero format.
+    EXPECT_EQ(p.text("A5"), "PF-100");
+    EXPECT_TRUE(p.cell("A5").isText);
+    EXPECT_EQ(p.cell("A5").numberFormat, "000000");
+    EXPECT_EQ(p.cell("A5").align, "right");
+    EXPECT_EQ(p.text("B5"), "A000123");
+    EXPECT_EQ(p.cell("B5").align, "");
+    EXPECT_FALSE(p.cell("D5").isText);
+    EXPECT_EQ(p.cell("D5").number(), 3.5);
+    EXPECT_EQ(p.cell("D5").numberFormat, "0.000");
+    EXPECT_EQ(p.cell("D5").align, "right");
+    EXPECT_EQ(p.cell("E5").number(), 180);
+    EXPECT_EQ(p.cell("E5").numberFormat, "General");
+    EXPECT_EQ(p.text("F5"), "001234/05");
+    // Days are written as the field's text and stay a text.
+    EXPECT_EQ(p.text("G5"), "10");
+    EXPECT_TRUE(p.cell("G5").isText);
+    EXPECT_EQ(p.cell("G5").numberFormat, "General");
+    EXPECT_EQ(p.text("H5"), "Rua 3");
+    EXPECT_EQ(p.lastRow(), 5) << "no totals";
+    EXPECT_EQ(p.orientation, "landscape");
+    EXPECT_EQ(p.paperSize, 9);
+    for (double m : {p.marginLeft, p.marginRight, p.marginTop, p.marginBottom})
+        EXPECT_NEAR(m, 5.0 / 72, 1e-9);
+}
+
+TEST_F(DashboardExport, TheZeroFormat_TakesTheFirstCodesLength_DigitOnlyCodesBecomeNumbers)
+{
+    session.server.exec(kTresProntos);
+    procura(10);
+    auto w = abrir<Janela>();
+    const XlsxReadSheet p = exportar(*w, "Gerencial Materiais Prontos Detalhado").sheet(1);
+    struct Caso {
+        const char *celula;
+        const char *valor;
+    };
+    for (const Caso &c : {Caso{"A5", "1234567"}, Caso{"A6", "7"}, Caso{"A7", "AB12"}}) {
+        EXPECT_EQ(p.text(c.celula), c.valor) << c.celula;
+        EXPECT_EQ(p.cell(c.celula).numberFormat, "0000000") << c.celula;
+    }
+    EXPECT_FALSE(p.cell("A5").isText);
+    EXPECT_EQ(p.cell("A5").number(), 1234567);
+    EXPECT_FALSE(p.cell("A6").isText);
+    EXPECT_EQ(p.cell("A6").number(), 7);
+    EXPECT_TRUE(p.cell("A7").isText);
+    EXPECT_EQ(p.lastRow(), 7);
+}
+
+TEST_F(DashboardExport, ATitleClickedOrder_IsTheSheetsOrder_AndTheGridIsBackOnItsFirstRow)
+{
+    session.server.exec(kTresProntos);
+    procura(10);
+    auto w = abrir<Janela>();
+    vx::DBGrid::sortByField(w->cdsMateriais_Prontos.fieldByName("Numero_de_Lote"));
+    w->cdsMateriais_Prontos.last();
+    const XlsxReadSheet p = exportar(*w, "Gerencial Materiais Prontos Detalhado").sheet(1);
+    EXPECT_EQ(QStringList({p.text("B5"), p.text("B6"), p.text("B7")}), QStringList({"A000123", "A000125", "A000126"}));
+    EXPECT_EQ(QStringList({p.text("A5"), p.text("A6"), p.text("A7")}), QStringList({"1234567", "AB12", "7"}));
+    EXPECT_EQ(w->cdsMateriais_Prontos.recNo(), 1);
+}
+
+TEST_F(DashboardExport, NeedsSheet_CodeWithoutPunctuationAsText_PiecesWithThreeDecimals)
+{
+    session.server.exec("UPDATE VD_Ficha_Tec_Cliente_Produto SET Codigo_Material_Cliente = '12.345-A' WHERE Codigo_Material_Cliente = 'PF-100';"
+                        "UPDATE VD_Pedido_Item SET Codigo_Material_no_Cliente = '12.345-A' WHERE Codigo_Material_no_Cliente = 'PF-100'");
+    procura(10);
+    auto w = abrir<Janela>();
+    click(w.get(), "btnAba_tsNecessidade_Disponibilidade");
+    const XlsxReader leitor = exportar(*w, "Gerencial Necessidade Disponibilidade");
+    EXPECT_EQ(leitor.sheetNames(), QStringList{"Necessidade Disponibilidade"});
+    const XlsxReadSheet &p = leitor.sheet(1);
+    EXPECT_EQ(p.text("A4"), "Código Material do Cliente");
+    EXPECT_EQ(p.text("A5"), "12345A");
+    EXPECT_TRUE(p.cell("A5").isText);
+    EXPECT_EQ(p.cell("A5").numberFormat, "@");
+    EXPECT_EQ(p.text("F5"), "MP55");
+    EXPECT_EQ(p.cell("F5").numberFormat, "@");
+    const char *titulos[] = {"Cons. 90 Dias (PCS)", "Cons. 90 Dias (TON)", "Neces. 5 Dias (PCS)", "Neces. 25 Dias (PCS)",
+                             "Neces. 5 Dias (TON)", "Neces. 25 Dias (TON)"};
+    for (int i = 0; i < 6; ++i) {
+        const QString coluna = vx::XlsxWorkbook::columnName(8 + i);
+        EXPECT_EQ(p.text(coluna + "4"), titulos[i]);
+        EXPECT_EQ(p.cell(coluna + "5").numberFormat, "0.000") << titulos[i];
+        EXPECT_EQ(p.cell(coluna + "5").align, "right") << titulos[i];
+    }
+    // 180 pieces in 90 days: 10 in five days; 18 t: 1 in five days.
+    EXPECT_EQ(p.cell("H5").number(), 180);
+    EXPECT_EQ(p.cell("J5").number(), 10);
+    EXPECT_EQ(p.cell("L5").number(), 1);
+    EXPECT_EQ(p.cell("E5").numberFormat, "General");
+}
+
+TEST_F(DashboardExport, RawMaterialSheet_TheIssueDateIsADateCell)
+{
+    procura(10);
+    auto w = abrir<Janela>();
+    click(w.get(), "btnAba_tsBobinas_em_Estoque");
+    const XlsxReadSheet p = exportar(*w, "Gerencial Materia Prima Estoque Detalhado").sheet(1);
+    EXPECT_EQ(p.name, "Materia Prima Estoque Detalhado");
+    EXPECT_EQ(p.text("E4"), "Data Emissão");
+    // 04/01/2016 is day 42373 of the spreadsheet's calendar.
+    EXPECT_FALSE(p.cell("E5").isText) << "a date cell is a number of days";
+    EXPECT_EQ(p.cell("E5").number(), 42373);
+    EXPECT_EQ(p.cell("E5").numberFormat, "dd/mm/yyyy");
+    EXPECT_EQ(p.cell("E5").align, "");
+    EXPECT_EQ(p.cell("C5").numberFormat, "0.000");
+    // The supplier lots X-MP55-1 (8 characters) and MP55 keep their texts.
+    EXPECT_EQ(p.text("F5"), "X-MP55-1");
+    EXPECT_EQ(p.cell("F6").numberFormat, "00000000");
+    EXPECT_EQ(p.orientation, "landscape");
+    EXPECT_EQ(p.paperSize, 9);
+    EXPECT_NEAR(p.marginTop, 5.0 / 72, 1e-9);
+}
+
+TEST_F(DashboardExport, No_WritesNoFile_TheFolderStays)
+{
+    procura(10);
+    auto w = abrir<Janela>();
+    const QString nome = arquivo("Gerencial Materiais Prontos Detalhado");
+    messages.expect(Confirmation, QStringLiteral("Confirma a geração do arquivo\n") + QDir::toNativeSeparators(nome), Answer::No);
     click(w.get(), "btnExportal_Excel");
+    messages.verify();
+    EXPECT_TRUE(QDir(pasta()).exists());
+    EXPECT_FALSE(QFile::exists(nome));
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
+TEST_F(DashboardExport, WithoutACustomer_TitlesAndHeadersOnly_OverTheOlderFile)
+{
+    procura(10);
+    auto w = abrir<Janela>();
+    exportar(*w, "Gerencial Materiais Prontos Detalhado");
+    procura(0);
+    click(w.get(), "btnFiltrar");
+    click(w.get(), "btnAba_tsMateriais_Intermediarios");
+    ASSERT_TRUE(w->cdsMateriais_Intermediarios.isEmpty() || !w->cdsMateriais_Intermediarios.active());
+    const XlsxReadSheet p = exportar(*w, "Gerencial Materiais Intermediários").sheet(1);
+    EXPECT_EQ(p.name, "Materiais Intermediários");
+    EXPECT_EQ(p.text("D4"), "Saldo Atual(TON)");
+    EXPECT_EQ(p.lastRow(), 4);
+    EXPECT_FALSE(p.cell("A5").exists) << "no format without a first row";
+}
+
+TEST_F(DashboardExport, AFailedSave_ShowsTheError_NoSuccessAndNoFile)
+{
+    procura(10);
+    auto w = abrir<Janela>();
+    // A file where the folder should be: the folder cannot be made and the save fails.
+    QFile bloqueio(pasta());
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    const QString nome = arquivo("Gerencial Materiais Prontos Detalhado");
+    messages.expect(Confirmation, QStringLiteral("Confirma a geração do arquivo\n") + QDir::toNativeSeparators(nome), Answer::Yes);
+    messages.expect(Error, QStringLiteral("Não foi possível gravar o arquivo \"%1\": a pasta não existe").arg(nome));
+    click(w.get(), "btnExportal_Excel");
+    messages.verify();
+    EXPECT_FALSE(messages.wasShown("Arquivo gerado com sucesso!"));
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(!frmShow_Message || !frmShow_Message->isVisible()) << "the wait window is hidden";
 }
 
 // ---- The selects on both databases ----
@@ -425,9 +656,15 @@ TEST(ClientesProgramacaoDemo, TheTiedUserSeesForjariaAlfasStory)
         {"tsMateriais_Intermediarios", &w->cdsMateriais_Intermediarios, "Numero_de_Lote", "A097001"},
         {"tsConsumo_Historico_Diario", &w->cdsConsumo_Historico_Diario, "Ano_Mes_Dia", "2026-12-03"},
     };
+    // Codes of different lengths on the first tab.
+    EXPECT_TRUE(coluna(w->cdsMateriais_Prontos, "Codigo_Material_no_Cliente").contains("9703"));
+    EXPECT_TRUE(coluna(w->cdsMateriais_Prontos, "Codigo_Material_no_Cliente").contains("ALFA-9701"));
     for (const auto &a : abas) {
         showPage(w->PageControl_Geral, find<QWidget>(w.get(), QString::fromLatin1(a.aba)));
         EXPECT_TRUE(coluna(*a.ds, QString::fromLatin1(a.campo)).contains(QString::fromLatin1(a.valor))) << a.aba;
+        EXPECT_GE(a.ds->recordCount(), 2) << a.aba;
     }
+    // The needs sheet's code with punctuation.
+    EXPECT_TRUE(coluna(w->cdsNecessidade_Disponibilidade, "Codigo_Material_Cliente").contains("ALFA-9701"));
     vx::sql::setClock({});
 }
