@@ -284,3 +284,37 @@ TEST(CondicaoListaEDI, RootAndDatesAsQuotedLiterals_EmptyDateIsTheZeroDate)
     EXPECT_EQ(Condicao_Periodo_EDI(TfrmEDI_Programacao_Diaria::Lista_EDI_Programacao_Diaria(), QDate(2016, 3, 1), QDate()),
               QStringLiteral("Programa_Atual_Data_Emissao Between '20160301' and '18991230'"));
 }
+
+TEST(ListasEDI_Demo, ZavovsNoticesOfMarchAndApril_TheUnregisteredBranchPrintsNoTransmitter)
+{
+    ClientSession session;
+    session.loadDemo();
+    TfrmEDI_Aviso_Embarque w(&session.main());
+    w.setProperty("CNPJ_CPF_do_Cliente_Fornecedor", QStringLiteral("73418529"));
+    w.setProperty("Nome_Fantasia_do_Cliente_Fornecedor", QStringLiteral("Zavov"));
+    showWindow(&w);
+    w.rgTipo->choose(1);
+    w.dtpData_Inicial->setDate(QDate(2016, 3, 1));
+    w.dtpData_Final->setDate(QDate(2016, 4, 30));
+    click(w.btnFiltrar_Lista);
+    vx::ClientDataSet &ds = w.cdsEDI_Lista;
+    QStringList notas;
+    for (ds.first(); !ds.eof(); ds.next())
+        notas << ds.fieldByName(QStringLiteral("NF_Numero"))->asString();
+    notas.sort();
+    EXPECT_EQ(notas, QStringList({"4501", "4502", "4630"}));
+    ASSERT_TRUE(ds.locate(QStringLiteral("NF_Numero"), 4630));
+
+    vx::report::PageModel paginas;
+    Modals modals;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        reject(p);
+    });
+    w.mniImprimir->trigger();
+    modals.verify();
+    ASSERT_EQ(paginas.pageCount(), 1);
+    EXPECT_EQ(paginas.page(0).text("qrlTransmissor"), QStringLiteral("Transmissor : "));
+    EXPECT_EQ(paginas.page(0).text("qrlReceptor"), QStringLiteral("Receptor: Vandrelux Aços Planos Ltda"));
+    EXPECT_EQ(paginas.page(0).text("qrdbCFOP"), QStringLiteral("5.101-Compra para Industrialização"));
+}
