@@ -87,16 +87,10 @@ void Observacoes_Impressas_EDI(Report &Relatorio, RowSource *Observacoes)
     observacao.addField(QStringLiteral("qrdbObservacao"), {16, 0.25, 120, 3.5}, QStringLiteral("Observacao"));
 }
 
-void Abrir_Linha_EDI(vx::ClientDataSet &Tabela, const QString &Provider, const QString &Tabela_Servidor, const QString &Campo_Chave,
-                     qint64 Chave, const QString &Condicao, const QString &Ordem)
+void Abrir_Linha_EDI(vx::ClientDataSet &Tabela, const QString &Provider, const QString &Sentenca, qint64 Chave, const QString &Condicao)
 {
-    QString sentenca = QStringLiteral("Select * From ") + Tabela_Servidor + QStringLiteral(" Where ") + Campo_Chave + QStringLiteral(" = ")
-                       + vx::sqlNumber(Chave);
-    if (!Condicao.isEmpty())
-        sentenca += QStringLiteral(" and ") + Condicao;
-    if (!Ordem.isEmpty())
-        sentenca += QStringLiteral(" Order By ") + Ordem;
-    Abrir_Tabela(Tabela, QStringLiteral("Geral"), Provider, sentenca);
+    const QString chave = vx::sqlNumber(Chave);
+    Abrir_Tabela(Tabela, QStringLiteral("Geral"), Provider, Condicao.isEmpty() ? Sentenca.arg(chave) : Sentenca.arg(chave, Condicao));
 }
 
 void Iniciar_Impressao_EDI(Report &Relatorio, const QString &Titulo, RowSource *Fonte)

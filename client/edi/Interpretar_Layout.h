@@ -28,10 +28,9 @@ QString CFOP_com_Natureza_EDI(const QString &CFOP);
 // The trimmed description of the user who prints.
 QString Usuario_da_Impressao_EDI();
 
-// Opens Tabela (module Geral) with the rows of Tabela_Servidor whose Campo_Chave is Chave, and
-// the further condition when one is given, in the order given.
-void Abrir_Linha_EDI(vx::ClientDataSet &Tabela, const QString &Provider, const QString &Tabela_Servidor, const QString &Campo_Chave,
-                     qint64 Chave, const QString &Condicao, const QString &Ordem = {});
+// Opens Tabela (module Geral) with Sentenca, its %1 the key and its %2 the further condition.
+void Abrir_Linha_EDI(vx::ClientDataSet &Tabela, const QString &Provider, const QString &Sentenca, qint64 Chave,
+                     const QString &Condicao = {});
 // An A4 portrait print of small print over one source, and its centred bold title in the band.
 void Iniciar_Impressao_EDI(vx::report::Report &Relatorio, const QString &Titulo, vx::report::RowSource *Fonte);
 void Titulo_Impressao_EDI(vx::report::Band &Banda, const QString &Titulo);

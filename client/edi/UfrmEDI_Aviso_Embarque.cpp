@@ -7,7 +7,7 @@
 
 const Lista_EDI &TfrmEDI_Aviso_Embarque::Lista_EDI_Aviso_Embarque()
 {
-    static const Lista_EDI lista{QStringLiteral("EDI_Aviso_Embarque"), QStringLiteral("ID_Aviso_Embarque"), QStringLiteral("NF_Data_Emissao"), true,
+    static const Lista_EDI lista{QStringLiteral("EDI_Aviso_Embarque"), QStringLiteral("Select * From EDI_Aviso_Embarque"), QStringLiteral("ID_Aviso_Embarque"), QStringLiteral("NF_Data_Emissao"), true,
                                  QStringLiteral("Avisos de Embarque"), QStringLiteral("Obrigatório selecionar o Tipo de Aviso de Embarque")};
     return lista;
 }

@@ -94,7 +94,7 @@ TfrmEDI_Lista::TfrmEDI_Lista(QWidget *owner, const Lista_EDI &Lista, const QStri
     QObject::connect(DBGPadrao, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint &p) { PopupMenu1->popup(DBGPadrao->mapToGlobal(p)); });
 
-    Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dsp") + Lista.Tabela, QStringLiteral("Select * From ") + Lista.Tabela);
+    Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dsp") + Lista.Tabela, Lista.Sentenca);
 }
 
 void TfrmEDI_Lista::FormCreate()

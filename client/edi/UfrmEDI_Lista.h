@@ -27,6 +27,7 @@ class DBRadioGroup;
 // One list: its table, key and issue date, and its own texts.
 struct Lista_EDI {
     QString Tabela;        // "EDI_Aviso_Embarque"
+    QString Sentenca;      // the list's select before the filter, "Select * From EDI_Aviso_Embarque"
     QString Chave;         // its key, "ID_Aviso_Embarque"
     QString Campo_Emissao; // the issue date the range filters, "NF_Data_Emissao"
     bool Ate_o_Fim_do_Dia; // the end date counts until 23:59:59 (issue dates that hold an hour)

@@ -7,7 +7,7 @@
 
 const Lista_EDI &TfrmEDI_Programacao::Lista_EDI_Programacao()
 {
-    static const Lista_EDI lista{QStringLiteral("EDI_Programacao"), QStringLiteral("ID_Programacao"), QStringLiteral("Programa_Data_Emissao"), false,
+    static const Lista_EDI lista{QStringLiteral("EDI_Programacao"), QStringLiteral("Select * From EDI_Programacao"), QStringLiteral("ID_Programacao"), QStringLiteral("Programa_Data_Emissao"), false,
                                  QStringLiteral("Programação de Peças / Materiais"), QStringLiteral("Obrigatório informar o Tipo de Programação")};
     return lista;
 }

@@ -7,7 +7,7 @@
 
 const Lista_EDI &TfrmEDI_Programacao_Diaria::Lista_EDI_Programacao_Diaria()
 {
-    static const Lista_EDI lista{QStringLiteral("EDI_Programacao_Diaria"), QStringLiteral("ID_Programacao_Diaria"), QStringLiteral("Programa_Atual_Data_Emissao"), false,
+    static const Lista_EDI lista{QStringLiteral("EDI_Programacao_Diaria"), QStringLiteral("Select * From EDI_Programacao_Diaria"), QStringLiteral("ID_Programacao_Diaria"), QStringLiteral("Programa_Atual_Data_Emissao"), false,
                                  QStringLiteral("Programação Diária de Peças / Materiais"), QStringLiteral("Obrigatório informar o Tipo de Programação Diária")};
     return lista;
 }

@@ -14,10 +14,10 @@ TrptInterpretar_Layout_Aviso_de_Embarque::TrptInterpretar_Layout_Aviso_de_Embarq
 
 void TrptInterpretar_Layout_Aviso_de_Embarque::Abrir(qint64 Chave, const QString &Condicao_Periodo)
 {
-    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque, QStringLiteral("dspEDI_Aviso_Embarque"), QStringLiteral("EDI_Aviso_Embarque"), QStringLiteral("ID_Aviso_Embarque"), Chave, Condicao_Periodo);
-    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Item, QStringLiteral("dspEDI_Aviso_Embarque_Item"), QStringLiteral("EDI_Aviso_Embarque_Item"), QStringLiteral("ID_Aviso_Embarque"), Chave, QString(), QStringLiteral("ID_Aviso_Embarque_Item"));
-    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Vencimento, QStringLiteral("dspEDIAviso_Embarque_Vencimento"), QStringLiteral("EDI_Aviso_Embarque_Vencimento"), QStringLiteral("ID_Aviso_Embarque"), Chave, QString(), QStringLiteral("Data_Vencimento"));
-    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Observacao, QStringLiteral("dspEDI_Aviso_Embarque_Observacao"), QStringLiteral("EDI_Aviso_Embarque_Observacao"), QStringLiteral("ID_Aviso_Embarque"), Chave, QString(), QStringLiteral("ID_Observacao_Item"));
+    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque, QStringLiteral("dspEDI_Aviso_Embarque"), QStringLiteral("Select * From EDI_Aviso_Embarque Where ID_Aviso_Embarque = %1 and %2"), Chave, Condicao_Periodo);
+    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Item, QStringLiteral("dspEDI_Aviso_Embarque_Item"), QStringLiteral("Select * From EDI_Aviso_Embarque_Item Where ID_Aviso_Embarque = %1 Order By ID_Aviso_Embarque_Item"), Chave);
+    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Vencimento, QStringLiteral("dspEDIAviso_Embarque_Vencimento"), QStringLiteral("Select * From EDI_Aviso_Embarque_Vencimento Where ID_Aviso_Embarque = %1 Order By Data_Vencimento"), Chave);
+    Abrir_Linha_EDI(cdsEDI_Aviso_Embarque_Observacao, QStringLiteral("dspEDI_Aviso_Embarque_Observacao"), QStringLiteral("Select * From EDI_Aviso_Embarque_Observacao Where ID_Aviso_Embarque = %1 Order By ID_Observacao_Item"), Chave);
 }
 
 void TrptInterpretar_Layout_Aviso_de_Embarque::Montar_Relatorio()

@@ -13,9 +13,9 @@ TrptInterpretar_Layout_Programacao::TrptInterpretar_Layout_Programacao(QWidget *
 
 void TrptInterpretar_Layout_Programacao::Abrir(qint64 Chave, const QString &Condicao_Periodo)
 {
-    Abrir_Linha_EDI(cdsEDI_Programacao, QStringLiteral("dspEDI_Programacao"), QStringLiteral("EDI_Programacao"), QStringLiteral("ID_Programacao"), Chave, Condicao_Periodo);
-    Abrir_Linha_EDI(cdsEDI_Programacao_Item, QStringLiteral("dspEDI_Programacao_Item"), QStringLiteral("EDI_Programacao_Item"), QStringLiteral("ID_Programacao"), Chave, QString(), QStringLiteral("Data_de_Entrega"));
-    Abrir_Linha_EDI(cdsEDI_Programacao_Observacao, QStringLiteral("dspEDI_Programacao_Observacao"), QStringLiteral("EDI_Programacao_Observacao"), QStringLiteral("ID_Programacao"), Chave, QString(), QStringLiteral("ID_Observacao"));
+    Abrir_Linha_EDI(cdsEDI_Programacao, QStringLiteral("dspEDI_Programacao"), QStringLiteral("Select * From EDI_Programacao Where ID_Programacao = %1 and %2"), Chave, Condicao_Periodo);
+    Abrir_Linha_EDI(cdsEDI_Programacao_Item, QStringLiteral("dspEDI_Programacao_Item"), QStringLiteral("Select * From EDI_Programacao_Item Where ID_Programacao = %1 Order By Data_de_Entrega"), Chave);
+    Abrir_Linha_EDI(cdsEDI_Programacao_Observacao, QStringLiteral("dspEDI_Programacao_Observacao"), QStringLiteral("Select * From EDI_Programacao_Observacao Where ID_Programacao = %1 Order By ID_Observacao"), Chave);
 }
 
 void TrptInterpretar_Layout_Programacao::Montar_Relatorio()

@@ -13,9 +13,9 @@ TrptInterpretar_Layout_Programacao_Diaria::TrptInterpretar_Layout_Programacao_Di
 
 void TrptInterpretar_Layout_Programacao_Diaria::Abrir(qint64 Chave, const QString &Condicao_Periodo)
 {
-    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria, QStringLiteral("dspEDI_Programacao_Diaria"), QStringLiteral("EDI_Programacao_Diaria"), QStringLiteral("ID_Programacao_Diaria"), Chave, Condicao_Periodo);
-    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria_Item, QStringLiteral("dspEDI_Programacao_Diaria_Item"), QStringLiteral("EDI_Programacao_Diaria_Item"), QStringLiteral("ID_Programacao_Diaria"), Chave, QString(), QStringLiteral("ID_Programacao_Diaria_Item"));
-    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria_Observacao, QStringLiteral("dspEDI_Programacao_Diaria_Observacao"), QStringLiteral("EDI_Programacao_Diaria_Observacao"), QStringLiteral("ID_Programacao_Diaria"), Chave, QString(), QStringLiteral("ID_Observacao"));
+    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria, QStringLiteral("dspEDI_Programacao_Diaria"), QStringLiteral("Select * From EDI_Programacao_Diaria Where ID_Programacao_Diaria = %1 and %2"), Chave, Condicao_Periodo);
+    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria_Item, QStringLiteral("dspEDI_Programacao_Diaria_Item"), QStringLiteral("Select * From EDI_Programacao_Diaria_Item Where ID_Programacao_Diaria = %1 Order By ID_Programacao_Diaria_Item"), Chave);
+    Abrir_Linha_EDI(cdsEDI_Programacao_Diaria_Observacao, QStringLiteral("dspEDI_Programacao_Diaria_Observacao"), QStringLiteral("Select * From EDI_Programacao_Diaria_Observacao Where ID_Programacao_Diaria = %1 Order By ID_Observacao"), Chave);
 }
 
 void TrptInterpretar_Layout_Programacao_Diaria::Montar_Relatorio()
