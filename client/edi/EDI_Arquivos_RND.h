@@ -30,9 +30,9 @@ void Ler_Arquivo_RND(const QString &Arquivo, QString &Linha_Atual, const QHash<Q
 
 // ---- Fields of a line, by 1-based inclusive positions (past the end of a short line: empty)
 
-QString Campo_RND(const QString &Linha, int Inicio, int Fim);          // as it stands
-QString Campo_RND_Aparado(const QString &Linha, int Inicio, int Fim);  // trimmed
-qint64 Campo_RND_Inteiro(const QString &Linha, int Inicio, int Fim);   // blank: 0
+QString Campo_RND(const QString &Linha, int Inicio, int Fim);           // as it stands
+QString Campo_RND_Aparado(const QString &Linha, int Inicio, int Fim);   // trimmed
+qint64 Campo_RND_Inteiro(const QString &Linha, int Inicio, int Fim);    // blank: 0
 vx::Decimal Campo_RND_Valor(const QString &Linha, int Inicio, int Fim); // digits without a point; blank: 0
 // YYMMDD in the 2000s; blank, "000000" or not six characters: the zero date. An impossible
 // day or month throws vx::ConvertError.

@@ -21,19 +21,19 @@ void TEDI_Interpretar_Aviso_de_Embarque::Execute()
 {
     Limpar_Estado();
     Ler_Arquivo_RND(Nome_do_Arquivo_Texto, Linha_Atual, {
-        {QStringLiteral("ITP"), [this] { Interpretar_Registro_ITP(); }},
-        {QStringLiteral("AE1"), [this] { Interpretar_Registro_AE1(); }},
-        {QStringLiteral("NF2"), [this] { Interpretar_Registro_NF2(); }},
-        {QStringLiteral("NF5"), [this] { Interpretar_Registro_NF5(); }},
-        {QStringLiteral("AE3"), [this] { Interpretar_Registro_AE3(); }},
-        {QStringLiteral("NF3"), [this] { Interpretar_Registro_NF3(); }},
-        {QStringLiteral("AE2"), [this] { Interpretar_Registro_AE2(); }},
-        {QStringLiteral("AE4"), [this] { Interpretar_Registro_AE4(); }},
-        {QStringLiteral("AE7"), [this] { Interpretar_Registro_AE7(); }},
-        {QStringLiteral("AE8"), [this] { Interpretar_Registro_AE8(); }},
-        {QStringLiteral("TE1"), [this] { Interpretar_Registro_TE1(); }},
-        {QStringLiteral("FTP"), [this] { Interpretar_Registro_FTP(); }},
-    });
+                                                            {QStringLiteral("ITP"), [this] { Interpretar_Registro_ITP(); }},
+                                                            {QStringLiteral("AE1"), [this] { Interpretar_Registro_AE1(); }},
+                                                            {QStringLiteral("NF2"), [this] { Interpretar_Registro_NF2(); }},
+                                                            {QStringLiteral("NF5"), [this] { Interpretar_Registro_NF5(); }},
+                                                            {QStringLiteral("AE3"), [this] { Interpretar_Registro_AE3(); }},
+                                                            {QStringLiteral("NF3"), [this] { Interpretar_Registro_NF3(); }},
+                                                            {QStringLiteral("AE2"), [this] { Interpretar_Registro_AE2(); }},
+                                                            {QStringLiteral("AE4"), [this] { Interpretar_Registro_AE4(); }},
+                                                            {QStringLiteral("AE7"), [this] { Interpretar_Registro_AE7(); }},
+                                                            {QStringLiteral("AE8"), [this] { Interpretar_Registro_AE8(); }},
+                                                            {QStringLiteral("TE1"), [this] { Interpretar_Registro_TE1(); }},
+                                                            {QStringLiteral("FTP"), [this] { Interpretar_Registro_FTP(); }},
+                                                        });
     XML_Update_Aviso_Embarque.clear();
     XML_Update_Aviso_Embarque_Item.clear();
     XML_Update_Aviso_Embarque_Vencimento.clear();
@@ -280,10 +280,10 @@ QString TEDI_Interpretar_Aviso_de_Embarque::Sentenca_Ultima_Observacao() const
     // The file's texts enter the select only as quoted literals.
     return QStringLiteral("Select Max(O.ID_Observacao_Item)  From EDI_Aviso_Embarque_Observacao O, EDI_Aviso_Embarque A"
                           "  Where O.ID_Aviso_Embarque = A.ID_Aviso_Embarque")
-        + QStringLiteral("  and A.CNPJ_CPF_Transmissor = ") + vx::sqlText(Identificacao_Transmissor_na_Comunicacao.trimmed())
-        + QStringLiteral("  and A.CNPJ_CPF_Receptor = ") + vx::sqlText(Identificacao_Receptor_na_Comunicacao.trimmed())
-        + QStringLiteral("  and A.NF_Numero = ") + vx::sqlNumber(NF_Numero)
-        + QStringLiteral("  and A.NF_Data_Emissao = ") + vx::sqlDateTime(QDateTime(NF_Data_Emissao.date(), QTime(0, 0)));
+           + QStringLiteral("  and A.CNPJ_CPF_Transmissor = ") + vx::sqlText(Identificacao_Transmissor_na_Comunicacao.trimmed())
+           + QStringLiteral("  and A.CNPJ_CPF_Receptor = ") + vx::sqlText(Identificacao_Receptor_na_Comunicacao.trimmed())
+           + QStringLiteral("  and A.NF_Numero = ") + vx::sqlNumber(NF_Numero)
+           + QStringLiteral("  and A.NF_Data_Emissao = ") + vx::sqlDateTime(QDateTime(NF_Data_Emissao.date(), QTime(0, 0)));
 }
 
 void TEDI_Interpretar_Aviso_de_Embarque::Interpretar_Registro_TE1()

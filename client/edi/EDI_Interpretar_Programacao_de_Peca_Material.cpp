@@ -19,14 +19,14 @@ void TEDI_Interpretar_Programacao_de_Peca_Material::Execute()
 {
     Limpar_Estado();
     Ler_Arquivo_RND(Nome_do_Arquivo_Texto, Linha_Atual, {
-        {QStringLiteral("ITP"), [this] { Interpretar_Registro_ITP(); }},
-        {QStringLiteral("PE1"), [this] { Interpretar_Registro_PE1(); }},
-        {QStringLiteral("PE2"), [this] { Interpretar_Registro_PE2(); }},
-        {QStringLiteral("PE3"), [this] { Interpretar_Registro_PE3(); }},
-        {QStringLiteral("PE5"), [this] { Interpretar_Registro_PE5(); }},
-        {QStringLiteral("TE1"), [this] { Interpretar_Registro_TE1(); }},
-        {QStringLiteral("FTP"), [this] { Interpretar_Registro_FTP(); }},
-    });
+                                                            {QStringLiteral("ITP"), [this] { Interpretar_Registro_ITP(); }},
+                                                            {QStringLiteral("PE1"), [this] { Interpretar_Registro_PE1(); }},
+                                                            {QStringLiteral("PE2"), [this] { Interpretar_Registro_PE2(); }},
+                                                            {QStringLiteral("PE3"), [this] { Interpretar_Registro_PE3(); }},
+                                                            {QStringLiteral("PE5"), [this] { Interpretar_Registro_PE5(); }},
+                                                            {QStringLiteral("TE1"), [this] { Interpretar_Registro_TE1(); }},
+                                                            {QStringLiteral("FTP"), [this] { Interpretar_Registro_FTP(); }},
+                                                        });
     XML_Update_Programacao.clear();
     XML_Update_Programacao_Item.clear();
     XML_Update_Programacao_Observacao.clear();
@@ -171,11 +171,11 @@ QString TEDI_Interpretar_Programacao_de_Peca_Material::Sentenca_Ultima_Observaca
     // The file's texts enter the select only as quoted literals.
     QString sql = QStringLiteral("Select Max(O.ID_Observacao)  From EDI_Programacao_Observacao O, EDI_Programacao P"
                                  "  Where O.ID_Programacao = P.ID_Programacao")
-        + QStringLiteral("  and P.CNPJ_CPF_Transmissor = ") + vx::sqlText(Identificacao_Transmissor_na_Comunicacao.trimmed())
-        + QStringLiteral("  and P.CNPJ_CPF_Receptor = ") + vx::sqlText(Identificacao_Receptor_na_Comunicacao.trimmed())
-        + QStringLiteral("  and RTrim(P.Programa_Identificacao) = ") + vx::sqlText(Programa_Identificacao)
-        + QStringLiteral("  and RTrim(P.Pedido_de_Compra) = ") + vx::sqlText(Pedido_de_Compra)
-        + QStringLiteral("  and P.Programa_Data_Emissao = ") + vx::sqlDate(Programa_Data_Emissao.date());
+                  + QStringLiteral("  and P.CNPJ_CPF_Transmissor = ") + vx::sqlText(Identificacao_Transmissor_na_Comunicacao.trimmed())
+                  + QStringLiteral("  and P.CNPJ_CPF_Receptor = ") + vx::sqlText(Identificacao_Receptor_na_Comunicacao.trimmed())
+                  + QStringLiteral("  and RTrim(P.Programa_Identificacao) = ") + vx::sqlText(Programa_Identificacao)
+                  + QStringLiteral("  and RTrim(P.Pedido_de_Compra) = ") + vx::sqlText(Pedido_de_Compra)
+                  + QStringLiteral("  and P.Programa_Data_Emissao = ") + vx::sqlDate(Programa_Data_Emissao.date());
     if (!Programa_Identificacao_Anterior.isEmpty())
         sql += QStringLiteral("  and RTrim(P.Programa_Identificacao_Anterior) = ") + vx::sqlText(Programa_Identificacao_Anterior);
     if (Data_Informada(Programa_Data_Emissao_Anterior))

@@ -28,7 +28,9 @@ public:
     QString Nome_Fantasia_do_Cliente_Fornecedor;      // the customer's trade name, for the messages
 
     // The layouts, in the order of rbLayout_Interpretacao.
-    enum Layout { Aviso_de_Embarque, Programacao, Programacao_Diaria };
+    enum Layout { Aviso_de_Embarque,
+                  Programacao,
+                  Programacao_Diaria };
 
     vx::DBRadioGroup *rbLayout_Interpretacao = nullptr;
     QPushButton *btnInterpretar_Layout = nullptr;
@@ -52,7 +54,7 @@ private:
     // The checks both readers share: the file's first line sent by the customer and of the
     // process. Its records when it passed; none, with the message shown, when it is left.
     std::optional<vx::RecordFile> Verificar_Arquivo(const QString &Arquivo, const QString &Processo, const QString &Mensagem_Transmissor,
-                           const QString &Mensagem_Processo);
+                                                    const QString &Mensagem_Processo);
     QString Caminho(const QString &Arquivo) const;
     // "Total de Arquivos Processados :" with the count of the file read; the count starts again.
     void Mostrar_Total_Processado();

@@ -332,6 +332,8 @@ QString updateEdiAvisoEmbarqueObservacao(CommandContext &ctx)
 
 void registerCommands_EDI(ServerCore &core)
 {
+    // The ship-notice print reads the due dates through a provider named without the underscore.
+    core.mapReadOnlyProvider(QStringLiteral("dspEDIAviso_Embarque_Vencimento"), QStringLiteral("EDI_Aviso_Embarque_Vencimento"));
     core.commands().add("Geral", "update_edi_programacao", updateEdiProgramacao);
     core.commands().add("Geral", "update_edi_programacao_item", updateEdiProgramacaoItem);
     core.commands().add("Geral", "update_edi_programacao_observacao", updateEdiProgramacaoObservacao);

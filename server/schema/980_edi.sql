@@ -135,3 +135,47 @@ CREATE TABLE IF NOT EXISTS EDI_Aviso_Embarque_Observacao (
   Observacao VARCHAR(40),
   PRIMARY KEY (ID_Aviso_Embarque, ID_Observacao_Item)
 );
+
+-- Customers' daily delivery schedules, written to the server outside this client: one row per
+-- item of a daily programme, its deliveries (numbered per schedule) and its free-text observations.
+CREATE TABLE IF NOT EXISTS EDI_Programacao_Diaria (
+  ID_Programacao_Diaria SERIAL PRIMARY KEY,
+  CNPJ_CPF_Transmissor VARCHAR(14),
+  CNPJ_CPF_Receptor VARCHAR(14),
+  Programa_Atual_Identificacao VARCHAR(9),
+  Programa_Atual_Data_Emissao DATETIME,
+  Programa_Anterior_Identificacao VARCHAR(9),
+  Programa_Anterior_Data_Emissao DATETIME,
+  Cod_Material_do_Cliente VARCHAR(30),
+  Cod_Material_do_Fornecedor VARCHAR(30),
+  Ultima_NF_Numero INTEGER,
+  Ultima_NF_Serie VARCHAR(5),
+  Ultima_NF_Data_Emissao DATETIME,
+  Ultima_NF_Data_Entrega DATETIME,
+  Tipo_de_Programacao VARCHAR(1),
+  Tipo_de_Fornecimento VARCHAR(1),
+  Proposito_da_Transacao VARCHAR(2),
+  Qtde_Entregue_Acumulada NUMERIC(18,3),
+  Qtde_Necessaria_Acumulada NUMERIC(18,3),
+  Unidade_de_Medida VARCHAR(3)
+);
+CREATE INDEX IF NOT EXISTS IX_EDI_Programacao_Diaria_Emissao ON EDI_Programacao_Diaria (Programa_Atual_Data_Emissao);
+
+CREATE TABLE IF NOT EXISTS EDI_Programacao_Diaria_Item (
+  ID_Programacao_Diaria INTEGER NOT NULL REFERENCES EDI_Programacao_Diaria ON DELETE CASCADE,
+  ID_Programacao_Diaria_Item INTEGER NOT NULL,
+  Data_de_Entrega DATETIME,
+  Qtde_de_Entrega NUMERIC(18,3),
+  Numero_do_Chassi VARCHAR(17),
+  Numero_Pedido_do_Cliente VARCHAR(12),
+  Numero_Pedido_do_Fornecedor VARCHAR(12),
+  Descricao_do_Item VARCHAR(40),
+  PRIMARY KEY (ID_Programacao_Diaria, ID_Programacao_Diaria_Item)
+);
+
+CREATE TABLE IF NOT EXISTS EDI_Programacao_Diaria_Observacao (
+  ID_Programacao_Diaria INTEGER NOT NULL REFERENCES EDI_Programacao_Diaria ON DELETE CASCADE,
+  ID_Observacao INTEGER NOT NULL,
+  Observacao VARCHAR(40),
+  PRIMARY KEY (ID_Programacao_Diaria, ID_Observacao)
+);

@@ -247,7 +247,8 @@ bool companyless(const QString &table)
                                        "VX_Configuracao_Servidor", "PG_Terceiro_Credito", "PG_Terceiro_Credito_Anexo",
                                        "PG_Terceiro_Banco_Bordero", "EDI_Programacao", "EDI_Programacao_Item",
                                        "EDI_Programacao_Observacao", "EDI_Aviso_Embarque", "EDI_Aviso_Embarque_Item",
-                                       "EDI_Aviso_Embarque_Vencimento", "EDI_Aviso_Embarque_Observacao"};
+                                       "EDI_Aviso_Embarque_Vencimento", "EDI_Aviso_Embarque_Observacao", "EDI_Programacao_Diaria",
+                                       "EDI_Programacao_Diaria_Item", "EDI_Programacao_Diaria_Observacao"};
     return tables.contains(table, Qt::CaseInsensitive);
 }
 

@@ -90,6 +90,9 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmCQ_Certificado"), QStringLiteral("the certificates of the lot its caller gives")},
         {QStringLiteral("TfrmCE_Rastreamento_Qualidade"), QStringLiteral("the kept versions of the lot its caller gives, read only")},
         {QStringLiteral("TfrmPT_Controle_Portao"), QStringLiteral("lists only the records made while it is open")},
+        {QStringLiteral("TfrmEDI_Aviso_Embarque"), QStringLiteral("a read-only list of stored ship notices, empty until filtered")},
+        {QStringLiteral("TfrmEDI_Programacao"), QStringLiteral("a read-only list of stored schedules, empty until filtered")},
+        {QStringLiteral("TfrmEDI_Programacao_Diaria"), QStringLiteral("a read-only list of stored daily schedules, empty until filtered")},
         {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("lists the titles its search chooses, and a confirmed alteration asks its reason and "
                                                   "goes to the server as a command (client/finance/tests)")},
         {QStringLiteral("TfrmCT_Lancamento"), QStringLiteral("the accounting entries, written by the server only: every change is refused")},

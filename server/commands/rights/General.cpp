@@ -187,6 +187,10 @@ void rightsRows_General(AreaRights &rows)
             never("EDI_Aviso_Embarque_Item"),
             never("EDI_Aviso_Embarque_Vencimento"),
             never("EDI_Aviso_Embarque_Observacao"),
+            // Customers' EDI daily schedules are written to the server outside the client.
+            never("EDI_Programacao_Diaria"),
+            never("EDI_Programacao_Diaria_Item"),
+            never("EDI_Programacao_Diaria_Observacao"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back(never("PG_Troca_Item"));
@@ -377,9 +381,10 @@ void rightsRows_General(AreaRights &rows)
             // Third parties (their credit limits among them) and what hangs on them. The searches
             // of third parties and of sales contacts also list those of the companies paired with
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
-            // name the third party of each document, the accounting entries that of each entry.
+            // name the third party of each document, the accounting entries that of each entry;
+            // the EDI prints, the party of each CNPJ.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
-                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1")})),
+                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("EDI")})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
@@ -424,6 +429,10 @@ void rightsRows_General(AreaRights &rows)
             readers("EDI_Aviso_Embarque_Item", {area("EDI")}),
             readers("EDI_Aviso_Embarque_Vencimento", {area("EDI")}),
             readers("EDI_Aviso_Embarque_Observacao", {area("EDI")}),
+            // Customers' EDI daily schedules: the EDI menu's list and print.
+            readers("EDI_Programacao_Diaria", {area("EDI")}),
+            readers("EDI_Programacao_Diaria_Item", {area("EDI")}),
+            readers("EDI_Programacao_Diaria_Observacao", {area("EDI")}),
         };
     }
 }
