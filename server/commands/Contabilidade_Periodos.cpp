@@ -5,6 +5,7 @@
 // open period, of the session's company (the company rule) and an account of its chart, and
 // a balance the totalisation wrote ("N") is never deleted by hand.
 
+#include "server/commands/Contabilidade_Periodos.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -12,9 +13,8 @@
 
 namespace vx::server {
 
-namespace {
+namespace contabilidade_periodos {
 
-// The value a row of the apply leaves in the column: the new one, else the one it had.
 const Value *valorFinal(const DeltaRow &d, const char *coluna)
 {
     if (const Value *v = columnValue(d.values, coluna))
@@ -26,11 +26,15 @@ qint64 inteiroFinal(const DeltaRow &d, const char *coluna) { return inteiroOuZer
 
 QString textoDe(const Value *v) { return v && !v->isNull() ? v->toString().trimmed().toUpper() : QString(); }
 
+namespace {
+
 bool disponivel(Database &db, const QString &sql, const std::vector<Value> &chave)
 {
     const OpenResult r = db.query(sql, {}, chave);
     return !r.rows.empty() && textoDe(&r.rows[0][0]) == QLatin1String("S");
 }
+
+} // namespace
 
 bool anoDisponivel(Database &db, qint64 ano)
 {
@@ -42,12 +46,10 @@ bool mesDisponivel(Database &db, qint64 ano, qint64 mes)
     return disponivel(db, QStringLiteral("SELECT Disponivel FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?"), {Value(ano), Value(mes)});
 }
 
-// The company and the companies of its group (a company of no group is a group of its own).
 const char *const kEmpresasDoGrupo =
     "(SELECT G.ID_Empresa FROM PG_Empresa G, PG_Empresa E WHERE E.ID_Empresa = ? "
     "AND (G.ID_Empresa = E.ID_Empresa OR G.ID_Empresa_Grupo = E.ID_Empresa_Grupo))";
 
-// Closing entries of the period in any company of the company's group.
 bool lancamentosDeEncerramento(Database &db, qint64 ano, qint64 mes, qint64 empresa)
 {
     const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = ? AND Ano = ? AND Mes = ? "
@@ -56,6 +58,12 @@ bool lancamentosDeEncerramento(Database &db, qint64 ano, qint64 mes, qint64 empr
                                   {}, {Value(qint64(domain::Lote_Contabil::Encerramento)), Value(ano), Value(mes), Value(empresa)});
     return !r.rows.empty() && r.rows[0][0].toInt() > 0;
 }
+
+} // namespace contabilidade_periodos
+
+namespace {
+
+using namespace contabilidade_periodos;
 
 // A month of an available year; closed ("S" to "N") only after the closing, reopened ("N" to
 // "S") only once it was reversed, both in the session company's group. The saved state is
