@@ -87,18 +87,20 @@ TfrmCT_Lancamento_Manual::TfrmCT_Lancamento_Manual(QWidget *owner) : TfrmPadraoC
     const unsigned ro = vx::ReadOnly;
     auto form = Formulario(cdsCT_Lancamento_Manual);
     auto cabecalho = form.row();
-    cabecalho.field({"ID_Empresa", "Empresa", FT::Integer, 0, ro | vx::Hidden});
+    // Filled by the window (a new header) and the server: hidden, never typed.
+    cabecalho.field({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Hidden});
     cabecalho.edit({"ID_Lancamento_Manual", "Nº Lançamento", FT::AutoInc, 0, ro});
     dblcbAno = cabecalho.lookup({"Ano", "Ano", FT::Integer, 0, vx::Required}, cdsCT_Ano, QStringLiteral("Ano"), QStringLiteral("Ano"));
     dblcbMes = cabecalho.lookup({"Mes", "Mês", FT::Integer, 0, vx::Required}, cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes"));
     cabecalho.date({"Data_do_Lancamento_Manual", "Data do Lançamento", FT::DateTime, 0, vx::Required});
-    cabecalho.lookup({"ID_Status_Lancamento_Manual", "Status", FT::Integer, 0, ro}, cdsCT_Status_Lancamento_Manual,
-                     QStringLiteral("ID_Status_Lancamento_Manual"), QStringLiteral("Descr_Status_Lancamento_Manual"));
+    cabecalho.lookup({"ID_Status_Lancamento_Manual", "Status", FT::Integer}, cdsCT_Status_Lancamento_Manual,
+                     QStringLiteral("ID_Status_Lancamento_Manual"), QStringLiteral("Descr_Status_Lancamento_Manual"))
+        ->setEnabled(false);
     cabecalho.stretch();
-    for (const char *campo : {"ID_Resp_Inclusao", "ID_Resp_Cancelamento"})
-        form.field({campo, campo, FT::Integer, 0, ro | vx::Hidden});
-    for (const char *campo : {"Data_Inclusao", "Data_Cancelamento"})
-        form.field({campo, campo, FT::DateTime, 0, ro | vx::Hidden});
+    form.field({"ID_Resp_Inclusao", "Resp. Inclusão", FT::Integer, 0, vx::Hidden});
+    form.field({"Data_Inclusao", "Data Inclusão", FT::DateTime, 0, vx::Hidden});
+    form.field({"ID_Resp_Cancelamento", "Resp. Cancelamento", FT::Integer, 0, ro | vx::Hidden});
+    form.field({"Data_Cancelamento", "Data Cancelamento", FT::DateTime, 0, ro | vx::Hidden});
     form.field({"Motivo_Cancelamento", "Motivo do Cancelamento", FT::String, 100, ro | vx::Hidden});
     // The months follow the chosen year.
     dblcbAno->onChange = [this] {

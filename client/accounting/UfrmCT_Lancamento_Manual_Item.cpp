@@ -36,12 +36,13 @@ TfrmCT_Lancamento_Manual_Item::TfrmCT_Lancamento_Manual_Item(QWidget *owner, qin
     const unsigned ro = vx::ReadOnly;
     const char *const valor = Lancamento_de_Debito ? "Valor_do_Debito" : "Valor_do_Credito";
     auto form = Formulario(cdsCT_Lancamento_Manual_Item);
-    form.field({"ID_Lancamento_Manual", "Lançamento Manual", FT::Integer, 0, ro | vx::Hidden});
-    form.edit({"ID_Lancamento_Manual_Item", "Item", FT::Integer, 0, ro});
+    // The entry, the number and the account are filled by the window, never typed.
+    form.field({"ID_Lancamento_Manual", "Lançamento Manual", FT::Integer, 0, vx::Hidden});
+    form.edit({"ID_Lancamento_Manual_Item", "Item", FT::Integer})->setReadOnly(true);
     dblcbEmpresa = form.lookup({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Required}, cdsPG_Empresa, QStringLiteral("ID_Empresa"),
                                QStringLiteral("Nome_Fantasia_Empresa"));
     auto conta = form.row();
-    conta.edit({"ID_Conta_Contabil", "Conta Contábil", FT::String, 20, ro | vx::Required});
+    conta.edit({"ID_Conta_Contabil", "Conta Contábil", FT::String, 20, vx::Required})->setReadOnly(true);
     edtDescricao_Conta_Contabil = conta.layout().add(QStringLiteral("edtDescricao_Conta_Contabil"), new QLineEdit, QStringLiteral("Descrição da Conta"));
     edtDescricao_Conta_Contabil->setReadOnly(true);
     edtDescricao_Conta_Contabil->setMinimumWidth(300);
