@@ -38,21 +38,19 @@ constexpr int kCancelado = 3;
 constexpr int kFinalizar_com_Diferenca = 132;
 const QString kFormato_Valor = QStringLiteral("#,###,###,##0.00");
 
-// The lines of one side of the entry, with their company, account, cost centre and value;
-// a line whose account or cost centre does not exist is not listed.
+// The lines of one side of the entry (both values read, the side's above 0), with their company,
+// account and cost centre; a line whose account or cost centre does not exist is not listed.
 QString Sentenca_Itens(qint64 ID_Lancamento_Manual, bool Debito)
 {
-    const QString valor = Debito ? QStringLiteral("Valor_do_Debito") : QStringLiteral("Valor_do_Credito");
-    return QStringLiteral("Select I.ID_Lancamento_Manual, I.ID_Lancamento_Manual_Item, E.Nome_Fantasia_Empresa, I.ID_Conta_Contabil,"
-                          " P.Descricao_Conta_Contabil,"
+    return QStringLiteral("Select I.ID_Lancamento_Manual_Item, E.Nome_Fantasia_Empresa, I.ID_Conta_Contabil, P.Descricao_Conta_Contabil,"
                           " Convert(varchar, G.Descr_Centro_Custo_Grupo) + ' - ' + Convert(varchar, C.Descricao_CC) as Descricao_Centro_Custo,"
-                          " I.Historico_do_Lancamento_Manual, I.%1"
+                          " I.Historico_do_Lancamento_Manual, I.Valor_do_Debito, I.Valor_do_Credito"
                           "  From CT_Lancamento_Manual_Item I, PG_Empresa E, CT_Plano_Conta P, PG_Centro_Custo C, PG_Centro_Custo_Grupo G"
-                          "  Where I.ID_Lancamento_Manual = %2   and I.%1 > 0"
-                          "   and E.ID_Empresa = I.ID_Empresa   and P.ID_Empresa = I.ID_Empresa   and P.ID_Conta_Contabil = I.ID_Conta_Contabil"
-                          "   and C.ID_Centro_Custo = I.ID_Centro_Custo   and G.ID_Centro_Custo_Grupo = C.ID_Centro_Custo_Grupo"
-                          "  Order By I.ID_Lancamento_Manual_Item")
-        .arg(valor, vx::sqlNumber(ID_Lancamento_Manual));
+                          "  Where I.ID_Lancamento_Manual = ")
+           + vx::sqlNumber(ID_Lancamento_Manual) + QStringLiteral("   and ") + Condicao_Lado(Debito)
+           + QStringLiteral("   and E.ID_Empresa = I.ID_Empresa   and P.ID_Empresa = I.ID_Empresa   and P.ID_Conta_Contabil = I.ID_Conta_Contabil"
+                            "   and C.ID_Centro_Custo = I.ID_Centro_Custo   and G.ID_Centro_Custo_Grupo = C.ID_Centro_Custo_Grupo"
+                            "  Order By I.ID_Lancamento_Manual_Item");
 }
 
 void Colunas_Itens(vx::DBGrid &grade, bool Debito)

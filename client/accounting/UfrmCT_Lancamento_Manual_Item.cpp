@@ -20,6 +20,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+QString Condicao_Lado(bool Debito)
+{
+    // The side as a number, so that the select's text stays one whatever the side.
+    const QString lado = vx::sqlNumber(Debito ? 1 : 0);
+    return QStringLiteral("((") + lado + QStringLiteral(" = 1 and Valor_do_Debito > 0) or (") + lado
+           + QStringLiteral(" = 0 and Valor_do_Credito > 0))");
+}
+
 TfrmCT_Lancamento_Manual_Item::TfrmCT_Lancamento_Manual_Item(QWidget *owner, qint64 ID_Lancamento_Manual_, bool Lancamento_de_Debito_)
     : TfrmPadraoCadastro(owner), ID_Lancamento_Manual(ID_Lancamento_Manual_), Lancamento_de_Debito(Lancamento_de_Debito_)
 {
@@ -75,7 +83,7 @@ TfrmCT_Lancamento_Manual_Item::TfrmCT_Lancamento_Manual_Item(QWidget *owner, qin
     cdsCT_Lancamento_Manual_Item.afterScroll = [this](vx::ClientDataSet &) { cdsCT_Lancamento_Manual_ItemAfterScroll(); };
     Abrir_Cadastro(QStringLiteral("SCT"), QStringLiteral("dspCT_Lancamento_Manual_Item"),
                    QStringLiteral("Select *  From CT_Lancamento_Manual_Item  Where ID_Lancamento_Manual = ") + vx::sqlNumber(ID_Lancamento_Manual)
-                       + QStringLiteral("   and %1 > 0").arg(QLatin1String(valor)));
+                       + QStringLiteral("   and ") + Condicao_Lado(Lancamento_de_Debito));
     Navegar(true);
     cdsCT_Lancamento_Manual_ItemAfterScroll();
 }

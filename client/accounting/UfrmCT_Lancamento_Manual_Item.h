@@ -14,6 +14,10 @@ namespace vx {
 class DBLookupComboBox;
 } // namespace vx
 
+// The condition that keeps the lines of one side: the debit lines (Valor_do_Debito above 0) or
+// the credit lines (Valor_do_Credito above 0).
+QString Condicao_Lado(bool Debito);
+
 class TfrmCT_Lancamento_Manual_Item : public TfrmPadraoCadastro {
 public:
     explicit TfrmCT_Lancamento_Manual_Item(QWidget *owner = nullptr, qint64 ID_Lancamento_Manual = 0, bool Lancamento_de_Debito = true);
