@@ -13,9 +13,8 @@
 
 namespace vx::server {
 
-namespace {
+namespace contabilidade_periodos {
 
-// The value a row of the apply leaves in the column: the new one, else the one it had.
 const Value *valorFinal(const DeltaRow &d, const char *coluna)
 {
     if (const Value *v = columnValue(d.values, coluna))
@@ -27,6 +26,8 @@ qint64 inteiroFinal(const DeltaRow &d, const char *coluna) { return inteiroOuZer
 
 QString textoDe(const Value *v) { return v && !v->isNull() ? v->toString().trimmed().toUpper() : QString(); }
 
+namespace {
+
 bool disponivel(Database &db, const QString &sql, const std::vector<Value> &chave)
 {
     const OpenResult r = db.query(sql, {}, chave);
@@ -35,24 +36,20 @@ bool disponivel(Database &db, const QString &sql, const std::vector<Value> &chav
 
 } // namespace
 
-bool anoContabilDisponivel(Database &db, qint64 ano)
+bool anoDisponivel(Database &db, qint64 ano)
 {
     return disponivel(db, QStringLiteral("SELECT Disponivel FROM CT_Ano WHERE Ano = ?"), {Value(ano)});
 }
-
-namespace {
 
 bool mesDisponivel(Database &db, qint64 ano, qint64 mes)
 {
     return disponivel(db, QStringLiteral("SELECT Disponivel FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?"), {Value(ano), Value(mes)});
 }
 
-// The company and the companies of its group (a company of no group is a group of its own).
 const char *const kEmpresasDoGrupo =
     "(SELECT G.ID_Empresa FROM PG_Empresa G, PG_Empresa E WHERE E.ID_Empresa = ? "
     "AND (G.ID_Empresa = E.ID_Empresa OR G.ID_Empresa_Grupo = E.ID_Empresa_Grupo))";
 
-// Closing entries of the period in any company of the company's group.
 bool lancamentosDeEncerramento(Database &db, qint64 ano, qint64 mes, qint64 empresa)
 {
     const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = ? AND Ano = ? AND Mes = ? "
@@ -61,6 +58,12 @@ bool lancamentosDeEncerramento(Database &db, qint64 ano, qint64 mes, qint64 empr
                                   {}, {Value(qint64(domain::Lote_Contabil::Encerramento)), Value(ano), Value(mes), Value(empresa)});
     return !r.rows.empty() && r.rows[0][0].toInt() > 0;
 }
+
+} // namespace contabilidade_periodos
+
+namespace {
+
+using namespace contabilidade_periodos;
 
 // A month of an available year; closed ("S" to "N") only after the closing, reopened ("N" to
 // "S") only once it was reversed, both in the session company's group. The saved state is
@@ -71,7 +74,7 @@ void verificarAnoMes(Database &db, const DeltaRow &d)
         return;
     const qint64 ano = inteiroFinal(d, "Ano");
     const qint64 mes = inteiroFinal(d, "Mes");
-    if (!anoContabilDisponivel(db, ano))
+    if (!anoDisponivel(db, ano))
         throw DatabaseError(QStringLiteral("Ano Contábil não está disponível!"));
     const QString novo = textoDe(valorFinal(d, "Disponivel"));
     if (novo != QLatin1String("S") && novo != QLatin1String("N"))
@@ -94,7 +97,7 @@ void verificarAnoMes(Database &db, const DeltaRow &d)
 // company's group; the texts are the windows' own.
 void exigirPeriodoAberto(Database &db, qint64 ano, qint64 mes)
 {
-    if (!anoContabilDisponivel(db, ano))
+    if (!anoDisponivel(db, ano))
         throw DatabaseError(QStringLiteral("Ano da Contabilidade não está disponível"));
     if (!mesDisponivel(db, ano, mes))
         throw DatabaseError(QStringLiteral("Ano/Mês da Contabilidade não está disponível"));

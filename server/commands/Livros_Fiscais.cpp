@@ -142,7 +142,7 @@ QString processarIntegracaoFiscal(CommandContext &ctx)
     if (fim < inicio)
         ctx.refuse(QStringLiteral("A Data Final da Integração é anterior à Data Inicial."));
     for (int ano = inicio.date().year(); ano <= fim.date().year(); ++ano)
-        if (!anoContabilDisponivel(ctx.db(), ano))
+        if (!contabilidade_periodos::anoDisponivel(ctx.db(), ano))
             ctx.refuse(AnoIndisponivel);
 
     ctx.transaction([&] {
@@ -191,7 +191,7 @@ void verificarLivroMercadoria(Database &db, const DeltaRow &d)
         if (!v || v->isNull() || v->toString().trimmed().isEmpty())
             continue;
         const QDate dia = QDate::fromString(v->toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!dia.isValid() || !anoContabilDisponivel(db, dia.year()))
+        if (!dia.isValid() || !contabilidade_periodos::anoDisponivel(db, dia.year()))
             throw DatabaseError(AnoIndisponivel);
     }
     if (sessionHoldsBehaviour(db, domain::Comportamento::Livros_Fiscais_Modo_Estendido))

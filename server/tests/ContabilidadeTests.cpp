@@ -101,4 +101,106 @@ TEST_P(ContabilidadeDemoTest, HandSentRows_KeepThePeriodRules)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 9")), QStringList({"0"}));
 }
 
+// Manual entries sent by hand by a user of the head office holding only their menu item (not
+// behaviour 132): the server keeps the period, status, responsible and balance rules the
+// window tests, stamps the responsible and refuses lines of an entry no longer open.
+TEST_P(ContabilidadeDemoTest, ManualEntries_HandSentRowsAndCommands_KeepTheEntryRules)
+{
+    const QString sessao = user(90, QStringLiteral("contador"), 1, {QStringLiteral("CT_Lancamento_Manual")});
+    const auto cabecalho = [](qint64 ano, qint64 mes, const char *data) {
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(qint64(1))},        {QStringLiteral("Ano"), Value(ano)},
+                           {QStringLiteral("Mes"), Value(mes)},                     {QStringLiteral("Data_do_Lancamento_Manual"), Value(data)},
+                           {QStringLiteral("ID_Status_Lancamento_Manual"), Value(qint64(1))}, {QStringLiteral("ID_Resp_Inclusao"), Value(qint64(1))}};
+    };
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Insert, {}, cabecalho(2026, 11, "2026-12-05 00:00:00")}),
+              QStringLiteral("Data do Lançamento difere do Período Informado"));
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Insert, {}, cabecalho(2025, 12, "2025-12-10 00:00:00")}),
+              QStringLiteral("Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"));
+    NamedValues cancelado = cabecalho(2026, 11, "2026-11-20 00:00:00");
+    cancelado.push_back({QStringLiteral("Motivo_Cancelamento"), Value("por fora")});
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Insert, {}, cancelado}),
+              QStringLiteral("O campo Motivo_Cancelamento do Lançamento Manual é gravado somente pelo servidor."));
+    // A new header names user 1 as its responsible: the server stamps the session's user.
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Insert, {}, cabecalho(2026, 11, "2026-11-20 00:00:00")}),
+              QString());
+    const QStringList novo = rows(QStringLiteral("SELECT ID_Lancamento_Manual, ID_Resp_Inclusao, ID_Status_Lancamento_Manual, "
+                                                 "Data_Inclusao IS NOT NULL FROM CT_Lancamento_Manual WHERE ID_Lancamento_Manual > 4"));
+    ASSERT_EQ(novo.size(), 1);
+    const qint64 id = novo[0].section(QLatin1Char('|'), 0, 0).toLongLong();
+    EXPECT_EQ(novo[0].section(QLatin1Char('|'), 1), QStringLiteral("90|1|1"));
+
+    // The finalised entry 3: its header and its lines stay as they are.
+    const NamedValues tres{{QStringLiteral("ID_Lancamento_Manual"), Value(qint64(3))}};
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"),
+                    {DeltaAction::Update, tres, {{QStringLiteral("Data_do_Lancamento_Manual"), Value("2026-11-24 00:00:00")}}}),
+              QStringLiteral("Alteração não permitida!"));
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Delete, tres, {}}), QStringLiteral("Exclusão não permitida!"));
+    const auto linha = [](qint64 lancamento, qint64 item, qint64 empresa, const char *conta, qint64 centro, const char *debito,
+                          const char *credito) {
+        return NamedValues{{QStringLiteral("ID_Lancamento_Manual"), Value(lancamento)},
+                           {QStringLiteral("ID_Lancamento_Manual_Item"), Value(item)},
+                           {QStringLiteral("ID_Empresa"), Value(empresa)},
+                           {QStringLiteral("ID_Conta_Contabil"), Value(conta)},
+                           {QStringLiteral("ID_Centro_Custo"), Value(centro)},
+                           {QStringLiteral("Historico_do_Lancamento_Manual"), Value("AJUSTE")},
+                           {QStringLiteral("Valor_do_Debito"), debito ? Value(debito) : Value()},
+                           {QStringLiteral("Valor_do_Credito"), credito ? Value(credito) : Value()}};
+    };
+    const QString bloqueado = QStringLiteral("Lançamento Manual em Status que não permite modificações");
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual_Item"), {DeltaAction::Insert, {}, linha(3, 3, 1, "42102", 101, nullptr, "5.00")}),
+              bloqueado);
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual_Item"), {DeltaAction::Insert, {}, linha(4, 3, 1, "42102", 101, "5.00", nullptr)}),
+              bloqueado);
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual_Item"),
+                    {DeltaAction::Update, {{QStringLiteral("ID_Lancamento_Manual"), Value(qint64(3))}, {QStringLiteral("ID_Lancamento_Manual_Item"), Value(qint64(1))}},
+                     {{QStringLiteral("Valor_do_Debito"), Value("900.00")}}}),
+              bloqueado);
+
+    // Lines of the new entry: the same company and account on the other side, no value, two
+    // sides, a totalling account, a company outside the group are refused; the branch's
+    // account of the same code is accepted.
+    const QString item = QStringLiteral("CT_Lancamento_Manual_Item");
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 1, 1, "42102", 101, "250.00", nullptr)}), QString());
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 2, 1, "42102", 101, nullptr, "250.00")}),
+              QStringLiteral("Conta Contábil já existe neste Lançamento, não são permitidas duplicações"));
+    const QString semValor = QStringLiteral("Informe um valor acima de zero no Débito ou no Crédito do lançamento, e somente em um deles.");
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 2, 1, "11101", 101, "0.00", nullptr)}), semValor);
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 2, 1, "11101", 101, "1.00", "1.00")}), semValor);
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 2, 1, "42", 101, nullptr, "1.00")}),
+              QStringLiteral("Conta Contábil 42 não é uma conta de lançamento da empresa 1."));
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 2, 2, "42102", 301, "100.00", nullptr)}), QString());
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 3, 1, "11101", 101, nullptr, "300.00")}), QString());
+
+    // The commands by hand: another user's entry, then this unbalanced one without 132.
+    const QString finalizar = QStringLiteral("<finalizar_lancamento_manual><id_lancamento_manual>%1</id_lancamento_manual>"
+                                             "</finalizar_lancamento_manual>");
+    const auto recusa = [](const char *texto) {
+        return QStringLiteral("<finalizar_lancamento_manual><mensagem_rejeicao>%1</mensagem_rejeicao></finalizar_lancamento_manual>")
+            .arg(QString::fromUtf8(texto));
+    };
+    EXPECT_EQ(command(sessao, QStringLiteral("SCT"), finalizar.arg(1)),
+              recusa("Somente o responsável pela inclusão pode efetuar a Finalização do lançamento!"));
+    EXPECT_EQ(command(sessao, QStringLiteral("SCT"), finalizar.arg(id)),
+              recusa("Impossível Finalizar o Lançamento, verifique valores de Débito e Crédito"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 4 AND Identificador_Lancto = ?"), {Value(id)}),
+              QStringList({"0"}));
+    // Balanced: one entry per line, in the line's company, debits equal to credits.
+    EXPECT_EQ(apply(sessao, item,
+                    {DeltaAction::Update, {{QStringLiteral("ID_Lancamento_Manual"), Value(id)}, {QStringLiteral("ID_Lancamento_Manual_Item"), Value(qint64(3))}},
+                     {{QStringLiteral("Valor_do_Credito"), Value("350.00")}}}),
+              QString());
+    EXPECT_EQ(command(sessao, QStringLiteral("SCT"), finalizar.arg(id)),
+              QStringLiteral("<finalizar_lancamento_manual><ok>S</ok></finalizar_lancamento_manual>"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT L.ID_Empresa, L.ID_Conta_Contabil, L.Valor_Debito, L.Valor_Credito FROM CT_Lancamento L, "
+                                  "CT_Lancamento_Manual_Item I WHERE I.ID_Lancto_Contabil_Gerado = L.ID_Lancamento AND I.ID_Lancamento_Manual = ?"),
+                   {Value(id)}),
+              QStringList({"1|11101|0|350", "1|42102|250|0", "2|42102|100|0"}));
+    EXPECT_EQ(apply(sessao, item, {DeltaAction::Insert, {}, linha(id, 4, 1, "11102", 101, "1.00", nullptr)}), bloqueado);
+
+    // A header of status 1 deleted takes its lines.
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Lancamento_Manual"), {DeltaAction::Delete, {{QStringLiteral("ID_Lancamento_Manual"), Value(qint64(2))}}, {}}),
+              QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento_Manual_Item WHERE ID_Lancamento_Manual = 2")), QStringList({"0"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ContabilidadeDemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

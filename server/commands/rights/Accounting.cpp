@@ -33,6 +33,15 @@ void rightsRows_Accounting(AreaRights &rows)
             tableAny("CT_Ano_Mes_Saldo", {{"CT_Plano_Conta", 149}, {"CT_Ano_Mes", 149}}),
             // Entries are written by the server's commands only.
             never("CT_Lancamento"),
+            // Manual entries: headers and lines from their window, the finalisation, reopening
+            // and cancellation by its commands; the server keeps the entry's rules on each
+            // (server/commands/Lancamento_Manual.cpp). The statuses are fixed.
+            table("CT_Lancamento_Manual", "CT_Lancamento_Manual"),
+            table("CT_Lancamento_Manual_Item", "CT_Lancamento_Manual"),
+            command("SCT", "finalizar_lancamento_manual", "CT_Lancamento_Manual"),
+            command("SCT", "alterar_lancamento_manual", "CT_Lancamento_Manual"),
+            command("SCT", "cancelar_lancamento_manual", "CT_Lancamento_Manual"),
+            never("CT_Status_Lancamento_Manual"),
         };
         // Linked sales orders: the list window of the order window changes the links (the
         // handlers refuse an order no longer open to change); the cost estimate of the order
@@ -59,6 +68,8 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(crossCommand("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there"));
         r.push_back(crossCommand("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
                                  "updates the account in the group's companies holding the chart's rights there"));
+        // A manual entry's lines post to any company of the entry's group (the line check keeps them there).
+        r.push_back(crossTable("CT_Lancamento_Manual_Item", true, "lines on the accounts of the group's companies"));
     }
     // Who may read the area's tables.
     {
@@ -76,6 +87,10 @@ void rightsRows_Accounting(AreaRights &rows)
             // Accounting entries: the accounting menu, and the operations' and finance's checks of
             // closed periods.
             readers("CT_Lancamento", with(operations(), {area("Contabilidade"), area("FI")})),
+            // Manual entries: their window.
+            readers("CT_Lancamento_Manual", {menu("CT_Lancamento_Manual")}),
+            readers("CT_Lancamento_Manual_Item", {menu("CT_Lancamento_Manual")}),
+            anyone("CT_Status_Lancamento_Manual"),
         };
     }
 }

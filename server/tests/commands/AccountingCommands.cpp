@@ -26,7 +26,96 @@ const char *const kPlanoContaCheck =
     "ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF FROM CT_Plano_Conta WHERE ID_Conta_Contabil = '31101' "
     "ORDER BY ID_Empresa";
 
+// Manual entry 42 of company 1 in 11/2026, included by user 7: a debit and a credit of 100,00
+// (the credit's value and the entry's status given); the branch 2 is of the same group.
+#define LANCTO_MANUAL(status, credito)                                                                                         \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9);"     \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (7, 'Contador', 'contador');"             \
+    "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2026, 'S');"                                                               \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"           \
+    " Lancamento_ou_Totalizadora) VALUES (1, '4', 'DESPESAS', 'D', 'T'), (1, '42102', 'ENERGIA', 'D', 'L'),"                  \
+    " (1, '11102', 'BANCO', 'D', 'L');"                                                                                      \
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_CC) VALUES (101, 1, 'CONTABILIDADE');"             \
+    "INSERT INTO CT_Lancamento_Manual (ID_Lancamento_Manual, ID_Empresa, Ano, Mes, Data_do_Lancamento_Manual,"               \
+    " ID_Status_Lancamento_Manual, ID_Resp_Inclusao) VALUES (42, 1, 2026, 11, '2026-11-16 00:00:00', " status ", 7);"         \
+    "INSERT INTO CT_Lancamento_Manual_Item (ID_Lancamento_Manual, ID_Lancamento_Manual_Item, ID_Empresa, ID_Conta_Contabil,"  \
+    " ID_Centro_Custo, Historico_do_Lancamento_Manual, Valor_do_Debito, Valor_do_Credito) VALUES"                     \
+    " (42, 1, 1, '42102', 101, 'ENERGIA DE NOVEMBRO', 100.00, NULL), (42, 2, 1, '11102', 101, 'ENERGIA DE NOVEMBRO', NULL, " credito ");"
+// The same finalised: its lines posted as entries 501 and 502.
+#define LANCTO_FINALIZADO                                                                                                      \
+    LANCTO_MANUAL("2", "100.00")                                                                                               \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Identificador_Lancto, Identificador_Lancto_Item,"  \
+    " ID_Conta_Contabil, ID_Centro_Custo, Valor_Debito, Valor_Credito) VALUES (501, 1, 2026, 11, 4, 42, 1, '42102', 101, 100.00, 0),"  \
+    " (502, 1, 2026, 11, 4, 42, 2, '11102', 101, 0, 100.00);"                                                                 \
+    "UPDATE CT_Lancamento_Manual_Item SET ID_Lancto_Contabil_Gerado = 500 + ID_Lancamento_Manual_Item;"
+// What a finalisation left: the entry's status, then each posted entry with its line's link.
+const char *const kLanctoManualCheck =
+    "SELECT M.ID_Status_Lancamento_Manual, L.ID_Empresa, L.Ano, L.Mes, L.ID_Lote, L.Identificador_Lancto, L.Identificador_Lancto_Item, "
+    "L.Data_do_Lancamento, L.ID_Conta_Contabil, L.ID_Centro_Custo, L.Valor_Debito, L.Valor_Credito, L.Historico_do_Lancamento "
+    "FROM CT_Lancamento_Manual M LEFT JOIN CT_Lancamento_Manual_Item I ON I.ID_Lancamento_Manual = M.ID_Lancamento_Manual "
+    "LEFT JOIN CT_Lancamento L ON L.ID_Lancamento = I.ID_Lancto_Contabil_Gerado ORDER BY I.ID_Lancamento_Manual_Item";
+const char *const kLanctoManualCancelCheck =
+    "SELECT M.ID_Status_Lancamento_Manual, M.ID_Resp_Cancelamento, M.Motivo_Cancelamento, M.Data_Cancelamento IS NOT NULL, "
+    "(SELECT COUNT(*) FROM CT_Lancamento), (SELECT COUNT(*) FROM CT_Lancamento_Manual_Item WHERE ID_Lancto_Contabil_Gerado IS NOT NULL) "
+    "FROM CT_Lancamento_Manual M";
+#define FINALIZAR_42 "<finalizar_lancamento_manual><id_lancamento_manual>42</id_lancamento_manual></finalizar_lancamento_manual>"
+#define CANCELAR_42(motivo)                                                                                                    \
+    "<cancelar_lancamento_manual><id_lancamento_manual>42</id_lancamento_manual><id_resp_cancelamento>7</id_resp_cancelamento>" \
+    "<motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_lancamento_manual>"
+#define LM_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+
 const CommandRow AccountingRows[] = {
+    // ---- Manual entries: finalising posts one entry per line; reopening and cancelling remove them
+    {"SCT", LANCTO_MANUAL("1", "100.00"), FINALIZAR_42,
+     "<finalizar_lancamento_manual><ok>S</ok></finalizar_lancamento_manual>", kLanctoManualCheck,
+     "2|1|2026|11|4|42|1|2026-11-16 00:00:00|42102|101|100|0|ENERGIA DE NOVEMBRO;"
+     "2|1|2026|11|4|42|2|2026-11-16 00:00:00|11102|101|0|100|ENERGIA DE NOVEMBRO"},
+    // Unbalanced: refused unless the responsible holds 132; with it, posted as it is.
+    {"SCT", LANCTO_MANUAL("1", "90.00"), FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Impossível Finalizar o Lançamento, verifique valores de Débito e Crédito"),
+     kLanctoManualCheck, "1|~|~|~|~|~|~|~|~|~|~|~|~;1|~|~|~|~|~|~|~|~|~|~|~|~"},
+    {"SCT",
+     LANCTO_MANUAL("1", "90.00") "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                 " VALUES (1, 7, 132, 'S');",
+     FINALIZAR_42, "<finalizar_lancamento_manual><ok>S</ok></finalizar_lancamento_manual>",
+     "SELECT SUM(Valor_Debito), SUM(Valor_Credito) FROM CT_Lancamento WHERE ID_Lote = 4", "100|90"},
+    {"SCT", LANCTO_FINALIZADO, FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Status do Lançamento não permite a sua finalização, Verifique"),
+     "SELECT COUNT(*) FROM CT_Lancamento", "2"},
+    {"SCT", LANCTO_MANUAL("1", "100.00") "DELETE FROM CT_Lancamento_Manual_Item;", FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Lançamento Manual 42 não possui itens de Débito ou Crédito."),
+     "SELECT COUNT(*) FROM CT_Lancamento", "0"},
+    // A closing entry of the period in the branch of the group, a year no longer available.
+    {"SCT",
+     LANCTO_MANUAL("1", "100.00") "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 11, 7);",
+     FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"),
+     "SELECT COUNT(*) FROM CT_Lancamento", "1"},
+    {"SCT", LANCTO_MANUAL("1", "100.00") "UPDATE CT_Ano SET Disponivel = 'N';", FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Ano da Contabilidade não disponível"), "SELECT COUNT(*) FROM CT_Lancamento", "0"},
+    // A line on a totalling account or a cost centre that is gone: refused by its number.
+    {"SCT", LANCTO_MANUAL("1", "100.00") "UPDATE CT_Lancamento_Manual_Item SET ID_Conta_Contabil = '4' WHERE ID_Lancamento_Manual_Item = 2;",
+     FINALIZAR_42, LM_RECUSA("finalizar_lancamento_manual", "Item 2: Conta Contábil 4 não é uma conta de lançamento da empresa 1."),
+     kLanctoManualCheck, "1|~|~|~|~|~|~|~|~|~|~|~|~;1|~|~|~|~|~|~|~|~|~|~|~|~"},
+    {"SCT", LANCTO_MANUAL("1", "100.00") "DELETE FROM PG_Centro_Custo;", FINALIZAR_42,
+     LM_RECUSA("finalizar_lancamento_manual", "Item 1: Centro de Custo 101 não cadastrado."), "SELECT COUNT(*) FROM CT_Lancamento", "0"},
+    {"SCT", LANCTO_FINALIZADO, "<alterar_lancamento_manual><id_lancamento_manual>42</id_lancamento_manual></alterar_lancamento_manual>",
+     "<alterar_lancamento_manual><ok>S</ok></alterar_lancamento_manual>", kLanctoManualCancelCheck, "1|~|~|0|0|0"},
+    {"SCT", LANCTO_MANUAL("1", "100.00"),
+     "<alterar_lancamento_manual><id_lancamento_manual>42</id_lancamento_manual></alterar_lancamento_manual>",
+     LM_RECUSA("alterar_lancamento_manual", "Status do Lançamento não permite a sua alteração, Verifique")},
+    // The reason arrives quoted, inner quotes doubled; it is stored as typed.
+    {"SCT", LANCTO_FINALIZADO, CANCELAR_42("'O''Neil'"), "<cancelar_lancamento_manual><ok>S</ok></cancelar_lancamento_manual>",
+     kLanctoManualCancelCheck, "3|7|O'Neil|1|0|0"},
+    {"SCT", LANCTO_FINALIZADO, CANCELAR_42("'  '"),
+     LM_RECUSA("cancelar_lancamento_manual", "Obrigatório informar o Motivo do Cancelamento"), kLanctoManualCancelCheck, "2|~|~|0|2|2"},
+    {"SCT", LANCTO_FINALIZADO,
+     CANCELAR_42("'12345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901'"),
+     LM_RECUSA("cancelar_lancamento_manual", "O Motivo do Cancelamento deve ter no máximo 100 caracteres."), kLanctoManualCancelCheck,
+     "2|~|~|0|2|2"},
+    {"SCT", LANCTO_MANUAL("1", "100.00"), CANCELAR_42("'Erro'"),
+     LM_RECUSA("cancelar_lancamento_manual", "Status do Lançamento não permite o seu cancelamento, Verifique"), kLanctoManualCancelCheck,
+     "1|~|~|0|0|0"},
     // ---- Chart of accounts: spreading an account to the other companies
     {"SCT", kPlanoContaFixture,
      "<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa><id_conta_contabil>31101</id_conta_contabil>"
@@ -111,6 +200,11 @@ const CommandRow AccountingRows[] = {
     {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>528</id_pedido_venda></retornar_cu_vd_pedido>",
      "<retornar_cu_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao></retornar_cu_vd_pedido>"},
 #undef CUSTO_PV
+#undef LANCTO_MANUAL
+#undef LANCTO_FINALIZADO
+#undef FINALIZAR_42
+#undef CANCELAR_42
+#undef LM_RECUSA
 };
 
 } // namespace
