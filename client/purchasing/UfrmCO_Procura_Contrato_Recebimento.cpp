@@ -29,24 +29,25 @@ TfrmCO_Procura_Contrato_Recebimento::TfrmCO_Procura_Contrato_Recebimento(QWidget
                                                   {"Qtde_Contrato_ItemRec", "Qtde", FT::BCD, 18},
                                                   {"Preco_Unitario_Contrato_Item", "Vlr. Unitário", FT::BCD, 18},
                                                   {"Outras_Despesas_Acessorias", "Desp. Acessórias", FT::BCD, 18},
-                                                  {"Aliquota_ICMS_Contrato_Item", "ICMS", FT::BCD, 18},
+                                                  {"Aliquota_ICMS_Contrato_Item", "ICMS", FT::BCD, 6},
                                                   {"Aliquota_IPI_Contrato_Item", "IPI", FT::BCD, 18},
-                                                  {"Reducao_ICMS_Contrato_Item", "Redução ICMS", FT::BCD, 18},
+                                                  {"Reducao_ICMS_Contrato_Item", "Redução ICMS", FT::BCD, 6},
                                                   {"ID_Produto", "Produto", FT::Integer},
                                                   {"ID_Terceiro", "Fornecedor", FT::Integer},
                                                   {"ID_Status_Contrato_Item_Receb", "Código do Status", FT::Integer},
                                                   {"Descr_Status_Contrato_Receb", "Status", FT::String}});
-    const auto decimal = [this](const char *nome, int casas, const char *formato) {
+    const auto decimal = [this](const char *nome, int casas, const char *formato, int precisao = 18) {
         vx::Field *f = cdsCO_Contrato_Item_Receb.fieldByName(QString::fromLatin1(nome));
-        f->setPrecision(18, casas);
+        f->setPrecision(precisao, casas);
         if (formato)
             f->setDisplayFormat(QString::fromLatin1(formato));
     };
     decimal("Qtde_Contrato_ItemRec", 3, "#####0.000");
     decimal("Preco_Unitario_Contrato_Item", 2, nullptr);
     decimal("Outras_Despesas_Acessorias", 2, nullptr);
-    for (const char *taxa : {"Aliquota_ICMS_Contrato_Item", "Aliquota_IPI_Contrato_Item", "Reducao_ICMS_Contrato_Item"})
-        decimal(taxa, 2, nullptr);
+    decimal("Aliquota_IPI_Contrato_Item", 2, nullptr);
+    for (const char *taxa : {"Aliquota_ICMS_Contrato_Item", "Reducao_ICMS_Contrato_Item"})
+        decimal(taxa, 2, nullptr, 6);
     for (const char *oculta : {"ID_Contrato", "ID_Contrato_Item", "Aliquota_ICMS_Contrato_Item", "Aliquota_IPI_Contrato_Item",
                                "Reducao_ICMS_Contrato_Item", "ID_Produto", "ID_Terceiro", "ID_Status_Contrato_Item_Receb"})
         cdsCO_Contrato_Item_Receb.fieldByName(QString::fromLatin1(oculta))->setVisible(false);
