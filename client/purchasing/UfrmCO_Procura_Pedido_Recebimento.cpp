@@ -1,5 +1,7 @@
 #include "client/purchasing/UfrmCO_Procura_Pedido_Recebimento.h"
 
+#include "client/purchasing/Linha_Escolhida.h"
+
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
@@ -220,18 +222,7 @@ void TfrmProcura_CO_Pedido_Recebimento::done(int result)
         Descricao_Produto_Selecionado = cdsCO_Pedido_Item.fieldByName(QStringLiteral("Descricao_Item"))->asString().trimmed();
         const vx::Field *produto = cdsCO_Pedido_Item.fieldByName(QStringLiteral("ID_Produto"));
         ID_Produto = produto->isNull() ? 0 : int(produto->asInteger());
-        for (int i = 0; i < cdsCO_Pedido_Item.fieldCount(); ++i) {
-            const vx::Field *f = cdsCO_Pedido_Item.field(i);
-            const QByteArray nome = f->fieldName().toLatin1();
-            if (f->isNull())
-                setProperty(nome.constData(), QVariant());
-            else if (f->dataType() == vx::FieldType::BCD)
-                setProperty(nome.constData(), f->asDecimal().toString(f->scale()));
-            else if (f->dataType() == vx::FieldType::Integer)
-                setProperty(nome.constData(), int(f->asInteger()));
-            else
-                setProperty(nome.constData(), f->asString());
-        }
+        Deixar_Linha_Escolhida(*this, cdsCO_Pedido_Item);
     }
     setProperty("Item_Selecionado", escolhido);
     setProperty("ID_Produto", ID_Produto);

@@ -335,27 +335,30 @@ void TfrmPadraoCadastro::btnIncluirClick()
 
 void TfrmPadraoCadastro::btnExcluirClick()
 {
-    Atualizacao_OK = false;
-    vx::ClientDataSet &ds = Tabela_Padrao();
+    Atualizacao_OK = Excluir_Registro_Padrao(Tabela_Padrao(), Pergunta_Exclusao);
+}
+
+bool Excluir_Registro_Padrao(vx::ClientDataSet &ds, const QString &pergunta)
+{
     if (ds.isEmpty()) {
         vx::information(QStringLiteral("Não Existem dados a serem excluídos."));
-        return;
+        return false;
     }
     try {
-        if (!Pergunta_Exclusao.isEmpty() && !vx::confirm(Pergunta_Exclusao))
-            return;
+        if (!pergunta.isEmpty() && !vx::confirm(pergunta))
+            return false;
         ds.deleteRecord();
         if (ds.applyUpdates(0) > 0) {
             vx::information(QStringLiteral("Impossível efetuar exclusão de registro!"));
             ds.close();
             ds.open();
             ds.first();
-            return;
+            return false;
         }
-        Atualizacao_OK = true;
+        return true;
     } catch (...) {
-        Atualizacao_OK = false;
         vx::error(QStringLiteral("Impossível excluir este Registro, Existem dados Referentes a Este Registro em Outras Tabelas."));
+        return false;
     }
 }
 

@@ -148,3 +148,8 @@ private:
     bool previewing_ = false; // a previewed key is being delivered to its control
     bool shownOnce_ = false;
 };
+
+// The base window's delete of the current record of `ds`, for windows that are not descendants:
+// the empty list's message, the question (none when empty), the apply at once, and the messages
+// of a refused apply (the list reopened at its first row) and of a failure. True when deleted.
+bool Excluir_Registro_Padrao(vx::ClientDataSet &ds, const QString &pergunta);

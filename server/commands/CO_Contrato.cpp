@@ -360,6 +360,121 @@ void verificarExclusaoStatus(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("O código %1 está sendo utilizado em Contratos de Compra e não pode ser excluído.").arg(status->toInt()));
 }
 
+// ---- Receipts of contract items ----
+
+namespace SR = domain::Status_Recebimento_Contrato;
+
+const QString kDo_Recebimento_Contrato = QStringLiteral("do Recebimento do Item do Contrato");
+
+// The receipt of the command's contract and item, locked, in the session's company; only its
+// named approver decides on it (the command names no user: the session's is the one who acts).
+struct RecebimentoLido {
+    qint64 status = 0;
+    bool recebido = false;
+};
+
+RecebimentoLido recebimentoDoAprovador(CommandContext &ctx)
+{
+    const qint64 contrato = ctx.whole("id_contrato");
+    const qint64 item = ctx.whole("id_contrato_item");
+    const qint64 recebimento = ctx.whole("id_contrato_item_recebimento");
+    const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Contrato_Item_Receb, Receb_Contrato_Item_Efetuado, "
+                                                         "ID_RespAprov_Contrato_ItemRec, ID_Empresa FROM CO_Contrato_Item_Recebimento "
+                                                         "WHERE ID_Contrato_Item_Recebimento = ? AND ID_Contrato = ? AND ID_Contrato_Item = ?"),
+                                          {Value(recebimento), Value(contrato), Value(item)});
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][3]))
+        ctx.refuse(QStringLiteral("Recebimento %1 do Item do Contrato não encontrado nesta empresa.").arg(recebimento));
+    const Row &l = r.rows[0];
+    const qint64 aprovador = inteiroOuZero(l[2]);
+    if (ctx.hasSession() && (aprovador <= 0 || aprovador != ctx.user()))
+        ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar ou reprovar o Recebimento do Item do Contrato!"));
+    return {inteiroOuZero(l[0]), l[1].toString().trimmed() == QLatin1String("S")};
+}
+
+void alterarStatusRecebimento(CommandContext &ctx, qint64 status, bool aprovado)
+{
+    const QString sql = aprovado ? QStringLiteral("UPDATE CO_Contrato_Item_Recebimento SET ID_Status_Contrato_Item_Receb = ?, "
+                                                  "Data_Aprov_Contrato_ItemRec = ? WHERE ID_Contrato_Item_Recebimento = ?")
+                                 : QStringLiteral("UPDATE CO_Contrato_Item_Recebimento SET ID_Status_Contrato_Item_Receb = ? "
+                                                  "WHERE ID_Contrato_Item_Recebimento = ?");
+    std::vector<Value> valores = {Value(status)};
+    if (aprovado)
+        valores.push_back(dateTimeValue(ctx.serverNow()));
+    valores.push_back(Value(ctx.whole("id_contrato_item_recebimento")));
+    ctx.execute(sql, valores);
+}
+
+// "aprovar_co_contrato_item_recebimento": awaiting approval → approved, dated by the server.
+QString aprovarRecebimento(CommandContext &ctx)
+{
+    ctx.transaction([&] {
+        if (recebimentoDoAprovador(ctx).status != SR::Aguardando_Aprovacao)
+            ctx.refuse(QStringLiteral("Status atual do Recebimento não permite sua aprovação"));
+        alterarStatusRecebimento(ctx, SR::Aprovado, true);
+    });
+    return ctx.acknowledged();
+}
+
+// "reprovar_co_contrato_item_recebimento": from awaiting approval, or from approved while not
+// received, → reproved.
+QString reprovarRecebimento(CommandContext &ctx)
+{
+    ctx.transaction([&] {
+        const RecebimentoLido r = recebimentoDoAprovador(ctx);
+        if (r.status != SR::Aguardando_Aprovacao && (r.status != SR::Aprovado || r.recebido))
+            ctx.refuse(QStringLiteral("Status atual do Recebimento não permite sua reprovação"));
+        alterarStatusRecebimento(ctx, SR::Reprovado, false);
+    });
+    return ctx.acknowledged();
+}
+
+// A new receipt is scheduled by the session's user, awaiting approval and not received, under
+// an active contract; it changes only while awaiting approval, never in status, received mark
+// or approval date (the commands and the goods receipt write those), and is deleted only while
+// not received.
+void verificarRecebimentoContrato(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return;
+    if (d.action == DeltaAction::Insert) {
+        if (inteiroOuZero(columnValue(d.values, "ID_Resp_Incl_Contrato_ItemRec")) != s.entidade)
+            throw DatabaseError(QStringLiteral("O Recebimento do Item do Contrato é incluído em nome do próprio usuário."));
+        const Value *recebido = columnValue(d.values, "Receb_Contrato_Item_Efetuado");
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Contrato_Item_Receb")) != SR::Aguardando_Aprovacao
+            || !recebido || recebido->toString().trimmed() != QLatin1String("N"))
+            throw DatabaseError(QStringLiteral("Um novo Recebimento do Item do Contrato é incluído Aguardando Aprovação e não recebido."));
+        refuseServerColumns(d, {"Data_Aprov_Contrato_ItemRec"}, kDo_Recebimento_Contrato);
+        const Value *contrato = columnValue(d.values, "ID_Contrato");
+        const OpenResult c = db.query(QStringLiteral("SELECT ID_Status_Contrato FROM CO_Contrato WHERE ID_Contrato = ?"), {},
+                                      {contrato ? *contrato : Value()});
+        if (c.rows.empty() || inteiroOuZero(c.rows[0][0]) != SC::Ativo)
+            throw DatabaseError(QStringLiteral("Somente Contratos Ativos recebem itens!"));
+        return;
+    }
+    const Value *id = columnValue(d.original, "ID_Contrato_Item_Recebimento");
+    if (!id)
+        return; // the apply refuses a row without its key
+    const OpenResult atual = db.query(QStringLiteral("SELECT ID_Status_Contrato_Item_Receb, Receb_Contrato_Item_Efetuado "
+                                                     "FROM CO_Contrato_Item_Recebimento WHERE ID_Contrato_Item_Recebimento = ?"),
+                                      {}, {*id});
+    if (atual.rows.empty())
+        return; // the apply reports the row as not found
+    if (d.action == DeltaAction::Delete) {
+        if (atual.rows[0][1].toString().trimmed() == QLatin1String("S"))
+            throw DatabaseError(QStringLiteral("Exclusão do item não permitida, o mesmo já foi recebido"));
+        return;
+    }
+    if (writtenColumns(d).isEmpty())
+        return;
+    refuseServerColumns(d, {"ID_Contrato_Item_Recebimento", "ID_Empresa", "ID_Contrato", "ID_Status_Contrato_Item_Receb",
+                            "Receb_Contrato_Item_Efetuado", "Data_Aprov_Contrato_ItemRec", "ID_Resp_Incl_Contrato_ItemRec",
+                            "Data_Incl_Contrato_ItemRec"},
+                        kDo_Recebimento_Contrato);
+    if (inteiroOuZero(atual.rows[0][0]) != SR::Aguardando_Aprovacao)
+        throw DatabaseError(QStringLiteral("Impossível realizar esta operação! Status impossibilita alteração!"));
+}
+
 } // namespace
 
 void registerCommands_CO_Contrato(ServerCore &core)
@@ -377,6 +492,12 @@ void registerCommands_CO_Contrato(ServerCore &core)
     core.commands().add("SCO", "atualizar_responsavel_modificacao_contrato", atualizarResponsavelModificacao);
     core.commands().add("SCO", "alterar_contrato_para_nao_finalizado", alterarParaNaoFinalizado);
     core.commands().add("SCO", "retornar_historico_contrato_item", retornarHistoricoItem);
+    core.addRowCheck(QStringLiteral("CO_Contrato_Item_Recebimento"), verificarRecebimentoContrato);
+    // The approver: the scheduler's superior proposed, or one of the approver search.
+    core.addRowCheck(QStringLiteral("CO_Contrato_Item_Recebimento"),
+                     verificarAprovadores({{QStringLiteral("ID_RespAprov_Contrato_ItemRec"), 3, QString(), true}}));
+    core.commands().add("SCO", "aprovar_co_contrato_item_recebimento", aprovarRecebimento);
+    core.commands().add("SCO", "reprovar_co_contrato_item_recebimento", reprovarRecebimento);
 }
 
 } // namespace vx::server

@@ -661,6 +661,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The lengths of a line follow the same rule as the line.
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Retorno"), verificarItemRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));

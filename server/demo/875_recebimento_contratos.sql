@@ -44,3 +44,19 @@ INSERT INTO SnapShot_CO_Contrato_Item (ID_SnapShot_CO_Contrato_Item, Incl_SS_CO_
                                        ID_Resp_Modif_Contrato_Item, ID_Despesa, ID_Centro_Custo) VALUES
   (900001, '2024-12-12 10:00:00', 8751, 1, 1, 6101, 'LUVA DE RASPA CANO LONGO (PAR)', 8.20, 18.00, 0, 5.00, '2024-12-10 00:00:00', 2, NULL, 201),
   (900002, '2024-12-16 14:25:00', 8751, 1, 1, 6101, 'LUVA DE RASPA CANO LONGO (PAR)', 8.60, 18.00, 0, 5.00, '2024-12-12 00:00:00', 2, NULL, 201);
+
+-- Usiminas' contract: a second receipt waiting for the demo user's approval and one he approved
+-- (receivable through the pending-contracts picker of the goods receipt).
+INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item, Data_Prev_Contrato_ItemRec,
+                                          Qtde_Contrato_ItemRec, Data_Incl_Contrato_ItemRec, ID_Resp_Incl_Contrato_ItemRec,
+                                          Data_Aprov_Contrato_ItemRec, ID_RespAprov_Contrato_ItemRec, Receb_Contrato_Item_Efetuado,
+                                          ID_Status_Contrato_Item_Receb, Outras_Despesas_Acessorias) VALUES
+  (8752, 1, 8752, 1, '2025-04-15 00:00:00', 1.500, '2025-03-04 09:30:00', 4, NULL, 1, 'N', 1, NULL),
+  (8753, 1, 8752, 1, '2025-03-10 00:00:00', 1.000, '2025-02-20 15:00:00', 4, '2025-02-21 08:45:00', 1, 'N', 2, 80.00);
+
+-- A complementary-tax order of Usiminas, approved and not yet received (the receipt window's
+-- complementary-order picker offers it). Its processing returns can name the S-901 invoice
+-- 87601 (876_recebimento_vinculos.sql).
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terceiro, Data_Incl_Pedido_Compra, ID_Resp_Incl_Pedido_Compra,
+                       ID_Condicao_Pagamento, ID_Status_Pedido_Compra, ID_Origem_Compra, Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar)
+VALUES (87501, 1, 8, 3003, '2025-03-05 10:00:00', 1, 2, 3, 1, 120.00, 0);

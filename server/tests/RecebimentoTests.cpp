@@ -194,7 +194,7 @@ protected:
     Database &db() { return core->database(); }
 
     // User `id` of company 1 with the receipt menu item and the behaviours given.
-    QString sessao(qint64 id, const std::vector<qint64> &comportamentos, bool menu = true)
+    QString sessao(qint64 id, const std::vector<qint64> &comportamentos, bool menu = true, const char *nomeMenu = "CO_Recebimento")
     {
         db().execute(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) "
                                     "VALUES (?, ?, ?, 'S')"),
@@ -203,8 +203,8 @@ protected:
                      {Value(id)});
         if (menu)
             db().execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
-                                        "SELECT 1, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CO_Recebimento'"),
-                         {Value(id)});
+                                        "SELECT 1, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = ?"),
+                         {Value(id), Value(QString::fromLatin1(nomeMenu))});
         for (const qint64 c : comportamentos)
             db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                                         "VALUES (1, ?, ?, 'S')"),
@@ -346,6 +346,93 @@ TEST_P(RecebimentoApply, LinesChangeOnlyWhileTheirReceiptIsBeingEntered)
               QStringLiteral("Recebimento em status que impede a alteração de seus itens!"));
     EXPECT_EQ(aplicar(credencial, QStringLiteral("dspCO_Recebimento_Servico"), linha(12, 1)), QString());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item")), QStringLiteral("3"));
+}
+
+// The goods returned from processing: only while their receipt is being entered.
+TEST_P(RecebimentoApply, ProcessingReturnsChangeOnlyWhileTheirReceiptIsBeingEntered)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, 'Única', '2020-01-01');"));
+    const QString credencial = sessao(7, {66});
+    const auto retorno = [](qint64 recebimento) {
+        return DeltaRow{DeltaAction::Insert,
+                        {},
+                        {{QStringLiteral("ID_Recebimento"), Value(recebimento)}, {QStringLiteral("ID_Serie"), Value(qint64(1))},
+                         {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(123))}, {QStringLiteral("Valor_Mercadoria_Retorno"), Value(QStringLiteral("50"))}}};
+    };
+    EXPECT_EQ(aplicar(credencial, QStringLiteral("dspCO_Recebimento_Retorno"), retorno(13)),
+              QStringLiteral("Recebimento em status que impede a alteração de seus itens!"));
+    EXPECT_EQ(aplicar(credencial, QStringLiteral("dspCO_Recebimento_Retorno"), retorno(12)), QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Retorno")), QStringLiteral("1"));
+    EXPECT_TRUE(aplicar(sessao(8, {}), QStringLiteral("dspCO_Recebimento_Retorno"), retorno(12)).startsWith(QStringLiteral("(recusado)")));
+}
+
+// Receipts of contract items: contract 7 of supplier 3003 active, 8 awaiting approval; receipt
+// 15 waits for user 7, 16 for user 8, 17 approved and received.
+TEST_P(RecebimentoApply, ContractReceipts_OnlyTheirApproverDecides_AndTheApplyKeepsTheirStates)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CO_Status_Contrato_Item_Receb (ID_Status_Contrato_Item_Receb, Descr_Status_Contrato_Receb) VALUES (1, 'Aguardando'),"
+        " (2, 'Aprovado'), (3, 'Reprovado');"
+        "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro, ID_Status_Contrato) VALUES (7, 1, 3003, 3), (8, 1, 3004, 2);"
+        "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa, Descricao_Contrato_Item) VALUES (7, 1, 1, 'Chapa fina'),"
+        " (8, 1, 1, 'Chapa grossa');"));
+    const QString aprovador = sessao(7, {}, true, "CO_Contrato");
+    const QString outro = sessao(8, {}, true, "CO_Contrato");
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item, Qtde_Contrato_ItemRec,"
+        " ID_Resp_Incl_Contrato_ItemRec, ID_RespAprov_Contrato_ItemRec, Receb_Contrato_Item_Efetuado, ID_Status_Contrato_Item_Receb) VALUES"
+        " (15, 1, 7, 1, 2.5, 8, 7, 'N', 1), (16, 1, 7, 1, 1, 7, 8, 'N', 1), (17, 1, 7, 1, 1, 8, 7, 'S', 2);"));
+    const auto pedido = [](const char *comando, int recebimento) {
+        return QStringLiteral("<%1><id_contrato>7</id_contrato><id_contrato_item>1</id_contrato_item><id_contrato_item_recebimento>%2"
+                              "</id_contrato_item_recebimento></%1>")
+            .arg(QLatin1String(comando))
+            .arg(recebimento);
+    };
+    const QString alheio = QStringLiteral("Somente o responsável pela aprovação pode aprovar ou reprovar o Recebimento do Item do Contrato!");
+    EXPECT_TRUE(comando(aprovador, pedido("aprovar_co_contrato_item_recebimento", 16)).contains(alheio));
+    EXPECT_TRUE(comando(aprovador, pedido("reprovar_co_contrato_item_recebimento", 16)).contains(alheio));
+    EXPECT_TRUE(comando(sessao(9, {}), pedido("aprovar_co_contrato_item_recebimento", 15)).startsWith(QStringLiteral("(recusado)")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Contrato_Item_Receb FROM CO_Contrato_Item_Recebimento WHERE ID_Contrato_Item_Recebimento = 16")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(comando(aprovador, pedido("aprovar_co_contrato_item_recebimento", 15)).contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Contrato_Item_Receb FROM CO_Contrato_Item_Recebimento WHERE ID_Contrato_Item_Recebimento = 15")),
+              QStringLiteral("2"));
+
+    const auto novo = [](qint64 contrato, qint64 responsavel, qint64 status, const char *recebido) {
+        return DeltaRow{DeltaAction::Insert,
+                        {},
+                        {{QStringLiteral("ID_Empresa"), Value(qint64(1))}, {QStringLiteral("ID_Contrato"), Value(contrato)},
+                         {QStringLiteral("ID_Contrato_Item"), Value(qint64(1))}, {QStringLiteral("Qtde_Contrato_ItemRec"), Value(QStringLiteral("3"))},
+                         {QStringLiteral("ID_Resp_Incl_Contrato_ItemRec"), Value(responsavel)},
+                         {QStringLiteral("Receb_Contrato_Item_Efetuado"), Value(QString::fromLatin1(recebido))},
+                         {QStringLiteral("ID_Status_Contrato_Item_Receb"), Value(status)}}};
+    };
+    const QString provider = QStringLiteral("dspCO_Contrato_Item_Recebimento");
+    EXPECT_EQ(aplicar(outro, provider, novo(7, 7, 1, "N")), QStringLiteral("O Recebimento do Item do Contrato é incluído em nome do próprio usuário."));
+    EXPECT_EQ(aplicar(outro, provider, novo(7, 8, 2, "N")),
+              QStringLiteral("Um novo Recebimento do Item do Contrato é incluído Aguardando Aprovação e não recebido."));
+    EXPECT_EQ(aplicar(outro, provider, novo(7, 8, 1, "S")),
+              QStringLiteral("Um novo Recebimento do Item do Contrato é incluído Aguardando Aprovação e não recebido."));
+    EXPECT_EQ(aplicar(outro, provider, novo(8, 8, 1, "N")), QStringLiteral("Somente Contratos Ativos recebem itens!"));
+    EXPECT_EQ(aplicar(outro, provider, novo(7, 8, 1, "N")), QString());
+
+    const auto alteracao = [](qint64 recebimento, const char *coluna, const Value &antes, const Value &depois) {
+        const QString id = QStringLiteral("ID_Contrato_Item_Recebimento");
+        return DeltaRow{DeltaAction::Update,
+                        {{id, Value(recebimento)}, {QString::fromLatin1(coluna), antes}},
+                        {{id, Value(recebimento)}, {QString::fromLatin1(coluna), depois}}};
+    };
+    EXPECT_EQ(aplicar(outro, provider, alteracao(16, "Qtde_Contrato_ItemRec", Value(QStringLiteral("1")), Value(QStringLiteral("4")))), QString());
+    EXPECT_EQ(aplicar(outro, provider, alteracao(16, "ID_Status_Contrato_Item_Receb", Value(qint64(1)), Value(qint64(2)))),
+              QStringLiteral("O campo ID_Status_Contrato_Item_Receb do Recebimento do Item do Contrato é gravado somente pelo servidor."));
+    EXPECT_EQ(aplicar(outro, provider, alteracao(16, "Receb_Contrato_Item_Efetuado", Value(QStringLiteral("N")), Value(QStringLiteral("S")))),
+              QStringLiteral("O campo Receb_Contrato_Item_Efetuado do Recebimento do Item do Contrato é gravado somente pelo servidor."));
+    EXPECT_EQ(aplicar(outro, provider, alteracao(15, "Qtde_Contrato_ItemRec", Value(QStringLiteral("2.5")), Value(QStringLiteral("4")))),
+              QStringLiteral("Impossível realizar esta operação! Status impossibilita alteração!"));
+    const DeltaRow exclusao{DeltaAction::Delete, {{QStringLiteral("ID_Contrato_Item_Recebimento"), Value(qint64(17))}}, {}};
+    EXPECT_EQ(aplicar(outro, provider, exclusao), QStringLiteral("Exclusão do item não permitida, o mesmo já foi recebido"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Contrato_Item_Recebimento")), QStringLiteral("4"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Qtde_Contrato_ItemRec FROM CO_Contrato_Item_Recebimento WHERE ID_Contrato_Item_Recebimento = 15")).toDouble(), 2.5);
 }
 
 // The symbolic invoices of a line: behaviour 126, a finalised receipt and a line on E-924.

@@ -73,13 +73,14 @@ void rightsRows_Purchasing(AreaRights &rows)
         // The symbolic invoices of a finalised line on E-924, with behaviour 126 (the row check
         // keeps them to such lines).
         r.push_back(table("CO_Recebimento_Item_NF_Simbolica", "CO_Recebimento", 126));
-        for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno"})
-            r.push_back(unwritten(lido));
+        r.push_back(unwritten("CO_Status_Recebimento"));
+        // The goods returned from processing, from the receipt window's return button (the row
+        // check keeps them to a receipt being entered).
+        r.push_back(table("CO_Recebimento_Retorno", "CO_Recebimento", 66));
         // The finalisation, with 66 under the same menu item, in the name of the session's user
         // who is entering the receipt (the handler asks it); it alone writes the receipt's stock,
         // its order items' received totals, its contract deliveries and its payable titles.
         r.push_back(command("SCO", "finalizar_co_recebimento", "CO_Recebimento", 66));
-        r.push_back(unwritten("CO_Contrato_Item_Recebimento"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -158,6 +159,13 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(command("SCO", "cancelar_co_contrato", "CO_Contrato", 17));
         for (const char *cadastro : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
             r.push_back(table(cadastro, cadastro));
+        // Receipts of contract items: scheduled from the contract's receipt list under its menu
+        // item (the row check keeps the scheduler, the statuses and what changes after the
+        // approval); the approver's two commands under it too, the handlers asking that the
+        // session's user is the receipt's approver.
+        r.push_back(table("CO_Contrato_Item_Recebimento", "CO_Contrato"));
+        for (const char *comando : {"aprovar_co_contrato_item_recebimento", "reprovar_co_contrato_item_recebimento"})
+            r.push_back(command("SCO", comando, "CO_Contrato"));
         // Contract items: the item window writes them under the contract's menu item (the row check
         // keeps the contract's status, behaviour 117 and the items already received), and stamps
         // the contract's modification and sends an active contract back under it; the earlier

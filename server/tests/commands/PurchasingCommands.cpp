@@ -681,6 +681,14 @@ namespace {
 #define CT_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
 #define CT_ESTADO "SELECT ID_Status_Contrato, CASE WHEN Data_Aprovacao_Contrato IS NULL THEN 'N' ELSE 'S' END FROM CO_Contrato"
 #define CT_ORIGEM(dias) "INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Data_Expiracao) VALUES (40, 2, '{days:" dias "}');"
+#define CT_RECEB_ITEM(status, recebido)                                                                                    \
+    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item,"      \
+    " ID_RespAprov_Contrato_ItemRec, Receb_Contrato_Item_Efetuado, ID_Status_Contrato_Item_Receb) VALUES (15, 1, 7, 1, 2, '" recebido "', " status ");"
+#define CT_RECEB_CMD(comando, item)                                                                                        \
+    "<" comando "><id_contrato>7</id_contrato><id_contrato_item>" item "</id_contrato_item>"                                 \
+    "<id_contrato_item_recebimento>15</id_contrato_item_recebimento></" comando ">"
+#define CT_RECEB_ESTADO                                                                                                    \
+    "SELECT ID_Status_Contrato_Item_Receb, CASE WHEN Data_Aprov_Contrato_ItemRec IS NULL THEN 'N' ELSE 'S' END FROM CO_Contrato_Item_Recebimento"
 
 const CommandRow ContractRows[] = {
     {"SCO", CT_CONTRATO("1", "1") CT_ITEM, CT_CMD("finalizar_co_contrato", "7"), CT_OK("finalizar_co_contrato"), CT_ESTADO, "2|N"},
@@ -737,6 +745,26 @@ const CommandRow ContractRows[] = {
      "<retornar_historico_contrato_item/>"},
     {"SCO", CT_CONTRATO("1", "1"),
      "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>3</id_contrato_item></retornar_historico_contrato_item>", ""},
+    // Receipt 15 of item 1, approved by user 2: approval 1 → 2 dated; reproval from 1, or from 2
+    // while not received, → 3.
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("1", "N"), CT_RECEB_CMD("aprovar_co_contrato_item_recebimento", "1"),
+     CT_OK("aprovar_co_contrato_item_recebimento"), CT_RECEB_ESTADO, "2|S"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("2", "N"), CT_RECEB_CMD("aprovar_co_contrato_item_recebimento", "1"),
+     CT_RECUSA("aprovar_co_contrato_item_recebimento", "Status atual do Recebimento não permite sua aprovação"), CT_RECEB_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("1", "N"), CT_RECEB_CMD("reprovar_co_contrato_item_recebimento", "1"),
+     CT_OK("reprovar_co_contrato_item_recebimento"), CT_RECEB_ESTADO, "3|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("2", "N"), CT_RECEB_CMD("reprovar_co_contrato_item_recebimento", "1"),
+     CT_OK("reprovar_co_contrato_item_recebimento"), CT_RECEB_ESTADO, "3|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("2", "S"), CT_RECEB_CMD("reprovar_co_contrato_item_recebimento", "1"),
+     CT_RECUSA("reprovar_co_contrato_item_recebimento", "Status atual do Recebimento não permite sua reprovação"), CT_RECEB_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("3", "N"), CT_RECEB_CMD("reprovar_co_contrato_item_recebimento", "1"),
+     CT_RECUSA("reprovar_co_contrato_item_recebimento", "Status atual do Recebimento não permite sua reprovação"), CT_RECEB_ESTADO, "3|N"},
+    // The receipt is found by contract, item and number together.
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEB_ITEM("1", "N"), CT_RECEB_CMD("aprovar_co_contrato_item_recebimento", "2"),
+     CT_RECUSA("aprovar_co_contrato_item_recebimento", "Recebimento 15 do Item do Contrato não encontrado nesta empresa."), CT_RECEB_ESTADO,
+     "1|N"},
+    {"SCO", "", CT_RECEB_CMD("aprovar_co_contrato_item_recebimento", "x"),
+     CT_RECUSA("aprovar_co_contrato_item_recebimento", "Valor inválido em \"id_contrato_item\": \"x\".")},
 };
 
 #undef CT_CONTRATO
@@ -747,6 +775,9 @@ const CommandRow ContractRows[] = {
 #undef CT_RECUSA
 #undef CT_ESTADO
 #undef CT_ORIGEM
+#undef CT_RECEB_ITEM
+#undef CT_RECEB_CMD
+#undef CT_RECEB_ESTADO
 
 } // namespace
 
