@@ -284,19 +284,45 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Participantes() const
                   .arg(empresa)
                   .arg(Periodo_Inicial.year())
                   .arg(Periodo_Inicial.month());
-    // Foreign participants: no document, registration or town of Brazil.
+    // The carriers of the exits' transport lines (C160), by their document without punctuation.
+    const QString transportadoras =
+        QStringLiteral("Select N.ID_Transportadora From LF_Mercadoria L  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"
+                       "  Inner Join FA_Nota_Fiscal N On N.ID_Empresa = L.ID_Empresa and N.ID_Nota_Fiscal = L.NF_Numero"
+                       " and N.ID_Terceiro = L.ID_Terceiro and N.Data_Emissao_NF_Fat = L.Data_de_Emissao"
+                       "  Where L.ID_Empresa = %1    and L.Tipo_de_Documento = 'S'    and E.Codigo_do_Modelo = '01'"
+                       "    and L.Data_de_Entrada_ou_Saida >= %2    and L.Data_de_Entrada_ou_Saida <= %3"
+                       "    and (L.ID_Status_Mercadoria <> 3 or N.ID_Status_Faturamento = 8)")
+            .arg(empresa, de, ate);
+    QString documento = QStringLiteral("IsNull(TR.CNPJ_CPF_Transportadora, '')");
+    for (const char *sinal : {".", "/", "\\", ";", ",", "''", "-", " "})
+        documento = QStringLiteral("Replace(%1, '%2', '')").arg(documento, QString::fromLatin1(sinal));
+    const QString carregadores =
+        QStringLiteral("Select %1 as Cod_Part, TR.Nome_Razao_Transportadora as Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
+                       " Case When TR.ID_Pais = 55 Then %1 Else '' End as CNPJ_CPF,"
+                       " Case When TR.ID_Pais = 55 Then TR.Inscr_Est_Transportadora Else '' End as Inscricao_Estadual,"
+                       " Case When TR.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
+                       " '' as Nr_Inscricao_SUFRAMA, TR.Endereco_Transportadora as Endereco, TR.Numero_Transportadora as Numero,"
+                       " IsNull(TR.Complemento_Transportadora, '') as Complemento, TR.Bairro_Transportadora as Bairro, TR.Tipo_de_Pessoa, 1 as Origem"
+                       "  From PG_Transportadora TR"
+                       "  Left Join PG_Pais P On P.ID_Pais = TR.ID_Pais"
+                       "  Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio"
+                       "  Where TR.ID_Transportadora in (%2)    and %1 <> ''")
+            .arg(documento, transportadoras);
+    // Foreign participants: no document, registration or town of Brazil. A carrier whose code a
+    // third party has already is listed once, as the third party (Origem orders them).
     return QStringLiteral("Select %1 as Cod_Part, T.Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
                           " Case When T.ID_Pais = 55 Then T.CNPJ_CPF Else '' End as CNPJ_CPF,"
                           " Case When T.ID_Pais = 55 Then T.Inscricao_Estadual Else '' End as Inscricao_Estadual,"
                           " Case When T.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
                           " IsNull(T.Nr_Inscricao_SUFRAMA, '') as Nr_Inscricao_SUFRAMA, T.Endereco, T.Numero,"
-                          " IsNull(T.Complemento, '') as Complemento, T.Bairro, T.Tipo_de_Pessoa"
+                          " IsNull(T.Complemento, '') as Complemento, T.Bairro, T.Tipo_de_Pessoa, 0 as Origem"
                           "  From PG_Terceiro T"
                           "  Left Join PG_Pais P On P.ID_Pais = T.ID_Pais"
                           "  Left Join PG_Municipio M On M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado and M.ID_Municipio = T.ID_Municipio"
                           "  Where T.ID_Terceiro in (%2)"
-                          "  Order By Cod_Part")
-        .arg(Coluna_Cod_Part(QStringLiteral("T")), partes.join(QStringLiteral("  Union  ")));
+                          "  Union All  %3"
+                          "  Order By Cod_Part, Origem")
+        .arg(Coluna_Cod_Part(QStringLiteral("T")), partes.join(QStringLiteral("  Union  ")), carregadores);
 }
 
 QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Unidades() const
@@ -381,8 +407,14 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
                                municipio.isEmpty() ? QString() : QString::number(municipio.toLongLong())});
 
     Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Participantes());
-    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next())
-        Arquivo.Escrever_Registro(QStringLiteral("0150"), Campos_0150(cdsLF_Mercadoria));
+    QString anterior;
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        const QStringList campos = Campos_0150(cdsLF_Mercadoria);
+        if (!anterior.isNull() && campos.value(0) == anterior)
+            continue;
+        anterior = campos.value(0);
+        Arquivo.Escrever_Registro(QStringLiteral("0150"), campos);
+    }
 
     Reabrir_Tabela(cdsPG_Unidade, Sentenca_Unidades());
     for (cdsPG_Unidade.first(); !cdsPG_Unidade.eof(); cdsPG_Unidade.next())
@@ -606,10 +638,129 @@ QStringList TfrmLF_Escrituracao_Fiscal_Digital::Campos_C100(const vx::Decimal &P
     return campos;
 }
 
-void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C101(Arquivo_SPED &) {}
-void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C110(Arquivo_SPED &) {}
-void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C140(Arquivo_SPED &) {}
-void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C160(Arquivo_SPED &) {}
+QString TfrmLF_Escrituracao_Fiscal_Digital::Filtro_Nota_Fiscal_Documento(const QString &Nota) const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    return QStringLiteral("%1.ID_Empresa = %2    and %1.ID_Nota_Fiscal = %3    and %1.ID_Terceiro = %4    and %1.Data_Emissao_NF_Fat = %5")
+        .arg(Nota, vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+             vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+             vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+             vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime()));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C101(Arquivo_SPED &Arquivo)
+{
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item,
+                   QStringLiteral("Select Sum(IsNull(I.ICMS_Interest_Valor_FCP, 0)) as Valor_FCP,"
+                                  " Sum(IsNull(I.ICMS_Interest_Valor_UF_Destino, 0)) as Valor_UF_Destino,"
+                                  " Sum(IsNull(I.ICMS_Interest_Valor_UF_Origem, 0)) as Valor_UF_Origem"
+                                  "  From FA_Nota_Fiscal_Item I"
+                                  "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                  "  Where %1    and N.ID_Status_Faturamento = 3")
+                       .arg(Filtro_Nota_Fiscal_Documento(QStringLiteral("N"))));
+    cdsFA_Nota_Fiscal_Item.first();
+    if (cdsFA_Nota_Fiscal_Item.eof())
+        return;
+    auto valor = [this](const char *campo) { return cdsFA_Nota_Fiscal_Item.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    if (valor("Valor_UF_Destino") > vx::Decimal())
+        Arquivo.Escrever_Registro(QStringLiteral("C101"), {Arquivo_SPED::Valor(valor("Valor_FCP")), Arquivo_SPED::Valor(valor("Valor_UF_Destino")),
+                                                           Arquivo_SPED::Valor(valor("Valor_UF_Origem"))});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C110(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (texto(D, "Tipo_de_Documento") != QLatin1String("S"))
+        return;
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Texto,
+                   QStringLiteral("Select Top 1 L.Numero_Documento as Codigo_Texto, X.Texto_NF_Faturamento  From LF_Mercadoria L"
+                                  "  Inner Join FA_Nota_Fiscal_Texto X On Cast(X.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                                  " and X.ID_Nota_Fiscal = L.Numero_Documento"
+                                  "  Where L.ID_Empresa = %1    and L.Tipo_de_Documento = 'S'    and L.NF_Numero = %2    and L.ID_Terceiro = %3"
+                                  "    and L.Data_de_Emissao = %4  Order By L.Numero_Documento")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+                            vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime())));
+    cdsFA_Nota_Fiscal_Texto.first();
+    if (cdsFA_Nota_Fiscal_Texto.eof())
+        return;
+    QString complemento = Remover_Acentos(texto(cdsFA_Nota_Fiscal_Texto, "Texto_NF_Faturamento"));
+    complemento.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    Arquivo.Escrever_Registro(QStringLiteral("C110"), {QString::number(cdsFA_Nota_Fiscal_Texto.fieldByName(QStringLiteral("Codigo_Texto"))->asInteger())
+                                                           .rightJustified(6, QLatin1Char('0')),
+                                                       complemento.trimmed().left(255).trimmed()});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C140(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (inteiro(D, "IND_PGTO") != QLatin1String("1") || texto(D, "COD_MOD").trimmed() == QLatin1String("55"))
+        return;
+    const bool saida = texto(D, "Tipo_de_Documento") == QLatin1String("S");
+    const QString terceiro = vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
+    const QString serie = texto(D, "NF_Serie").trimmed();
+    Reabrir_Tabela(cdsFI_Titulo,
+                   QStringLiteral("Select FI_Numero_Titulo, FI_Parcela_Titulo, Data_Vencimento, Titulo_Valor  From FI_Titulo"
+                                  "  Where ID_Empresa = %1    and ID_Terceiro = %2    and Numero_Documento = %3    and Data_Emissao = %4"
+                                  "    and ID_Status_Titulo not in (2, 4)    and %5    and %6"
+                                  "  Order By FI_Parcela_Titulo, ID_Titulo")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()), terceiro,
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+                            vx::sqlDate(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime().date()),
+                            serie.isEmpty() ? QStringLiteral("IsNull(Serie_Documento, '') = ''") : QStringLiteral("Serie_Documento = ") + vx::sqlText(serie),
+                            saida ? QStringLiteral("ID_Especie_Titulo = 1    and ID_Terceiro_Cobranca = ") + terceiro
+                                  : QStringLiteral("ID_Especie_Titulo = 5    and ID_Terceiro_Cobranca is null")));
+    vx::Decimal total;
+    int parcelas = 0;
+    for (cdsFI_Titulo.first(); !cdsFI_Titulo.eof(); cdsFI_Titulo.next()) {
+        total = total + cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Valor"))->asDecimal();
+        ++parcelas;
+    }
+    if (parcelas == 0)
+        return;
+    cdsFI_Titulo.first();
+    Arquivo.Escrever_Registro(QStringLiteral("C140"), {inteiro(D, "IND_EMIT"), QStringLiteral("00"), QString(),
+                                                       texto(cdsFI_Titulo, "FI_Numero_Titulo").trimmed(), QString::number(parcelas),
+                                                       Arquivo_SPED::Valor(total)});
+    int parcela = 0;
+    for (; !cdsFI_Titulo.eof(); cdsFI_Titulo.next())
+        Arquivo.Escrever_Registro(QStringLiteral("C141"),
+                                  {QString::number(++parcela).rightJustified(2, QLatin1Char('0')),
+                                   Arquivo_SPED::Data(cdsFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->asDateTime().date()),
+                                   Arquivo_SPED::Valor(cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Valor"))->asDecimal())});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C160(Arquivo_SPED &Arquivo)
+{
+    if (texto(cdsLF_Mercadoria, "Tipo_de_Documento") != QLatin1String("S"))
+        return;
+    // The participant is the carrier (the layout's COD_PART of C160), with its own 0150 line.
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item,
+                   QStringLiteral("Select IsNull(TR.CNPJ_CPF_Transportadora, '') as Cod_Part, N.ID_Transportadora, IsNull(CA.Placa, '') as Placa,"
+                                  " IsNull(UF.Sigla_Estado, '') as Sigla_Estado, Sum(IsNull(N.Qtde_Vol_Transportados, 0)) as Volumes,"
+                                  " Sum(IsNull(N.Peso_Total_Bruto_NF_Fat, 0) * 1000) as Peso_Bruto,"
+                                  " Sum(IsNull(N.Peso_Total_Liquido_NF_Fat, 0) * 1000) as Peso_Liquido"
+                                  "  From FA_Nota_Fiscal N"
+                                  "  Left Join PG_Transportadora TR On TR.ID_Transportadora = N.ID_Transportadora"
+                                  "  Left Join PT_Entrada_Saida PT On PT.ID_PT_Entrada_Saida = N.ID_PT_Entrada_Saida"
+                                  "  Left Join PG_Caminhao CA On CA.ID_Caminhao = PT.ID_Caminhao"
+                                  "  Left Join PG_Estado UF On UF.ID_Pais = CA.ID_Pais_Placa and UF.Codigo_Estado = CA.Codigo_Estado_Placa"
+                                  "  Where %1"
+                                  "  Group By IsNull(TR.CNPJ_CPF_Transportadora, ''), N.ID_Transportadora, IsNull(CA.Placa, ''), IsNull(UF.Sigla_Estado, '')"
+                                  "  Order By N.ID_Transportadora")
+                       .arg(Filtro_Nota_Fiscal_Documento(QStringLiteral("N"))));
+    cdsFA_Nota_Fiscal_Item.first();
+    const bool ha = !cdsFA_Nota_Fiscal_Item.eof();
+    auto valor = [&](const char *campo) {
+        return Arquivo_SPED::Valor(ha ? cdsFA_Nota_Fiscal_Item.fieldByName(QString::fromLatin1(campo))->asDecimal() : vx::Decimal());
+    };
+    Arquivo.Escrever_Registro(QStringLiteral("C160"),
+                              {ha ? Remover_Pontuacao(texto(cdsFA_Nota_Fiscal_Item, "Cod_Part")).trimmed() : QString(),
+                               ha ? texto(cdsFA_Nota_Fiscal_Item, "Placa").trimmed() : QString(),
+                               ha ? QString::number(cdsFA_Nota_Fiscal_Item.fieldByName(QStringLiteral("Volumes"))->asInteger()) : QStringLiteral("0"),
+                               valor("Peso_Bruto"), valor("Peso_Liquido"), ha ? texto(cdsFA_Nota_Fiscal_Item, "Sigla_Estado").trimmed() : QString()});
+}
 
 void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
 {

@@ -97,6 +97,8 @@ public:
 private:
     vx::Decimal Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo, int Numero,
                                       const QDateTime &Emissao, const QDateTime &Entrada_Saida);
+    // The current document's own invoice, for a select over FA_Nota_Fiscal named Nota.
+    QString Filtro_Nota_Fiscal_Documento(const QString &Nota) const;
     void Escrever_C101(Arquivo_SPED &Arquivo);
     void Escrever_C110(Arquivo_SPED &Arquivo);
     void Escrever_C140(Arquivo_SPED &Arquivo);

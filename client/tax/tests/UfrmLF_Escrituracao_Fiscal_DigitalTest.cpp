@@ -592,6 +592,95 @@ TEST_F(BlocoC, TheDocumentHeaders_VoidedCancelledAndNfeExit)
     EXPECT_EQ(c100[1], "|C100|1|0||55|05|0|150||||||||||||||||||||||");
     EXPECT_EQ(c100[2], "|C100|1|0||01|02|1|4953||||||||||||||||||||||");
     EXPECT_EQ(c100[3].left(98), "|C100|1|0|12345678909|55|00|1|4960|41261112345678000195550010000049601000049608|06112026|06112026|");
+    // The NF-e exit to PR: its interstate shares, then nothing of its own; the cancelled exit and
+    // the voided number nothing after their headers; the entry no text nor transport.
+    EXPECT_EQ(linhas(v, "C101"), QStringList{"|C101|12,50|48,00|0,00|"});
+    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.size() - 1);
+    EXPECT_EQ(v.contar("C110") + v.contar("C140") + v.contar("C141") + v.contar("C160"), 0);
+}
+
+TEST_F(BlocoC, NfeExitWithoutDestinationShare_HasNoC101)
+{
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_UF_Destino = 0 WHERE ID_Nota_Fiscal = 4960"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("C100"), 4);
+    EXPECT_EQ(v.contar("C101"), 0);
+}
+
+// The model 01 exit 4953 on credit: its text, its titles and its transport.
+const QString kTitulosTransporte = QStringLiteral(R"(
+INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
+  (1, 4953, '  Pedido nº 77 | lote único
+Entrega até sexta  ');
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, ID_Status_Titulo, Data_Emissao, Data_Vencimento, FI_Numero_Titulo,
+  FI_Parcela_Titulo, ID_Terceiro_Cobranca, Numero_Documento, Serie_Documento, Titulo_Valor) VALUES
+  (903, 1, 3502, 1, 1, '2026-11-05 00:00:00', '2027-01-04 00:00:00', '4953', 3, 3502, 4953, '1', 100.01),
+  (901, 1, 3502, 1, 1, '2026-11-05 00:00:00', '2026-12-05 00:00:00', '4953', 1, 3502, 4953, '1', 100.00),
+  (902, 1, 3502, 1, 3, '2026-11-05 00:00:00', '2026-12-20 00:00:00', '4953', 2, 3502, 4953, '1', 100.00),
+  (904, 1, 3502, 1, 2, '2026-11-05 00:00:00', '2027-02-04 00:00:00', '4953', 4, 3502, 4953, '1', 100.00),
+  (905, 1, 3502, 5, 1, '2026-11-05 00:00:00', '2027-02-04 00:00:00', '4953', 5, NULL, 4953, '1', 100.00);
+)");
+
+TEST_F(BlocoC, ExitOnCredit_TextTitlesAndTransportWithoutGateRecord)
+{
+    session.server.exec(kTitulosTransporte);
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const int c100 = v.registros.indexOf(QStringList(v.registro("C100", 2)));
+    ASSERT_EQ(v.registro("C100", 2).value(7), "4953");
+    QStringList depois;
+    for (int i = c100 + 1; i < c100 + 7 && i < v.registros.size(); ++i)
+        depois << QLatin1Char('|') + v.registros[i].join(QLatin1Char('|')) + QLatin1Char('|');
+    // Accents out (the ordinal a blank), the line break and the "|" blanks; the titles of status 2
+    // and 4 and the payable one left out; by parcel.
+    EXPECT_EQ(depois, QStringList({"|C110|004953|Pedido n  77   lote unico Entrega ate sexta|", "|C140|0|00||4953|3|300,01|",
+                                   "|C141|01|05122026|100,00|", "|C141|02|20122026|100,00|", "|C141|03|04012027|100,01|",
+                                   "|C160|||0|0,00|0,00||"}));
+}
+
+TEST_F(BlocoC, TitlesCancelledOrSettledOnly_NoC140)
+{
+    session.server.exec(kTitulosTransporte);
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = 2 WHERE ID_Titulo IN (901, 902); DELETE FROM FI_Titulo WHERE ID_Titulo = 903"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("C140") + v.contar("C141"), 0);
+    EXPECT_EQ(v.contar("C160"), 1);
+}
+
+// The carrier is the transport line's participant, with a 0150 line of its own unless a third
+// party of that code is listed already.
+TEST_F(BlocoC, Transport_CarrierTruckAndWeights_TheCarrierIsAParticipant)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Tipo_de_Pessoa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora,"
+        " Inscr_Est_Transportadora, Endereco_Transportadora, Numero_Transportadora, Bairro_Transportadora, ID_Pais, Codigo_Estado, ID_Municipio)"
+        " VALUES (7, 1, 'J', 'Transportes Ágil Ltda', '22.333.444/0001-81', '111.222.333.444', 'Rodovia Anchieta', 2000, 'Rudge Ramos', 55, 35, 3548708),"
+        " (8, 1, 'J', 'Zavov Logística', '11.222.333/0001-81', NULL, 'Rua do Aço', 10, 'Centro', 55, 35, 3548708);"
+        "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Empresa, Placa, ID_Pais_Placa, Codigo_Estado_Placa) VALUES (70, 7, 1, 'ABC1D23', 55, 41);"
+        "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa) VALUES (700, 70, 1);"
+        "UPDATE FA_Nota_Fiscal SET ID_Transportadora = 7, ID_PT_Entrada_Saida = 700, Qtde_Vol_Transportados = 3,"
+        " Peso_Total_Bruto_NF_Fat = 12.345, Peso_Total_Liquido_NF_Fat = 12.1 WHERE ID_Nota_Fiscal = 4953;"));
+    auto w = abrir();
+    SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C160"), QStringList{"|C160|22333444000181|ABC1D23|3|12345,00|12100,00|PR|"});
+    EXPECT_EQ(v.contar("0150"), 4);
+    EXPECT_EQ(v.registro("0150", 3).join('|'), "0150|22333444000181|Transportes Agil Ltda|1058|22333444000181||111222333444|3548708||"
+                                               "Rodovia Anchieta|2000||Rudge Ramos");
+    // A carrier of a third party's code: that third party's line only.
+    QFile::remove(caminho);
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Transportadora = 8 WHERE ID_Nota_Fiscal = 4953"));
+    auto w2 = abrir();
+    v = gerar(w2.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C160").value(0).left(22), "|C160|11222333000181|A");
+    EXPECT_EQ(v.contar("0150"), 3);
+    EXPECT_EQ(v.registro("0150", 0).value(2), "Acos Zavov Industria e Comercio Ltda");
 }
 
 TEST_F(BlocoC, OpeningRecord_MovementOfModels01And55_ElseEnergyBills)
