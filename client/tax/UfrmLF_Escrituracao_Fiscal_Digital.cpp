@@ -617,7 +617,8 @@ QStringList TfrmLF_Escrituracao_Fiscal_Digital::Campos_C100(const vx::Decimal &P
                           QString(),
                           QString(),
                           valor("VL_MERC"),
-                          inteiro(D, "IND_FRT"),
+                          // A document whose freight nobody took on is one without freight.
+                          D.fieldByName(QStringLiteral("IND_FRT"))->isNull() ? QStringLiteral("9") : inteiro(D, "IND_FRT"),
                           valor("VL_FRT"),
                           valor("VL_SEG"),
                           valor("VL_OUT_DA"),

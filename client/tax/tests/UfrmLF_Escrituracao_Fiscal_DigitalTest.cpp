@@ -869,6 +869,21 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_FALSE(v.registro("0005").value(7).isEmpty()) << "the company's phone";
     EXPECT_GE(v.contar("0150"), 3);
     EXPECT_GE(v.contar("0190"), 1);
+    // Block C: the voided number, the cancelled invoice, the exit on credit with its text, titles
+    // and the carrier of its gate record, the NF-e exit's interstate shares.
+    EXPECT_EQ(v.registro("C001").value(1), "0");
+    int voided = 0, cancelled = 0;
+    for (const QStringList &l : v.registros) {
+        voided += l.value(0) == "C100" && l.value(5) == "05";
+        cancelled += l.value(0) == "C100" && l.value(5) == "02";
+    }
+    EXPECT_EQ(voided, 1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(v.contar("C110"), 1);
+    EXPECT_EQ(v.registro("C140").join('|'), "C140|0|00||16961|3|9450,00");
+    EXPECT_EQ(v.contar("C141"), 3);
+    EXPECT_EQ(v.registro("C160").join('|'), "C160|04599754000160|CKX4215|4|12345,00|12100,00|SP");
+    EXPECT_EQ(v.registro("C101").join('|'), "C101|50,00|300,00|0,00");
 }
 
 } // namespace
