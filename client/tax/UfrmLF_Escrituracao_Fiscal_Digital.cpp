@@ -293,24 +293,25 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Participantes() const
                        "    and L.Data_de_Entrada_ou_Saida >= %2    and L.Data_de_Entrada_ou_Saida <= %3"
                        "    and (L.ID_Status_Mercadoria <> 3 or N.ID_Status_Faturamento = 8)")
             .arg(empresa, de, ate);
-    QString documento = QStringLiteral("IsNull(TR.CNPJ_CPF_Transportadora, '')");
-    for (const char *sinal : {".", "/", "\\", ";", ",", "''", "-", " "})
-        documento = QStringLiteral("Replace(%1, '%2', '')").arg(documento, QString::fromLatin1(sinal));
-    const QString carregadores =
-        QStringLiteral("Select %1 as Cod_Part, TR.Nome_Razao_Transportadora as Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
-                       " Case When TR.ID_Pais = 55 Then %1 Else '' End as CNPJ_CPF,"
-                       " Case When TR.ID_Pais = 55 Then TR.Inscr_Est_Transportadora Else '' End as Inscricao_Estadual,"
-                       " Case When TR.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
-                       " '' as Nr_Inscricao_SUFRAMA, TR.Endereco_Transportadora as Endereco, TR.Numero_Transportadora as Numero,"
-                       " IsNull(TR.Complemento_Transportadora, '') as Complemento, TR.Bairro_Transportadora as Bairro, TR.Tipo_de_Pessoa, 1 as Origem"
-                       "  From PG_Transportadora TR"
-                       "  Left Join PG_Pais P On P.ID_Pais = TR.ID_Pais"
-                       "  Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio"
-                       "  Where TR.ID_Transportadora in (%2)    and %1 <> ''")
-            .arg(documento, transportadoras);
+    // The carrier's code: its document without punctuation, as the transport line writes it.
+    const QString carregadores = QStringLiteral(
+        "Select Replace(Replace(Replace(Replace(Replace(Replace(Replace(Replace(TR.CNPJ_CPF_Transportadora, '.', ''), '/', ''),"
+        " '\\', ''), ';', ''), ',', ''), '''', ''), '-', ''), ' ', '') as Cod_Part,"
+        " TR.Nome_Razao_Transportadora as Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
+        " Case When TR.ID_Pais = 55 Then Replace(Replace(Replace(Replace(Replace(Replace(Replace(Replace(TR.CNPJ_CPF_Transportadora, '.', ''), '/', ''),"
+        " '\\', ''), ';', ''), ',', ''), '''', ''), '-', ''), ' ', '') Else '' End as CNPJ_CPF,"
+        " Case When TR.ID_Pais = 55 Then TR.Inscr_Est_Transportadora Else '' End as Inscricao_Estadual,"
+        " Case When TR.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
+        " '' as Nr_Inscricao_SUFRAMA, TR.Endereco_Transportadora as Endereco, TR.Numero_Transportadora as Numero,"
+        " IsNull(TR.Complemento_Transportadora, '') as Complemento, TR.Bairro_Transportadora as Bairro, TR.Tipo_de_Pessoa, 1 as Origem"
+        "  From PG_Transportadora TR"
+        "  Left Join PG_Pais P On P.ID_Pais = TR.ID_Pais"
+        "  Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio"
+        "  Where IsNull(TR.CNPJ_CPF_Transportadora, '') <> ''    and TR.ID_Transportadora in (%1)")
+        .arg(transportadoras);
     // Foreign participants: no document, registration or town of Brazil. A carrier whose code a
     // third party has already is listed once, as the third party (Origem orders them).
-    return QStringLiteral("Select %1 as Cod_Part, T.Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
+    return QStringLiteral("Select Cast(%1 As VarChar(20)) as Cod_Part, T.Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
                           " Case When T.ID_Pais = 55 Then T.CNPJ_CPF Else '' End as CNPJ_CPF,"
                           " Case When T.ID_Pais = 55 Then T.Inscricao_Estadual Else '' End as Inscricao_Estadual,"
                           " Case When T.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
@@ -430,14 +431,6 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, con
     for (const QString &m : Modelos)
         modelos << vx::sqlText(m);
     const QString empresa = vx::sqlNumber(Empresa);
-    // The receipts that carry the book row's supplier invoice (finalised ones only).
-    const QString recebimentos = QStringLiteral(
-        "From CO_Recebimento R2  Where R2.ID_Empresa = L.ID_Empresa and R2.ID_Terceiro = L.ID_Terceiro and R2.Nota_Fiscal_Receb = L.NF_Numero"
-        " and R2.Data_Emissao_NF_Receb = L.Data_de_Emissao and R2.ID_Status_Recebimento = 2");
-    // Natures of the goods sent for industrialisation on order and returned (CFOP 602, 604, 605).
-    const QString naturezas = QStringLiteral(
-        "Select ES.ID_Entrada_Saida From PG_Entrada_Saida ES  Where ES.ID_Empresa = L.ID_Empresa and ((ES.Identificador_CFOP = '604'"
-        " and ES.Tipo_Entrada_Saida = 'E') or (ES.Identificador_CFOP in ('602', '605') and ES.Tipo_Entrada_Saida = %1))");
     const QString livro =
         QStringLiteral(
             "Select L.ID_Empresa, L.NF_Serie, L.NF_Numero, L.Tipo_de_Documento, L.ID_Terceiro, L.ID_Especie,"
@@ -445,9 +438,14 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, con
             " Case When L.Tipo_de_Documento = 'E' Then 1 Else 0 End as IND_EMIT, %1 as COD_PART, E.Codigo_do_Modelo as COD_MOD,"
             " Case When L.ID_Status_Mercadoria = 3 and N.ID_Status_Faturamento = 8 Then '04'"
             "  When L.ID_Status_Mercadoria = 3 Then '02'"
+            // Natures of the goods sent for industrialisation on order and returned (CFOP 602, 604, 605).
             "  When exists (Select 1 From FA_Nota_Fiscal_Item NI Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
-            " and NI.ID_Entrada_Saida in (%2))"
-            "   or exists (Select 1 From CO_Recebimento_Item RI Where RI.ID_Recebimento = R.ID_Recebimento and RI.ID_Entrada_Saida in (%3)) Then '08'"
+            " and NI.ID_Entrada_Saida in (Select ES.ID_Entrada_Saida From PG_Entrada_Saida ES  Where ES.ID_Empresa = L.ID_Empresa"
+            " and ((ES.Identificador_CFOP = '604' and ES.Tipo_Entrada_Saida = 'E')"
+            " or (ES.Identificador_CFOP in ('602', '605') and ES.Tipo_Entrada_Saida = 'S'))))"
+            "   or exists (Select 1 From CO_Recebimento_Item RI Where RI.ID_Recebimento = R.ID_Recebimento"
+            " and RI.ID_Entrada_Saida in (Select ES.ID_Entrada_Saida From PG_Entrada_Saida ES  Where ES.ID_Empresa = L.ID_Empresa"
+            " and ES.Identificador_CFOP in ('602', '604', '605') and ES.Tipo_Entrada_Saida = 'E')) Then '08'"
             "  When N.NF_Complementar_de_ICMS = 'S' or N.NF_Complementar_de_IPI = 'S' or N.NF_Frete_Substituicao_Tributaria = 'S'"
             "   or R.ID_Pedido_Compra_NF_Compl is not null Then '06'"
             "  Else '00' End as COD_SIT,"
@@ -455,12 +453,17 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, con
             " L.Data_de_Emissao, L.Data_de_Entrada_ou_Saida, IsNull(N.ID_Responsavel_Frete, R.ID_Responsavel_Frete) as IND_FRT,"
             " Case When X.ID_Nota_Fiscal is null Then null Else L.Numero_Documento End as Codigo_Texto,"
             " IsNull(N.Nota_Fiscal_de_Entrada, 'N') as Nota_Fiscal_de_Entrada,"
-            " IsNull((Select Min(RI.ID_Entrada_Saida) From CO_Recebimento_Item RI Where RI.ID_Recebimento in (Select R2.ID_Recebimento %4)),"
+            // The finalised receipts of the book row's supplier invoice.
+            " IsNull((Select Min(RI.ID_Entrada_Saida) From CO_Recebimento_Item RI Where RI.ID_Recebimento in (Select R2.ID_Recebimento "
+            "From CO_Recebimento R2  Where R2.ID_Empresa = L.ID_Empresa and R2.ID_Terceiro = L.ID_Terceiro"
+            " and R2.Nota_Fiscal_Receb = L.NF_Numero and R2.Data_Emissao_NF_Receb = L.Data_de_Emissao and R2.ID_Status_Recebimento = 2)),"
             "  IsNull((Select Min(NI.ID_Entrada_Saida) From FA_Nota_Fiscal N2  Inner Join FA_Nota_Fiscal_Item NI On NI.ID_Serie = N2.ID_Serie"
             " and NI.ID_Nota_Fiscal = N2.ID_Nota_Fiscal  Where N2.ID_Empresa = L.ID_Empresa and N2.ID_Nota_Fiscal = L.NF_Numero"
             " and N2.ID_Terceiro = L.ID_Terceiro and N2.Data_Emissao_NF_Fat = L.Data_de_Emissao and N2.ID_Status_Faturamento = 3),"
             "  L.ID_Entrada_Saida)) as ID_Entrada_Saida,"
-            " IsNull((Select Max(R2.ID_Condicao_Pagamento) %4), N.ID_Condicao_Pagamento) as ID_Condicao_Pagamento,"
+            " IsNull((Select Max(R2.ID_Condicao_Pagamento) "
+            "From CO_Recebimento R2  Where R2.ID_Empresa = L.ID_Empresa and R2.ID_Terceiro = L.ID_Terceiro"
+            " and R2.Nota_Fiscal_Receb = L.NF_Numero and R2.Data_Emissao_NF_Receb = L.Data_de_Emissao and R2.ID_Status_Recebimento = 2), N.ID_Condicao_Pagamento) as ID_Condicao_Pagamento,"
             " IsNull(Case When L.Tipo_de_Documento = 'S'"
             "  Then (Select Top 1 TP.Controle_por_Lote From FA_Nota_Fiscal_Item NI  Inner Join CE_Produto P On P.ID_Produto = NI.ID_Produto_Item_Fat"
             "   Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
@@ -496,10 +499,9 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, con
             "  Left Join FA_Nota_Fiscal N On N.ID_Empresa = L.ID_Empresa and Cast(N.ID_Serie As VarChar(5)) = L.Serie_Documento"
             " and N.ID_Nota_Fiscal = L.Numero_Documento"
             "  Left Join FA_Nota_Fiscal_Texto X On X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
-            "  Where L.ID_Empresa = %5    and L.Data_de_Entrada_ou_Saida >= %6    and L.Data_de_Entrada_ou_Saida <= %7"
+            "  Where L.ID_Empresa = %2    and L.Data_de_Entrada_ou_Saida >= %3    and L.Data_de_Entrada_ou_Saida <= %4"
             "    and IsNull(E.Codigo_do_Modelo, '') <> ''")
-            .arg(Coluna_Cod_Part(QStringLiteral("T")), naturezas.arg(QStringLiteral("'S'")), naturezas.arg(QStringLiteral("'E'")), recebimentos,
-                 empresa, vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+            .arg(Coluna_Cod_Part(QStringLiteral("T")), empresa, vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
     // Voided NF-e numbers: exits of model 55 without third party or values.
     const QString inutilizadas =
         QStringLiteral("Select I.ID_Empresa, '0', I.ID_Nota_Fiscal, 'S', 0, null, '1', 0, '0', '55', '05', '',"
@@ -539,11 +541,14 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Documentos(const QStringList &Mod
 vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo,
                                                                         int Numero, const QDateTime &Emissao, const QDateTime &Entrada_Saida)
 {
-    const QString imposto = QString::fromLatin1(Imposto);
-    const Vetor_Dinamico_Padrao contas = Select_Generico_Linha_SCT(
-        QStringLiteral("Select IsNull(ID_CContabil_%1_a_Recuperar, ''), IsNull(ID_CContabil_%1_a_Recolher, '')  From CT_Parametro"
-                       "  Where ID_Empresa = %2")
-            .arg(imposto, vx::sqlNumber(Empresa)));
+    const Vetor_Dinamico_Padrao contas =
+        QByteArray(Imposto) == "PIS"
+            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(Empresa)))
+            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(Empresa)));
     Reabrir_Tabela(cdsCT_Lancamento,
                    QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
                                   "  From CT_Lancamento  Where ID_Empresa = %1    and Ano = %2    and Mes = %3    and ID_Terceiro = %4"

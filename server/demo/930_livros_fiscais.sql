@@ -88,12 +88,12 @@ INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote
 -- the gate record of Rápido Sul's truck); the NF-e exit 16962 to Usina Siderúrgica Norte in MG
 -- with its interstate ICMS shares; the energy bill (model 06) of Companhia Paulista de Energia.
 INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
-  (6, 'NFEE', 'Nota Fiscal/Conta de Energia Elétrica', '06');
+  (6, 'NFEE', 'Conta de Energia Elétrica', '06');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
-  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE) VALUES
   (3950, 1, 'Companhia Paulista de Energia S.A.', 'CPE', '61784152000117', 'J', '635000111112', 'Avenida da Energia', 500, 'Centro',
-   '09750500', 55, 35, 3548708);
+   '09750500', 55, 35, 3548708, 1, 'faturas@cpe.example');
 
 INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Resp_Inutilizacao, Data_Inclusao,
   ID_Status_NF_Inutilizacao, Motivo_Solicitacao_Inutilizacao, NFE_Data_Protocolo_Envio, NFE_Data_Protocolo_Autoriz,
@@ -113,7 +113,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
   Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat, PIS_Valor_Total_Fat, COFINS_Valor_Total_Fat, Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
   (1, 16961, 1, 3002, 1, 1, 3, '2026-11-27 10:00:00', '2026-11-27 11:30:00', 'N', 1, 1, 16961, 4, 12.345, 12.100, 9000.00, 0, 0,
    9450.00, 148.50, 684.00, NULL, '5.101'),
-  (1, 16962, 1, 3, 2, NULL, 3, '2026-11-28 10:00:00', '2026-11-28 12:00:00', 'N', 0, NULL, NULL, 1, 2.000, 2.000, 5000.00, 0, 0,
+  (1, 16962, 1, 3, 2, NULL, 3, '2026-11-28 10:00:00', '2026-11-28 12:00:00', 'N', 1, NULL, NULL, 1, 2.000, 2.000, 5000.00, 0, 0,
    5250.00, 82.50, 380.00, '31261112345678000195550010000169621000169626', '6.101');
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,

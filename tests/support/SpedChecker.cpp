@@ -269,7 +269,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(QStringList({"01", "1B", "04", "55", "65"}).contains(campo(4)), QStringLiteral("COD_MOD ") + campo(4));
             static const QStringList situacoes = {"00", "01", "02", "03", "04", "05", "06", "07", "08"};
             exigir(situacoes.contains(campo(5)), QStringLiteral("COD_SIT ") + campo(5));
-            exigir(!campo(6).isEmpty() || campo(4) != QLatin1String("01"), QStringLiteral("SER obrigatória no modelo 01"));
+            exigir(campo(6).size() <= 3, QStringLiteral("SER até 3"));
             exigir(digitos(campo(7), 1, 9) && campo(7).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));
             exigir(campo(8).isEmpty() || (digitos(campo(8), 44, 44) && campo(4) == QLatin1String("55")),
                    QStringLiteral("CHV_NFE de 44 dígitos, só do modelo 55"));
