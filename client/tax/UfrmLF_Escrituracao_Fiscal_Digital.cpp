@@ -482,8 +482,11 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, con
             " IsNull(R.Valor_Frete_Receb, IsNull(N.Valor_Total_Frete_NF_Fat, 0)) as VL_FRT,"
             " IsNull(R.Valor_Seguro_Receb, IsNull(N.Valor_Total_Seguro_NF_Fat, 0)) as VL_SEG, 0.00 as VL_OUT_DA,"
             " IsNull(L.ICMS_Base, 0) as VL_BC_ICMS, IsNull(L.ICMS_Valor, 0) as VL_ICMS, IsNull(L.IPI_Valor, 0) as VL_IPI,"
-            " IsNull(R.PIS_Valor_Total_Receb, IsNull(N.PIS_Valor_Total_Fat, 0)) as VL_PIS,"
-            " IsNull(R.COFINS_Valor_Total_Receb, IsNull(N.COFINS_Valor_Total_Fat, 0)) as VL_COFINS,"
+            // The invoice's PIS and COFINS are its items'.
+            " IsNull(R.PIS_Valor_Total_Receb, IsNull((Select Sum(NI.PIS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI"
+            " Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), 0)) as VL_PIS,"
+            " IsNull(R.COFINS_Valor_Total_Receb, IsNull((Select Sum(NI.COFINS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI"
+            " Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), 0)) as VL_COFINS,"
             " IsNull(L.ICMS_Isento, 0) as ICMS_Isento, IsNull(L.ICMS_Outros, 0) as ICMS_Outros,"
             " IsNull(IsNull((Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR Where RR.ID_Recebimento = R.ID_Recebimento),"
             "  (Select Sum(FR.Valor_Mercadoria_Retorno) From FA_Nota_Fiscal_Retorno FR Where FR.ID_Serie = N.ID_Serie"
@@ -706,11 +709,12 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C140(Arquivo_SPED &Arquivo)
     const bool saida = texto(D, "Tipo_de_Documento") == QLatin1String("S");
     const QString terceiro = vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
     const QString serie = texto(D, "NF_Serie").trimmed();
+    // By parcel: a parcel is a number kept as text, so "10" comes after "9".
     Reabrir_Tabela(cdsFI_Titulo,
                    QStringLiteral("Select FI_Numero_Titulo, FI_Parcela_Titulo, Data_Vencimento, Titulo_Valor  From FI_Titulo"
                                   "  Where ID_Empresa = %1    and ID_Terceiro = %2    and Numero_Documento = %3    and Data_Emissao = %4"
                                   "    and ID_Status_Titulo not in (2, 4)    and %5    and %6"
-                                  "  Order By FI_Parcela_Titulo, ID_Titulo")
+                                  "  Order By Len(FI_Parcela_Titulo), FI_Parcela_Titulo, ID_Titulo")
                        .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()), terceiro,
                             vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
                             vx::sqlDate(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime().date()),

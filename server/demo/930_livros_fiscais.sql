@@ -91,9 +91,10 @@ INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, C
   (6, 'NFEE', 'Conta de Energia Elétrica', '06');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
-  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE) VALUES
+  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE, DDD_Comercial, Telefone_Comercial,
+  Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado) VALUES
   (3950, 1, 'Companhia Paulista de Energia S.A.', 'CPE', '61784152000117', 'J', '635000111112', 'Avenida da Energia', 500, 'Centro',
-   '09750500', 55, 35, 3548708, 1, 'faturas@cpe.example');
+   '09750500', 55, 35, 3548708, 1, 'faturas@cpe.example', '11', '40040000', 'N', 'N', 'N');
 
 INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Resp_Inutilizacao, Data_Inclusao,
   ID_Status_NF_Inutilizacao, Motivo_Solicitacao_Inutilizacao, NFE_Data_Protocolo_Envio, NFE_Data_Protocolo_Autoriz,
@@ -110,15 +111,17 @@ INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
   Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, ID_Transportadora, ID_PT_Entrada_Saida,
   Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat, Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat,
-  Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat, PIS_Valor_Total_Fat, COFINS_Valor_Total_Fat, Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat, Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
   (1, 16961, 1, 3002, 1, 1, 3, '2026-11-27 10:00:00', '2026-11-27 11:30:00', 'N', 1, 1, 16961, 4, 12.345, 12.100, 9000.00, 0, 0,
-   9450.00, 148.50, 684.00, NULL, '5.101'),
+   9450.00, NULL, '5.101'),
   (1, 16962, 1, 3, 2, NULL, 3, '2026-11-28 10:00:00', '2026-11-28 12:00:00', 'N', 1, NULL, NULL, 1, 2.000, 2.000, 5000.00, 0, 0,
-   5250.00, 82.50, 380.00, '31261112345678000195550010000169621000169626', '6.101');
+   5250.00, '31261112345678000195550010000169621000169626', '6.101');
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
-  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem) VALUES
-  (1, 16962, 1, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 2.000, 5000.00, 50.00, 300.00, 0);
+  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
+  PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 16961, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 12.100, 9000.00, 0, 0, 0, 148.50, 684.00),
+  (1, 16962, 1, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 2.000, 5000.00, 50.00, 300.00, 0, 82.50, 380.00);
 
 INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
   (1, 16961, 'Pedido do cliente 7788. Entrega na portaria 2, das 7h às 16h.');

@@ -172,16 +172,11 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2)
 );
 
--- Block C of the EFD file: the document model of each species, the invoice's PIS and COFINS
--- totals, and the company's PIS and COFINS accounts and rates (the documents' taxes before 2016
+-- Block C of the EFD file: the document model of each species, and the company's PIS and
+-- COFINS accounts and rates (the documents' taxes before 2016
 -- are read from the entries booked on those accounts).
 ALTER TABLE PG_Especie ADD COLUMNS (
   Codigo_do_Modelo VARCHAR(2)
-);
-
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  PIS_Valor_Total_Fat NUMERIC(18,2),
-  COFINS_Valor_Total_Fat NUMERIC(18,2)
 );
 
 ALTER TABLE CT_Parametro ADD COLUMNS (

@@ -222,11 +222,12 @@ UPDATE CT_Parametro SET Percentual_PIS = 1.65, Percentual_COFINS = 7.60, ID_CCon
   ID_CContabil_PIS_a_Recolher = '2.1.3.01', ID_CContabil_COFINS_a_Recuperar = '1.1.5.02', ID_CContabil_COFINS_a_Recolher = '2.1.3.02';
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada,
   ID_Condicao_Pagamento, ID_Responsavel_Frete, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat,
-  PIS_Valor_Total_Fat, COFINS_Valor_Total_Fat, Chave_Acesso_NFE) VALUES
-  (1, 4953, 1, 3502, 3, '2026-11-05 10:00:00', 'N', 3, 1, 280.00, 15.00, 5.01, 4.62, 21.28, NULL),
-  (1, 4960, 1, 3002, 3, '2026-11-06 10:00:00', 'N', NULL, 0, 1000.00, 0, 0, 16.50, 76.00, '41261112345678000195550010000049601000049608');
+  Chave_Acesso_NFE) VALUES
+  (1, 4953, 1, 3502, 3, '2026-11-05 10:00:00', 'N', 3, 1, 280.00, 15.00, 5.01, NULL),
+  (1, 4960, 1, 3002, 3, '2026-11-06 10:00:00', 'N', NULL, 0, 1000.00, 0, 0, '41261112345678000195550010000049601000049608');
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ICMS_Interest_Valor_FCP,
-  ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem) VALUES (1, 4960, 1, 1, 10.00, 40.00, 0), (1, 4960, 2, 1, 2.50, 8.00, 0);
+  ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem, PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 4953, 1, 1, NULL, NULL, NULL, 4.62, 21.28), (1, 4960, 1, 1, 10.00, 40.00, 0, 10.00, 46.00), (1, 4960, 2, 1, 2.50, 8.00, 0, 6.50, 30.00);
 UPDATE CO_Recebimento SET Nota_Fiscal_Receb = 45601, Data_Emissao_NF_Receb = '2026-11-25 00:00:00', Valor_Mercadoria_Receb = 14000.00,
   Valor_Absoluto_Zona_Franca = 0, Valor_Frete_Receb = 100.00, Valor_Seguro_Receb = 0, ID_Responsavel_Frete = 1,
   Chave_Acesso_NFE_Recebimento = '35261111222333000181550010000456011000456010', PIS_Valor_Total_Receb = 231.00,
@@ -639,6 +640,19 @@ TEST_F(BlocoC, ExitOnCredit_TextTitlesAndTransportWithoutGateRecord)
     EXPECT_EQ(depois, QStringList({"|C110|004953|Pedido n  77   lote unico Entrega ate sexta|", "|C140|0|00||4953|3|300,01|",
                                    "|C141|01|05122026|100,00|", "|C141|02|20122026|100,00|", "|C141|03|04012027|100,01|",
                                    "|C160|||0|0,00|0,00||"}));
+}
+
+TEST_F(BlocoC, TitlesComeByParcel_TheTenthAfterTheNinth_WithoutFreightResponsibleNoFreight)
+{
+    session.server.exec(kTitulosTransporte);
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET FI_Parcela_Titulo = '10' WHERE ID_Titulo = 901;"
+                                       "UPDATE FI_Titulo SET FI_Parcela_Titulo = '9' WHERE ID_Titulo = 902;"
+                                       "UPDATE FA_Nota_Fiscal SET ID_Responsavel_Frete = NULL WHERE ID_Nota_Fiscal = 4953"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C141"), QStringList({"|C141|01|04012027|100,01|", "|C141|02|20122026|100,00|", "|C141|03|05122026|100,00|"}));
+    EXPECT_EQ(v.registro("C100", 2).value(16), "9") << "IND_FRT of a document without freight responsible";
 }
 
 TEST_F(BlocoC, TitlesCancelledOrSettledOnly_NoC140)
