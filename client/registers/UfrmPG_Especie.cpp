@@ -11,6 +11,8 @@ TfrmPG_Especie::TfrmPG_Especie(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbedtID_Especie = form.edit({"ID_Especie", "Código", vx::FieldType::Integer, 0, vx::Required});
     dbedtDescricao_Resu_Especie = form.edit({"Descricao_Resu_Especie", "Descrição Resumida", vx::FieldType::String, 10, vx::Required});
     form.edit({"Descricao_Especie", "Descrição da Espécie", vx::FieldType::String, 30, vx::Required});
+    // The fiscal document model (01, 55, 06, ...) the tax files report the species' documents under.
+    form.edit({"Codigo_do_Modelo", "Código do Modelo", vx::FieldType::String, 2});
     form.stretch();
     cdsPG_Especie.setIndexFieldNames(QStringLiteral("ID_Especie"));
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Especie"), QStringLiteral("Select * From PG_Especie"));

@@ -56,6 +56,10 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     cdsPG_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
     cdsNotas_Faltantes.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"));
     cdsLF_Apuracao.bind(frmMain->Conexao(), QStringLiteral("SLF"), QStringLiteral("dspLF_Apuracao"));
+    cdsCT_Lancamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspCT_Lancamento"));
+    cdsFA_Nota_Fiscal_Item.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"));
+    cdsFA_Nota_Fiscal_Texto.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Texto"));
+    cdsFI_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
 
     vx::FormBuilder form(this);
     {
@@ -98,7 +102,7 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     botoes.stretch();
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
-    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0};
+    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C};
 }
 
 bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
@@ -280,19 +284,46 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Participantes() const
                   .arg(empresa)
                   .arg(Periodo_Inicial.year())
                   .arg(Periodo_Inicial.month());
-    // Foreign participants: no document, registration or town of Brazil.
-    return QStringLiteral("Select %1 as Cod_Part, T.Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
+    // The carriers of the exits' transport lines (C160), by their document without punctuation.
+    const QString transportadoras =
+        QStringLiteral("Select N.ID_Transportadora From LF_Mercadoria L  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"
+                       "  Inner Join FA_Nota_Fiscal N On N.ID_Empresa = L.ID_Empresa and N.ID_Nota_Fiscal = L.NF_Numero"
+                       " and N.ID_Terceiro = L.ID_Terceiro and N.Data_Emissao_NF_Fat = L.Data_de_Emissao"
+                       "  Where L.ID_Empresa = %1    and L.Tipo_de_Documento = 'S'    and E.Codigo_do_Modelo = '01'"
+                       "    and L.Data_de_Entrada_ou_Saida >= %2    and L.Data_de_Entrada_ou_Saida <= %3"
+                       "    and (L.ID_Status_Mercadoria <> 3 or N.ID_Status_Faturamento = 8)")
+            .arg(empresa, de, ate);
+    // The carrier's code: its document without punctuation, as the transport line writes it.
+    const QString carregadores = QStringLiteral(
+        "Select Replace(Replace(Replace(Replace(Replace(Replace(Replace(Replace(TR.CNPJ_CPF_Transportadora, '.', ''), '/', ''),"
+        " '\\', ''), ';', ''), ',', ''), '''', ''), '-', ''), ' ', '') as Cod_Part,"
+        " TR.Nome_Razao_Transportadora as Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
+        " Case When TR.ID_Pais = 55 Then Replace(Replace(Replace(Replace(Replace(Replace(Replace(Replace(TR.CNPJ_CPF_Transportadora, '.', ''), '/', ''),"
+        " '\\', ''), ';', ''), ',', ''), '''', ''), '-', ''), ' ', '') Else '' End as CNPJ_CPF,"
+        " Case When TR.ID_Pais = 55 Then TR.Inscr_Est_Transportadora Else '' End as Inscricao_Estadual,"
+        " Case When TR.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
+        " '' as Nr_Inscricao_SUFRAMA, TR.Endereco_Transportadora as Endereco, TR.Numero_Transportadora as Numero,"
+        " IsNull(TR.Complemento_Transportadora, '') as Complemento, TR.Bairro_Transportadora as Bairro, TR.Tipo_de_Pessoa, 1 as Origem"
+        "  From PG_Transportadora TR"
+        "  Left Join PG_Pais P On P.ID_Pais = TR.ID_Pais"
+        "  Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio"
+        "  Where IsNull(TR.CNPJ_CPF_Transportadora, '') <> ''    and TR.ID_Transportadora in (%1)")
+        .arg(transportadoras);
+    // Foreign participants: no document, registration or town of Brazil. A carrier whose code a
+    // third party has already is listed once, as the third party (Origem orders them).
+    return QStringLiteral("Select Cast(%1 As VarChar(20)) as Cod_Part, T.Razao_Social, P.Codigo_Pais_BACEN as Codigo_Pais,"
                           " Case When T.ID_Pais = 55 Then T.CNPJ_CPF Else '' End as CNPJ_CPF,"
                           " Case When T.ID_Pais = 55 Then T.Inscricao_Estadual Else '' End as Inscricao_Estadual,"
                           " Case When T.ID_Pais = 55 Then M.Codigo_Municipio_IBGE Else '9999999' End as Codigo_Municipio_IBGE,"
                           " IsNull(T.Nr_Inscricao_SUFRAMA, '') as Nr_Inscricao_SUFRAMA, T.Endereco, T.Numero,"
-                          " IsNull(T.Complemento, '') as Complemento, T.Bairro, T.Tipo_de_Pessoa"
+                          " IsNull(T.Complemento, '') as Complemento, T.Bairro, T.Tipo_de_Pessoa, 0 as Origem"
                           "  From PG_Terceiro T"
                           "  Left Join PG_Pais P On P.ID_Pais = T.ID_Pais"
                           "  Left Join PG_Municipio M On M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado and M.ID_Municipio = T.ID_Municipio"
                           "  Where T.ID_Terceiro in (%2)"
-                          "  Order By Cod_Part")
-        .arg(Coluna_Cod_Part(QStringLiteral("T")), partes.join(QStringLiteral("  Union  ")));
+                          "  Union All  %3"
+                          "  Order By Cod_Part, Origem")
+        .arg(Coluna_Cod_Part(QStringLiteral("T")), partes.join(QStringLiteral("  Union  ")), carregadores);
 }
 
 QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Unidades() const
@@ -377,13 +408,432 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
                                municipio.isEmpty() ? QString() : QString::number(municipio.toLongLong())});
 
     Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Participantes());
-    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next())
-        Arquivo.Escrever_Registro(QStringLiteral("0150"), Campos_0150(cdsLF_Mercadoria));
+    QString anterior;
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        const QStringList campos = Campos_0150(cdsLF_Mercadoria);
+        if (!anterior.isNull() && campos.value(0) == anterior)
+            continue;
+        anterior = campos.value(0);
+        Arquivo.Escrever_Registro(QStringLiteral("0150"), campos);
+    }
 
     Reabrir_Tabela(cdsPG_Unidade, Sentenca_Unidades());
     for (cdsPG_Unidade.first(); !cdsPG_Unidade.eof(); cdsPG_Unidade.next())
         Arquivo.Escrever_Registro(QStringLiteral("0190"), {texto(cdsPG_Unidade, "Codigo_Unidade"),
                                                            Remover_Acentos(texto(cdsPG_Unidade, "Descricao_Unidade"))});
+}
+
+// ---- Block C: the goods documents
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(int Empresa, const QDate &Inicio, const QDate &Fim, const QStringList &Modelos)
+{
+    QStringList modelos;
+    for (const QString &m : Modelos)
+        modelos << vx::sqlText(m);
+    const QString empresa = vx::sqlNumber(Empresa);
+    const QString livro =
+        QStringLiteral(
+            "Select L.ID_Empresa, L.NF_Serie, L.NF_Numero, L.Tipo_de_Documento, L.ID_Terceiro, L.ID_Especie,"
+            " Case When L.Tipo_de_Documento = 'E' Then '0' Else '1' End as IND_OPER,"
+            " Case When L.Tipo_de_Documento = 'E' Then 1 Else 0 End as IND_EMIT, %1 as COD_PART, E.Codigo_do_Modelo as COD_MOD,"
+            " Case When L.ID_Status_Mercadoria = 3 and N.ID_Status_Faturamento = 8 Then '04'"
+            "  When L.ID_Status_Mercadoria = 3 Then '02'"
+            // Natures of the goods sent for industrialisation on order and returned (CFOP 602, 604, 605).
+            "  When exists (Select 1 From FA_Nota_Fiscal_Item NI Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+            " and NI.ID_Entrada_Saida in (Select ES.ID_Entrada_Saida From PG_Entrada_Saida ES  Where ES.ID_Empresa = L.ID_Empresa"
+            " and ((ES.Identificador_CFOP = '604' and ES.Tipo_Entrada_Saida = 'E')"
+            " or (ES.Identificador_CFOP in ('602', '605') and ES.Tipo_Entrada_Saida = 'S'))))"
+            "   or exists (Select 1 From CO_Recebimento_Item RI Where RI.ID_Recebimento = R.ID_Recebimento"
+            " and RI.ID_Entrada_Saida in (Select ES.ID_Entrada_Saida From PG_Entrada_Saida ES  Where ES.ID_Empresa = L.ID_Empresa"
+            " and ES.Identificador_CFOP in ('602', '604', '605') and ES.Tipo_Entrada_Saida = 'E')) Then '08'"
+            "  When N.NF_Complementar_de_ICMS = 'S' or N.NF_Complementar_de_IPI = 'S' or N.NF_Frete_Substituicao_Tributaria = 'S'"
+            "   or R.ID_Pedido_Compra_NF_Compl is not null Then '06'"
+            "  Else '00' End as COD_SIT,"
+            " IsNull(N.Chave_Acesso_NFE, IsNull(R.Chave_Acesso_NFE_Recebimento, '')) as Chave_Acesso_NFE,"
+            " L.Data_de_Emissao, L.Data_de_Entrada_ou_Saida, IsNull(N.ID_Responsavel_Frete, R.ID_Responsavel_Frete) as IND_FRT,"
+            " Case When X.ID_Nota_Fiscal is null Then null Else L.Numero_Documento End as Codigo_Texto,"
+            " IsNull(N.Nota_Fiscal_de_Entrada, 'N') as Nota_Fiscal_de_Entrada,"
+            // The finalised receipts of the book row's supplier invoice.
+            " IsNull((Select Min(RI.ID_Entrada_Saida) From CO_Recebimento_Item RI Where RI.ID_Recebimento in (Select R2.ID_Recebimento "
+            "From CO_Recebimento R2  Where R2.ID_Empresa = L.ID_Empresa and R2.ID_Terceiro = L.ID_Terceiro"
+            " and R2.Nota_Fiscal_Receb = L.NF_Numero and R2.Data_Emissao_NF_Receb = L.Data_de_Emissao and R2.ID_Status_Recebimento = 2)),"
+            "  IsNull((Select Min(NI.ID_Entrada_Saida) From FA_Nota_Fiscal N2  Inner Join FA_Nota_Fiscal_Item NI On NI.ID_Serie = N2.ID_Serie"
+            " and NI.ID_Nota_Fiscal = N2.ID_Nota_Fiscal  Where N2.ID_Empresa = L.ID_Empresa and N2.ID_Nota_Fiscal = L.NF_Numero"
+            " and N2.ID_Terceiro = L.ID_Terceiro and N2.Data_Emissao_NF_Fat = L.Data_de_Emissao and N2.ID_Status_Faturamento = 3),"
+            "  L.ID_Entrada_Saida)) as ID_Entrada_Saida,"
+            " IsNull((Select Max(R2.ID_Condicao_Pagamento) "
+            "From CO_Recebimento R2  Where R2.ID_Empresa = L.ID_Empresa and R2.ID_Terceiro = L.ID_Terceiro"
+            " and R2.Nota_Fiscal_Receb = L.NF_Numero and R2.Data_Emissao_NF_Receb = L.Data_de_Emissao and R2.ID_Status_Recebimento = 2), N.ID_Condicao_Pagamento) as ID_Condicao_Pagamento,"
+            " IsNull(Case When L.Tipo_de_Documento = 'S'"
+            "  Then (Select Top 1 TP.Controle_por_Lote From FA_Nota_Fiscal_Item NI  Inner Join CE_Produto P On P.ID_Produto = NI.ID_Produto_Item_Fat"
+            "   Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+            "   Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal  Order By NI.ID_Nota_Fiscal_Item)"
+            "  Else (Select Top 1 TP.Controle_por_Lote From CO_Recebimento_Item RI  Inner Join CE_Produto P On P.ID_Produto = RI.ID_Produto"
+            "   Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+            "   Where RI.ID_Recebimento = R.ID_Recebimento  Order By RI.ID_Recebimento_Item) End, 'N') as Produto_Controlado_por_Lote,"
+            " IsNull(L.Valor_Total_NF, 0) as Valor_Total_NF,"
+            " Case When IsNull(IsNull((Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR Where RR.ID_Recebimento = R.ID_Recebimento),"
+            "  (Select Sum(FR.Valor_Mercadoria_Retorno) From FA_Nota_Fiscal_Retorno FR Where FR.ID_Serie = N.ID_Serie"
+            " and FR.ID_Nota_Fiscal = N.ID_Nota_Fiscal)), 0) > 0"
+            "  Then IsNull(L.ICMS_Base, 0) + IsNull(L.ICMS_Isento, 0) + IsNull(L.ICMS_Outros, 0)"
+            "  Else 0 End as VL_MERC_Livro,"
+            " Case When R.ID_Recebimento is not null Then IsNull(R.Valor_Mercadoria_Receb, 0) - IsNull(R.Valor_Absoluto_Zona_Franca, 0)"
+            "  Else IsNull(N.Valor_Total_Mercadoria_Fat, 0) End as VL_MERC,"
+            " IsNull(R.Valor_Frete_Receb, IsNull(N.Valor_Total_Frete_NF_Fat, 0)) as VL_FRT,"
+            " IsNull(R.Valor_Seguro_Receb, IsNull(N.Valor_Total_Seguro_NF_Fat, 0)) as VL_SEG, 0.00 as VL_OUT_DA,"
+            " IsNull(L.ICMS_Base, 0) as VL_BC_ICMS, IsNull(L.ICMS_Valor, 0) as VL_ICMS, IsNull(L.IPI_Valor, 0) as VL_IPI,"
+            // The invoice's PIS and COFINS are its items'.
+            " IsNull(R.PIS_Valor_Total_Receb, IsNull((Select Sum(NI.PIS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI"
+            " Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), 0)) as VL_PIS,"
+            " IsNull(R.COFINS_Valor_Total_Receb, IsNull((Select Sum(NI.COFINS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI"
+            " Where NI.ID_Serie = N.ID_Serie and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), 0)) as VL_COFINS,"
+            " IsNull(L.ICMS_Isento, 0) as ICMS_Isento, IsNull(L.ICMS_Outros, 0) as ICMS_Outros,"
+            " IsNull(IsNull((Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR Where RR.ID_Recebimento = R.ID_Recebimento),"
+            "  (Select Sum(FR.Valor_Mercadoria_Retorno) From FA_Nota_Fiscal_Retorno FR Where FR.ID_Serie = N.ID_Serie"
+            " and FR.ID_Nota_Fiscal = N.ID_Nota_Fiscal)), 0) as Valor_Mercadoria_Retorno,"
+            " IsNull(C.Percentual_PIS, 0) as Percentual_PIS, IsNull(C.Percentual_COFINS, 0) as Percentual_COFINS"
+            "  From LF_Mercadoria L"
+            "  Inner Join PG_Terceiro T On T.ID_Terceiro = L.ID_Terceiro"
+            "  Inner Join PG_Municipio M On M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado and M.ID_Municipio = T.ID_Municipio"
+            "  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"
+            "  Inner Join CT_Parametro C On C.ID_Empresa = L.ID_Empresa"
+            "  Left Join CO_Recebimento R On R.ID_Empresa = L.ID_Empresa and R.ID_Recebimento = L.Numero_Documento and R.ID_Terceiro = L.ID_Terceiro"
+            " and R.Data_Emissao_NF_Receb = L.Data_de_Emissao"
+            "  Left Join FA_Nota_Fiscal N On N.ID_Empresa = L.ID_Empresa and Cast(N.ID_Serie As VarChar(5)) = L.Serie_Documento"
+            " and N.ID_Nota_Fiscal = L.Numero_Documento"
+            "  Left Join FA_Nota_Fiscal_Texto X On X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+            "  Where L.ID_Empresa = %2    and L.Data_de_Entrada_ou_Saida >= %3    and L.Data_de_Entrada_ou_Saida <= %4"
+            "    and IsNull(E.Codigo_do_Modelo, '') <> ''")
+            .arg(Coluna_Cod_Part(QStringLiteral("T")), empresa, vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+    // Voided NF-e numbers: exits of model 55 without third party or values.
+    const QString inutilizadas =
+        QStringLiteral("Select I.ID_Empresa, '0', I.ID_Nota_Fiscal, 'S', 0, null, '1', 0, '0', '55', '05', '',"
+                       " I.NFE_Data_Protocolo_Envio, I.NFE_Data_Protocolo_Envio, null, null, 'N', 0, null, 'N',"
+                       " 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00, 0.00"
+                       "  From FA_Nota_Fiscal_Inutilizacao I"
+                       "  Where I.ID_Empresa = %1    and I.ID_Status_NF_Inutilizacao = 3"
+                       "    and I.NFE_Data_Protocolo_Envio >= %2    and I.NFE_Data_Protocolo_Envio <= %3")
+            .arg(empresa, vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+    const QString chaves = QStringLiteral(
+        "D.ID_Empresa, D.NF_Serie, D.NF_Numero, D.Tipo_de_Documento, D.ID_Terceiro, D.ID_Especie, D.IND_OPER, D.IND_EMIT, D.COD_PART,"
+        " D.COD_MOD, D.COD_SIT, D.Chave_Acesso_NFE, D.Data_de_Emissao, D.Data_de_Entrada_ou_Saida, D.IND_FRT, D.Codigo_Texto,"
+        " D.Nota_Fiscal_de_Entrada, D.ID_Entrada_Saida, D.ID_Condicao_Pagamento, D.Produto_Controlado_por_Lote");
+    // Union All: two book rows of equal values are two rows to sum, not one. The book's values are
+    // summed over the document's rows; those read from its receipt or invoice (goods, freight,
+    // insurance, PIS, COFINS) are the same on each row and taken once.
+    return QStringLiteral("Select %1, Case When D.ID_Condicao_Pagamento is null Then 2 Else 1 End as IND_PGTO,"
+                          " Sum(D.Valor_Total_NF) as Valor_Total_NF,"
+                          " Case When Avg(D.Valor_Mercadoria_Retorno) > 0 Then Sum(D.VL_MERC_Livro) Else Max(D.VL_MERC) End as VL_MERC,"
+                          " Max(D.VL_FRT) as VL_FRT, Max(D.VL_SEG) as VL_SEG, Sum(D.VL_OUT_DA) as VL_OUT_DA, Sum(D.VL_BC_ICMS) as VL_BC_ICMS,"
+                          " Sum(D.VL_ICMS) as VL_ICMS, Sum(D.VL_IPI) as VL_IPI, Max(D.VL_PIS) as VL_PIS, Max(D.VL_COFINS) as VL_COFINS,"
+                          " Sum(D.ICMS_Isento) as ICMS_Isento, Sum(D.ICMS_Outros) as ICMS_Outros,"
+                          " Avg(D.Valor_Mercadoria_Retorno) as Valor_Mercadoria_Retorno, Avg(D.Percentual_PIS) as Percentual_PIS,"
+                          " Avg(D.Percentual_COFINS) as Percentual_COFINS"
+                          "  From (%2  Union All  %3) D"
+                          "  Where D.COD_MOD in (%4)    and D.Nota_Fiscal_de_Entrada <> 'S'"
+                          "  Group By %1"
+                          "  Order By D.Tipo_de_Documento, D.NF_Serie, D.NF_Numero, D.ID_Terceiro")
+        .arg(chaves, livro, inutilizadas, modelos.join(QStringLiteral(", ")));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Documentos(const QStringList &Modelos)
+{
+    Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Documentos(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Modelos));
+}
+
+vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo,
+                                                                        int Numero, const QDateTime &Emissao, const QDateTime &Entrada_Saida)
+{
+    const Vetor_Dinamico_Padrao contas =
+        QByteArray(Imposto) == "PIS"
+            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(Empresa)))
+            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(Empresa)));
+    Reabrir_Tabela(cdsCT_Lancamento,
+                   QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
+                                  "  From CT_Lancamento  Where ID_Empresa = %1    and Ano = %2    and Mes = %3    and ID_Terceiro = %4"
+                                  "    and Documento_Numero = %5    and Data_de_Emissao = %6    and ID_Lote = %7"
+                                  "    and ID_Conta_Contabil in (%8, %9)  Group By ID_Conta_Contabil  Order By ID_Conta_Contabil")
+                       .arg(vx::sqlNumber(Empresa))
+                       .arg(Entrada_Saida.date().year())
+                       .arg(Entrada_Saida.date().month())
+                       .arg(vx::sqlNumber(Terceiro), vx::sqlNumber(Numero), vx::sqlDateTime(Emissao),
+                            Tipo == QLatin1String("E") ? QStringLiteral("1") : QStringLiteral("2"), vx::sqlText(contas.value(0)),
+                            vx::sqlText(contas.value(1))));
+    cdsCT_Lancamento.first();
+    if (cdsCT_Lancamento.eof())
+        return vx::Decimal();
+    const vx::Decimal debito = cdsCT_Lancamento.fieldByName(QStringLiteral("Valor_Debito"))->asDecimal();
+    const vx::Decimal credito = cdsCT_Lancamento.fieldByName(QStringLiteral("Valor_Credito"))->asDecimal();
+    if (debito > vx::Decimal())
+        return debito.round(2);
+    if (credito > vx::Decimal())
+        return credito.round(2);
+    return vx::Decimal();
+}
+
+vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::PIS_Contabilidade(int Empresa, int Terceiro, const QString &Tipo, int Numero,
+                                                                    const QDateTime &Emissao, const QDateTime &Entrada_Saida)
+{
+    return Imposto_Contabilidade("PIS", Empresa, Terceiro, Tipo, Numero, Emissao, Entrada_Saida);
+}
+
+vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::COFINS_Contabilidade(int Empresa, int Terceiro, const QString &Tipo, int Numero,
+                                                                       const QDateTime &Emissao, const QDateTime &Entrada_Saida)
+{
+    return Imposto_Contabilidade("COFINS", Empresa, Terceiro, Tipo, Numero, Emissao, Entrada_Saida);
+}
+
+bool TfrmLF_Escrituracao_Fiscal_Digital::Documento_Cancelado() const
+{
+    const QString situacao = texto(cdsLF_Mercadoria, "COD_SIT");
+    return situacao == QLatin1String("02") || situacao == QLatin1String("04") || situacao == QLatin1String("05");
+}
+
+QStringList TfrmLF_Escrituracao_Fiscal_Digital::Campos_C100(const vx::Decimal &PIS, const vx::Decimal &COFINS) const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    const int versao = Versao_do_Layout.toInt();
+    const QString situacao = texto(D, "COD_SIT");
+    const QString modelo = texto(D, "COD_MOD").trimmed();
+    QString pagamento = inteiro(D, "IND_PGTO");
+    if (pagamento == QLatin1String("2") && versao < 6)
+        pagamento = QStringLiteral("9");
+    QString chave = texto(D, "Chave_Acesso_NFE").trimmed();
+    if ((situacao == QLatin1String("02") && versao < 5) || modelo != QLatin1String("55") || situacao == QLatin1String("05"))
+        chave.clear();
+    QString serie = texto(D, "NF_Serie");
+    if (versao >= 10 && serie.trimmed().isEmpty())
+        serie = QStringLiteral("000");
+    auto valor = [&D](const char *campo) { return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal()); };
+    auto data = [&D](const char *campo) { return Arquivo_SPED::Data(D.fieldByName(QString::fromLatin1(campo))->asDateTime().date()); };
+    QStringList campos = {texto(D, "IND_OPER"),
+                          inteiro(D, "IND_EMIT"),
+                          texto(D, "COD_PART").trimmed(),
+                          modelo,
+                          situacao,
+                          serie,
+                          inteiro(D, "NF_Numero"),
+                          chave,
+                          data("Data_de_Emissao"),
+                          data("Data_de_Entrada_ou_Saida"),
+                          valor("Valor_Total_NF"),
+                          pagamento,
+                          QString(),
+                          QString(),
+                          valor("VL_MERC"),
+                          // A document whose freight nobody took on is one without freight.
+                          D.fieldByName(QStringLiteral("IND_FRT"))->isNull() ? QStringLiteral("9") : inteiro(D, "IND_FRT"),
+                          valor("VL_FRT"),
+                          valor("VL_SEG"),
+                          valor("VL_OUT_DA"),
+                          Arquivo_SPED::Valor(D.fieldByName(QStringLiteral("VL_BC_ICMS"))->asDecimal(), QStringLiteral("00.00")),
+                          valor("VL_ICMS"),
+                          QString(),
+                          QString(),
+                          valor("VL_IPI"),
+                          Arquivo_SPED::Valor(PIS),
+                          Arquivo_SPED::Valor(COFINS),
+                          QString(),
+                          QString()};
+    if (Documento_Cancelado()) {
+        // Only the document's identity stays for a cancelled, denied or voided number.
+        for (int i : {2, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25})
+            campos[i].clear();
+    }
+    return campos;
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Filtro_Nota_Fiscal_Documento(const QString &Nota) const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    return QStringLiteral("%1.ID_Empresa = %2    and %1.ID_Nota_Fiscal = %3    and %1.ID_Terceiro = %4    and %1.Data_Emissao_NF_Fat = %5")
+        .arg(Nota, vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+             vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+             vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+             vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime()));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C101(Arquivo_SPED &Arquivo)
+{
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item,
+                   QStringLiteral("Select Sum(IsNull(I.ICMS_Interest_Valor_FCP, 0)) as Valor_FCP,"
+                                  " Sum(IsNull(I.ICMS_Interest_Valor_UF_Destino, 0)) as Valor_UF_Destino,"
+                                  " Sum(IsNull(I.ICMS_Interest_Valor_UF_Origem, 0)) as Valor_UF_Origem"
+                                  "  From FA_Nota_Fiscal_Item I"
+                                  "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                  "  Where %1    and N.ID_Status_Faturamento = 3")
+                       .arg(Filtro_Nota_Fiscal_Documento(QStringLiteral("N"))));
+    cdsFA_Nota_Fiscal_Item.first();
+    if (cdsFA_Nota_Fiscal_Item.eof())
+        return;
+    auto valor = [this](const char *campo) { return cdsFA_Nota_Fiscal_Item.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    if (valor("Valor_UF_Destino") > vx::Decimal())
+        Arquivo.Escrever_Registro(QStringLiteral("C101"), {Arquivo_SPED::Valor(valor("Valor_FCP")), Arquivo_SPED::Valor(valor("Valor_UF_Destino")),
+                                                           Arquivo_SPED::Valor(valor("Valor_UF_Origem"))});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C110(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (texto(D, "Tipo_de_Documento") != QLatin1String("S"))
+        return;
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Texto,
+                   QStringLiteral("Select Top 1 L.Numero_Documento as Codigo_Texto, X.Texto_NF_Faturamento  From LF_Mercadoria L"
+                                  "  Inner Join FA_Nota_Fiscal_Texto X On Cast(X.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                                  " and X.ID_Nota_Fiscal = L.Numero_Documento"
+                                  "  Where L.ID_Empresa = %1    and L.Tipo_de_Documento = 'S'    and L.NF_Numero = %2    and L.ID_Terceiro = %3"
+                                  "    and L.Data_de_Emissao = %4  Order By L.Numero_Documento")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+                            vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime())));
+    cdsFA_Nota_Fiscal_Texto.first();
+    if (cdsFA_Nota_Fiscal_Texto.eof())
+        return;
+    QString complemento = Remover_Acentos(texto(cdsFA_Nota_Fiscal_Texto, "Texto_NF_Faturamento"));
+    complemento.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    Arquivo.Escrever_Registro(QStringLiteral("C110"), {QString::number(cdsFA_Nota_Fiscal_Texto.fieldByName(QStringLiteral("Codigo_Texto"))->asInteger())
+                                                           .rightJustified(6, QLatin1Char('0')),
+                                                       complemento.trimmed().left(255).trimmed()});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C140(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (inteiro(D, "IND_PGTO") != QLatin1String("1") || texto(D, "COD_MOD").trimmed() == QLatin1String("55"))
+        return;
+    const bool saida = texto(D, "Tipo_de_Documento") == QLatin1String("S");
+    const QString terceiro = vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
+    const QString serie = texto(D, "NF_Serie").trimmed();
+    // By parcel: a parcel is a number kept as text, so "10" comes after "9".
+    Reabrir_Tabela(cdsFI_Titulo,
+                   QStringLiteral("Select FI_Numero_Titulo, FI_Parcela_Titulo, Data_Vencimento, Titulo_Valor  From FI_Titulo"
+                                  "  Where ID_Empresa = %1    and ID_Terceiro = %2    and Numero_Documento = %3    and Data_Emissao = %4"
+                                  "    and ID_Status_Titulo not in (2, 4)    and %5    and %6"
+                                  "  Order By Len(FI_Parcela_Titulo), FI_Parcela_Titulo, ID_Titulo")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()), terceiro,
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()),
+                            vx::sqlDate(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime().date()),
+                            serie.isEmpty() ? QStringLiteral("IsNull(Serie_Documento, '') = ''") : QStringLiteral("Serie_Documento = ") + vx::sqlText(serie),
+                            saida ? QStringLiteral("ID_Especie_Titulo = 1    and ID_Terceiro_Cobranca = ") + terceiro
+                                  : QStringLiteral("ID_Especie_Titulo = 5    and ID_Terceiro_Cobranca is null")));
+    vx::Decimal total;
+    int parcelas = 0;
+    for (cdsFI_Titulo.first(); !cdsFI_Titulo.eof(); cdsFI_Titulo.next()) {
+        total = total + cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Valor"))->asDecimal();
+        ++parcelas;
+    }
+    if (parcelas == 0)
+        return;
+    cdsFI_Titulo.first();
+    Arquivo.Escrever_Registro(QStringLiteral("C140"), {inteiro(D, "IND_EMIT"), QStringLiteral("00"), QString(),
+                                                       texto(cdsFI_Titulo, "FI_Numero_Titulo").trimmed(), QString::number(parcelas),
+                                                       Arquivo_SPED::Valor(total)});
+    int parcela = 0;
+    for (; !cdsFI_Titulo.eof(); cdsFI_Titulo.next())
+        Arquivo.Escrever_Registro(QStringLiteral("C141"),
+                                  {QString::number(++parcela).rightJustified(2, QLatin1Char('0')),
+                                   Arquivo_SPED::Data(cdsFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->asDateTime().date()),
+                                   Arquivo_SPED::Valor(cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Valor"))->asDecimal())});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C160(Arquivo_SPED &Arquivo)
+{
+    if (texto(cdsLF_Mercadoria, "Tipo_de_Documento") != QLatin1String("S"))
+        return;
+    // The participant is the carrier (the layout's COD_PART of C160), with its own 0150 line.
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item,
+                   QStringLiteral("Select IsNull(TR.CNPJ_CPF_Transportadora, '') as Cod_Part, N.ID_Transportadora, IsNull(CA.Placa, '') as Placa,"
+                                  " IsNull(UF.Sigla_Estado, '') as Sigla_Estado, Sum(IsNull(N.Qtde_Vol_Transportados, 0)) as Volumes,"
+                                  " Sum(IsNull(N.Peso_Total_Bruto_NF_Fat, 0) * 1000) as Peso_Bruto,"
+                                  " Sum(IsNull(N.Peso_Total_Liquido_NF_Fat, 0) * 1000) as Peso_Liquido"
+                                  "  From FA_Nota_Fiscal N"
+                                  "  Left Join PG_Transportadora TR On TR.ID_Transportadora = N.ID_Transportadora"
+                                  "  Left Join PT_Entrada_Saida PT On PT.ID_PT_Entrada_Saida = N.ID_PT_Entrada_Saida"
+                                  "  Left Join PG_Caminhao CA On CA.ID_Caminhao = PT.ID_Caminhao"
+                                  "  Left Join PG_Estado UF On UF.ID_Pais = CA.ID_Pais_Placa and UF.Codigo_Estado = CA.Codigo_Estado_Placa"
+                                  "  Where %1"
+                                  "  Group By IsNull(TR.CNPJ_CPF_Transportadora, ''), N.ID_Transportadora, IsNull(CA.Placa, ''), IsNull(UF.Sigla_Estado, '')"
+                                  "  Order By N.ID_Transportadora")
+                       .arg(Filtro_Nota_Fiscal_Documento(QStringLiteral("N"))));
+    cdsFA_Nota_Fiscal_Item.first();
+    const bool ha = !cdsFA_Nota_Fiscal_Item.eof();
+    auto valor = [&](const char *campo) {
+        return Arquivo_SPED::Valor(ha ? cdsFA_Nota_Fiscal_Item.fieldByName(QString::fromLatin1(campo))->asDecimal() : vx::Decimal());
+    };
+    Arquivo.Escrever_Registro(QStringLiteral("C160"),
+                              {ha ? Remover_Pontuacao(texto(cdsFA_Nota_Fiscal_Item, "Cod_Part")).trimmed() : QString(),
+                               ha ? texto(cdsFA_Nota_Fiscal_Item, "Placa").trimmed() : QString(),
+                               ha ? QString::number(cdsFA_Nota_Fiscal_Item.fieldByName(QStringLiteral("Volumes"))->asInteger()) : QStringLiteral("0"),
+                               valor("Peso_Bruto"), valor("Peso_Liquido"), ha ? texto(cdsFA_Nota_Fiscal_Item, "Sigla_Estado").trimmed() : QString()});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
+{
+    const QStringList notas = {QStringLiteral("01"), QStringLiteral("55")};
+    Abrir_Documentos(notas);
+    bool movimento = cdsLF_Mercadoria.recordCount() > 0;
+    if (!movimento) {
+        Abrir_Documentos({QStringLiteral("06")});
+        movimento = cdsLF_Mercadoria.recordCount() > 0;
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("C001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+
+    const int empresa = frmMain->Empresa_Atual;
+    int cfop124[2], cfop125[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString tipo = i == 0 ? QStringLiteral("E") : QStringLiteral("S");
+        cfop124[i] = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("124"), tipo, empresa);
+        cfop125[i] = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("125"), tipo, empresa);
+    }
+    Abrir_Documentos(notas);
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        const vx::ClientDataSet &D = cdsLF_Mercadoria;
+        const QString modelo = texto(D, "COD_MOD").trimmed();
+        if (!notas.contains(modelo))
+            continue;
+        const int terceiro = int(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
+        Documento_Retorno = D.fieldByName(QStringLiteral("Valor_Mercadoria_Retorno"))->asDecimal() > vx::Decimal();
+        CFOP_Retorno.clear();
+        if (Documento_Retorno) {
+            const qint64 natureza = D.fieldByName(QStringLiteral("ID_Entrada_Saida"))->asInteger();
+            for (int i = 0; i < 2 && CFOP_Retorno.isEmpty(); ++i) {
+                const QString tipo = i == 0 ? QStringLiteral("E") : QStringLiteral("S");
+                if (natureza != 0 && natureza == cfop124[i])
+                    CFOP_Retorno = QString::number(Retornar_Primeiro_Digito_CFOP(terceiro, tipo)) + QStringLiteral("902");
+                else if (natureza != 0 && natureza == cfop125[i])
+                    CFOP_Retorno = QString::number(Retornar_Primeiro_Digito_CFOP(terceiro, tipo)) + QStringLiteral("925");
+            }
+        }
+        vx::Decimal pis = D.fieldByName(QStringLiteral("VL_PIS"))->asDecimal();
+        vx::Decimal cofins = D.fieldByName(QStringLiteral("VL_COFINS"))->asDecimal();
+        if (Periodo_Inicial.year() < 2016) {
+            const QString tipo = texto(D, "Tipo_de_Documento");
+            const int numero = int(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger());
+            const QDateTime emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
+            const QDateTime entrada = D.fieldByName(QStringLiteral("Data_de_Entrada_ou_Saida"))->asDateTime();
+            pis = PIS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
+            cofins = COFINS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
+        }
+        Arquivo.Escrever_Registro(QStringLiteral("C100"), Campos_C100(pis, cofins));
+        const QString situacao = texto(D, "COD_SIT");
+        const bool nfeSaida = modelo == QLatin1String("55") && texto(D, "IND_OPER") == QLatin1String("1");
+        if (situacao == QLatin1String("02") || situacao == QLatin1String("05"))
+            continue;
+        if (nfeSaida) {
+            Escrever_C101(Arquivo);
+            // C190 of the NF-e exit follows here.
+            continue;
+        }
+        Escrever_C110(Arquivo);
+        Escrever_C140(Arquivo);
+        Escrever_C160(Arquivo);
+        // C170 (items) and C190 (summaries) of the document follow here.
+    }
 }
 
 void registerWindows_UfrmLF_Escrituracao_Fiscal_Digital()

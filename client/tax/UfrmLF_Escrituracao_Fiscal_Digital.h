@@ -6,8 +6,10 @@
 // The rules are in docs/tax.md.
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/format/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QStringList>
 
@@ -40,6 +42,10 @@ public:
     vx::ClientDataSet cdsPG_Empresa{QStringLiteral("cdsPG_Empresa")};
     vx::ClientDataSet cdsNotas_Faltantes{QStringLiteral("cdsNotas_Faltantes")};
     vx::ClientDataSet cdsLF_Apuracao{QStringLiteral("cdsLF_Apuracao")};
+    vx::ClientDataSet cdsCT_Lancamento{QStringLiteral("cdsCT_Lancamento")};
+    vx::ClientDataSet cdsFA_Nota_Fiscal_Item{QStringLiteral("cdsFA_Nota_Fiscal_Item")};
+    vx::ClientDataSet cdsFA_Nota_Fiscal_Texto{QStringLiteral("cdsFA_Nota_Fiscal_Texto")};
+    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
 
     // The run's settings (one run).
     bool Detalhar_Registros_de_Inventario = false;
@@ -54,6 +60,7 @@ public:
     using Escritor_Bloco = void (TfrmLF_Escrituracao_Fiscal_Digital::*)(Arquivo_SPED &);
     std::vector<Escritor_Bloco> Blocos;
     void Escrever_Bloco_0(Arquivo_SPED &Arquivo);
+    void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
 
     // 0005 from the own third party's trade name, CEP, address, number, complement,
     // district, phone and fax (area code and number) and e-mail.
@@ -68,7 +75,34 @@ public:
     QString Sentenca_Participantes() const;
     QString Sentenca_Unidades() const;
 
+    // The goods documents of the period whose model is one of Modelos: one row per document
+    // (the merchandise book's rows grouped, with their sums), the company's voided NF-e numbers
+    // among them; by type, series, number and third party. Blocks C and D draw on it.
+    static QString Sentenca_Documentos(int Empresa, const QDate &Inicio, const QDate &Fim, const QStringList &Modelos);
+    void Abrir_Documentos(const QStringList &Modelos);
+    // The PIS or COFINS the accounting booked for a document (periods before 2016).
+    vx::Decimal PIS_Contabilidade(int Empresa, int Terceiro, const QString &Tipo, int Numero, const QDateTime &Emissao,
+                                  const QDateTime &Entrada_Saida);
+    vx::Decimal COFINS_Contabilidade(int Empresa, int Terceiro, const QString &Tipo, int Numero, const QDateTime &Emissao,
+                                     const QDateTime &Entrada_Saida);
+    // Cancelled, denied or voided: the current document's COD_SIT is "02", "04" or "05".
+    bool Documento_Cancelado() const;
+    // The C100 fields of the current document, given its PIS and COFINS.
+    QStringList Campos_C100(const vx::Decimal &PIS, const vx::Decimal &COFINS) const;
+
+    // The current document's return flag and return CFOP (its return lines use it).
+    bool Documento_Retorno = false;
+    QString CFOP_Retorno;
+
 private:
+    vx::Decimal Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo, int Numero,
+                                      const QDateTime &Emissao, const QDateTime &Entrada_Saida);
+    // The current document's own invoice, for a select over FA_Nota_Fiscal named Nota.
+    QString Filtro_Nota_Fiscal_Documento(const QString &Nota) const;
+    void Escrever_C101(Arquivo_SPED &Arquivo);
+    void Escrever_C110(Arquivo_SPED &Arquivo);
+    void Escrever_C140(Arquivo_SPED &Arquivo);
+    void Escrever_C160(Arquivo_SPED &Arquivo);
     bool Verificar_Parametros();
     void Gerar_Arquivo(const QString &Caminho);
 };

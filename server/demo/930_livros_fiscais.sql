@@ -81,3 +81,64 @@ INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, I
 INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
   Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
   (1, 4, 'A', 5751, 3001, '2026-10-01 00:00:00', 8.500, 0, 38250.00);
+
+
+-- Block C of the EFD file, November 2026: number 16960 of series 1 voided with the tax
+-- authority; the model 01 exit 16961 to Metalúrgica Alfa on credit (its text, three titles and
+-- the gate record of Rápido Sul's truck); the NF-e exit 16962 to Usina Siderúrgica Norte in MG
+-- with its interstate ICMS shares; the energy bill (model 06) of Companhia Paulista de Energia.
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (6, 'NFEE', 'Conta de Energia Elétrica', '06');
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
+  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE, DDD_Comercial, Telefone_Comercial,
+  Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado) VALUES
+  (3950, 1, 'Companhia Paulista de Energia S.A.', 'CPE', '61784152000117', 'J', '635000111112', 'Avenida da Energia', 500, 'Centro',
+   '09750500', 55, 35, 3548708, 1, 'faturas@cpe.example', '11', '40040000', 'N', 'N', 'N');
+
+INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Resp_Inutilizacao, Data_Inclusao,
+  ID_Status_NF_Inutilizacao, Motivo_Solicitacao_Inutilizacao, NFE_Data_Protocolo_Envio, NFE_Data_Protocolo_Autoriz,
+  NFE_Numero_Protocolo_Autoriz, NFE_Retorno_Codigo_Status, NFE_Retorno_Descr_Status) VALUES
+  (1, 16960, 1, 1, '2026-11-27 08:00:00', 3, 'Número pulado por falha na transmissão', '2026-11-27 08:02:00', '2026-11-27 08:05:00',
+   '135260000016960', '102', 'Inutilização de número homologado');
+
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista,
+  Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada,
+  Calculo_por_Capac_Tot_de_Carga) VALUES
+  (16961, 1, 1, '2026-11-27 09:00:00', '2026-11-27 11:30:00', 'José Aparecido Souza', '12.345.678-9', 'S', 4, 'N', 1,
+   '2026-11-27 08:45:00', 'N');
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, ID_Transportadora, ID_PT_Entrada_Saida,
+  Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat, Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat,
+  Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat, Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16961, 1, 3002, 1, 1, 3, '2026-11-27 10:00:00', '2026-11-27 11:30:00', 'N', 1, 1, 16961, 4, 12.345, 12.100, 9000.00, 0, 0,
+   9450.00, NULL, '5.101'),
+  (1, 16962, 1, 3, 2, NULL, 3, '2026-11-28 10:00:00', '2026-11-28 12:00:00', 'N', 1, NULL, NULL, 1, 2.000, 2.000, 5000.00, 0, 0,
+   5250.00, '31261112345678000195550010000169621000169626', '6.101');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
+  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
+  PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 16961, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 12.100, 9000.00, 0, 0, 0, 148.50, 684.00),
+  (1, 16962, 1, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 2.000, 5000.00, 50.00, 300.00, 0, 82.50, 380.00);
+
+INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
+  (1, 16961, 'Pedido do cliente 7788. Entrega na portaria 2, das 7h às 16h.');
+
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
+  Serie_Documento, FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo) VALUES
+  (169611, 1, 3002, 3002, 1, 1, 16961, '1', '16961', '1', '2026-11-27 00:00:00', '2026-12-27 00:00:00', 3150.00, 3150.00),
+  (169612, 1, 3002, 3002, 1, 1, 16961, '1', '16961', '2', '2026-11-27 00:00:00', '2027-01-26 00:00:00', 3150.00, 3150.00),
+  (169613, 1, 3002, 3002, 1, 1, 16961, '1', '16961', '3', '2026-11-27 00:00:00', '2027-02-25 00:00:00', 3150.00, 3150.00);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
+  COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  (13, 1, 3002, '1', 16961, 'S', '1', 16961, 1, '2026-11-27 10:00:00', '2026-11-27 11:30:00', '5.101', 1, 18.00, 55, 35,
+   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, 1),
+  (14, 1, 3, '1', 16962, 'S', '1', 16962, 2, '2026-11-28 10:00:00', '2026-11-28 12:00:00', '6.101', 2, 12.00, 55, 31,
+   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
+  (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);

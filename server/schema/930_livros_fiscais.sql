@@ -171,3 +171,19 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   Valor_Atual_Lote NUMERIC(18,2),
   Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2)
 );
+
+-- Block C of the EFD file: the document model of each species, and the company's PIS and
+-- COFINS accounts and rates (the documents' taxes before 2016
+-- are read from the entries booked on those accounts).
+ALTER TABLE PG_Especie ADD COLUMNS (
+  Codigo_do_Modelo VARCHAR(2)
+);
+
+ALTER TABLE CT_Parametro ADD COLUMNS (
+  Percentual_PIS NUMERIC(6,2),
+  Percentual_COFINS NUMERIC(6,2),
+  ID_CContabil_PIS_a_Recuperar VARCHAR(20),
+  ID_CContabil_PIS_a_Recolher VARCHAR(20),
+  ID_CContabil_COFINS_a_Recuperar VARCHAR(20),
+  ID_CContabil_COFINS_a_Recolher VARCHAR(20)
+);

@@ -22,6 +22,8 @@ struct Layout {
 const Layout kLayout[] = {
     {"0000", 14, ""},     {"0001", 1, "0000"},  {"0002", 1, "0001"},  {"0005", 9, "0001"},  {"0015", 2, "0001"},
     {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},  {"0990", 1, "0000"},
+    {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
+    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -39,6 +41,27 @@ bool digitos(const QString &t, int min, int max)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]*$"));
     return t.size() >= min && t.size() <= max && re.match(t).hasMatch();
+}
+
+// An amount as the layout writes it: decimal comma, two decimals, no thousands.
+bool valor(const QString &t)
+{
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]+,[0-9]{2}$"));
+    return re.match(t).hasMatch();
+}
+
+// Whether reg lies under anc in the hierarchy (reg itself included).
+bool descendeDe(const QString &reg, const QString &anc)
+{
+    QString r = reg;
+    while (!r.isEmpty()) {
+        if (r == anc)
+            return true;
+        int posicao = -1;
+        const Layout *l = layoutDe(r, &posicao);
+        r = l ? QString::fromLatin1(l->pai) : QString();
+    }
+    return false;
 }
 
 QDate data(const QString &t) { return t.size() == 8 ? QDate::fromString(t, QStringLiteral("ddMMyyyy")) : QDate(); }
@@ -117,7 +140,11 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
     linhas.removeLast(); // what follows the last line's end
 
     int ultimaPosicao = -1;
+    QString anterior;
+    QHash<QString, int> ultimoFilho;
+    QString versao;
     QSet<QString> vistos, codPart, unidades;
+    QList<QPair<int, QString>> c100Part; // the documents' participant codes, by line
     QHash<QString, int> porRegistro;
     QDate inicio;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -150,10 +177,21 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout->campos));
         if (i == 0 && reg != QLatin1String("0000"))
             erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
-        if (posicao < ultimaPosicao)
-            erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
-        if (*layout->pai && !vistos.contains(QLatin1String(layout->pai)))
-            erro(n, QStringLiteral("%1 sem o registro pai %2").arg(reg, QLatin1String(layout->pai)));
+        // A child follows its parent's line or another line under that parent, and the children
+        // of one parent line keep the layout's order among themselves.
+        const QString pai = QString::fromLatin1(layout->pai);
+        if (pai.isEmpty()) {
+            if (posicao < ultimaPosicao)
+                erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
+        } else {
+            if (!descendeDe(anterior, pai))
+                erro(n, QStringLiteral("%1 sem o registro pai %2").arg(reg, pai));
+            else if (posicao < ultimoFilho.value(pai, -1))
+                erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
+            ultimoFilho[pai] = posicao;
+        }
+        ultimoFilho.remove(reg);
+        anterior = reg;
         if (vistos.contains(reg) && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
                                      || reg == QLatin1String("9999")))
             erro(n, QStringLiteral("%1 repetido").arg(reg));
@@ -169,6 +207,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         if (reg == QLatin1String("0000")) {
             exigir(digitos(campo(1), 3, 3), QStringLiteral("COD_VER de três dígitos"));
             exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("COD_FIN 0 ou 1"));
+            versao = campo(1);
             inicio = data(campo(3));
             const QDate fim = data(campo(4));
             exigir(inicio.isValid() && fim.isValid() && inicio <= fim, QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA, DT_INI até DT_FIN"));
@@ -224,8 +263,68 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(!unidades.contains(campo(1).toUpper()), QStringLiteral("UNID repetida ") + campo(1));
             unidades.insert(campo(1).toUpper());
             exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR obrigatória"));
+        } else if (reg == QLatin1String("C100")) {
+            exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_OPER 0 ou 1"));
+            exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
+            exigir(QStringList({"01", "1B", "04", "55", "65"}).contains(campo(4)), QStringLiteral("COD_MOD ") + campo(4));
+            static const QStringList situacoes = {"00", "01", "02", "03", "04", "05", "06", "07", "08"};
+            exigir(situacoes.contains(campo(5)), QStringLiteral("COD_SIT ") + campo(5));
+            exigir(campo(6).size() <= 3, QStringLiteral("SER até 3"));
+            exigir(digitos(campo(7), 1, 9) && campo(7).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));
+            exigir(campo(8).isEmpty() || (digitos(campo(8), 44, 44) && campo(4) == QLatin1String("55")),
+                   QStringLiteral("CHV_NFE de 44 dígitos, só do modelo 55"));
+            const bool cancelado = QStringList({"02", "03", "04", "05"}).contains(campo(5));
+            if (cancelado) {
+                bool vazio = true;
+                for (int k : {3, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+                    vazio = vazio && campo(k).isEmpty();
+                exigir(vazio, QStringLiteral("documento cancelado, denegado ou inutilizado só com IND_OPER, IND_EMIT, COD_MOD, COD_SIT, SER, "
+                                             "NUM_DOC e CHV_NFE"));
+                exigir(campo(5) != QLatin1String("05") || campo(8).isEmpty(), QStringLiteral("numeração inutilizada sem CHV_NFE"));
+            } else {
+                exigir(!campo(3).isEmpty(), QStringLiteral("COD_PART obrigatório"));
+                c100Part << qMakePair(n, campo(3));
+                exigir(data(campo(9)).isValid() && data(campo(10)).isValid(), QStringLiteral("DT_DOC e DT_E_S datas DDMMAAAA"));
+                exigir(QStringList({"0", "1", "2", "9"}).contains(campo(12)), QStringLiteral("IND_PGTO 0, 1, 2 ou 9"));
+                exigir(QStringList({"0", "1", "2", "3", "4", "9"}).contains(campo(16)), QStringLiteral("IND_FRT"));
+                bool valores = true;
+                for (int k : {11, 15, 17, 18, 19, 20, 21, 24, 25, 26})
+                    valores = valores && valor(campo(k));
+                for (int k : {13, 14, 22, 23, 27, 28})
+                    valores = valores && (campo(k).isEmpty() || valor(campo(k)));
+                exigir(valores, QStringLiteral("valores com duas decimais"));
+            }
+        } else if (reg == QLatin1String("C101")) {
+            exigir(versao.toInt() >= 10, QStringLiteral("C101 só a partir do leiaute 010"));
+            exigir(valor(campo(1)) && valor(campo(2)) && valor(campo(3)), QStringLiteral("valores com duas decimais"));
+        } else if (reg == QLatin1String("C110")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("COD_INF obrigatório, até 6"));
+            exigir(campo(2).size() <= 255, QStringLiteral("TXT_COMPL até 255"));
+        } else if (reg == QLatin1String("C140")) {
+            exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
+            exigir(QStringList({"00", "01", "02", "03", "99"}).contains(campo(2)), QStringLiteral("IND_TIT"));
+            exigir(campo(2) != QLatin1String("99") || !campo(3).isEmpty(), QStringLiteral("DESC_TIT obrigatória com IND_TIT 99"));
+            exigir(!campo(4).isEmpty(), QStringLiteral("NUM_TIT obrigatório"));
+            exigir(digitos(campo(5), 1, 2) && campo(5).toInt() > 0, QStringLiteral("QTD_PARC de um a dois dígitos"));
+            exigir(valor(campo(6)), QStringLiteral("VL_TIT com duas decimais"));
+        } else if (reg == QLatin1String("C141")) {
+            exigir(digitos(campo(1), 2, 2), QStringLiteral("NUM_PARC de dois dígitos"));
+            exigir(data(campo(2)).isValid(), QStringLiteral("DT_VCTO data DDMMAAAA"));
+            exigir(valor(campo(3)), QStringLiteral("VL_PARC com duas decimais"));
+        } else if (reg == QLatin1String("C160")) {
+            if (!campo(1).isEmpty())
+                c100Part << qMakePair(n, campo(1));
+            exigir(campo(2).size() <= 7, QStringLiteral("VEIC_ID até 7"));
+            exigir(digitos(campo(3), 1, 9), QStringLiteral("QTD_VOL inteiro"));
+            exigir(valor(campo(4)) && valor(campo(5)), QStringLiteral("PESO_BRT e PESO_LIQ com duas decimais"));
+            exigir(campo(6).isEmpty() || QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(6)).hasMatch(), QStringLiteral("UF_ID"));
         }
     }
+
+    // Every participant code of the documents has its 0150.
+    for (const auto &[linha, codigo] : c100Part)
+        if (!codPart.contains(codigo))
+            erro(linha, QStringLiteral("COD_PART %1 sem 0150").arg(codigo));
 
     // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
     // them; the closing count takes every line of the block, the opening and closing included.

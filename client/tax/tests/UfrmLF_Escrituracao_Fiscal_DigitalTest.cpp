@@ -15,6 +15,7 @@
 #include "tests/support/SchemaDatabases.h"
 
 #include "platform/files/TextFileOutput.h"
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DirectoryEdit.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -210,6 +211,41 @@ INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote
   Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES (1, 7, 'A', 500, 3001, '2026-10-01 00:00:00', 12.5, 0, 51250.00);
 )");
 
+// The documents of November 2026 over the block 0 fixture: the species of models 01, 55 and 06;
+// a model 01 exit 4953 of series 1 to the SP supplier with a payment condition (two book rows at
+// 12% and 18%); an NF-e exit 4960 to the natural person of PR with its key; the receipt 5601 of
+// the SP supplier's invoice 45601 (model 55, its key on the receipt); a voided NF-e number 150.
+const QString kBlocoCFixture = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES (11, 'NF', 'Nota Fiscal', '01'),
+  (12, 'NF-e', 'Nota Fiscal Eletrônica', '55'), (13, 'NF Energia', 'Conta de Energia Elétrica', '06');
+UPDATE CT_Parametro SET Percentual_PIS = 1.65, Percentual_COFINS = 7.60, ID_CContabil_PIS_a_Recuperar = '1.1.5.01',
+  ID_CContabil_PIS_a_Recolher = '2.1.3.01', ID_CContabil_COFINS_a_Recuperar = '1.1.5.02', ID_CContabil_COFINS_a_Recolher = '2.1.3.02';
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada,
+  ID_Condicao_Pagamento, ID_Responsavel_Frete, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat,
+  Chave_Acesso_NFE) VALUES
+  (1, 4953, 1, 3502, 3, '2026-11-05 10:00:00', 'N', 3, 1, 280.00, 15.00, 5.01, NULL),
+  (1, 4960, 1, 3002, 3, '2026-11-06 10:00:00', 'N', NULL, 0, 1000.00, 0, 0, '41261112345678000195550010000049601000049608');
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ICMS_Interest_Valor_FCP,
+  ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem, PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 4953, 1, 1, NULL, NULL, NULL, 4.62, 21.28), (1, 4960, 1, 1, 10.00, 40.00, 0, 10.00, 46.00), (1, 4960, 2, 1, 2.50, 8.00, 0, 6.50, 30.00);
+UPDATE CO_Recebimento SET Nota_Fiscal_Receb = 45601, Data_Emissao_NF_Receb = '2026-11-25 00:00:00', Valor_Mercadoria_Receb = 14000.00,
+  Valor_Absoluto_Zona_Franca = 0, Valor_Frete_Receb = 100.00, Valor_Seguro_Receb = 0, ID_Responsavel_Frete = 1,
+  Chave_Acesso_NFE_Recebimento = '35261111222333000181550010000456011000456010', PIS_Valor_Total_Receb = 231.00,
+  COFINS_Valor_Total_Receb = 1064.00 WHERE ID_Recebimento = 5601;
+UPDATE LF_Mercadoria SET ID_Especie = 12, NF_Serie = '1', Data_de_Emissao = '2026-11-25 00:00:00', Valor_Total_NF = 10500.00,
+  ICMS_Base = 10000.00, ICMS_Valor = 1800.00, IPI_Valor = 500.00 WHERE ID_LF_Mercadoria = 1;
+UPDATE LF_Mercadoria SET ID_Especie = 12, NF_Serie = '1', Data_de_Emissao = '2026-11-25 00:00:00', Valor_Total_NF = 4200.00,
+  ICMS_Base = 4000.00, ICMS_Valor = 480.00, IPI_Valor = 200.00 WHERE ID_LF_Mercadoria = 2;
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor, IPI_Valor,
+  ID_Status_Mercadoria) VALUES
+  (20, 1, 3502, '1', 4953, 'S', '1', 4953, 11, '2026-11-05 10:00:00', '2026-11-05 10:00:00', '5.101', 12.00, 100.00, 90.00, 10.80, 0, 1),
+  (21, 1, 3502, '1', 4953, 'S', '1', 4953, 11, '2026-11-05 10:00:00', '2026-11-05 10:00:00', '5.101', 18.00, 200.01, 180.00, 32.40, 10.00, 1),
+  (22, 1, 3002, '1', 4960, 'S', '1', 4960, 12, '2026-11-06 10:00:00', '2026-11-06 10:00:00', '6.101', 12.00, 1000.00, 1000.00, 120.00, 0, 1);
+INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao, NFE_Data_Protocolo_Envio) VALUES
+  (1, 150, 1, 3, '2026-11-02 09:00:00'), (1, 151, 1, 2, '2026-11-02 09:00:00'), (1, 4952, 1, 3, NULL), (1, 4959, 1, 3, NULL);
+)");
+
 const QString kConfirma = QStringLiteral("Confirma o processamento com os parâmetros informados ?");
 const QString kVencimento = QStringLiteral("Informe a Data de Vencimento do ICMS");
 
@@ -262,7 +298,8 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190"}));
+    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "C001"}));
+    EXPECT_EQ(v.registro("C001").join('|'), "C001|1") << "no species has a document model";
     EXPECT_EQ(v.registro("0000").join('|'), "0000|010|0|01112026|30112026|Vandrelux Acos Planos Ltda|12345678000195||SP|110042490114|"
                                             "3548708|||A|0");
     EXPECT_EQ(v.registro("0001").join('|'), "0001|0");
@@ -431,11 +468,15 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
                                        " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00')"));
     core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat)"
                                  " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00');"));
+    session.server.exec(kBlocoCFixture);
+    core.applyDdl(kBlocoCFixture);
     const struct {
         const char *modulo, *provider;
         QString sql;
         int linhas;
     } selects[] = {{"SLF", "dspLF_Mercadoria", w->Sentenca_Participantes(), 4},
+                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(1, w->Periodo_Inicial, w->Periodo_Final,
+                                                                                                         {"01", "55"}), 4},
                    {"Geral", "dspPG_Unidade", w->Sentenca_Unidades(), 3},
                    {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1}};
     for (const auto &s : selects) {
@@ -443,6 +484,358 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
         EXPECT_EQ(sqlite.size(), s.linhas) << s.provider;
         EXPECT_EQ(linhas(&conexao, s.modulo, s.provider, s.sql), sqlite) << s.provider;
     }
+}
+
+
+// ---- Block C
+
+class BlocoC : public Escrituracao {
+protected:
+    BlocoC() { session.server.exec(kBlocoCFixture); }
+
+    // The document set of the window for the period, one row per document: the named columns.
+    QList<QStringList> documentos(const QStringList &modelos, const QStringList &colunas, const QDate &inicio = QDate(2026, 11, 1),
+                                  const QDate &fim = QDate(2026, 11, 30))
+    {
+        auto w = abrir();
+        w->Periodo_Inicial = inicio;
+        w->Periodo_Final = fim;
+        w->Abrir_Documentos(modelos);
+        QList<QStringList> linhas;
+        for (w->cdsLF_Mercadoria.first(); !w->cdsLF_Mercadoria.eof(); w->cdsLF_Mercadoria.next()) {
+            QStringList l;
+            for (const QString &c : colunas)
+                l << w->cdsLF_Mercadoria.fieldByName(c)->asString().trimmed();
+            linhas << l;
+        }
+        return linhas;
+    }
+
+    QStringList linhas(const SpedVerificacao &v, const QString &reg)
+    {
+        QStringList r;
+        for (const QStringList &l : v.registros)
+            if (l.value(0) == reg)
+                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+        return r;
+    }
+};
+
+TEST_F(BlocoC, DocumentSet_OneRowPerDocument_WithItsSumsKeysAndVoidedNumbers)
+{
+    const QStringList colunas = {"Tipo_de_Documento", "NF_Serie", "NF_Numero", "COD_PART", "COD_MOD", "COD_SIT", "IND_PGTO", "IND_FRT",
+                                 "Valor_Total_NF", "VL_MERC", "VL_FRT", "VL_SEG", "VL_BC_ICMS", "VL_ICMS", "VL_IPI", "VL_PIS", "Chave_Acesso_NFE"};
+    const QList<QStringList> linhas = documentos({"01", "55"}, colunas);
+    ASSERT_EQ(linhas.size(), 4);
+    // By type, series, number: the receipt (two book rows summed), the voided 150, the exits.
+    EXPECT_EQ(linhas[0].join('|'), "E|1|45601|11222333000181|55|00|2|1|14700|14000|100|0|14000|2280|700|231|"
+                                   "35261111222333000181550010000456011000456010");
+    EXPECT_EQ(linhas[1].join('|'), "S|0|150|0|55|05|2||0|0|0|0|0|0|0|0|");
+    EXPECT_EQ(linhas[2].join('|'), "S|1|4953|11222333000181|01|00|1|1|300,01|280|15|5,01|270|43,2|10|4,62|");
+    EXPECT_EQ(linhas[3].join('|'), "S|1|4960|12345678909|55|00|2|0|1000|1000|0|0|1000|120|0|16,5|"
+                                   "41261112345678000195550010000049601000049608");
+    EXPECT_EQ(documentos({"06"}, colunas).size(), 0);
+    EXPECT_EQ(documentos({"01"}, colunas).size(), 1);
+}
+
+TEST_F(BlocoC, DocumentSet_SituationCode_FirstRuleThatHolds)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES"
+        " (1, 60, '604', 'E'), (1, 61, '602', 'S'), (1, 62, '605', 'S'), (1, 63, '101', 'S');"));
+    struct Caso {
+        const char *nome, *sql, *situacao;
+    };
+    const Caso casos[] = {
+        {"nothing special", "", "00"},
+        {"cancelled and denied", "UPDATE LF_Mercadoria SET ID_Status_Mercadoria = 3 WHERE ID_LF_Mercadoria IN (20, 21);"
+                                 "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 8 WHERE ID_Nota_Fiscal = 4953", "04"},
+        {"cancelled", "UPDATE LF_Mercadoria SET ID_Status_Mercadoria = 3 WHERE ID_LF_Mercadoria IN (20, 21)", "02"},
+        {"item of CFOP 602", "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida)"
+                             " VALUES (1, 4953, 1, 1, 61)", "08"},
+        {"item of CFOP 605", "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida)"
+                             " VALUES (1, 4953, 1, 1, 62)", "08"},
+        {"item of an ordinary sale", "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida)"
+                                     " VALUES (1, 4953, 1, 1, 63)", "00"},
+        {"complementary ICMS", "UPDATE FA_Nota_Fiscal SET NF_Complementar_de_ICMS = 'S' WHERE ID_Nota_Fiscal = 4953", "06"},
+        {"ST freight", "UPDATE FA_Nota_Fiscal SET NF_Frete_Substituicao_Tributaria = 'S' WHERE ID_Nota_Fiscal = 4953", "06"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QStringLiteral("DELETE FROM FA_Nota_Fiscal_Item WHERE ID_Nota_Fiscal = 4953;"
+                                           "UPDATE LF_Mercadoria SET ID_Status_Mercadoria = 1 WHERE ID_LF_Mercadoria IN (20, 21);"
+                                           "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 3, NF_Complementar_de_ICMS = 'N',"
+                                           " NF_Frete_Substituicao_Tributaria = 'N' WHERE ID_Nota_Fiscal = 4953;"));
+        if (*c.sql)
+            session.server.exec(QString::fromUtf8(c.sql));
+        const QList<QStringList> l = documentos({"01"}, {"COD_SIT"});
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].value(0), c.situacao);
+    }
+    // A receipt of a complementary purchase invoice; and one of a CFOP 604 item.
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento SET ID_Pedido_Compra_NF_Compl = 9 WHERE ID_Recebimento = 5601"));
+    EXPECT_EQ(documentos({"55"}, {"COD_SIT"}).value(0).value(0), "06");
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 60 WHERE ID_Recebimento = 5601"));
+    EXPECT_EQ(documentos({"55"}, {"COD_SIT"}).value(0).value(0), "08");
+}
+
+TEST_F(BlocoC, TheDocumentHeaders_VoidedCancelledAndNfeExit)
+{
+    session.server.exec(QStringLiteral("UPDATE LF_Mercadoria SET ID_Status_Mercadoria = 3 WHERE ID_LF_Mercadoria IN (20, 21)"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.registro("C001").join('|'), "C001|0");
+    const QStringList c100 = linhas(v, "C100");
+    ASSERT_EQ(c100.size(), 4);
+    EXPECT_EQ(c100[0], "|C100|0|1|11222333000181|55|00|1|45601|35261111222333000181550010000456011000456010|25112026|26112026|14700,00|2|||"
+                       "14000,00|1|100,00|0,00|0,00|14000,00|2280,00|||700,00|231,00|1064,00|||");
+    EXPECT_EQ(c100[1], "|C100|1|0||55|05|0|150||||||||||||||||||||||");
+    EXPECT_EQ(c100[2], "|C100|1|0||01|02|1|4953||||||||||||||||||||||");
+    EXPECT_EQ(c100[3].left(98), "|C100|1|0|12345678909|55|00|1|4960|41261112345678000195550010000049601000049608|06112026|06112026|");
+    // The NF-e exit to PR: its interstate shares, then nothing of its own; the cancelled exit and
+    // the voided number nothing after their headers; the entry no text nor transport.
+    EXPECT_EQ(linhas(v, "C101"), QStringList{"|C101|12,50|48,00|0,00|"});
+    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.size() - 1);
+    EXPECT_EQ(v.contar("C110") + v.contar("C140") + v.contar("C141") + v.contar("C160"), 0);
+}
+
+TEST_F(BlocoC, NfeExitWithoutDestinationShare_HasNoC101)
+{
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_UF_Destino = 0 WHERE ID_Nota_Fiscal = 4960"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("C100"), 4);
+    EXPECT_EQ(v.contar("C101"), 0);
+}
+
+// The model 01 exit 4953 on credit: its text, its titles and its transport.
+const QString kTitulosTransporte = QStringLiteral(R"(
+INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
+  (1, 4953, '  Pedido nº 77 | lote único
+Entrega até sexta  ');
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, ID_Status_Titulo, Data_Emissao, Data_Vencimento, FI_Numero_Titulo,
+  FI_Parcela_Titulo, ID_Terceiro_Cobranca, Numero_Documento, Serie_Documento, Titulo_Valor) VALUES
+  (903, 1, 3502, 1, 1, '2026-11-05 00:00:00', '2027-01-04 00:00:00', '4953', 3, 3502, 4953, '1', 100.01),
+  (901, 1, 3502, 1, 1, '2026-11-05 00:00:00', '2026-12-05 00:00:00', '4953', 1, 3502, 4953, '1', 100.00),
+  (902, 1, 3502, 1, 3, '2026-11-05 00:00:00', '2026-12-20 00:00:00', '4953', 2, 3502, 4953, '1', 100.00),
+  (904, 1, 3502, 1, 2, '2026-11-05 00:00:00', '2027-02-04 00:00:00', '4953', 4, 3502, 4953, '1', 100.00),
+  (905, 1, 3502, 5, 1, '2026-11-05 00:00:00', '2027-02-04 00:00:00', '4953', 5, NULL, 4953, '1', 100.00);
+)");
+
+TEST_F(BlocoC, ExitOnCredit_TextTitlesAndTransportWithoutGateRecord)
+{
+    session.server.exec(kTitulosTransporte);
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const int c100 = v.registros.indexOf(QStringList(v.registro("C100", 2)));
+    ASSERT_EQ(v.registro("C100", 2).value(7), "4953");
+    QStringList depois;
+    for (int i = c100 + 1; i < c100 + 7 && i < v.registros.size(); ++i)
+        depois << QLatin1Char('|') + v.registros[i].join(QLatin1Char('|')) + QLatin1Char('|');
+    // Accents out (the ordinal a blank), the line break and the "|" blanks; the titles of status 2
+    // and 4 and the payable one left out; by parcel.
+    EXPECT_EQ(depois, QStringList({"|C110|004953|Pedido n  77   lote unico Entrega ate sexta|", "|C140|0|00||4953|3|300,01|",
+                                   "|C141|01|05122026|100,00|", "|C141|02|20122026|100,00|", "|C141|03|04012027|100,01|",
+                                   "|C160|||0|0,00|0,00||"}));
+}
+
+TEST_F(BlocoC, TitlesComeByParcel_TheTenthAfterTheNinth_WithoutFreightResponsibleNoFreight)
+{
+    session.server.exec(kTitulosTransporte);
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET FI_Parcela_Titulo = '10' WHERE ID_Titulo = 901;"
+                                       "UPDATE FI_Titulo SET FI_Parcela_Titulo = '9' WHERE ID_Titulo = 902;"
+                                       "UPDATE FA_Nota_Fiscal SET ID_Responsavel_Frete = NULL WHERE ID_Nota_Fiscal = 4953"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C141"), QStringList({"|C141|01|04012027|100,01|", "|C141|02|20122026|100,00|", "|C141|03|05122026|100,00|"}));
+    EXPECT_EQ(v.registro("C100", 2).value(16), "9") << "IND_FRT of a document without freight responsible";
+}
+
+TEST_F(BlocoC, TitlesCancelledOrSettledOnly_NoC140)
+{
+    session.server.exec(kTitulosTransporte);
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = 2 WHERE ID_Titulo IN (901, 902); DELETE FROM FI_Titulo WHERE ID_Titulo = 903"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("C140") + v.contar("C141"), 0);
+    EXPECT_EQ(v.contar("C160"), 1);
+}
+
+// The carrier is the transport line's participant, with a 0150 line of its own unless a third
+// party of that code is listed already.
+TEST_F(BlocoC, Transport_CarrierTruckAndWeights_TheCarrierIsAParticipant)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Tipo_de_Pessoa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora,"
+        " Inscr_Est_Transportadora, Endereco_Transportadora, Numero_Transportadora, Bairro_Transportadora, ID_Pais, Codigo_Estado, ID_Municipio)"
+        " VALUES (7, 1, 'J', 'Transportes Ágil Ltda', '22.333.444/0001-81', '111.222.333.444', 'Rodovia Anchieta', 2000, 'Rudge Ramos', 55, 35, 3548708),"
+        " (8, 1, 'J', 'Zavov Logística', '11.222.333/0001-81', NULL, 'Rua do Aço', 10, 'Centro', 55, 35, 3548708);"
+        "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Empresa, Placa, ID_Pais_Placa, Codigo_Estado_Placa) VALUES (70, 7, 1, 'ABC1D23', 55, 41);"
+        "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa) VALUES (700, 70, 1);"
+        "UPDATE FA_Nota_Fiscal SET ID_Transportadora = 7, ID_PT_Entrada_Saida = 700, Qtde_Vol_Transportados = 3,"
+        " Peso_Total_Bruto_NF_Fat = 12.345, Peso_Total_Liquido_NF_Fat = 12.1 WHERE ID_Nota_Fiscal = 4953;"));
+    auto w = abrir();
+    SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C160"), QStringList{"|C160|22333444000181|ABC1D23|3|12345,00|12100,00|PR|"});
+    EXPECT_EQ(v.contar("0150"), 4);
+    EXPECT_EQ(v.registro("0150", 3).join('|'), "0150|22333444000181|Transportes Agil Ltda|1058|22333444000181||111222333444|3548708||"
+                                               "Rodovia Anchieta|2000||Rudge Ramos");
+    // A carrier of a third party's code: that third party's line only.
+    QFile::remove(caminho);
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Transportadora = 8 WHERE ID_Nota_Fiscal = 4953"));
+    auto w2 = abrir();
+    v = gerar(w2.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C160").value(0).left(22), "|C160|11222333000181|A");
+    EXPECT_EQ(v.contar("0150"), 3);
+    EXPECT_EQ(v.registro("0150", 0).value(2), "Acos Zavov Industria e Comercio Ltda");
+}
+
+TEST_F(BlocoC, OpeningRecord_MovementOfModels01And55_ElseEnergyBills)
+{
+    struct Caso {
+        const char *nome, *sql, *c001;
+    };
+    const Caso casos[] = {
+        {"01 and 55", "", "C001|0"},
+        {"only 06", "UPDATE LF_Mercadoria SET ID_Especie = 13 WHERE ID_Especie IS NOT NULL; UPDATE FA_Nota_Fiscal_Inutilizacao SET NFE_Data_Protocolo_Envio = NULL", "C001|0"},
+        {"none", "UPDATE LF_Mercadoria SET ID_Especie = NULL", "C001|1"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.sql)
+            session.server.exec(QString::fromUtf8(c.sql));
+        auto w = abrir();
+        const SpedVerificacao v = gerar(w.get());
+        // The energy bills' own records come with their block part; until then only the opening.
+        EXPECT_TRUE(v.ok() || QByteArray(c.nome) == "only 06") << v.texto().toStdString();
+        EXPECT_EQ(v.registro("C001").join('|'), c.c001);
+        QFile::remove(caminho);
+    }
+}
+
+// Before 2016 the document's PIS is the one booked on the company's PIS accounts.
+TEST_F(BlocoC, PisBefore2016_FromTheAccountingEntries_From2016TheSets)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S');"
+        "UPDATE LF_Mercadoria SET Data_de_Emissao = '2015-03-05 10:00:00', Data_de_Entrada_ou_Saida = '2015-03-05 10:00:00'"
+        " WHERE ID_LF_Mercadoria IN (20, 21);"
+        "UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = '2015-03-05 10:00:00' WHERE ID_Nota_Fiscal = 4953;"));
+    struct Caso {
+        const char *nome, *lancamentos, *pis;
+    };
+    const Caso casos[] = {
+        {"two debits", "(1, 1, 2015, 3, 2, 3502, 4953, '2015-03-05 10:00:00', '2.1.3.01', 10.00, 0), "
+                       "(2, 1, 2015, 3, 2, 3502, 4953, '2015-03-05 10:00:00', '2.1.3.01', 2.35, 0)", "12,35"},
+        {"a credit", "(1, 1, 2015, 3, 2, 3502, 4953, '2015-03-05 10:00:00', '1.1.5.01', 0, 4.10)", "4,10"},
+        {"no entry", "", "0,00"},
+        {"an entry's batch", "(1, 1, 2015, 3, 1, 3502, 4953, '2015-03-05 10:00:00', '2.1.3.01', 10.00, 0)", "0,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QStringLiteral("DELETE FROM CT_Lancamento"));
+        if (*c.lancamentos)
+            session.server.exec(QStringLiteral("INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro,"
+                                               " Documento_Numero, Data_de_Emissao, ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES ")
+                                + QString::fromUtf8(c.lancamentos));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(QDate(2015, 3, 1));
+        w->edtPeriodo_Final->setDate(QDate(2015, 3, 31));
+        session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao"));
+        const SpedVerificacao v = gerar(w.get());
+        const QStringList c100 = v.registro("C100");
+        ASSERT_EQ(c100.value(7), "4953");
+        EXPECT_EQ(c100.value(25), c.pis);
+        EXPECT_EQ(c100.value(26), "0,00") << "no COFINS booked";
+        QFile::remove(caminho);
+    }
+}
+
+TEST_F(BlocoC, PaymentIndicatorAndSeries_FollowTheLayoutVersion)
+{
+    struct Caso {
+        QDate inicio;
+        const char *serie, *pagamento, *serieEscrita;
+    };
+    const Caso casos[] = {
+        {QDate(2012, 6, 1), "1", "9", "1"},
+        {QDate(2012, 7, 1), "1", "2", "1"},
+        {QDate(2016, 3, 1), "", "2", "000"},
+        {QDate(2015, 3, 1), "", "2", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inicio.toString(Qt::ISODate).toStdString());
+        const QString dia = c.inicio.addDays(4).toString(QStringLiteral("''yyyy-MM-dd 10:00:00''"));
+        session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao; INSERT INTO CT_Ano (Ano, Disponivel) SELECT %1, 'S' WHERE NOT EXISTS"
+                                           " (SELECT 1 FROM CT_Ano WHERE Ano = %1);"
+                                           "UPDATE LF_Mercadoria SET Data_de_Emissao = %2, Data_de_Entrada_ou_Saida = %2, NF_Serie = %3"
+                                           " WHERE ID_LF_Mercadoria = 22")
+                                .arg(c.inicio.year())
+                                .arg(dia, vx::sqlText(QString::fromLatin1(c.serie))));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(c.inicio);
+        w->edtPeriodo_Final->setDate(c.inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get());
+        const QStringList c100 = v.registro("C100");
+        ASSERT_EQ(c100.value(7), "4960");
+        EXPECT_EQ(c100.value(12), c.pagamento);
+        EXPECT_EQ(c100.value(6), c.serieEscrita);
+        QFile::remove(caminho);
+    }
+}
+
+TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
+{
+    const QByteArray base = QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|"));
+    const QByteArray blocoC = "|C001|0|\r\n"
+                              "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|43,20|||"
+                              "10,00|9,24|21,28|||\r\n"
+                              "|C110|004953|Pedido 77|\r\n"
+                              "|C140|0|00||4953|1|300,01|\r\n"
+                              "|C141|01|05122026|300,01|\r\n"
+                              "|C160|||0|0,00|0,00||\r\n"
+                              "|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n"
+                              "|C990|8|\r\n";
+    const QByteArray arquivo = base + blocoC;
+    const SpedVerificacao ok = verificarEfdIcmsIpi(arquivo);
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    struct Caso {
+        const char *de, *para, *erro;
+    };
+    const Caso casos[] = {
+        {"|C110|004953|Pedido 77|\r\n|C140|", "|C140|", "C100 com"},
+        {"|C141|01|05122026|300,01|\r\n|C160|", "|C160|||0|0,00|0,00||\r\n|C141|01|05122026|300,01|\r\n|C990|", "C141 sem o registro pai C140"},
+        {"|C110|004953|Pedido 77|\r\n", "", "C990: 8 linhas, o bloco tem 7"},
+        {"|C100|1|0|11222333000181|01|", "|C100|1|0|99888777000166|01|", "COD_PART 99888777000166 sem 0150"},
+        {"|C160|||", "|C160|99888777000166||", "COD_PART 99888777000166 sem 0150"},
+        {"|150||||||||||||||||||||||", "|150|||||1|||||||||||||||||", "documento cancelado"},
+        {"300,01|1|||280,00|", "300.01|1|||280,00|", "valores com duas decimais"},
+        {"|C140|0|00||4953|1|", "|C140|0|00||4953|0|", "QTD_PARC"},
+    };
+    for (const Caso &c : casos) {
+        QByteArray a = arquivo;
+        if (QByteArray(c.erro) == "C100 com")
+            a.replace("|C100|1|0||55|05|0|150||||", "|C100|1|0||55|05|0|150|||");
+        else
+            a.replace(c.de, c.para);
+        const SpedVerificacao v = verificarEfdIcmsIpi(a);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
+    }
+    // C110 after C160 breaks the children's order; C101 needs layout 010.
+    QByteArray fora = arquivo;
+    fora.replace("|C110|004953|Pedido 77|\r\n", "").replace("|C160|||0|0,00|0,00||\r\n", "|C160|||0|0,00|0,00||\r\n|C110|004953|Pedido 77|\r\n");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("C110 fora da ordem")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+    QByteArray c101 = arquivo;
+    c101.replace("|C110|", "|C101|1,00|2,00|0,00|\r\n|C110|").replace("|C990|8|", "|C990|9|").replace("|0000|010|0|01012016|", "|0000|009|0|01012015|")
+        .replace("|31012016|", "|31012015|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(c101).texto().contains("C101 só a partir do leiaute 010")) << verificarEfdIcmsIpi(c101).texto().toStdString();
 }
 
 TEST(Escrituracao_Registros, TradeNameCutTo60BeforeAccents_PhoneAndFaxTo10)
@@ -490,6 +883,21 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_FALSE(v.registro("0005").value(7).isEmpty()) << "the company's phone";
     EXPECT_GE(v.contar("0150"), 3);
     EXPECT_GE(v.contar("0190"), 1);
+    // Block C: the voided number, the cancelled invoice, the exit on credit with its text, titles
+    // and the carrier of its gate record, the NF-e exit's interstate shares.
+    EXPECT_EQ(v.registro("C001").value(1), "0");
+    int voided = 0, cancelled = 0;
+    for (const QStringList &l : v.registros) {
+        voided += l.value(0) == "C100" && l.value(5) == "05";
+        cancelled += l.value(0) == "C100" && l.value(5) == "02";
+    }
+    EXPECT_EQ(voided, 1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(v.contar("C110"), 1);
+    EXPECT_EQ(v.registro("C140").join('|'), "C140|0|00||16961|3|9450,00");
+    EXPECT_EQ(v.contar("C141"), 3);
+    EXPECT_EQ(v.registro("C160").join('|'), "C160|04599754000160|CKX4215|4|12345,00|12100,00|SP");
+    EXPECT_EQ(v.registro("C101").join('|'), "C101|50,00|300,00|0,00");
 }
 
 } // namespace

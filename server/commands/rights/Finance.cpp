@@ -66,10 +66,11 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Banco"),
             anyone("FI_Parametro"),
             // Receivable titles: the third party's financial history, the credit analysis, the
-            // invoice (instalments, cancellation), finance and the goods receipt (its payable titles)
-            // with the report of invoice entries (their first due dates).
+            // invoice (instalments, cancellation), finance, the goods receipt (its payable titles)
+            // with the report of invoice entries (their first due dates), and the tax files (a
+            // document's titles in the EFD file).
             readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI"), {latin("CO_Recebimento"), 0, false},
-                                  {latin("CO_Relatorio_Entrada_Notas_Fiscais"), 0, false}}),
+                                  {latin("CO_Relatorio_Entrada_Notas_Fiscais"), 0, false}, area("Livros_Fiscais")}),
             readers("FI_Solicitacao_Verba", {area("FI")}),
             // The codes of titles, accounts and movements: the finance windows' lookups.
             anyone("FI_Especie_Titulo"),
