@@ -18,6 +18,9 @@ void Visualizar_Relatorio_Recebimento(vx::report::PageModel Paginas, QWidget *Do
 // An integer expression as text of Digitos digits with leading zeros ("9101" to "00009101").
 QString Zeros_a_Esquerda_SQL(const QString &Expressao, int Digitos);
 
+// The current company's trade name, for the page headers that show it.
+QString Nome_Fantasia_Empresa_Recebimento();
+
 // A report form over the rows of a window (cdsRelatorio, given a clone of its cursor): A4 with
 // the company (qrlEmpresa) and the title (qrlTitulo) in the page header, and the page footer with
 // the issue, Rotulo followed by the printing user, and the page number. The company, the issue
@@ -36,11 +39,13 @@ protected:
     TRelatorio_Recebimento(const QString &Titulo, vx::report::Orientation Orientacao, const QString &Rotulo, bool Pdf = true);
     // The company the page header names.
     virtual QString Empresa() const = 0;
+    // The title the page header shows: the fixed one unless a report completes it.
+    virtual QString Titulo() const { return titulo_; }
     double Largura() const { return qrptRelatorio.pageSetup().printableRect().width(); }
 
 private:
     vx::report::DataSetRows rows_;
     QDateTime emissao_;
-    QString empresa_, responsavel_;
+    QString titulo_, empresa_, responsavel_;
     bool pdf_;
 };

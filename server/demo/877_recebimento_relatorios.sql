@@ -53,3 +53,30 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeir
    '2026-12-04 10:00:00', 6.200),
   (1, 'A', 8772, 3001, 'A', 8772, 1, 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 3000, 4, 3, '1', 87720, '2026-12-01 00:00:00',
    '2026-12-02 14:00:00', 5.000);
+
+-- Supplier punctuality: Usiminas's coils of order 8775, expected in October and November and
+-- received on 14 October and 18 November, and the processing of production order 12301 (its first
+-- step, without expected date) received on 20 November.
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terceiro, ID_Terceiro_Entrega, Data_Incl_Pedido_Compra,
+                       ID_Resp_Incl_Pedido_Compra, ID_Condicao_Pagamento, ID_Status_Pedido_Compra, ID_Responsavel_Aquisicao) VALUES
+  (8775, 1, 1, 3003, 3001, '2026-09-20 09:00:00', 1, 2, 3, 2),
+  (8776, 1, 11, 3003, 3001, '2026-11-02 09:00:00', 1, 2, 3, 2);
+
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa, ID_Produto, Codigo_Unidade, Quantidade_Pedido, Preco_Pedido,
+                            Data_Previsao_Entrega, ID_CO_Status_Pedido_Item, ID_Ordem_Producao, ID_Ordem_Producao_Processo) VALUES
+  (8775, 1, 1, 4, 'TON', 12.000, 4800.00, '2026-10-10 00:00:00', 3, NULL, NULL),
+  (8775, 2, 1, 4, 'TON', 12.000, 4800.00, '2026-11-10 00:00:00', 3, NULL, NULL),
+  (8776, 1, 1, NULL, 'TON', 12.450, 180.00, '2026-11-15 00:00:00', 3, 12301, 1);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb, Peso_Total_Receb) VALUES
+  (8775, 1, 3003, 3003, '1', 91775, '2026-10-12 00:00:00', '2026-10-14 10:00:00', '2026-10-14 00:00:00', 2, 55, '2.101', 2, 57600.00, 12.000),
+  (8776, 1, 3003, 3003, '1', 91776, '2026-11-16 00:00:00', '2026-11-18 10:00:00', '2026-11-18 00:00:00', 2, 55, '2.101', 2, 55200.00, 11.500),
+  (8777, 1, 3003, 3003, '1', 91777, '2026-11-19 00:00:00', '2026-11-20 10:00:00', '2026-11-20 00:00:00', 2, 55, '2.124', 2, 2241.00, 12.450);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, ID_Pedido_Compra,
+                                 ID_Pedido_Compra_Item, Quantidade_Recebida, Codigo_Unidade, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (8775, 1, 1, 1, 4, 8775, 1, 12.000, 'TON', 'A', 1001),
+  (8776, 1, 1, 1, 4, 8775, 2, 11.500, 'TON', 'A', 1002),
+  (8777, 1, 1, 1, NULL, 8776, 1, 12.450, 'TON', NULL, NULL);

@@ -4,6 +4,7 @@
 
 #include "client/production/tests/Previa_Relatorio.h"
 #include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
+#include "client/purchasing/UfrmCO_Controle_de_Pontualidade_de_Fornecedores.h"
 #include "client/purchasing/UfrmCO_Procura_Entradas_por_Transportadora.h"
 #include "client/purchasing/UfrmCO_Relatorio_Entrada_Nota_Fiscal.h"
 #include "client/purchasing/UfrmNF_em_Transito_Entrada.h"
@@ -20,6 +21,7 @@
 #include "server/core/dialect/SqlDialect.h"
 #include "tests/support/SchemaDatabases.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,12 +102,43 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
   (1, 'B', 107, 1, 'BOBINA B107', 900, 3001, '1', 7007, '2024-06-12 00:00:00', '2024-06-12 10:00:00', 2, NULL, NULL);
 )");
 
+// Company 1, supplier Gama (CFOP set "1.101" purchases, "1.124" processing), finalised receipts
+// of March: 9021 and 9022 against order item 60/1 expected on 1 March, with lots, 10,5 and 4,25 t;
+// 9023 without lot and 9024 without payment condition (order item 60/2); 9025 processing two
+// steps of production order 700, the first expected on 8 March, the second without date; 9026
+// still being entered.
+const QString kPontualidade_Fixture = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (3003, 1, 'Gama', 'Siderúrgica Gama SA');
+INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa) VALUES (1, 1);
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro) VALUES (60, 1, 3003), (61, 1, 3003);
+INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa) VALUES (700, 1);
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Data_Previsao_Processo) VALUES
+  (700, 1, 1, '2024-03-08 00:00:00'), (700, 2, 1, NULL);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa, Data_Previsao_Entrega, ID_Ordem_Producao, ID_Ordem_Producao_Processo) VALUES
+  (60, 1, 1, '2024-03-01 00:00:00', NULL, NULL), (60, 2, 1, '2024-02-20 00:00:00', NULL, NULL),
+  (61, 1, 1, '2024-03-01 00:00:00', 700, 1), (61, 2, 1, '2024-03-01 00:00:00', 700, 2);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Chegada_NF_Receb, CFOPS_NF_Receb, ID_Condicao_Pagamento) VALUES
+  (9021, 1, 3003, 2, 8101, '2024-03-04 00:00:00', '2024-03-05 00:00:00', '1.101', 1),
+  (9022, 1, 3003, 2, 8102, '2024-03-19 00:00:00', '2024-03-20 00:00:00', '1.101', 1),
+  (9023, 1, 3003, 2, 8103, '2024-03-20 00:00:00', '2024-03-21 00:00:00', '1.101', 1),
+  (9024, 1, 3003, 2, 8104, '2024-03-21 00:00:00', '2024-03-22 00:00:00', '1.101', NULL),
+  (9025, 1, 3003, 2, 8105, '2024-03-24 00:00:00', '2024-03-25 00:00:00', '1.124', 1),
+  (9026, 1, 3003, 1, 8106, '2024-03-09 00:00:00', '2024-03-10 00:00:00', '1.101', 1);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Recebida,
+  Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (9021, 1, 1, 60, 1, 10.500, 'A', 201), (9022, 1, 1, 60, 1, 4.250, 'A', 202), (9023, 1, 1, 60, 2, 1.000, NULL, NULL),
+  (9024, 1, 1, 60, 2, 2.000, 'A', 204), (9025, 1, 1, 61, 1, 3.000, NULL, NULL), (9025, 2, 1, 61, 2, 2.000, NULL, NULL),
+  (9026, 1, 1, 60, 1, 7.000, 'A', 206);
+)");
+
 class Recebimento_Relatorios : public RegistroTeste {
 protected:
     Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
     {
         session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
-                              "CO_Relatorio_Entrada_Notas_Fiscais"});
+                              "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores"});
+        session.server.exec(kPontualidade_Fixture);
         vx::sql::setClock([] { return kAgora_Receb; });
     }
     ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
@@ -138,7 +171,8 @@ void periodoReceb(vx::DBDateEdit *inicial, vx::DBDateEdit *final_, const QDate &
 TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
 {
     for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
-                               "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal"}) {
+                               "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal",
+                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores"}) {
         bool aberta = false;
         modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
             aberta = true;
@@ -442,6 +476,70 @@ TEST_F(Recebimento_Relatorios, EntradaNF_VencimentoFornecedorETipo)
     EXPECT_EQ(coluna(v->cdsCO_Recebimento, "Numero_do_AR"), QStringList({"9001", "9002"}));
 }
 
+TEST_F(Recebimento_Relatorios, Pontualidade_DatasFaltandoOuSemLinhas_Avisa)
+{
+    struct Caso {
+        QDate de, ate;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {{}, QDate(2024, 3, 31), "Você deve informar as Datas de Chegada (Inicial e Final)!!!"},
+        {QDate(2024, 3, 1), {}, "A Data Final não pode ser menor do que a Data Inicial!!!"},
+        {QDate(2024, 3, 2), QDate(2024, 3, 1), "A Data Final não pode ser menor do que a Data Inicial!!!"},
+        {QDate(2024, 4, 1), QDate(2024, 4, 30), "Não existem registros a serem impressos com os parâmetros informados"},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+        periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, c.de, c.ate);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w.get(), "btnImprimir");
+        messages.verify();
+        EXPECT_TRUE(w->isVisible()) << c.mensagem;
+    }
+}
+
+TEST_F(Recebimento_Relatorios, Pontualidade_Compra_PorMesSomaEPorDiaSepara)
+{
+    auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+    periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    // Without lot, without payment condition and still being entered stay out.
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlTitulo"), "Controle de Pontualidade de Fornecedores: Compra");
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.text("qrlPeriodo"), "Período: 01/03/2024 até 31/03/2024");
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Gama"}));
+    EXPECT_EQ(p.texts("qrdbCFOPS_NF_Receb"), QStringList({"1.101"}));
+    EXPECT_EQ(p.texts("qrdbPrevisao"), QStringList({"2024-03"}));
+    EXPECT_EQ(p.texts("qrdbChegada"), QStringList({"2024-03"}));
+    EXPECT_EQ(p.texts("qrdbQtde_Total_Recebida"), QStringList({"14,750"}));
+    EXPECT_EQ(p.texts("qrdbUnidade"), QStringList({"TON"}));
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+
+    w->cbAnalise_Diaria->setChecked(true);
+    const vx::report::PageModel diario = previa(w.get(), "btnImprimir");
+    EXPECT_EQ(diario.page(0).texts("qrdbPrevisao"), QStringList({"2024-03-01", "2024-03-01"}));
+    EXPECT_EQ(diario.page(0).texts("qrdbChegada"), QStringList({"2024-03-05", "2024-03-20"}));
+    EXPECT_EQ(diario.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"10,500", "4,250"}));
+}
+
+TEST_F(Recebimento_Relatorios, Pontualidade_Beneficiamento_SemPrevisaoMostraAChegada)
+{
+    auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+    escolher(w->cbTipo_de_Operacao, QStringLiteral("Beneficiamento"));
+    w->cbAnalise_Diaria->setChecked(true);
+    periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, QDate(2024, 3, 1), QDate(2024, 3, 25));
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    const auto &p = modelo.page(0);
+    EXPECT_EQ(p.text("qrlTitulo"), "Controle de Pontualidade de Fornecedores: Beneficiamento");
+    EXPECT_EQ(p.texts("qrdbCFOPS_NF_Receb"), QStringList({"1.124", "1.124"}));
+    EXPECT_EQ(p.texts("qrdbPrevisao"), QStringList({"2024-03-08", "2024-03-25"}));
+    EXPECT_EQ(p.texts("qrdbChegada"), QStringList({"2024-03-25", "2024-03-25"}));
+    EXPECT_EQ(p.texts("qrdbQtde_Total_Recebida"), QStringList({"3,000", "2,000"}));
+}
+
 // The selects as the windows build them, run by the server on each database.
 TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
 {
@@ -450,9 +548,12 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
     const QString transito = TfrmNF_em_Transito_Entrada::Sentenca(1);
     const QString transportadoras = TfrmCO_Procura_Entradas_por_Transportadora::Sentenca(1);
     const QString entradas = TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(1) + QStringLiteral(" and A.ID_Recebimento In (9004, 9005)");
+    const QString compra = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, false, false, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const QString beneficiamento = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, true, true, QDate(2024, 3, 1), QDate(2024, 3, 31));
     vx::sql::setClock([] { return kAgora_Receb; });
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kReceb_Fixture);
+        core.database().script(kPontualidade_Fixture);
         if (core.database().backend() == vx::sql::Backend::PostgreSQL)
             core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
         EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
@@ -464,6 +565,10 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
                   QStringList({"9004|1200,000|Destinatário|Contagem", "9005|500,000|Destinatário|Betim", "9007|100,000|Emitente|Betim"}));
         EXPECT_EQ(Linhas_do_Select(core, entradas, {"Numero_do_AR", "Data_Primeiro_Vencimento", "Data_Chegada_NF_Receb"}),
                   QStringList({"9004|2024-04-11 00:00:00|2024-03-12 07:30:00", "9005||2024-03-14 00:00:00"}));
+        EXPECT_EQ(Linhas_do_Select(core, compra, {"Fornecedor", "CFOPS_NF_Receb", "Previsao", "Chegada", "Qtde_Total_Recebida"}),
+                  QStringList({"Gama|1.101|2024-03|2024-03|14,750"}));
+        EXPECT_EQ(Linhas_do_Select(core, beneficiamento, {"Previsao", "Chegada", "Qtde_Total_Recebida"}),
+                  QStringList({"2024-03-08|2024-03-25|3,000", "2024-03-25|2024-03-25|2,000"}));
     });
     vx::sql::setClock({});
 }
@@ -501,4 +606,14 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     periodoReceb(entradas->edtInicial_Entrada, entradas->edtFinal_Entrada, QDate(2026, 11, 17), QDate(2026, 11, 17));
     const vx::report::PageModel entrada = Previa_do_Clique(modals, entradas.get(), "btnFiltrar");
     EXPECT_EQ(entrada.page(0).texts("qrdbData_Primeiro_Vencimento"), QStringList({"16/12/2026"}));
+
+    auto pontualidade = std::make_unique<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>(&session.main());
+    showWindow(pontualidade.get());
+    periodoReceb(pontualidade->edtData_de_Chegada_Inicial, pontualidade->edtData_de_Chegada_Final, QDate(2026, 10, 1), QDate(2026, 11, 30));
+    const vx::report::PageModel compras = Previa_do_Clique(modals, pontualidade.get(), "btnImprimir");
+    EXPECT_EQ(compras.page(0).texts("qrdbChegada"), QStringList({"2026-10", "2026-11"}));
+    EXPECT_EQ(compras.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"12,000", "11,500"}));
+    escolher(pontualidade->cbTipo_de_Operacao, QStringLiteral("Beneficiamento"));
+    const vx::report::PageModel servicos = Previa_do_Clique(modals, pontualidade.get(), "btnImprimir");
+    EXPECT_EQ(servicos.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"12,450"}));
 }
