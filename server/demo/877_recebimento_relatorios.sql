@@ -80,3 +80,15 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
   (8775, 1, 1, 1, 4, 8775, 1, 12.000, 'TON', 'A', 1001),
   (8776, 1, 1, 1, 4, 8775, 2, 11.500, 'TON', 'A', 1002),
   (8777, 1, 1, 1, NULL, 8776, 1, 12.450, 'TON', NULL, NULL);
+
+-- Pending transfers: the Filial Sul's transfers 2/8775 and 2/8776 to the head office; the head
+-- office took in 2/8776 with receipt 8778 from the branch (third party 3004); 2/8775 is pending.
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, Data_Inclusao_NF_Fat, Data_Emissao_NF_Fat,
+                            Data_Saida_NF_Fat, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, Valor_Total_NF_Fat) VALUES
+  (2, 8775, 2, 3001, 55, '2026-11-24 14:00:00', '2026-11-24 00:00:00', '2026-11-24 15:00:00', 3, '5.152', 'N', 9600.00),
+  (2, 8776, 2, 3001, 55, '2026-11-10 14:00:00', '2026-11-10 00:00:00', '2026-11-10 15:00:00', 3, '5.152', 'N', 4800.00);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, Valor_Total_NF_Receb) VALUES
+  (8778, 1, 3004, 3004, '1', 8776, '2026-11-10 00:00:00', '2026-11-11 09:00:00', '2026-11-11 00:00:00', 2, 55, '1.152', 4800.00);

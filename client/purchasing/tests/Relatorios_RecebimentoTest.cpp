@@ -5,6 +5,7 @@
 #include "client/production/tests/Previa_Relatorio.h"
 #include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
 #include "client/purchasing/UfrmCO_Controle_de_Pontualidade_de_Fornecedores.h"
+#include "client/purchasing/UfrmCO_Controle_de_Transferencias_Pendentes.h"
 #include "client/purchasing/UfrmCO_Procura_Entradas_por_Transportadora.h"
 #include "client/purchasing/UfrmCO_Relatorio_Entrada_Nota_Fiscal.h"
 #include "client/purchasing/UfrmNF_em_Transito_Entrada.h"
@@ -132,13 +133,46 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
   (9026, 1, 1, 60, 1, 7.000, 'A', 206);
 )");
 
+// Companies 1 and 2 of group 1, each a third party of the other (3012 is company 1, 3013 company
+// 2). Invoices in status 3: 1/5701 (5.152) of company 1 to the branch, pending; 1/5702 (5.152)
+// taken in by the branch's receipt 9031 from company 1's CNPJ; 1/5703 a sale (5.101); 1/5704 in
+// status 2; 1/5705 (5.152) whose receipt 9032 is still being entered; 1/5706 (6.152) named as
+// outgoing invoice by an item of receipt 9033; 1/5707 (5.557) received from Alfa, its recipient,
+// by 9034; 2/5801 (5.152) of the branch to company 1, pending. The user may enter the branch.
+const QString kTransferencias_Fixture = QStringLiteral(R"(
+INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo Vandrelux');
+UPDATE PG_Empresa SET ID_Empresa_Grupo = 1, CNPJ_Empresa = '11111111000111' WHERE ID_Empresa = 1;
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, ID_Empresa_Grupo, CNPJ_Empresa) VALUES
+  (2, 'Vandrelux Aços Planos Ltda - Filial', 'Vandrelux Filial', 1, '22222222000122');
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (2, 1, 'S');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF) VALUES
+  (3012, 1, 'Vandrelux Matriz', 'Vandrelux Aços Planos Ltda', '11111111000111'),
+  (3013, 1, 'Vandrelux Filial', 'Vandrelux Aços Planos Ltda - Filial', '22222222000122');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (2, 2, 'Série Filial', '2020-01-01 00:00:00', '2');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, CFOPS_NF_Fat, ID_Status_Faturamento, Data_Emissao_NF_Fat, Data_Saida_NF_Fat) VALUES
+  (1, 5701, 1, 3013, '5.152', 3, '2024-04-02 00:00:00', '2024-04-03 08:00:00'),
+  (1, 5702, 1, 3013, '5.152', 3, '2024-04-05 00:00:00', '2024-04-05 09:00:00'),
+  (1, 5703, 1, 3001, '5.101', 3, '2024-04-06 00:00:00', '2024-04-06 09:00:00'),
+  (1, 5704, 1, 3013, '5.152', 2, '2024-04-07 00:00:00', '2024-04-07 09:00:00'),
+  (1, 5705, 1, 3013, '5.152', 3, '2024-04-08 00:00:00', '2024-04-09 09:00:00'),
+  (1, 5706, 1, 3001, '6.152', 3, '2024-04-10 00:00:00', '2024-04-10 09:00:00'),
+  (1, 5707, 1, 3001, '5.557', 3, '2024-04-11 00:00:00', '2024-04-11 09:00:00'),
+  (2, 5801, 2, 3012, '5.152', 3, '2024-04-04 00:00:00', '2024-04-04 10:00:00');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb) VALUES
+  (9031, 2, 3012, 2, 5702, '2024-04-05 00:00:00'), (9032, 2, 3012, 1, 5705, '2024-04-08 00:00:00'),
+  (9033, 1, 3001, 2, 77, '2024-04-12 00:00:00'), (9034, 1, 3001, 2, 5707, '2024-04-11 00:00:00');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida) VALUES (9033, 1, 1, 1, 5706);
+)");
+
 class Recebimento_Relatorios : public RegistroTeste {
 protected:
     Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
     {
         session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
-                              "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores"});
+                              "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores",
+                              "CO_Controle_de_Transferencias_Pendentes"});
         session.server.exec(kPontualidade_Fixture);
+        session.server.exec(kTransferencias_Fixture);
         vx::sql::setClock([] { return kAgora_Receb; });
     }
     ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
@@ -172,7 +206,7 @@ TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
 {
     for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
                                "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal",
-                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores"}) {
+                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores", "TfrmCO_Controle_de_Transferencias_Pendentes"}) {
         bool aberta = false;
         modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
             aberta = true;
@@ -540,6 +574,45 @@ TEST_F(Recebimento_Relatorios, Pontualidade_Beneficiamento_SemPrevisaoMostraAChe
     EXPECT_EQ(p.texts("qrdbQtde_Total_Recebida"), QStringList({"3,000", "2,000"}));
 }
 
+TEST_F(Recebimento_Relatorios, Transferencias_SoAsQueNenhumRecebimentoAtivoTomou)
+{
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5705"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Origem"), QStringList({"Vandrelux Matriz", "Vandrelux Matriz"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Destino"), QStringList({"Vandrelux Filial", "Vandrelux Filial"}));
+    EXPECT_EQ(w->cdsTransferencias_Pendentes.fieldByName(QStringLiteral("Data_da_Saída"))->asDateTime(), QDateTime(QDate(2024, 4, 3), QTime(8, 0)));
+
+    // The receipt being entered is finalised: the invoice leaves the list on the next click.
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 9032;"));
+    periodoReceb(w->edtSaida_Inicial, w->edtSaida_Final, QDate(2024, 4, 3), QDate(2024, 4, 3));
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701"}));
+    periodoReceb(w->edtEmissao_Inicial, w->edtEmissao_Final, QDate(2024, 4, 3), {});
+    click(w.get(), "btnFiltrar");
+    EXPECT_TRUE(w->cdsTransferencias_Pendentes.isEmpty());
+}
+
+TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliais_ANotaAbreComASuaEmpresa)
+{
+    JanelaSubstituta nota(QStringLiteral("TfrmFA_Nota_Fiscal"));
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    w->cbTodas_as_Filiais->setChecked(true);
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5801", "5705"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Origem"), QStringList({"Vandrelux Matriz", "Vandrelux Filial", "Vandrelux Matriz"}));
+
+    w->cdsTransferencias_Pendentes.locate(QStringLiteral("Nota_Fiscal"), vx::Value(qint64(5801)));
+    modals.expect("TfrmFA_Nota_Fiscal", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Empresa").toInt(), 2) << "the branch that issued it, not the current company";
+        EXPECT_EQ(j.property("ID_Serie").toInt(), 2);
+        EXPECT_EQ(j.property("ID_Nota_Fiscal").toInt(), 5801);
+        reject(j);
+    });
+    w->dbgControle_de_Transferencias_PendentesDblClick();
+    modals.verify();
+}
+
 // The selects as the windows build them, run by the server on each database.
 TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
 {
@@ -549,11 +622,13 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
     const QString transportadoras = TfrmCO_Procura_Entradas_por_Transportadora::Sentenca(1);
     const QString entradas = TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(1) + QStringLiteral(" and A.ID_Recebimento In (9004, 9005)");
     const QString compra = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, false, false, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const QString transferencias = TfrmCO_Controle_de_Transferencias_Pendentes::Sentenca(1, true) + QStringLiteral(" Order By A.ID_Nota_Fiscal");
     const QString beneficiamento = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, true, true, QDate(2024, 3, 1), QDate(2024, 3, 31));
     vx::sql::setClock([] { return kAgora_Receb; });
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kReceb_Fixture);
         core.database().script(kPontualidade_Fixture);
+        core.database().script(kTransferencias_Fixture);
         if (core.database().backend() == vx::sql::Backend::PostgreSQL)
             core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
         EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
@@ -569,6 +644,9 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
                   QStringList({"Gama|1.101|2024-03|2024-03|14,750"}));
         EXPECT_EQ(Linhas_do_Select(core, beneficiamento, {"Previsao", "Chegada", "Qtde_Total_Recebida"}),
                   QStringList({"2024-03-08|2024-03-25|3,000", "2024-03-25|2024-03-25|2,000"}));
+        EXPECT_EQ(Linhas_do_Select(core, transferencias, {"ID_Empresa", "Nota_Fiscal", "Origem", "Data_Emissão"}),
+                  QStringList({"1|5701|Vandrelux Matriz|2024-04-02 00:00:00", "1|5705|Vandrelux Matriz|2024-04-08 00:00:00",
+                               "2|5801|Vandrelux Filial|2024-04-04 00:00:00"}));
     });
     vx::sql::setClock({});
 }
@@ -616,4 +694,13 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     escolher(pontualidade->cbTipo_de_Operacao, QStringLiteral("Beneficiamento"));
     const vx::report::PageModel servicos = Previa_do_Clique(modals, pontualidade.get(), "btnImprimir");
     EXPECT_EQ(servicos.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"12,450"}));
+
+    auto transferencias = std::make_unique<TfrmCO_Controle_de_Transferencias_Pendentes>(&session.main());
+    showWindow(transferencias.get());
+    transferencias->cbTodas_as_Filiais->setChecked(true);
+    periodoReceb(transferencias->edtEmissao_Inicial, transferencias->edtEmissao_Final, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    click(transferencias.get(), "btnFiltrar");
+    const QStringList notas_filial = coluna(transferencias->cdsTransferencias_Pendentes, "Nota_Fiscal");
+    EXPECT_TRUE(notas_filial.contains(QStringLiteral("8775"))) << notas_filial.join(u',').toStdString();
+    EXPECT_FALSE(notas_filial.contains(QStringLiteral("8776"))) << "taken in by receipt 8778";
 }
