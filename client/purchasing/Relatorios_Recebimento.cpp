@@ -30,6 +30,24 @@ QString Zeros_a_Esquerda_SQL(const QString &Expressao, int Digitos)
              QString::number(Digitos));
 }
 
+std::optional<TEscolha_Compras> Procurar_Fornecedor_Recebimento(QWidget *Dono)
+{
+    std::optional<TEscolha_Compras> escolha;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono,
+        [](QWidget &j) {
+            j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
+            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
+        },
+        [&](QWidget &j) {
+            escolha.emplace();
+            escolha->ID = qMax(0, j.property("ID_Terceiro_Selecionado").toInt());
+            if (escolha->ID > 0)
+                escolha->Descricao = j.property("Razao_Social_Terceiro_Selecionado").toString().trimmed();
+        });
+    return escolha;
+}
+
 QString Nome_Fantasia_Empresa_Recebimento()
 {
     return Select_Generico_Valor_Geral(QStringLiteral("Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = ")

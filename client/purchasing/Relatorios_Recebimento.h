@@ -2,6 +2,8 @@
 // What the receiving reports share: their preview, the pieces of their selects that print numbers
 // with leading zeros, and the frame of their forms.
 
+#include "client/purchasing/Controles_Compras.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/DataSetRows.h"
 #include "platform/report/PageModel.h"
@@ -10,6 +12,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // The preview, maximised; without Pdf it offers only the spreadsheet export.
@@ -17,6 +21,10 @@ void Visualizar_Relatorio_Recebimento(vx::report::PageModel Paginas, QWidget *Do
 
 // An integer expression as text of Digitos digits with leading zeros ("9101" to "00009101").
 QString Zeros_a_Esquerda_SQL(const QString &Expressao, int Digitos);
+
+// The supplier search of the receiving filters (suppliers, without the CNPJ filter required):
+// nothing when it was cancelled, else the id chosen (0 when none) and its legal name trimmed.
+std::optional<TEscolha_Compras> Procurar_Fornecedor_Recebimento(QWidget *Dono);
 
 // The current company's trade name, for the page headers that show it.
 QString Nome_Fantasia_Empresa_Recebimento();

@@ -92,3 +92,25 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
                             CFOPS_NF_Receb, Valor_Total_NF_Receb) VALUES
   (8778, 1, 3004, 3004, '1', 8776, '2026-11-10 00:00:00', '2026-11-11 09:00:00', '2026-11-11 00:00:00', 2, 55, '1.152', 4800.00);
+
+-- Customer-owned material: Metalúrgica Alfa's coil A8779, bought by it from Usiminas and received
+-- here for processing by receipt 8779 on 25 November, with symbolic invoice 98779.
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Produto,
+                     Descricao_Lote, Espessura_Lote, Largura_Lote, ID_Operacao_Entrada, ID_Fornecedor, Serie_NF_Recebimento,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Data_Entrada_Lote, Quantidade_Lote, Numero_Lote_Fornecedor,
+                     Volume_da_Usina_Mat_Terceiros) VALUES
+  (1, 'A', 8779, 3002, 'A', 8779, 1, 'BOBINA SAE 1008 2,00 X 1200,00', 2.00, 1200, 4, 3003, '1', 91779, '2026-11-24 00:00:00',
+   '2026-11-25 10:00:00', 8.200, 'US-91779', 'V-0457');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, Valor_Total_NF_Receb) VALUES
+  (8779, 1, 3003, 3003, '1', 91779, '2026-11-24 00:00:00', '2026-11-25 09:00:00', '2026-11-25 00:00:00', 2, 55, '1.901', 39360.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, Quantidade_Recebida,
+                                 Codigo_Unidade, Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item, Valor_Total_Recebido,
+                                 Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (8779, 1, 1, 1, 1, 8.200, 'TON', 36900.00, 2460.00, 39360.00, 'A', 8779);
+
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
+  (8779, 1, 98779, 98779);

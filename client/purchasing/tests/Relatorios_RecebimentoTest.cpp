@@ -6,6 +6,7 @@
 #include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
 #include "client/purchasing/UfrmCO_Controle_de_Pontualidade_de_Fornecedores.h"
 #include "client/purchasing/UfrmCO_Controle_de_Transferencias_Pendentes.h"
+#include "client/purchasing/UfrmCO_Materiais_Terceiros_NF_Recebidas.h"
 #include "client/purchasing/UfrmCO_Procura_Entradas_por_Transportadora.h"
 #include "client/purchasing/UfrmCO_Relatorio_Entrada_Nota_Fiscal.h"
 #include "client/purchasing/UfrmNF_em_Transito_Entrada.h"
@@ -164,15 +165,41 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_R
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida) VALUES (9033, 1, 1, 1, 5706);
 )");
 
+// Material of Alfa (3001) held for processing, received from Gama: receipt 9041 entered on 10 May
+// with lot C301 (symbolic invoice 770, 1.000,00 of goods and 50,00 of IPI) and C302 (no symbolic
+// invoice, no IPI); 9042 with Beta's lot C303; 9043 with C304 entered in June. The company's own
+// third party is 3012 (the transfers' fixture).
+const QString kTerceiros_Fixture = QStringLiteral(R"(
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3012 WHERE ID_Empresa = 1;
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
+  Volume_da_Usina_Mat_Terceiros) VALUES
+  (1, 'C', 301, 1, 'BOBINA DE TERCEIRO C301', 3001, 3003, 'US-88121', 'V-12'),
+  (1, 'C', 302, 1, 'BOBINA DE TERCEIRO C302', 3001, 3003, 'US-88122', NULL),
+  (1, 'C', 303, 1, 'BOBINA DE TERCEIRO C303', 3002, 3003, 'US-88123', NULL),
+  (1, 'C', 304, 1, 'BOBINA DE TERCEIRO C304', 3001, 3003, 'US-88124', NULL);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Entrada_NF_Receb, CFOPS_NF_Receb) VALUES
+  (9041, 1, 3003, 2, 6101, '2024-05-09 00:00:00', '2024-05-10 09:00:00', '1.901'),
+  (9042, 1, 3003, 2, 6102, '2024-05-11 00:00:00', '2024-05-12 09:00:00', '1.901'),
+  (9043, 1, 3003, 2, 6103, '2024-05-31 00:00:00', '2024-06-01 09:00:00', '1.901');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, Quantidade_Recebida, Valor_Mercadoria_Receb_Item,
+  IPI_Valor_Total_Receb_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (9041, 1, 1, 5.500, 1000.00, 50.00, 'C', 301), (9041, 2, 1, 2.000, 300.00, NULL, 'C', 302),
+  (9042, 1, 1, 1.000, 100.00, 0, 'C', 303), (9043, 1, 1, 1.000, 100.00, 0, 'C', 304);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
+  (9041, 1, 1, 770);
+)");
+
 class Recebimento_Relatorios : public RegistroTeste {
 protected:
     Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
     {
         session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
                               "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores",
-                              "CO_Controle_de_Transferencias_Pendentes"});
+                              "CO_Controle_de_Transferencias_Pendentes", "CO_Materiais_Terceiros_NF_Recebidas"});
         session.server.exec(kPontualidade_Fixture);
         session.server.exec(kTransferencias_Fixture);
+        session.server.exec(kTerceiros_Fixture);
         vx::sql::setClock([] { return kAgora_Receb; });
     }
     ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
@@ -206,7 +233,8 @@ TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
 {
     for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
                                "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal",
-                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores", "TfrmCO_Controle_de_Transferencias_Pendentes"}) {
+                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores", "TfrmCO_Controle_de_Transferencias_Pendentes",
+                               "TfrmCO_Materiais_Terceiros_NF_Recebidas"}) {
         bool aberta = false;
         modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
             aberta = true;
@@ -613,6 +641,76 @@ TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliais_ANotaAbreComASuaEmp
     modals.verify();
 }
 
+TEST_F(Recebimento_Relatorios, Terceiros_SemProprietarioSemDatasOuSemLinhas_Avisa)
+{
+    JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    messages.expect(Information, QStringLiteral("Obrigatório selecionar o Cliente"));
+    click(w.get(), "btnImprimir");
+    messages.verify();
+
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) {
+        EXPECT_EQ(b.property("ID_Tipo_Terceiro_Padrao").toInt(), 2);
+        EXPECT_FALSE(b.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+        b.setProperty("ID_Terceiro_Selecionado", 3002);
+        b.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Comercial Beta Ltda "));
+        accept(b);
+    });
+    click(w.get(), "btnBuscar_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(w->ID_Proprietario_do_Lote, 3002);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Comercial Beta Ltda");
+
+    auto v = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    v->ID_Proprietario_do_Lote = 3002;
+    periodoReceb(v->edtData_Inicial, v->edtData_Final, QDate(2024, 5, 1), {});
+    messages.expect(Information, QStringLiteral("Obrigatório informar a Data Inicial e Data Final"));
+    click(v.get(), "btnImprimir");
+    messages.verify();
+
+    // Beta's lot came in May: in June there is nothing; a No stops before the select.
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 6, 1), QDate(2024, 6, 30));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    messages.expect(Information, QStringLiteral("Não há recebimentos para o Terceiro neste período!!!"));
+    click(w.get(), "btnImprimir");
+    messages.verify();
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::No);
+    click(w.get(), "btnImprimir");
+    messages.verify();
+}
+
+TEST_F(Recebimento_Relatorios, Terceiros_OsLotesDoProprietarioRecebidosNoPeriodo)
+{
+    auto w = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    w->ID_Proprietario_do_Lote = 3001;
+    w->edtProprietario_Lote->setText(QStringLiteral("Metalúrgica Alfa Ltda"));
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    messages.verify();
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlTitulo"), "Materiais de Terceiros - Notas Fiscais Recebidas (Materiais Detalhados)");
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.text("qrlProprietario_Lote"), "Metalúrgica Alfa Ltda");
+    EXPECT_EQ(p.text("qrlPeriodo_Emissao"), "Emissão das Notas Fiscais: 01/05/2024 até 31/05/2024");
+    // Beta's lot and the lot entered in June stay out.
+    EXPECT_EQ(p.texts("qrdbNumero_Lote"), QStringList({"C000301", "C000302"}));
+    EXPECT_EQ(p.texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"770", ""}));
+    EXPECT_EQ(p.texts("qrdbValor_Mercadoria"), QStringList({"1.050,00", "300,00"}));
+    EXPECT_EQ(p.texts("qrdbQuantidade_Recebida"), QStringList({"5,500", "2,000"}));
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Siderúrgica Gama SA", "Siderúrgica Gama SA"}));
+    EXPECT_EQ(p.texts("qrdbNumero_Lote_Fornecedor"), QStringList({"US-88121", "US-88122"}));
+    EXPECT_EQ(p.texts("qrdbVolume_da_Usina_Mat_Terceiros"), QStringList({"V-12", ""}));
+    EXPECT_EQ(p.texts("qrdbData_Entrada"), QStringList({"10/05/2024", "10/05/2024"}));
+    EXPECT_EQ(p.texts("qrdbCFOP"), QStringList({"1.901", "1.901"}));
+    EXPECT_EQ(p.texts("qrdbID_Recebimento"), QStringList({"9041", "9041"}));
+    EXPECT_TRUE(p.texts("qrsTotal_Valor_Mercadoria").isEmpty()) << "no totals";
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+}
+
 // The selects as the windows build them, run by the server on each database.
 TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
 {
@@ -623,12 +721,14 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
     const QString entradas = TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(1) + QStringLiteral(" and A.ID_Recebimento In (9004, 9005)");
     const QString compra = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, false, false, QDate(2024, 3, 1), QDate(2024, 3, 31));
     const QString transferencias = TfrmCO_Controle_de_Transferencias_Pendentes::Sentenca(1, true) + QStringLiteral(" Order By A.ID_Nota_Fiscal");
+    const QString terceiros = TfrmCO_Materiais_Terceiros_NF_Recebidas::Sentenca(1, 3001, QDate(2024, 5, 1), QDate(2024, 5, 31));
     const QString beneficiamento = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, true, true, QDate(2024, 3, 1), QDate(2024, 3, 31));
     vx::sql::setClock([] { return kAgora_Receb; });
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kReceb_Fixture);
         core.database().script(kPontualidade_Fixture);
         core.database().script(kTransferencias_Fixture);
+        core.database().script(kTerceiros_Fixture);
         if (core.database().backend() == vx::sql::Backend::PostgreSQL)
             core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
         EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
@@ -647,6 +747,8 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
         EXPECT_EQ(Linhas_do_Select(core, transferencias, {"ID_Empresa", "Nota_Fiscal", "Origem", "Data_Emissão"}),
                   QStringList({"1|5701|Vandrelux Matriz|2024-04-02 00:00:00", "1|5705|Vandrelux Matriz|2024-04-08 00:00:00",
                                "2|5801|Vandrelux Filial|2024-04-04 00:00:00"}));
+        EXPECT_EQ(Linhas_do_Select(core, terceiros, {"Numero_Lote", "Nota_Fiscal_Simbolica_Numero", "Valor_Mercadoria", "Fornecedor"}),
+                  QStringList({"C000301|770|1050,000|Siderúrgica Gama SA", "C000302||300,000|Siderúrgica Gama SA"}));
     });
     vx::sql::setClock({});
 }
@@ -703,4 +805,15 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     const QStringList notas_filial = coluna(transferencias->cdsTransferencias_Pendentes, "Nota_Fiscal");
     EXPECT_TRUE(notas_filial.contains(QStringLiteral("8775"))) << notas_filial.join(u',').toStdString();
     EXPECT_FALSE(notas_filial.contains(QStringLiteral("8776"))) << "taken in by receipt 8778";
+
+    auto terceiros = std::make_unique<TfrmCO_Materiais_Terceiros_NF_Recebidas>(&session.main());
+    showWindow(terceiros.get());
+    terceiros->ID_Proprietario_do_Lote = 3002;
+    periodoReceb(terceiros->edtData_Inicial, terceiros->edtData_Final, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    const vx::report::PageModel recebidos = Previa_do_Clique(modals, terceiros.get(), "btnImprimir");
+    messages.verify();
+    EXPECT_EQ(recebidos.page(0).texts("qrdbNumero_Lote"), QStringList({"A008779"}));
+    EXPECT_EQ(recebidos.page(0).texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"98779"}));
+    EXPECT_EQ(recebidos.page(0).texts("qrdbValor_Mercadoria"), QStringList({"39.360,00"}));
 }
