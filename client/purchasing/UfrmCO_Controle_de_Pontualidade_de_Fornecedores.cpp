@@ -44,28 +44,28 @@ TfrmCO_Controle_de_Pontualidade_de_Fornecedores::TfrmCO_Controle_de_Pontualidade
 QString TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(int ID_Empresa, bool Beneficiamento, bool Diaria, const QDate &Inicial,
                                                                   const QDate &Final)
 {
-    // Style 120 cut to 10 characters is the day, to 7 the month.
-    const QString corte = QStringLiteral("Convert(varchar(%1), %2, 120)").arg(Diaria ? 10 : 7);
-    const QString previsao = Beneficiamento ? QStringLiteral("IsNull(P.Data_Previsao_Processo, R.Data_Chegada_NF_Receb)")
-                                            : QStringLiteral("PI.Data_Previsao_Entrega");
-    const QString grupo = QStringLiteral("T.Nome_Fantasia, R.CFOPS_NF_Receb, %1, %2").arg(corte.arg(previsao), corte.arg(QStringLiteral("R.Data_Chegada_NF_Receb")));
-    QString sql = QStringLiteral(
-                      "Select T.Nome_Fantasia as Fornecedor, R.CFOPS_NF_Receb, %1 as Previsao, %2 as Chegada,"
-                      " Sum(RI.Quantidade_Recebida) as Qtde_Total_Recebida"
-                      " From CO_Recebimento R"
-                      " Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = R.ID_Recebimento"
-                      " Inner Join CO_Pedido_Item PI On PI.ID_Pedido_Compra = RI.ID_Pedido_Compra and PI.ID_Pedido_Compra_Item = RI.ID_Pedido_Compra_Item"
-                      " Inner Join PG_Terceiro T On T.ID_Terceiro = R.ID_Terceiro")
-                      .arg(corte.arg(previsao), corte.arg(QStringLiteral("R.Data_Chegada_NF_Receb")));
-    if (Beneficiamento)
-        sql += QStringLiteral(" Inner Join PR_Ordem_Producao_Processo P On P.ID_Ordem_Producao = PI.ID_Ordem_Producao"
-                              " and P.ID_Ordem_Producao_Proc = PI.ID_Ordem_Producao_Processo");
-    sql += QStringLiteral(" Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and R.Data_Chegada_NF_Receb >= %2 and R.Data_Chegada_NF_Receb <= %3")
-               .arg(vx::sqlNumber(ID_Empresa), vx::sqlDate(Inicial), vx::sqlPeriodEnd(Final));
-    sql += Beneficiamento ? QStringLiteral(" and IsNull(PI.ID_Ordem_Producao, 0) > 0")
-                          : QStringLiteral(" and IsNull(PI.ID_Ordem_Producao, 0) = 0 and IsNull(RI.Controle_Lote_ID_Lote, 0) > 0"
-                                           " and IsNull(R.ID_Condicao_Pagamento, 0) > 0");
-    return sql + QStringLiteral(" Group By ") + grupo + QStringLiteral(" Order By Fornecedor, CFOPS_NF_Receb, Previsao, Chegada");
+    // Style 120 cut to 10 characters is the day, to 7 the month. A processing step without
+    // expected date counts as expected on the arrival.
+    const QString previsao = QStringLiteral(
+        "Convert(varchar(%1), Case When %2 = 1 Then IsNull(P.Data_Previsao_Processo, R.Data_Chegada_NF_Receb) Else PI.Data_Previsao_Entrega End, 120)");
+    const QString chegada = QStringLiteral("Convert(varchar(%1), R.Data_Chegada_NF_Receb, 120)");
+    return QStringLiteral(
+               "Select T.Nome_Fantasia as Fornecedor, R.CFOPS_NF_Receb, %1 as Previsao, %2 as Chegada,"
+               " Sum(RI.Quantidade_Recebida) as Qtde_Total_Recebida"
+               " From CO_Recebimento R"
+               " Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = R.ID_Recebimento"
+               " Inner Join CO_Pedido_Item PI On PI.ID_Pedido_Compra = RI.ID_Pedido_Compra and PI.ID_Pedido_Compra_Item = RI.ID_Pedido_Compra_Item"
+               " Inner Join PG_Terceiro T On T.ID_Terceiro = R.ID_Terceiro"
+               " Left Join PR_Ordem_Producao_Processo P On P.ID_Ordem_Producao = PI.ID_Ordem_Producao"
+               " and P.ID_Ordem_Producao_Proc = PI.ID_Ordem_Producao_Processo"
+               " Where R.ID_Empresa = %3 and R.ID_Status_Recebimento = 2 and R.Data_Chegada_NF_Receb >= %4 and R.Data_Chegada_NF_Receb <= %5"
+               " and ((%6 = 1 and IsNull(PI.ID_Ordem_Producao, 0) > 0 and P.ID_Ordem_Producao Is Not Null)"
+               " or (%6 = 0 and IsNull(PI.ID_Ordem_Producao, 0) = 0 and IsNull(RI.Controle_Lote_ID_Lote, 0) > 0"
+               " and IsNull(R.ID_Condicao_Pagamento, 0) > 0))"
+               " Group By T.Nome_Fantasia, R.CFOPS_NF_Receb, %1, %2"
+               " Order By Fornecedor, CFOPS_NF_Receb, Previsao, Chegada")
+        .arg(previsao.arg(Diaria ? 10 : 7).arg(Beneficiamento ? 1 : 0), chegada.arg(Diaria ? 10 : 7), vx::sqlNumber(ID_Empresa), vx::sqlDate(Inicial),
+             vx::sqlPeriodEnd(Final), vx::sqlNumber(Beneficiamento ? 1 : 0));
 }
 
 void TfrmCO_Controle_de_Pontualidade_de_Fornecedores::btnImprimirClick()

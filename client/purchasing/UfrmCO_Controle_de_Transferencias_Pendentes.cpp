@@ -23,8 +23,8 @@ TfrmCO_Controle_de_Transferencias_Pendentes::TfrmCO_Controle_de_Transferencias_P
     setWindowTitle(QStringLiteral("Controle de Transferências Pendentes"));
     resize(900, 480);
     using FT = vx::FieldType;
-    vx::declareFields(cdsTransferencias_Pendentes, {{"Origem", "Origem", FT::String, 30},
-                                                    {"Destino", "Destino", FT::String, 30},
+    vx::declareFields(cdsTransferencias_Pendentes, {{"Origem", "Origem", FT::String, 60},
+                                                    {"Destino", "Destino", FT::String, 20},
                                                     {"ID_Serie", "Série", FT::Integer},
                                                     {"Nota_Fiscal", "Nota Fiscal", FT::Integer},
                                                     {"Data_Emissão", "Emissão", FT::DateTime},
@@ -62,25 +62,23 @@ QString TfrmCO_Controle_de_Transferencias_Pendentes::Sentenca(int ID_Empresa, bo
     // CNPJ) or from the invoice's recipient, or one whose item names the invoice as its outgoing
     // one, has taken the transfer in.
     const QString mesma_nota = QStringLiteral(" and R.Nota_Fiscal_Receb = A.ID_Nota_Fiscal and R.Data_Emissao_NF_Receb = A.Data_Emissao_NF_Fat)");
-    const QString empresas = Todas_as_Filiais
-                                 ? QStringLiteral("In (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="
-                                                  " (Select E.ID_Empresa_Grupo From PG_Empresa E Where E.ID_Empresa = %1))")
-                                       .arg(vx::sqlNumber(ID_Empresa))
-                                 : QStringLiteral("= ") + vx::sqlNumber(ID_Empresa);
     return QStringLiteral(
                "Select O.Nome_Fantasia_Empresa as Origem, T.Nome_Fantasia as Destino, A.ID_Empresa, A.ID_Serie, A.ID_Nota_Fiscal as Nota_Fiscal,"
                " A.Data_Emissao_NF_Fat as [Data_Emissão], A.Data_Saida_NF_Fat as [Data_da_Saída]"
                " From FA_Nota_Fiscal A"
                " Inner Join PG_Empresa O On O.ID_Empresa = A.ID_Empresa"
                " Left Join PG_Terceiro T On T.ID_Terceiro = A.ID_Terceiro"
-               " Where A.ID_Empresa %1 and A.ID_Status_Faturamento = 3"
+               // A company outside any group still lists its own.
+               " Where A.ID_Empresa In (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa = %1 or (%3 = 1 and G.ID_Empresa_Grupo ="
+               " (Select E.ID_Empresa_Grupo From PG_Empresa E Where E.ID_Empresa = %1)))"
+               " and A.ID_Status_Faturamento = 3"
                " and SubString(A.CFOPS_NF_Fat, 3, 3) In ('151', '152', '552', '557')"
                " and Not Exists (Select 1 From CO_Recebimento R Inner Join PG_Terceiro RT On RT.ID_Terceiro = R.ID_Terceiro"
                " Where R.ID_Status_Recebimento = 2 and RT.CNPJ_CPF = O.CNPJ_Empresa%2"
                " and Not Exists (Select 1 From CO_Recebimento R Where R.ID_Status_Recebimento = 2 and R.ID_Terceiro = A.ID_Terceiro%2"
                " and Not Exists (Select 1 From CO_Recebimento R Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = R.ID_Recebimento"
                " Where R.ID_Status_Recebimento = 2 and RI.ID_Serie_NF_Saida = A.ID_Serie and RI.ID_Nota_Fiscal_Saida = A.ID_Nota_Fiscal)")
-        .arg(empresas, mesma_nota);
+        .arg(vx::sqlNumber(ID_Empresa), mesma_nota, vx::sqlNumber(Todas_as_Filiais ? 1 : 0));
 }
 
 void TfrmCO_Controle_de_Transferencias_Pendentes::btnFiltrarClick()

@@ -641,6 +641,15 @@ TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliais_ANotaAbreComASuaEmp
     modals.verify();
 }
 
+TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliaisSemGrupo_ListaAsDaEmpresa)
+{
+    session.server.exec(QStringLiteral("UPDATE PG_Empresa SET ID_Empresa_Grupo = NULL;"));
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    w->cbTodas_as_Filiais->setChecked(true);
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5705"}));
+}
+
 TEST_F(Recebimento_Relatorios, Terceiros_SemProprietarioSemDatasOuSemLinhas_Avisa)
 {
     JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
