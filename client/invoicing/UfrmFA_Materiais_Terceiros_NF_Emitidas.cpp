@@ -2,6 +2,7 @@
 
 #include "client/invoicing/UrptFA_Materiais_Terceiros_NF_Emitidas.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Materiais_Terceiros.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
@@ -115,15 +116,7 @@ QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Materiais(int ID_Empres
 
 void TfrmFA_Materiais_Terceiros_NF_Emitidas::btnImprimirClick()
 {
-    if (ID_Proprietario_do_Lote <= 0) {
-        vx::information(QStringLiteral("Obrigatório selecionar o Cliente"));
-        return;
-    }
-    if (edtData_Inicial->isEmpty() || edtData_Final->isEmpty()) {
-        vx::information(QStringLiteral("Obrigatório informar a Data Inicial e Data Final"));
-        return;
-    }
-    if (!vx::confirm(QStringLiteral("Confirma o processamento?")))
+    if (!Confirmar_Materiais_Terceiros(ID_Proprietario_do_Lote, edtData_Inicial, edtData_Final))
         return;
     vx::information(QStringLiteral("Este relatório somente lista os Materiais de Terceiros devolvidos ao mesmo devidamente beneficiados. "
                                    "Para listar Retornos Sem Condições de Beneficiamento deve ser utilizado o Relatório de Emissão de "
@@ -132,8 +125,7 @@ void TfrmFA_Materiais_Terceiros_NF_Emitidas::btnImprimirClick()
     TrptFA_Materiais_Terceiros_NF_Emitidas relatorio(this);
     relatorio.sSQL = sSQL;
     relatorio.Proprietario_Lote = QStringLiteral("Cliente - Proprietário do Lote: ") + Retornar_Nome_Fantasia_Terceiro(ID_Proprietario_do_Lote);
-    relatorio.Periodo_Emissao = QStringLiteral("Emissão das Notas Fiscais: ") + edtData_Inicial->date().toString(QStringLiteral("dd/MM/yyyy"))
-                                + QStringLiteral(" até ") + edtData_Final->date().toString(QStringLiteral("dd/MM/yyyy"));
+    relatorio.Periodo_Emissao = Periodo_Materiais_Terceiros(edtData_Inicial, edtData_Final);
     relatorio.Visualizar();
     accept();
 }

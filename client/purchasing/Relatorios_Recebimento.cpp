@@ -1,8 +1,10 @@
 #include "client/purchasing/Relatorios_Recebimento.h"
 
 #include "client/shell/Consultas.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
@@ -28,8 +30,33 @@ QString Zeros_a_Esquerda_SQL(const QString &Expressao, int Digitos)
              QString::number(Digitos));
 }
 
+std::optional<TEscolha_Compras> Procurar_Fornecedor_Recebimento(QWidget *Dono)
+{
+    std::optional<TEscolha_Compras> escolha;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono,
+        [](QWidget &j) {
+            j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
+            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
+        },
+        [&](QWidget &j) {
+            escolha.emplace();
+            escolha->ID = qMax(0, j.property("ID_Terceiro_Selecionado").toInt());
+            if (escolha->ID > 0)
+                escolha->Descricao = j.property("Razao_Social_Terceiro_Selecionado").toString().trimmed();
+        });
+    return escolha;
+}
+
+QString Nome_Fantasia_Empresa_Recebimento()
+{
+    return Select_Generico_Valor_Geral(QStringLiteral("Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = ")
+                                       + vx::sqlNumber(frmMain->Empresa_Atual))
+        .trimmed();
+}
+
 TRelatorio_Recebimento::TRelatorio_Recebimento(const QString &Titulo, Orientation Orientacao, const QString &Rotulo, bool Pdf)
-    : rows_(cdsRelatorio), pdf_(Pdf)
+    : rows_(cdsRelatorio), titulo_(Titulo), pdf_(Pdf)
 {
     Report &r = qrptRelatorio;
     r.setTitle(Titulo.trimmed());
@@ -44,7 +71,8 @@ TRelatorio_Recebimento::TRelatorio_Recebimento(const QString &Titulo, Orientatio
     cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 0, largura, 5}).setBold(true).setFontSize(10).setExpression([this](const ReportContext &) {
         return QVariant(empresa_);
     });
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 6, largura, 7}, Titulo)
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 6, largura, 7})
+        .setExpression([this](const ReportContext &) { return QVariant(this->Titulo()); })
         .setFontSize(12)
         .setBold(true)
         .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -4,6 +4,7 @@
 
 #include "client/purchasing/UfrmCO_Recebimento.h"
 
+#include "platform/format/Format.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>

@@ -58,16 +58,10 @@ TfrmCO_Relatorio_Entrada_Nota_Fiscal::TfrmCO_Relatorio_Entrada_Nota_Fiscal(QWidg
 
 void TfrmCO_Relatorio_Entrada_Nota_Fiscal::btnFornecedorClick()
 {
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [](QWidget &j) {
-            j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
-            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
-        },
-        [this](QWidget &j) {
-            ID_Terceiro = qMax(0, j.property("ID_Terceiro_Selecionado").toInt());
-            edtRazao_Social->setText(ID_Terceiro > 0 ? j.property("Razao_Social_Terceiro_Selecionado").toString().trimmed() : QString());
-        });
+    if (const auto fornecedor = Procurar_Fornecedor_Recebimento(this)) {
+        ID_Terceiro = fornecedor->ID;
+        edtRazao_Social->setText(fornecedor->Descricao);
+    }
 }
 
 QString TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(int ID_Empresa)

@@ -2,10 +2,8 @@
 
 #include "client/purchasing/Relatorios_Recebimento.h"
 #include "client/shell/Consultas.h"
-#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
-#include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
 #include "platform/system/Clock.h"
 
@@ -51,8 +49,4 @@ TrptCO_Relatorio_Entrada_Nota_Fiscal::TrptCO_Relatorio_Entrada_Nota_Fiscal()
 }
 
 QString TrptCO_Relatorio_Entrada_Nota_Fiscal::Empresa() const
-{
-    return Select_Generico_Valor_Geral(QStringLiteral("Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = ")
-                                       + vx::sqlNumber(frmMain->Empresa_Atual))
-        .trimmed();
-}
+{ return Nome_Fantasia_Empresa_Recebimento(); }

@@ -53,3 +53,64 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeir
    '2026-12-04 10:00:00', 6.200),
   (1, 'A', 8772, 3001, 'A', 8772, 1, 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 3000, 4, 3, '1', 87720, '2026-12-01 00:00:00',
    '2026-12-02 14:00:00', 5.000);
+
+-- Supplier punctuality: Usiminas's coils of order 8775, expected in October and November and
+-- received on 14 October and 18 November, and the processing of production order 12301 (its first
+-- step, without expected date) received on 20 November.
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terceiro, ID_Terceiro_Entrega, Data_Incl_Pedido_Compra,
+                       ID_Resp_Incl_Pedido_Compra, ID_Condicao_Pagamento, ID_Status_Pedido_Compra, ID_Responsavel_Aquisicao) VALUES
+  (8775, 1, 1, 3003, 3001, '2026-09-20 09:00:00', 1, 2, 3, 2),
+  (8776, 1, 11, 3003, 3001, '2026-11-02 09:00:00', 1, 2, 3, 2);
+
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa, ID_Produto, Codigo_Unidade, Quantidade_Pedido, Preco_Pedido,
+                            Data_Previsao_Entrega, ID_CO_Status_Pedido_Item, ID_Ordem_Producao, ID_Ordem_Producao_Processo) VALUES
+  (8775, 1, 1, 4, 'TON', 12.000, 4800.00, '2026-10-10 00:00:00', 3, NULL, NULL),
+  (8775, 2, 1, 4, 'TON', 12.000, 4800.00, '2026-11-10 00:00:00', 3, NULL, NULL),
+  (8776, 1, 1, NULL, 'TON', 12.450, 180.00, '2026-11-15 00:00:00', 3, 12301, 1);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb, Peso_Total_Receb) VALUES
+  (8775, 1, 3003, 3003, '1', 91775, '2026-10-12 00:00:00', '2026-10-14 10:00:00', '2026-10-14 00:00:00', 2, 55, '2.101', 2, 57600.00, 12.000),
+  (8776, 1, 3003, 3003, '1', 91776, '2026-11-16 00:00:00', '2026-11-18 10:00:00', '2026-11-18 00:00:00', 2, 55, '2.101', 2, 55200.00, 11.500),
+  (8777, 1, 3003, 3003, '1', 91777, '2026-11-19 00:00:00', '2026-11-20 10:00:00', '2026-11-20 00:00:00', 2, 55, '2.124', 2, 2241.00, 12.450);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, ID_Pedido_Compra,
+                                 ID_Pedido_Compra_Item, Quantidade_Recebida, Codigo_Unidade, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (8775, 1, 1, 1, 4, 8775, 1, 12.000, 'TON', 'A', 1001),
+  (8776, 1, 1, 1, 4, 8775, 2, 11.500, 'TON', 'A', 1002),
+  (8777, 1, 1, 1, NULL, 8776, 1, 12.450, 'TON', NULL, NULL);
+
+-- Pending transfers: the Filial Sul's transfers 2/8775 and 2/8776 to the head office; the head
+-- office took in 2/8776 with receipt 8778 from the branch (third party 3004); 2/8775 is pending.
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, Data_Inclusao_NF_Fat, Data_Emissao_NF_Fat,
+                            Data_Saida_NF_Fat, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, Valor_Total_NF_Fat) VALUES
+  (2, 8775, 2, 3001, 55, '2026-11-24 14:00:00', '2026-11-24 00:00:00', '2026-11-24 15:00:00', 3, '5.152', 'N', 9600.00),
+  (2, 8776, 2, 3001, 55, '2026-11-10 14:00:00', '2026-11-10 00:00:00', '2026-11-10 15:00:00', 3, '5.152', 'N', 4800.00);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, Valor_Total_NF_Receb) VALUES
+  (8778, 1, 3004, 3004, '1', 8776, '2026-11-10 00:00:00', '2026-11-11 09:00:00', '2026-11-11 00:00:00', 2, 55, '1.152', 4800.00);
+
+-- Customer-owned material: Metalúrgica Alfa's coil A8779, bought by it from Usiminas and received
+-- here for processing by receipt 8779 on 25 November, with symbolic invoice 98779.
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Produto,
+                     Descricao_Lote, Espessura_Lote, Largura_Lote, ID_Operacao_Entrada, ID_Fornecedor, Serie_NF_Recebimento,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Data_Entrada_Lote, Quantidade_Lote, Numero_Lote_Fornecedor,
+                     Volume_da_Usina_Mat_Terceiros) VALUES
+  (1, 'A', 8779, 3002, 'A', 8779, 1, 'BOBINA SAE 1008 2,00 X 1200,00', 2.00, 1200, 4, 3003, '1', 91779, '2026-11-24 00:00:00',
+   '2026-11-25 10:00:00', 8.200, 'US-91779', 'V-0457');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, Valor_Total_NF_Receb) VALUES
+  (8779, 1, 3003, 3003, '1', 91779, '2026-11-24 00:00:00', '2026-11-25 09:00:00', '2026-11-25 00:00:00', 2, 55, '1.901', 39360.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, Quantidade_Recebida,
+                                 Codigo_Unidade, Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item, Valor_Total_Recebido,
+                                 Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (8779, 1, 1, 1, 1, 8.200, 'TON', 36900.00, 2460.00, 39360.00, 'A', 8779);
+
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
+  (8779, 1, 98779, 98779);

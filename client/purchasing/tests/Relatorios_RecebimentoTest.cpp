@@ -4,6 +4,9 @@
 
 #include "client/production/tests/Previa_Relatorio.h"
 #include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
+#include "client/purchasing/UfrmCO_Controle_de_Pontualidade_de_Fornecedores.h"
+#include "client/purchasing/UfrmCO_Controle_de_Transferencias_Pendentes.h"
+#include "client/purchasing/UfrmCO_Materiais_Terceiros_NF_Recebidas.h"
 #include "client/purchasing/UfrmCO_Procura_Entradas_por_Transportadora.h"
 #include "client/purchasing/UfrmCO_Relatorio_Entrada_Nota_Fiscal.h"
 #include "client/purchasing/UfrmNF_em_Transito_Entrada.h"
@@ -20,6 +23,7 @@
 #include "server/core/dialect/SqlDialect.h"
 #include "tests/support/SchemaDatabases.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,12 +104,102 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
   (1, 'B', 107, 1, 'BOBINA B107', 900, 3001, '1', 7007, '2024-06-12 00:00:00', '2024-06-12 10:00:00', 2, NULL, NULL);
 )");
 
+// Company 1, supplier Gama (CFOP set "1.101" purchases, "1.124" processing), finalised receipts
+// of March: 9021 and 9022 against order item 60/1 expected on 1 March, with lots, 10,5 and 4,25 t;
+// 9023 without lot and 9024 without payment condition (order item 60/2); 9025 processing two
+// steps of production order 700, the first expected on 8 March, the second without date; 9026
+// still being entered.
+const QString kPontualidade_Fixture = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (3003, 1, 'Gama', 'Siderúrgica Gama SA');
+INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa) VALUES (1, 1);
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro) VALUES (60, 1, 3003), (61, 1, 3003);
+INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa) VALUES (700, 1);
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Data_Previsao_Processo) VALUES
+  (700, 1, 1, '2024-03-08 00:00:00'), (700, 2, 1, NULL);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa, Data_Previsao_Entrega, ID_Ordem_Producao, ID_Ordem_Producao_Processo) VALUES
+  (60, 1, 1, '2024-03-01 00:00:00', NULL, NULL), (60, 2, 1, '2024-02-20 00:00:00', NULL, NULL),
+  (61, 1, 1, '2024-03-01 00:00:00', 700, 1), (61, 2, 1, '2024-03-01 00:00:00', 700, 2);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Chegada_NF_Receb, CFOPS_NF_Receb, ID_Condicao_Pagamento) VALUES
+  (9021, 1, 3003, 2, 8101, '2024-03-04 00:00:00', '2024-03-05 00:00:00', '1.101', 1),
+  (9022, 1, 3003, 2, 8102, '2024-03-19 00:00:00', '2024-03-20 00:00:00', '1.101', 1),
+  (9023, 1, 3003, 2, 8103, '2024-03-20 00:00:00', '2024-03-21 00:00:00', '1.101', 1),
+  (9024, 1, 3003, 2, 8104, '2024-03-21 00:00:00', '2024-03-22 00:00:00', '1.101', NULL),
+  (9025, 1, 3003, 2, 8105, '2024-03-24 00:00:00', '2024-03-25 00:00:00', '1.124', 1),
+  (9026, 1, 3003, 1, 8106, '2024-03-09 00:00:00', '2024-03-10 00:00:00', '1.101', 1);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Recebida,
+  Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (9021, 1, 1, 60, 1, 10.500, 'A', 201), (9022, 1, 1, 60, 1, 4.250, 'A', 202), (9023, 1, 1, 60, 2, 1.000, NULL, NULL),
+  (9024, 1, 1, 60, 2, 2.000, 'A', 204), (9025, 1, 1, 61, 1, 3.000, NULL, NULL), (9025, 2, 1, 61, 2, 2.000, NULL, NULL),
+  (9026, 1, 1, 60, 1, 7.000, 'A', 206);
+)");
+
+// Companies 1 and 2 of group 1, each a third party of the other (3012 is company 1, 3013 company
+// 2). Invoices in status 3: 1/5701 (5.152) of company 1 to the branch, pending; 1/5702 (5.152)
+// taken in by the branch's receipt 9031 from company 1's CNPJ; 1/5703 a sale (5.101); 1/5704 in
+// status 2; 1/5705 (5.152) whose receipt 9032 is still being entered; 1/5706 (6.152) named as
+// outgoing invoice by an item of receipt 9033; 1/5707 (5.557) received from Alfa, its recipient,
+// by 9034; 2/5801 (5.152) of the branch to company 1, pending. The user may enter the branch.
+const QString kTransferencias_Fixture = QStringLiteral(R"(
+INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo Vandrelux');
+UPDATE PG_Empresa SET ID_Empresa_Grupo = 1, CNPJ_Empresa = '11111111000111' WHERE ID_Empresa = 1;
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, ID_Empresa_Grupo, CNPJ_Empresa) VALUES
+  (2, 'Vandrelux Aços Planos Ltda - Filial', 'Vandrelux Filial', 1, '22222222000122');
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (2, 1, 'S');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF) VALUES
+  (3012, 1, 'Vandrelux Matriz', 'Vandrelux Aços Planos Ltda', '11111111000111'),
+  (3013, 1, 'Vandrelux Filial', 'Vandrelux Aços Planos Ltda - Filial', '22222222000122');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (2, 2, 'Série Filial', '2020-01-01 00:00:00', '2');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, CFOPS_NF_Fat, ID_Status_Faturamento, Data_Emissao_NF_Fat, Data_Saida_NF_Fat) VALUES
+  (1, 5701, 1, 3013, '5.152', 3, '2024-04-02 00:00:00', '2024-04-03 08:00:00'),
+  (1, 5702, 1, 3013, '5.152', 3, '2024-04-05 00:00:00', '2024-04-05 09:00:00'),
+  (1, 5703, 1, 3001, '5.101', 3, '2024-04-06 00:00:00', '2024-04-06 09:00:00'),
+  (1, 5704, 1, 3013, '5.152', 2, '2024-04-07 00:00:00', '2024-04-07 09:00:00'),
+  (1, 5705, 1, 3013, '5.152', 3, '2024-04-08 00:00:00', '2024-04-09 09:00:00'),
+  (1, 5706, 1, 3001, '6.152', 3, '2024-04-10 00:00:00', '2024-04-10 09:00:00'),
+  (1, 5707, 1, 3001, '5.557', 3, '2024-04-11 00:00:00', '2024-04-11 09:00:00'),
+  (2, 5801, 2, 3012, '5.152', 3, '2024-04-04 00:00:00', '2024-04-04 10:00:00');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb) VALUES
+  (9031, 2, 3012, 2, 5702, '2024-04-05 00:00:00'), (9032, 2, 3012, 1, 5705, '2024-04-08 00:00:00'),
+  (9033, 1, 3001, 2, 77, '2024-04-12 00:00:00'), (9034, 1, 3001, 2, 5707, '2024-04-11 00:00:00');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida) VALUES (9033, 1, 1, 1, 5706);
+)");
+
+// Material of Alfa (3001) held for processing, received from Gama: receipt 9041 entered on 10 May
+// with lot C301 (symbolic invoice 770, 1.000,00 of goods and 50,00 of IPI) and C302 (no symbolic
+// invoice, no IPI); 9042 with Beta's lot C303; 9043 with C304 entered in June. The company's own
+// third party is 3012 (the transfers' fixture).
+const QString kTerceiros_Fixture = QStringLiteral(R"(
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3012 WHERE ID_Empresa = 1;
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
+  Volume_da_Usina_Mat_Terceiros) VALUES
+  (1, 'C', 301, 1, 'BOBINA DE TERCEIRO C301', 3001, 3003, 'US-88121', 'V-12'),
+  (1, 'C', 302, 1, 'BOBINA DE TERCEIRO C302', 3001, 3003, 'US-88122', NULL),
+  (1, 'C', 303, 1, 'BOBINA DE TERCEIRO C303', 3002, 3003, 'US-88123', NULL),
+  (1, 'C', 304, 1, 'BOBINA DE TERCEIRO C304', 3001, 3003, 'US-88124', NULL);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Entrada_NF_Receb, CFOPS_NF_Receb) VALUES
+  (9041, 1, 3003, 2, 6101, '2024-05-09 00:00:00', '2024-05-10 09:00:00', '1.901'),
+  (9042, 1, 3003, 2, 6102, '2024-05-11 00:00:00', '2024-05-12 09:00:00', '1.901'),
+  (9043, 1, 3003, 2, 6103, '2024-05-31 00:00:00', '2024-06-01 09:00:00', '1.901');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, Quantidade_Recebida, Valor_Mercadoria_Receb_Item,
+  IPI_Valor_Total_Receb_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (9041, 1, 1, 5.500, 1000.00, 50.00, 'C', 301), (9041, 2, 1, 2.000, 300.00, NULL, 'C', 302),
+  (9042, 1, 1, 1.000, 100.00, 0, 'C', 303), (9043, 1, 1, 1.000, 100.00, 0, 'C', 304);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
+  (9041, 1, 1, 770);
+)");
+
 class Recebimento_Relatorios : public RegistroTeste {
 protected:
     Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
     {
         session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
-                              "CO_Relatorio_Entrada_Notas_Fiscais"});
+                              "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores",
+                              "CO_Controle_de_Transferencias_Pendentes", "CO_Materiais_Terceiros_NF_Recebidas"});
+        session.server.exec(kPontualidade_Fixture);
+        session.server.exec(kTransferencias_Fixture);
+        session.server.exec(kTerceiros_Fixture);
         vx::sql::setClock([] { return kAgora_Receb; });
     }
     ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
@@ -138,7 +232,9 @@ void periodoReceb(vx::DBDateEdit *inicial, vx::DBDateEdit *final_, const QDate &
 TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
 {
     for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
-                               "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal"}) {
+                               "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal",
+                               "TfrmCO_Controle_de_Pontualidade_de_Fornecedores", "TfrmCO_Controle_de_Transferencias_Pendentes",
+                               "TfrmCO_Materiais_Terceiros_NF_Recebidas"}) {
         bool aberta = false;
         modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
             aberta = true;
@@ -442,6 +538,188 @@ TEST_F(Recebimento_Relatorios, EntradaNF_VencimentoFornecedorETipo)
     EXPECT_EQ(coluna(v->cdsCO_Recebimento, "Numero_do_AR"), QStringList({"9001", "9002"}));
 }
 
+TEST_F(Recebimento_Relatorios, Pontualidade_DatasFaltandoOuSemLinhas_Avisa)
+{
+    struct Caso {
+        QDate de, ate;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {{}, QDate(2024, 3, 31), "Você deve informar as Datas de Chegada (Inicial e Final)!!!"},
+        {QDate(2024, 3, 1), {}, "A Data Final não pode ser menor do que a Data Inicial!!!"},
+        {QDate(2024, 3, 2), QDate(2024, 3, 1), "A Data Final não pode ser menor do que a Data Inicial!!!"},
+        {QDate(2024, 4, 1), QDate(2024, 4, 30), "Não existem registros a serem impressos com os parâmetros informados"},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+        periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, c.de, c.ate);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w.get(), "btnImprimir");
+        messages.verify();
+        EXPECT_TRUE(w->isVisible()) << c.mensagem;
+    }
+}
+
+TEST_F(Recebimento_Relatorios, Pontualidade_Compra_PorMesSomaEPorDiaSepara)
+{
+    auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+    periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    // Without lot, without payment condition and still being entered stay out.
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlTitulo"), "Controle de Pontualidade de Fornecedores: Compra");
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.text("qrlPeriodo"), "Período: 01/03/2024 até 31/03/2024");
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Gama"}));
+    EXPECT_EQ(p.texts("qrdbCFOPS_NF_Receb"), QStringList({"1.101"}));
+    EXPECT_EQ(p.texts("qrdbPrevisao"), QStringList({"2024-03"}));
+    EXPECT_EQ(p.texts("qrdbChegada"), QStringList({"2024-03"}));
+    EXPECT_EQ(p.texts("qrdbQtde_Total_Recebida"), QStringList({"14,750"}));
+    EXPECT_EQ(p.texts("qrdbUnidade"), QStringList({"TON"}));
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+
+    w->cbAnalise_Diaria->setChecked(true);
+    const vx::report::PageModel diario = previa(w.get(), "btnImprimir");
+    EXPECT_EQ(diario.page(0).texts("qrdbPrevisao"), QStringList({"2024-03-01", "2024-03-01"}));
+    EXPECT_EQ(diario.page(0).texts("qrdbChegada"), QStringList({"2024-03-05", "2024-03-20"}));
+    EXPECT_EQ(diario.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"10,500", "4,250"}));
+}
+
+TEST_F(Recebimento_Relatorios, Pontualidade_Beneficiamento_SemPrevisaoMostraAChegada)
+{
+    auto w = abrir<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>();
+    escolher(w->cbTipo_de_Operacao, QStringLiteral("Beneficiamento"));
+    w->cbAnalise_Diaria->setChecked(true);
+    periodoReceb(w->edtData_de_Chegada_Inicial, w->edtData_de_Chegada_Final, QDate(2024, 3, 1), QDate(2024, 3, 25));
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    const auto &p = modelo.page(0);
+    EXPECT_EQ(p.text("qrlTitulo"), "Controle de Pontualidade de Fornecedores: Beneficiamento");
+    EXPECT_EQ(p.texts("qrdbCFOPS_NF_Receb"), QStringList({"1.124", "1.124"}));
+    EXPECT_EQ(p.texts("qrdbPrevisao"), QStringList({"2024-03-08", "2024-03-25"}));
+    EXPECT_EQ(p.texts("qrdbChegada"), QStringList({"2024-03-25", "2024-03-25"}));
+    EXPECT_EQ(p.texts("qrdbQtde_Total_Recebida"), QStringList({"3,000", "2,000"}));
+}
+
+TEST_F(Recebimento_Relatorios, Transferencias_SoAsQueNenhumRecebimentoAtivoTomou)
+{
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5705"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Origem"), QStringList({"Vandrelux Matriz", "Vandrelux Matriz"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Destino"), QStringList({"Vandrelux Filial", "Vandrelux Filial"}));
+    EXPECT_EQ(w->cdsTransferencias_Pendentes.fieldByName(QStringLiteral("Data_da_Saída"))->asDateTime(), QDateTime(QDate(2024, 4, 3), QTime(8, 0)));
+
+    // The receipt being entered is finalised: the invoice leaves the list on the next click.
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 9032;"));
+    periodoReceb(w->edtSaida_Inicial, w->edtSaida_Final, QDate(2024, 4, 3), QDate(2024, 4, 3));
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701"}));
+    periodoReceb(w->edtEmissao_Inicial, w->edtEmissao_Final, QDate(2024, 4, 3), {});
+    click(w.get(), "btnFiltrar");
+    EXPECT_TRUE(w->cdsTransferencias_Pendentes.isEmpty());
+}
+
+TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliais_ANotaAbreComASuaEmpresa)
+{
+    JanelaSubstituta nota(QStringLiteral("TfrmFA_Nota_Fiscal"));
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    w->cbTodas_as_Filiais->setChecked(true);
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5801", "5705"}));
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Origem"), QStringList({"Vandrelux Matriz", "Vandrelux Filial", "Vandrelux Matriz"}));
+
+    w->cdsTransferencias_Pendentes.locate(QStringLiteral("Nota_Fiscal"), vx::Value(qint64(5801)));
+    modals.expect("TfrmFA_Nota_Fiscal", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Empresa").toInt(), 2) << "the branch that issued it, not the current company";
+        EXPECT_EQ(j.property("ID_Serie").toInt(), 2);
+        EXPECT_EQ(j.property("ID_Nota_Fiscal").toInt(), 5801);
+        reject(j);
+    });
+    w->dbgControle_de_Transferencias_PendentesDblClick();
+    modals.verify();
+}
+
+TEST_F(Recebimento_Relatorios, Transferencias_TodasAsFiliaisSemGrupo_ListaAsDaEmpresa)
+{
+    session.server.exec(QStringLiteral("UPDATE PG_Empresa SET ID_Empresa_Grupo = NULL;"));
+    auto w = abrir<TfrmCO_Controle_de_Transferencias_Pendentes>();
+    w->cbTodas_as_Filiais->setChecked(true);
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsTransferencias_Pendentes, "Nota_Fiscal"), QStringList({"5701", "5705"}));
+}
+
+TEST_F(Recebimento_Relatorios, Terceiros_SemProprietarioSemDatasOuSemLinhas_Avisa)
+{
+    JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    messages.expect(Information, QStringLiteral("Obrigatório selecionar o Cliente"));
+    click(w.get(), "btnImprimir");
+    messages.verify();
+
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) {
+        EXPECT_EQ(b.property("ID_Tipo_Terceiro_Padrao").toInt(), 2);
+        EXPECT_FALSE(b.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+        b.setProperty("ID_Terceiro_Selecionado", 3002);
+        b.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Comercial Beta Ltda "));
+        accept(b);
+    });
+    click(w.get(), "btnBuscar_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(w->ID_Proprietario_do_Lote, 3002);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Comercial Beta Ltda");
+
+    auto v = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    v->ID_Proprietario_do_Lote = 3002;
+    periodoReceb(v->edtData_Inicial, v->edtData_Final, QDate(2024, 5, 1), {});
+    messages.expect(Information, QStringLiteral("Obrigatório informar a Data Inicial e Data Final"));
+    click(v.get(), "btnImprimir");
+    messages.verify();
+
+    // Beta's lot came in May: in June there is nothing; a No stops before the select.
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 6, 1), QDate(2024, 6, 30));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    messages.expect(Information, QStringLiteral("Não há recebimentos para o Terceiro neste período!!!"));
+    click(w.get(), "btnImprimir");
+    messages.verify();
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::No);
+    click(w.get(), "btnImprimir");
+    messages.verify();
+}
+
+TEST_F(Recebimento_Relatorios, Terceiros_OsLotesDoProprietarioRecebidosNoPeriodo)
+{
+    auto w = abrir<TfrmCO_Materiais_Terceiros_NF_Recebidas>();
+    w->ID_Proprietario_do_Lote = 3001;
+    w->edtProprietario_Lote->setText(QStringLiteral("Metalúrgica Alfa Ltda"));
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    messages.verify();
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlTitulo"), "Materiais de Terceiros - Notas Fiscais Recebidas (Materiais Detalhados)");
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.text("qrlProprietario_Lote"), "Metalúrgica Alfa Ltda");
+    EXPECT_EQ(p.text("qrlPeriodo_Emissao"), "Emissão das Notas Fiscais: 01/05/2024 até 31/05/2024");
+    // Beta's lot and the lot entered in June stay out.
+    EXPECT_EQ(p.texts("qrdbNumero_Lote"), QStringList({"C000301", "C000302"}));
+    EXPECT_EQ(p.texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"770", ""}));
+    EXPECT_EQ(p.texts("qrdbValor_Mercadoria"), QStringList({"1.050,00", "300,00"}));
+    EXPECT_EQ(p.texts("qrdbQuantidade_Recebida"), QStringList({"5,500", "2,000"}));
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Siderúrgica Gama SA", "Siderúrgica Gama SA"}));
+    EXPECT_EQ(p.texts("qrdbNumero_Lote_Fornecedor"), QStringList({"US-88121", "US-88122"}));
+    EXPECT_EQ(p.texts("qrdbVolume_da_Usina_Mat_Terceiros"), QStringList({"V-12", ""}));
+    EXPECT_EQ(p.texts("qrdbData_Entrada"), QStringList({"10/05/2024", "10/05/2024"}));
+    EXPECT_EQ(p.texts("qrdbCFOP"), QStringList({"1.901", "1.901"}));
+    EXPECT_EQ(p.texts("qrdbID_Recebimento"), QStringList({"9041", "9041"}));
+    EXPECT_TRUE(p.texts("qrsTotal_Valor_Mercadoria").isEmpty()) << "no totals";
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+}
+
 // The selects as the windows build them, run by the server on each database.
 TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
 {
@@ -450,9 +728,16 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
     const QString transito = TfrmNF_em_Transito_Entrada::Sentenca(1);
     const QString transportadoras = TfrmCO_Procura_Entradas_por_Transportadora::Sentenca(1);
     const QString entradas = TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(1) + QStringLiteral(" and A.ID_Recebimento In (9004, 9005)");
+    const QString compra = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, false, false, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const QString transferencias = TfrmCO_Controle_de_Transferencias_Pendentes::Sentenca(1, true) + QStringLiteral(" Order By A.ID_Nota_Fiscal");
+    const QString terceiros = TfrmCO_Materiais_Terceiros_NF_Recebidas::Sentenca(1, 3001, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    const QString beneficiamento = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, true, true, QDate(2024, 3, 1), QDate(2024, 3, 31));
     vx::sql::setClock([] { return kAgora_Receb; });
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kReceb_Fixture);
+        core.database().script(kPontualidade_Fixture);
+        core.database().script(kTransferencias_Fixture);
+        core.database().script(kTerceiros_Fixture);
         if (core.database().backend() == vx::sql::Backend::PostgreSQL)
             core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
         EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
@@ -464,6 +749,15 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
                   QStringList({"9004|1200,000|Destinatário|Contagem", "9005|500,000|Destinatário|Betim", "9007|100,000|Emitente|Betim"}));
         EXPECT_EQ(Linhas_do_Select(core, entradas, {"Numero_do_AR", "Data_Primeiro_Vencimento", "Data_Chegada_NF_Receb"}),
                   QStringList({"9004|2024-04-11 00:00:00|2024-03-12 07:30:00", "9005||2024-03-14 00:00:00"}));
+        EXPECT_EQ(Linhas_do_Select(core, compra, {"Fornecedor", "CFOPS_NF_Receb", "Previsao", "Chegada", "Qtde_Total_Recebida"}),
+                  QStringList({"Gama|1.101|2024-03|2024-03|14,750"}));
+        EXPECT_EQ(Linhas_do_Select(core, beneficiamento, {"Previsao", "Chegada", "Qtde_Total_Recebida"}),
+                  QStringList({"2024-03-08|2024-03-25|3,000", "2024-03-25|2024-03-25|2,000"}));
+        EXPECT_EQ(Linhas_do_Select(core, transferencias, {"ID_Empresa", "Nota_Fiscal", "Origem", "Data_Emissão"}),
+                  QStringList({"1|5701|Vandrelux Matriz|2024-04-02 00:00:00", "1|5705|Vandrelux Matriz|2024-04-08 00:00:00",
+                               "2|5801|Vandrelux Filial|2024-04-04 00:00:00"}));
+        EXPECT_EQ(Linhas_do_Select(core, terceiros, {"Numero_Lote", "Nota_Fiscal_Simbolica_Numero", "Valor_Mercadoria", "Fornecedor"}),
+                  QStringList({"C000301|770|1050,000|Siderúrgica Gama SA", "C000302||300,000|Siderúrgica Gama SA"}));
     });
     vx::sql::setClock({});
 }
@@ -501,4 +795,34 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     periodoReceb(entradas->edtInicial_Entrada, entradas->edtFinal_Entrada, QDate(2026, 11, 17), QDate(2026, 11, 17));
     const vx::report::PageModel entrada = Previa_do_Clique(modals, entradas.get(), "btnFiltrar");
     EXPECT_EQ(entrada.page(0).texts("qrdbData_Primeiro_Vencimento"), QStringList({"16/12/2026"}));
+
+    auto pontualidade = std::make_unique<TfrmCO_Controle_de_Pontualidade_de_Fornecedores>(&session.main());
+    showWindow(pontualidade.get());
+    periodoReceb(pontualidade->edtData_de_Chegada_Inicial, pontualidade->edtData_de_Chegada_Final, QDate(2026, 10, 1), QDate(2026, 11, 30));
+    const vx::report::PageModel compras = Previa_do_Clique(modals, pontualidade.get(), "btnImprimir");
+    EXPECT_EQ(compras.page(0).texts("qrdbChegada"), QStringList({"2026-10", "2026-11"}));
+    EXPECT_EQ(compras.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"12,000", "11,500"}));
+    escolher(pontualidade->cbTipo_de_Operacao, QStringLiteral("Beneficiamento"));
+    const vx::report::PageModel servicos = Previa_do_Clique(modals, pontualidade.get(), "btnImprimir");
+    EXPECT_EQ(servicos.page(0).texts("qrdbQtde_Total_Recebida"), QStringList({"12,450"}));
+
+    auto transferencias = std::make_unique<TfrmCO_Controle_de_Transferencias_Pendentes>(&session.main());
+    showWindow(transferencias.get());
+    transferencias->cbTodas_as_Filiais->setChecked(true);
+    periodoReceb(transferencias->edtEmissao_Inicial, transferencias->edtEmissao_Final, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    click(transferencias.get(), "btnFiltrar");
+    const QStringList notas_filial = coluna(transferencias->cdsTransferencias_Pendentes, "Nota_Fiscal");
+    EXPECT_TRUE(notas_filial.contains(QStringLiteral("8775"))) << notas_filial.join(u',').toStdString();
+    EXPECT_FALSE(notas_filial.contains(QStringLiteral("8776"))) << "taken in by receipt 8778";
+
+    auto terceiros = std::make_unique<TfrmCO_Materiais_Terceiros_NF_Recebidas>(&session.main());
+    showWindow(terceiros.get());
+    terceiros->ID_Proprietario_do_Lote = 3002;
+    periodoReceb(terceiros->edtData_Inicial, terceiros->edtData_Final, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    messages.expect(Confirmation, QStringLiteral("Confirma o processamento?"), Answer::Yes);
+    const vx::report::PageModel recebidos = Previa_do_Clique(modals, terceiros.get(), "btnImprimir");
+    messages.verify();
+    EXPECT_EQ(recebidos.page(0).texts("qrdbNumero_Lote"), QStringList({"A008779"}));
+    EXPECT_EQ(recebidos.page(0).texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"98779"}));
+    EXPECT_EQ(recebidos.page(0).texts("qrdbValor_Mercadoria"), QStringList({"39.360,00"}));
 }
