@@ -27,7 +27,7 @@ TfrmCO_Contrato_Item_Lista_de_Recebimento::TfrmCO_Contrato_Item_Lista_de_Recebim
     using FT = vx::FieldType;
     vx::ClientDataSet &ds = cdsLista_Contrato_Item_Recebimento;
     vx::declareFields(ds, {{"ID_Contrato_Item_Recebimento", "Item Contrato", FT::Integer},
-                           {"Descricao_Item", "Descrição", FT::String, 100},
+                           {"Descricao_Item", "Descrição", FT::String, 60},
                            {"Data_Incl_Contrato_ItemRec", "Data Inclusão", FT::DateTime},
                            {"Data_Prev_Contrato_ItemRec", "Vencimento", FT::DateTime},
                            {"Qtde_Contrato_ItemRec", "Quantidade", FT::BCD, 18},
