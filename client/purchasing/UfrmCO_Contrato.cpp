@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Contrato.h"
 #include "client/purchasing/UfrmProcura_CO_Contrato.h"
+#include "client/purchasing/Notificacao_Contrato.h"
 
 #include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -589,15 +590,6 @@ bool TfrmCO_Contrato::Enviar_EMail_Notificacao(const QString &Assunto, const QSt
                  + vx::formatFloat(QStringLiteral("#####0.00"), preco->isNull() ? vx::Decimal() : preco->asDecimal()) + kCT_Quebra;
     }
     cdsCO_Contrato_Item.first();
-    TEMail_Rascunho rascunho;
-    rascunho.Assunto = Assunto;
-    rascunho.Corpo = corpo;
-    rascunho.Para_Logins = Retornar_Login_Entidade(criador) + QStringLiteral(";") + Retornar_Login_Entidade(aprovador);
-    rascunho.Assunto_Fixo = true;
-    const TEMail_Escrito escrito = Escrever_EMail(this, rascunho);
-    if (!escrito.Enviado())
-        return false;
-    Processo_Finalizado = true;
     QStringList outros;
     for (int id : {criador, aprovador})
         if (id > 0)
@@ -612,10 +604,11 @@ bool TfrmCO_Contrato::Enviar_EMail_Notificacao(const QString &Assunto, const QSt
         if (diretoria > 0)
             outros << QString::number(diretoria);
     }
-    // The notice goes only when the server took the step it announces.
-    if (Enviar_Comando_Contrato(Comando, contrato))
-        Enviar_EMail_Entidades(escrito.Assunto, escrito.Texto, false, false, escrito.Destinatarios(outros));
-    return true;
+    return Notificar_Decisao_Contrato(this, Assunto, corpo, Retornar_Login_Entidade(criador) + QStringLiteral(";") + Retornar_Login_Entidade(aprovador),
+                                      outros, [&] {
+                                          Processo_Finalizado = true;
+                                          return Enviar_Comando_Contrato(Comando, contrato);
+                                      });
 }
 
 QString TfrmCO_Contrato::Corpo_Aprovacao(const QString &Inicio) const

@@ -4,6 +4,7 @@
 // and of the apply, and the contract search.
 
 #include "client/purchasing/UfrmCO_Contrato.h"
+#include "client/purchasing/UfrmCO_Contrato_Item_Lista_de_Recebimento.h"
 #include "client/purchasing/UfrmProcura_CO_Contrato.h"
 #include "client/registers/UfrmPG_Envio_EMail.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -298,12 +299,18 @@ TEST_F(Contratos, Confirm_AnActiveContractElsewhereRefusesANewOne_TheActiveOneIt
     messages.verify();
 }
 
-TEST_F(Contratos, TheReceiptsListAnswersNotAvailable)
+TEST_F(Contratos, TheReceiptsButtonOpensTheContractsReceiptsAwaitingApproval)
 {
     auto w = abrir(9);
-    messages.expect(Information, "Esta janela ainda não está disponível.");
+    modals.expect<TfrmCO_Contrato_Item_Lista_de_Recebimento>("TfrmCO_Contrato_Item_Lista_de_Recebimento",
+                                                             [](TfrmCO_Contrato_Item_Lista_de_Recebimento &l) {
+                                                                 EXPECT_EQ(l.lbFornecedor->text(), "Usiminas");
+                                                                 EXPECT_EQ(coluna(l.cdsLista_Contrato_Item_Recebimento, "ID_Contrato_Item_Recebimento"),
+                                                                           QStringList({"90"}));
+                                                                 l.close();
+                                                             });
     click(w.get(), "btnRecebimento");
-    messages.verify();
+    modals.verify();
     EXPECT_EQ(botoes(*w), "Reprovar,Devolver,Recebimento,Aguardando");
 }
 

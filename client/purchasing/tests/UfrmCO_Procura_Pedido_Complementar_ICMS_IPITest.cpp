@@ -16,7 +16,7 @@ namespace {
 // Supplier 3003: order 801 (type 8) received by receipt 31 being entered, 802 (type 8) whose only
 // receipt 32 is cancelled, 803 (type 16), 804 of type 1, 805 of type 8 not approved, 806 of type 8
 // of company 2; 807 of type 8 of supplier 3004.
-const QString kPC_Fixture = QStringLiteral(R"(
+const QString kPCC_Fixture = QStringLiteral(R"(
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terceiro, ID_Status_Pedido_Compra, Vlr_Tot_ICMS_Complementar,
   Vlr_Tot_IPI_Complementar, ID_Condicao_Pagamento) VALUES (801, 1, 8, 3003, 3, 10, 0, 2), (802, 1, 8, 3003, 3, 120.5, 12, 2),
   (803, 1, 16, 3003, 3, 30, 0, NULL), (804, 1, 1, 3003, 3, 0, 0, 2), (805, 1, 8, 3003, 1, 5, 0, 2), (806, 2, 8, 3003, 3, 5, 0, 2),
@@ -27,7 +27,7 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_R
 
 class Procura_Pedido_Complementar : public RegistroTeste {
 protected:
-    Procura_Pedido_Complementar() : RegistroTeste(kPC_Fixture + Comportamentos_Usuario({66}, 7), 1, 7) { session.server.grant({"CO_Recebimento"}); }
+    Procura_Pedido_Complementar() : RegistroTeste(kPCC_Fixture + Comportamentos_Usuario({66}, 7), 1, 7) { session.server.grant({"CO_Recebimento"}); }
 
     std::unique_ptr<TfrmCO_Procura_Pedido_Complementar_ICMS_IPI> abrir()
     {
