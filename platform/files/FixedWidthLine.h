@@ -25,7 +25,10 @@ private:
 
 class FixedWidthLine {
 public:
-    enum class Fill { Text, Zeros, Exact, Number };
+    enum class Fill { Text,
+                      Zeros,
+                      Exact,
+                      Number };
 
     FixedWidthLine &add(const QString &field, const QString &value, int width, Fill fill);
     FixedWidthLine &text(const QString &field, const QString &value, int width) { return add(field, value, width, Fill::Text); }

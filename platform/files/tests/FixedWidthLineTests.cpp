@@ -54,8 +54,7 @@ TEST(FixedWidthLine, ExactOrNumberThatDoesNotFit_ThrowsNamingFieldAndValue)
 TEST(FixedWidthLine, FieldsFollowEachOther_FinishChecksTheLength)
 {
     FixedWidthLine line;
-    line.exact(QStringLiteral("Tipo"), QStringLiteral("50")).text(QStringLiteral("Série"), QStringLiteral("U"), 3)
-        .zeros(QStringLiteral("Número"), QStringLiteral("12"), 6).blanks(QStringLiteral("Brancos"), 2);
+    line.exact(QStringLiteral("Tipo"), QStringLiteral("50")).text(QStringLiteral("Série"), QStringLiteral("U"), 3).zeros(QStringLiteral("Número"), QStringLiteral("12"), 6).blanks(QStringLiteral("Brancos"), 2);
     EXPECT_EQ(line.finish(13), QStringLiteral("50U  000012  "));
     EXPECT_THROW(line.finish(126), FixedWidthError);
     EXPECT_THROW(line.finish(12), FixedWidthError);
