@@ -85,12 +85,20 @@ QString Registros_Sintegra::Codigo_Produto(const QString &Numero, qint64 Numero_
 
 Frete_Seguro_Sintegra Registros_Sintegra::Ler_Frete_Seguro(const Linha_Livro_Sintegra &Linha)
 {
-    const QString Sentenca = Linha.Tipo_de_Documento == QLatin1String("E")
-                                 ? QStringLiteral("Select Valor_Frete_Receb, Valor_Seguro_Receb From CO_Recebimento Where ID_Recebimento = %1")
-                                       .arg(vx::sqlNumber(Linha.Numero_Documento))
-                                 : QStringLiteral("Select Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat From FA_Nota_Fiscal"
-                                                  " Where ID_Serie = %1 And ID_Nota_Fiscal = %2")
-                                       .arg(vx::sqlText(Linha.Serie_Documento), vx::sqlNumber(Linha.Numero_Documento));
+    QString Sentenca;
+    if (Linha.Tipo_de_Documento == QLatin1String("E")) {
+        Sentenca = QStringLiteral("Select Valor_Frete_Receb, Valor_Seguro_Receb From CO_Recebimento Where ID_Recebimento = %1")
+                       .arg(vx::sqlNumber(Linha.Numero_Documento));
+    } else {
+        // The book keeps the invoice's series key as text: one that is not a number names no invoice.
+        bool Numero = false;
+        const qint64 Serie = Linha.Serie_Documento.trimmed().toLongLong(&Numero);
+        if (!Numero)
+            return {};
+        Sentenca = QStringLiteral("Select Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat From FA_Nota_Fiscal"
+                                  " Where ID_Serie = %1 And ID_Nota_Fiscal = %2")
+                       .arg(vx::sqlNumber(Serie), vx::sqlNumber(Linha.Numero_Documento));
+    }
     const Vetor_Dinamico_Padrao Valores = Select_Generico_Linha_SLF(Sentenca);
     Frete_Seguro_Sintegra Resultado;
     Resultado.Frete = vx::replyDecimal(Valores.value(0)).value_or(vx::Decimal());

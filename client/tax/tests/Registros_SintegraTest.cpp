@@ -1,5 +1,6 @@
 #include "client/tax/Registros_Sintegra.h"
 
+#include "client/shell/tests/RegistroTeste.h"
 #include "tests/support/SintegraChecker.h"
 
 #include <QStringEncoder>
@@ -432,6 +433,38 @@ TEST(SintegraChecker, AValidFilePasses_EachBrokenRuleIsFound)
     QStringList fora = ok.linhas;
     fora.move(3, 2);
     EXPECT_TRUE(verificarSintegra(fora.join(QStringLiteral("\r\n")).toLatin1() + "\r\n").texto().contains(QStringLiteral("fora da ordem")));
+}
+
+} // namespace
+
+namespace {
+
+const QString kFreteFixture = QStringLiteral(R"(
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel) VALUES (1, 'Vandrelux', 'Matriz', 'S');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (1, 1, 'Série 1', '2016-01-01', '1');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat) VALUES (1, 4951, 1, 150.00, NULL);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, Valor_Frete_Receb, Valor_Seguro_Receb) VALUES (5601, 1, 0, 32.10);
+)");
+
+class Sintegra_Frete : public vx::test::RegistroTeste {
+protected:
+    // The run belongs to the tax books, whose users read the source documents.
+    Sintegra_Frete() : RegistroTeste(kFreteFixture) { session.server.grant({QStringLiteral("LF_Entrada_Saida_de_Mercadorias")}); }
+};
+
+TEST_F(Sintegra_Frete, FreightAndInsurance_FromTheInvoiceOrTheReceipt_AMissingValueIsZero)
+{
+    const Frete_Seguro_Sintegra saida = Registros_Sintegra::Ler_Frete_Seguro(linha("5.101", "S"));
+    EXPECT_EQ(saida.Frete, d("150"));
+    EXPECT_EQ(saida.Seguro, Decimal());
+    Linha_Livro_Sintegra entrada = linha("1.101", "E");
+    entrada.Numero_Documento = 5601;
+    const Frete_Seguro_Sintegra e = Registros_Sintegra::Ler_Frete_Seguro(entrada);
+    EXPECT_EQ(e.Frete, Decimal());
+    EXPECT_EQ(e.Seguro, d("32.1"));
+    Linha_Livro_Sintegra outra = linha("5.101", "S");
+    outra.Serie_Documento = QStringLiteral("1' or '1'='1");
+    EXPECT_EQ(Registros_Sintegra::Ler_Frete_Seguro(outra).Frete, Decimal());
 }
 
 } // namespace
