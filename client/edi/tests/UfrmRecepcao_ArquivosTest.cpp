@@ -11,6 +11,7 @@
 #include "platform/report/Output.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -255,4 +256,46 @@ TEST(RecebimentoImpresso, DatesAndQuantitiesOfASlot)
     } casos[] = {{525, 2, "5,25"}, {0, 2, ""}, {5, 0, "5"}, {-3, 0, ""}, {1500, 3, "1,5"}};
     for (const auto &c : casos)
         EXPECT_EQ(Quantidade_Entrega_Impressa(c.quantidade, c.casas), QString::fromLatin1(c.impresso)) << c.quantidade;
+}
+
+TEST_F(RecepcaoArquivos, Didado_PairsEachPE3WithItsPE5_DatesAndQuantitiesAsStored)
+{
+    gravar(QStringLiteral("RND001"), {ITP_Recepcao(QStringLiteral("88610324000100")), Recepcao_PE1(kItem_Recepcao1), Recepcao_PE2(),
+                                      Recepcao_PE3(), Recepcao_PE5(), Recepcao_PE6(QStringLiteral("MATERIAL01")), Recepcao_FTP()});
+    auto w = janela(QStringLiteral("TfrmRecepcao_Arquivos_Didado"), QStringLiteral("Didado"));
+    messages.expect(Information, "Total de Páginas Impressas :1").expect(Information, "Fim de Processamento");
+    processar(*w);
+    EXPECT_TRUE(w->stxtNome_Arquivo_Processado->text().isEmpty()) << "Didado's window does not name the file";
+    ASSERT_EQ(impressos.size(), 1u);
+    ASSERT_EQ(impressos.front().pages().size(), 1u);
+    const vx::report::Page &page = impressos.front().pages().front();
+    EXPECT_EQ(page.text(QStringLiteral("qrlTitulo")), QStringLiteral("Relatório Recepção Arquivos Didado"));
+    EXPECT_EQ(page.text(QStringLiteral("qrdbQuantidade_Decimais")), QString()) << "no decimals line";
+    // One row: slot 1 dated with its stored quantity, slot 2 (zero date) never copied, slot 3
+    // blank; the PE5 values beside them.
+    EXPECT_EQ(page.texts(QStringLiteral("qrdbDt_Entr_Embarque_Item_01")), QStringList({"20/03/16"}));
+    EXPECT_EQ(page.texts(QStringLiteral("qrdbQtd_Entr_Embarque_Item_01")), QStringList({"525"}));
+    EXPECT_EQ(page.texts(QStringLiteral("qrdbDt_Entr_Embarque_Item_02")), QStringList({""}));
+    EXPECT_EQ(page.texts(QStringLiteral("qrdbQtd_Entr_Embarque_Item_02")), QStringList({""}));
+    EXPECT_EQ(page.texts(QStringLiteral("qrdbID_Programacao_01")), QStringList({"Firme"}));
+    EXPECT_EQ(page.text(QStringLiteral("qrdbRodape_Codigo_Material")), QStringLiteral("MATERIAL01"));
+}
+
+TEST_F(RecepcaoArquivos, DemoSamples_TheCustomersOwnPrinted_TheOtherRefused)
+{
+    QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
+    if (raiz.isEmpty())
+        raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../.."));
+    const QDir amostras(QDir(raiz).filePath(QStringLiteral("scripts/edi-recepcao")));
+    for (const QString &nome : {QStringLiteral("VOZAVEV_PROG_160314.TXT"), QStringLiteral("OUTRO_PROG_160314.TXT")})
+        ASSERT_TRUE(QFile::copy(amostras.filePath(nome), QDir(pasta()).filePath(nome))) << nome.toStdString();
+    auto w = janela(QStringLiteral("TfrmRecepcao_Arquivos_Vozavev"), QStringLiteral("Vozavev"));
+    messages.expect(Information, "Arquivo OUTRO_PROG_160314.TXT Não Pertence a Vozavev Vedoruza, Verifique!")
+        .expect(Information, "Total de Páginas Impressas :2")
+        .expect(Information, "Fim de Processamento");
+    processar(*w);
+    ASSERT_EQ(impressos.size(), 1u);
+    ASSERT_EQ(impressos.front().pages().size(), 2u);
+    EXPECT_EQ(impressos.front().pages()[1].text(QStringLiteral("qrdbTipo_Fornecimento")), QStringLiteral("Exportação Prod"));
+    EXPECT_EQ(impressos.front().pages()[1].text(QStringLiteral("qrdbRodape_Codigo_Material")), QStringLiteral("MP-ACO-200"));
 }
