@@ -238,6 +238,12 @@ QString &printerFile()
     return path;
 }
 
+std::function<void(const PageModel &)> &printerHook()
+{
+    static std::function<void(const PageModel &)> hook;
+    return hook;
+}
+
 // Sends the printer's output to the redirect file when one is set.
 void applyPrinterOutputFile(QPrinter &printer)
 {
@@ -257,6 +263,11 @@ void setPrinterOutputFile(const QString &pdfPath)
 QString printerOutputFile()
 {
     return printerFile();
+}
+
+void setPrinterOutputHook(std::function<void(const PageModel &)> hook)
+{
+    printerHook() = std::move(hook);
 }
 
 int print(Report &report, QPrinter &printer)
@@ -299,6 +310,11 @@ int printTo(Report &report, const QString &printerName)
     QPrinter printer(QPrinter::HighResolution);
     if (!printerFile().isEmpty()) {
         applyPrinterOutputFile(printer);
+        if (printerHook()) {
+            const PageModel model = report.layout();
+            printerHook()(model);
+            return print(model, printer);
+        }
     } else if (!printerName.trimmed().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName.trimmed());
         if (info.isNull())

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -62,6 +64,9 @@ int printTo(Report &report, const QString &printerName);
 // file, and the tests. Empty (the default) prints to the printers.
 void setPrinterOutputFile(const QString &pdfPath);
 QString printerOutputFile();
+// While set together with the redirect file, printTo also hands each print's page model (its
+// title is the job title) to this hook: the tests of windows that print without a preview.
+void setPrinterOutputHook(std::function<void(const PageModel &)> hook);
 
 // The printer of a run of printouts: the print set-up dialog (vx::showModal) and the chosen
 // printer's index in QPrinterInfo::availablePrinterNames(); -1 when cancelled (or when the
