@@ -6,6 +6,8 @@
 
 #include "client/assets/UfrmAF_Ativo_Fixo.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Movimento.h"
+#include "client/assets/UfrmAF_Ativo_Fixo_Procura.h"
+#include "client/shell/Abrir_Tabela.h"
 #include "client/assets/UfrmAF_Cadastros.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -54,6 +56,9 @@ INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tip
   (10, '2024-05-10 00:00:00', 1, 1000, NULL, NULL), (10, '2024-05-20 00:00:00', 8, 200, NULL, NULL),
   (10, '2024-05-21 00:00:00', 9, 100, NULL, NULL), (10, '2024-05-31 00:00:00', 2, 50, NULL, NULL),
   (14, '2024-02-01 00:00:00', 1, 500, 70, 1), (15, '2024-02-01 00:00:00', 1, 0.01, NULL, NULL);
+UPDATE AF_Ativo_Fixo SET CIAP_Total_ICMS_a_Recuperar = 30 WHERE ID_Ativo_Fixo = 10;
+UPDATE AF_Ativo_Fixo SET CIAP_Total_ICMS_a_Recuperar = 80, Propriedade_Atual = 'Oficina Norte' WHERE ID_Ativo_Fixo = 14;
+UPDATE AF_Ativo_Fixo SET Observacao = 'Doada por O''Brien' WHERE ID_Ativo_Fixo = 15;
 )";
 
 class AtivoFixo : public RegistroTeste {
@@ -414,4 +419,81 @@ TEST_F(AtivoFixo, Department_CostCentrePickedOnlyWhileEditing_AndShownByItsGroup
     EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
     EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Empresa || '/' || ID_Centro_Custo FROM AF_Departamento WHERE Descricao_Departamento = 'Oficina'")),
               QStringLiteral("1/101"));
+}
+
+TEST_F(AtivoFixo, Search_ConditionsInOrder_TypedTextsQuoted)
+{
+    const QString base = QStringLiteral("Select *  From AF_Ativo_Fixo  Where ID_Empresa = 1");
+    struct Caso {
+        std::function<void(TfrmAF_Ativo_Fixo_Procura &)> preencher;
+        QString sentenca;
+        QStringList ativos;
+    };
+    const Caso casos[] = {
+        {[](TfrmAF_Ativo_Fixo_Procura &) {}, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { typeText(w.edtObservacao, "  O'Brien "); },
+         base + "    and LTrim(RTrim(Observacao)) Like '%O''Brien%'", {"15"}},
+        // The plate takes its zeros; the code is a number.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             typeText(w.edtIdentificador, "14");
+             typeText(w.edtCodigo, "14");
+         },
+         base + "    and ID_Ativo_Fixo = 14    and Identificador = '0000014'", {"14"}},
+        // Only the initial acquisition date: no date condition.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { w.edtData_Inicial->setDate(QDate(2024, 5, 1)); }, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             w.edtData_Inicial->setDate(QDate(2024, 1, 1));
+             w.edtData_Final->setDate(QDate(2024, 2, 1));
+         },
+         base + "    and Data_Aquisicao >= '20240101'    and Data_Aquisicao <= '20240201 23:59:59'", {"14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             chooseInCombo(w.cbGrupo, QStringLiteral("Informática"));
+             chooseInCombo(w.dblkpSubGrupo, QStringLiteral("Computadores"));
+             typeText(w.edtPropriedade_Atual, "Norte");
+         },
+         base + "    and ID_SubGrupo_Ativo_Fixo = 2    and Propriedade_Atual Like '%Norte%'", {"14"}},
+        // "Valor Inicial" 0: no CIAP condition, whatever the final value.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { w.edtCIAP_Final->setValue(vx::Decimal::fromString(u"50")); }, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             w.edtCIAP_Inicial->setValue(vx::Decimal::fromString(u"25.5"));
+             w.edtCIAP_Final->setValue(vx::Decimal::fromString(u"80"));
+         },
+         base + "    and CIAP_Total_ICMS_a_Recuperar >= 25.5    and CIAP_Total_ICMS_a_Recuperar <= 80", {"10", "14"}},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TfrmAF_Ativo_Fixo_Procura>();
+        EXPECT_EQ(w->windowTitle(), "Procura de Ativo Fixo");
+        c.preencher(*w);
+        click(w.get(), "btnFiltrar");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->property("sSQL_Filtro").toString(), c.sentenca);
+        vx::ClientDataSet lista(QStringLiteral("cdsLista"));
+        Abrir_Tabela(lista, QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo"), c.sentenca + QStringLiteral(" Order By ID_Ativo_Fixo"));
+        EXPECT_EQ(coluna(lista, QStringLiteral("ID_Ativo_Fixo")), c.ativos) << c.sentenca.toStdString();
+    }
+}
+
+TEST_F(AtivoFixo, Search_CiapMaximumBelowMinimum_IsRefused)
+{
+    auto w = abrir<TfrmAF_Ativo_Fixo_Procura>();
+    w->edtCIAP_Inicial->setValue(vx::Decimal::fromString(u"50"));
+    w->edtCIAP_Final->setValue(vx::Decimal::fromString(u"10"));
+    messages.expect(Information, "Valor Máximo da CIAP não pode ser menor que o Valor Mínimo!!!");
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->sSQL_Filtro.isEmpty());
+}
+
+TEST_F(AtivoFixo, Filter_ListsWhatTheSearchSelects)
+{
+    auto w = janela(10);
+    modals.expect("TfrmAF_Ativo_Fixo_Procura", [](QWidget &p) {
+        auto &procura = static_cast<TfrmAF_Ativo_Fixo_Procura &>(p);
+        typeText(procura.edtCodigo, "14");
+        click(&procura, "btnFiltrar");
+    });
+    click(w.get(), "btnFiltrar");
+    modals.verify();
+    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), QStringList{"14"});
 }
