@@ -7,6 +7,7 @@
 #include "client/assets/UfrmAF_Ativo_Fixo.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Movimento.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Procura.h"
+#include "client/assets/UfrmAlterar_Valor_Depreciacao.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/assets/UfrmAF_Cadastros.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -375,18 +376,8 @@ TEST_F(AtivoFixo, SubGroup_NeedsBothAccounts_PickedThroughTheAccountSearch)
               QStringLiteral("12101/12101"));
 }
 
-TEST_F(AtivoFixo, FilterAndDepreciationValue_AnswerNotAvailable_AndTheListStays)
+TEST_F(AtivoFixo, DepreciationValue_MenuNeedsBehaviour150)
 {
-    JanelaIndisponivel procura(QStringLiteral("TfrmAF_Ativo_Fixo_Procura"));
-    JanelaIndisponivel depreciacao(QStringLiteral("TfrmAlterar_Valor_Depreciacao"));
-    auto w = janela(10);
-    const QStringList antes = coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo"));
-    messages.expect(Information, "Esta janela ainda não está disponível.");
-    click(w.get(), "btnFiltrar");
-    messages.verify();
-    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), antes);
-    EXPECT_EQ(w->cdsAF_Ativo_Fixo.fieldByName(QStringLiteral("ID_Ativo_Fixo"))->asInteger(), 10);
-
     // The pop-up acts only with behaviour 150, which this user lacks.
     TfrmAF_Ativo_Fixo_Movimento m(&session.main());
     m.ID_Ativo_Fixo = 10;
@@ -496,4 +487,95 @@ TEST_F(AtivoFixo, Filter_ListsWhatTheSearchSelects)
     click(w.get(), "btnFiltrar");
     modals.verify();
     EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), QStringList{"14"});
+}
+
+// ---- A depreciation's new value ----
+
+TEST_F(AtivoFixo, DepreciationDialog_DigitsAndOneComma_EmptyRefused_ConfirmedByQuestion)
+{
+    TfrmAlterar_Valor_Depreciacao d(&session.main());
+    showWindow(&d);
+    EXPECT_EQ(d.windowTitle(), "Alteração de Valor de Depreciação");
+    typeText(d.edtNovo_Valor, "1a,2,3");
+    EXPECT_EQ(d.edtNovo_Valor->text(), "1,23");
+    d.edtNovo_Valor->clear();
+    messages.expect(Information, "Você deve informar o novo valor da depreciação do Ativo");
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    typeText(d.edtNovo_Valor, "152,37");
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::No);
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.Alteracao_OK);
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::Yes);
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.Alteracao_OK);
+    EXPECT_EQ(d.property("Novo_Valor").toString(), "152,37");
+}
+
+class ValorDepreciacao : public Movimento {
+protected:
+    ValorDepreciacao()
+    {
+        session.server.grant({QStringLiteral("AF_Ativo_Fixo")}, {150, 152});
+        session.server.exec(QStringLiteral("INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2024, 5, 'S');"));
+    }
+
+    // The pop-up on the movement of that key.
+    void alterar(TfrmAF_Ativo_Fixo_Movimento &w, int movimento)
+    {
+        ASSERT_TRUE(w.cdsMovimento.locate(QStringLiteral("ID_AF_Movimento"), vx::Value(movimento)));
+        ASSERT_TRUE(w.Alterar_Valor_Depreciacao1->isEnabled());
+        w.Alterar_Valor_Depreciacao1->trigger();
+    }
+};
+
+TEST_F(ValorDepreciacao, OnlyADepreciationOfAnOpenMonth_TheTypedValueSent)
+{
+    auto w = movimentos(10, "0000010");
+    // A manual entry is no depreciation.
+    messages.expect(Information, "Impossível alterar este valor. Movimento não é de Depreciação!!!");
+    alterar(*w, 2);
+    messages.verify();
+
+    modals.expect("TfrmAlterar_Valor_Depreciacao", [](QWidget &p) {
+        EXPECT_EQ(p.property("Identificador").toString(), "0000010");
+        typeText(static_cast<TfrmAlterar_Valor_Depreciacao &>(p).edtNovo_Valor, "152,37");
+        click(&p, "btnConfirmar");
+    });
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::Yes);
+    alterar(*w, 4);
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")),
+              QStringList{"<alterar_movimento_depreciacao_ativo_fixo><id_af_movimento>4</id_af_movimento><novo_valor>152,37</novo_valor>"
+                          "</alterar_movimento_depreciacao_ativo_fixo>"});
+    EXPECT_EQ(servidor(QStringLiteral("SELECT CAST(Valor_do_Movimento * 100 AS INTEGER) FROM AF_Ativo_Fixo_Movimento WHERE ID_AF_Movimento = 4")),
+              "15237");
+
+    // Cancelled: nothing is sent.
+    modals.expect("TfrmAlterar_Valor_Depreciacao", [](QWidget &p) { click(&p, "btnCancelar"); });
+    alterar(*w, 4);
+    modals.verify();
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")).size(), 1);
+}
+
+TEST_F(ValorDepreciacao, ClosedMonthOrClosingEntries_Refused)
+{
+    auto w = movimentos(10, "0000010");
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'N' WHERE Ano = 2024 AND Mes = 5;"));
+    messages.expect(Information, "Não é possível alterar Depreciação, pois o Ano/Mês Contábil não esta disponível");
+    alterar(*w, 4);
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'S' WHERE Ano = 2024 AND Mes = 5;"
+                                       "INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (7, 'Encerramento');"
+                                       "INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote) VALUES (2, 2024, 5, 7);"));
+    messages.expect(Information, "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada");
+    alterar(*w, 4);
+    messages.verify();
+    EXPECT_TRUE(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")).isEmpty());
 }
