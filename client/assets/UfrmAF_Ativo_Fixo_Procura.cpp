@@ -45,10 +45,9 @@ vx::DBCalcEdit *valor(vx::FormBuilder &linha, const QString &legenda, const QStr
 
 } // namespace Procura_Ativo
 
-using namespace Procura_Ativo;
-
 TfrmAF_Ativo_Fixo_Procura::TfrmAF_Ativo_Fixo_Procura(QWidget *owner) : QDialog(owner)
 {
+    using namespace Procura_Ativo;
     setObjectName(QStringLiteral("frmAF_Ativo_Fixo_Procura"));
     setWindowTitle(QStringLiteral("Procura de Ativo Fixo"));
 
@@ -115,6 +114,7 @@ TfrmAF_Ativo_Fixo_Procura::TfrmAF_Ativo_Fixo_Procura(QWidget *owner) : QDialog(o
 
 void TfrmAF_Ativo_Fixo_Procura::edtIdentificadorExit()
 {
+    using namespace Procura_Ativo;
     const QString texto = edtIdentificador->text().trimmed();
     if (!texto.isEmpty())
         edtIdentificador->setText(Completar_Zeros_Esquerda(texto, kTamanho_Placa_Procura));
@@ -140,6 +140,7 @@ void TfrmAF_Ativo_Fixo_Procura::btnProdutoClick()
 
 void TfrmAF_Ativo_Fixo_Procura::cbGrupoChange()
 {
+    using namespace Procura_Ativo;
     dblkpSubGrupo->setKeyValue(vx::Value());
     Reabrir_Tabela(cdsAF_SubGrupo, QStringLiteral("Select ID_SubGrupo_Ativo_Fixo, Descricao_SubGrupo_Ativo_Fixo  From AF_SubGrupo"
                                                   "  Where ID_Grupo_Ativo_Fixo = ")
@@ -148,6 +149,7 @@ void TfrmAF_Ativo_Fixo_Procura::cbGrupoChange()
 
 void TfrmAF_Ativo_Fixo_Procura::btnFiltrarClick()
 {
+    using namespace Procura_Ativo;
     const vx::Decimal minimo = edtCIAP_Inicial->valueAsTyped(), maximo = edtCIAP_Final->valueAsTyped();
     if (minimo > maximo) {
         vx::information(QStringLiteral("Valor Máximo da CIAP não pode ser menor que o Valor Mínimo!!!"));

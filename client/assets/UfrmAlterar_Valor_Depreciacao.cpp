@@ -3,11 +3,14 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 TfrmAlterar_Valor_Depreciacao::TfrmAlterar_Valor_Depreciacao(QWidget *owner) : QDialog(owner)
 {
@@ -23,7 +26,8 @@ TfrmAlterar_Valor_Depreciacao::TfrmAlterar_Valor_Depreciacao(QWidget *owner) : Q
     botoes.stretch();
     botoes.button(QStringLiteral("btnConfirmar"), QStringLiteral("Confirmar"), [this] { btnConfirmarClick(); });
     botoes.button(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), [this] { reject(); })->setAutoDefault(false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed size that keeps the caption whole.
+    setFixedSize(std::max(sizeHint().width(), vx::titleWidth(this)), sizeHint().height());
 }
 
 void TfrmAlterar_Valor_Depreciacao::showEvent(QShowEvent *event)

@@ -7,6 +7,8 @@
 #include "client/assets/UfrmAF_Ativo_Fixo.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Movimento.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Procura.h"
+#include "client/assets/UfrmAF_Processar_Depreciacao.h"
+#include "client/assets/UfrmAF_Procura_Ativo_Fixo.h"
 #include "client/assets/UfrmAlterar_Valor_Depreciacao.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/assets/UfrmAF_Cadastros.h"
@@ -578,4 +580,134 @@ TEST_F(ValorDepreciacao, ClosedMonthOrClosingEntries_Refused)
     alterar(*w, 4);
     messages.verify();
     EXPECT_TRUE(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")).isEmpty());
+}
+
+// ---- The depreciation processing ----
+
+class Processamento : public AtivoFixo {
+protected:
+    // Years 2012 and 2024 open; March 2024 closed by a closing entry of company 2, April open, May
+    // not. 16 was written off after its last depreciation, 17 by a manual exit.
+    Processamento()
+    {
+        session.server.grant({QStringLiteral("AF_Processar_Depreciacao")}, {});
+        session.server.exec(QStringLiteral(
+            "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2024, 'S');"
+            "INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2012, 1, 'S'), (2024, 3, 'S'), (2024, 4, 'S'), (2024, 5, 'N');"
+            "INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (7, 'Encerramento');"
+            "INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote) VALUES (2, 2024, 3, 7);"
+            "INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, Identificador, ID_Empresa, ID_Produto, Data_Aquisicao, Valor_Aquisicao, Observacao,"
+            "  Data_da_Baixa, ID_SubGrupo_Ativo_Fixo) VALUES (16, '0000016', 1, 6101, '2024-01-10 00:00:00', 100, 'Baixado', "
+            "  '2024-04-30 00:00:00', 1), (17, '0000017', 1, 6101, '2024-01-10 00:00:00', 100, 'Baixado', '2024-04-30 00:00:00', 1);"
+            "INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, Valor_do_Movimento) VALUES"
+            "  (16, '2024-01-10 00:00:00', 1, 100), (16, '2024-03-31 00:00:00', 2, 100),"
+            "  (17, '2024-01-10 00:00:00', 1, 100), (17, '2024-03-31 00:00:00', 9, 100);"));
+    }
+
+    std::unique_ptr<TfrmAF_Processar_Depreciacao> janela(const char *mes)
+    {
+        auto w = abrir<TfrmAF_Processar_Depreciacao>();
+        chooseInCombo(w->dblkpAno, QStringLiteral("2024"));
+        if (mes)
+            chooseInCombo(w->dblkpMes, QString::fromUtf8(mes));
+        return w;
+    }
+
+    QStringList enviados() { return session.server.commandTexts(QStringLiteral("processar_depreciacao")); }
+};
+
+TEST_F(Processamento, OpenYearsAfter2012_AndTheirOpenMonths)
+{
+    auto w = abrir<TfrmAF_Processar_Depreciacao>();
+    EXPECT_EQ(w->windowTitle(), "Processar Depreciação");
+    EXPECT_EQ(coluna(w->cdsCT_Ano, QStringLiteral("Ano")), QStringList{"2024"});
+    chooseInCombo(w->dblkpAno, QStringLiteral("2024"));
+    EXPECT_EQ(coluna(w->cdsCT_Ano_Mes, QStringLiteral("Mes")), (QStringList{"3", "4"}));
+}
+
+TEST_F(Processamento, ChecksInOrder_BeforeAnythingIsSent)
+{
+    struct Caso {
+        const char *mes, *placa, *mensagem;
+    };
+    const Caso casos[] = {
+        {nullptr, "", "Obrigatório informar o período a ser processado"},
+        {"Março", "", "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"},
+        {"Abril", "17", "Ativo Fixo informado é inexistente nesta empresa. Verifique!!!"},
+        {"Abril", "0000123", "Ativo Fixo informado é inexistente nesta empresa. Verifique!!!"}, // company 2's
+    };
+    for (const Caso &c : casos) {
+        auto w = janela(c.mes);
+        typeText(w->edtIdentificador, c.placa);
+        messages.expect(Information, c.mensagem);
+        click(w->btnProcessar);
+        messages.verify();
+    }
+    EXPECT_TRUE(enviados().isEmpty());
+}
+
+TEST_F(Processamento, Sent_AfterTheQuestion_ItsOutcomeShown)
+{
+    auto w = janela("Abril");
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::No);
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_TRUE(enviados().isEmpty());
+
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::Yes);
+    messages.expect(Information, "Depreciação Processada");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_EQ(enviados(), QStringList{"<processar_depreciacao><id_empresa>1</id_empresa><ano>2024</ano><mes>4</mes>"
+                                      "<id_ativo_fixo>0</id_ativo_fixo></processar_depreciacao>"});
+    // Asset 14 (500,00 at its group's 20 % a year) has its April depreciation.
+    EXPECT_EQ(servidor(QStringLiteral("SELECT CAST(Valor_do_Movimento * 100 AS INTEGER) FROM AF_Ativo_Fixo_Movimento "
+                                      "WHERE ID_Ativo_Fixo = 14 AND ID_AF_Tipo_Movimento = 2")),
+              "833");
+
+    // A written-off asset whose last movement is a depreciation is taken; the server's refusal is shown.
+    typeText(w->edtIdentificador, "16");
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'N' WHERE Ano = 2024 AND Mes = 4;"));
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::Yes);
+    messages.expect(Information, "Obrigatório informar o período a ser processado");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_EQ(w->edtIdentificador->text(), "0000016");
+    EXPECT_EQ(enviados().size(), 2);
+    EXPECT_TRUE(enviados().last().contains(QStringLiteral("<id_ativo_fixo>16</id_ativo_fixo>")));
+}
+
+// ---- The asset picker ----
+
+TEST_F(AtivoFixo, Picker_ActiveAssetsOfTheProduct_ChosenByDoubleClick)
+{
+    auto w = std::make_unique<TfrmAF_Procura_Ativo_Fixo>(&session.main());
+    w->setProperty("ID_Produto", 6101);
+    showWindow(w.get());
+    EXPECT_EQ(w->windowTitle(), "Ativos Fixo");
+    EXPECT_EQ(coluna(w->cdsAtivos, QStringLiteral("ID_Ativo_Fixo")), (QStringList{"10", "14", "15"}));
+    ASSERT_TRUE(w->cdsAtivos.locate(QStringLiteral("ID_Ativo_Fixo"), vx::Value(10)));
+    // 1.000,00 + 200,00 in, 100,00 + 50,00 out.
+    EXPECT_EQ(w->cdsAtivos.fieldByName(QStringLiteral("Entradas"))->asFloat(), 1200.0);
+    EXPECT_EQ(w->cdsAtivos.fieldByName(QStringLiteral("Valor_Atual_do_Bem"))->asFloat(), 1050.0);
+    w->dbgAtivosDblClick();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->property("Identificador").toString(), "0000010");
+    EXPECT_EQ(w->property("ID_Ativo_Fixo").toInt(), 10);
+    EXPECT_EQ(w->property("Entradas").toDouble(), 1200.0);
+    EXPECT_EQ(w->property("Valor_Atual_do_Bem").toDouble(), 1050.0);
+}
+
+TEST_F(AtivoFixo, Picker_AnotherCompany_TheProductOfTheSameDescription)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (6201, 2, 'PRENSA HIDRÁULICA  ');"
+                                       "UPDATE AF_Ativo_Fixo SET ID_Produto = 6201 WHERE ID_Ativo_Fixo IN (11, 12);"));
+    auto w = std::make_unique<TfrmAF_Procura_Ativo_Fixo>(&session.main());
+    w->setProperty("ID_Produto", 6101);
+    w->setProperty("ID_Empresa_do_Ativo", 2);
+    showWindow(w.get());
+    // 12 is written off.
+    EXPECT_EQ(coluna(w->cdsAtivos, QStringLiteral("ID_Ativo_Fixo")), QStringList{"11"});
+    w->reject();
+    EXPECT_TRUE(w->property("Identificador").toString().isEmpty());
 }
