@@ -4,6 +4,7 @@
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "domain/Codes.h"
@@ -234,8 +235,54 @@ void TfrmAF_Ativo_Fixo_Movimento::btnExcluir_MovimentoClick()
 
 void TfrmAF_Ativo_Fixo_Movimento::Alterar_Valor_Depreciacao1Click()
 {
-    // The dialog belongs to the depreciation processing; until it lands the registry says so.
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmAlterar_Valor_Depreciacao"), this);
+    if (!cdsMovimento.active() || cdsMovimento.isEmpty())
+        return;
+    const auto campo = [this](const char *nome) { return cdsMovimento.fieldByName(QString::fromLatin1(nome)); };
+    // 1.
+    if (Ativo_Baixado()) {
+        vx::information(QStringLiteral("Impossível incluir movimento para este ativo. Ativo já baixado!!!"));
+        return;
+    }
+    // 2.
+    if (campo("ID_Ativo_Fixo")->asInteger() != ID_Ativo_Fixo) {
+        vx::information(QStringLiteral("Impossível alterar este valor. Movimento pertence à Ativo já Baixado!!!"));
+        return;
+    }
+    // 3.
+    if (campo("ID_AF_Tipo_Movimento")->asInteger() != Tipo::Depreciacao) {
+        vx::information(QStringLiteral("Impossível alterar este valor. Movimento não é de Depreciação!!!"));
+        return;
+    }
+    // 4. A month with closing entries is as closed as one not available.
+    const QDate data = campo("Data_do_Movimento")->asDateTime().date();
+    if (!Verificar_Mes_Contabil_Disponivel(data.year(), data.month())) {
+        vx::information(QStringLiteral("Não é possível alterar Depreciação, pois o Ano/Mês Contábil não esta disponível"));
+        return;
+    }
+    if (Verificar_Lancamentos_de_Encerramento(data.year(), data.month(), frmMain->Empresa_Atual)) {
+        vx::information(QStringLiteral("Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"));
+        return;
+    }
+    // 5.
+    bool alterar = false;
+    QString valor;
+    const QString placa = campo("Identificador")->asString().trimmed();
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmAlterar_Valor_Depreciacao"), this, [&](QWidget &w) { w.setProperty("Identificador", placa); },
+        [&](QWidget &w) {
+            alterar = w.property("Alteracao_OK").toBool();
+            valor = w.property("Novo_Valor").toString();
+        });
+    if (!alterar)
+        return;
+    // 6. The server checks again; its refusal is shown.
+    const Resposta_Comando resposta = Executar_Comando(
+        Enviar_Comando_SCT, QStringLiteral("<alterar_movimento_depreciacao_ativo_fixo>")
+                                + Elemento_Comando("id_af_movimento", campo("ID_AF_Movimento")->asInteger())
+                                + Elemento_Comando("novo_valor", valor) + QStringLiteral("</alterar_movimento_depreciacao_ativo_fixo>"));
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
+    Abrir_Movimentos();
 }
 
 void registerWindows_UfrmAF_Ativo_Fixo_Movimento()

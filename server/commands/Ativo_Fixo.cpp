@@ -11,6 +11,8 @@
 #include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
+#include <QRegularExpression>
+
 namespace vx::server {
 
 namespace {
@@ -122,25 +124,162 @@ QString incluirMovimentoManual(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// The movement of the command (its columns after ID_Ativo_Fixo, locked) and its asset in the
+// session's company (Data_da_Baixa, ID_Empresa); a movement of no such asset is not found.
+std::pair<Row, Row> movimentoDoComando(CommandContext &ctx, qint64 movimento, const QString &colunas)
+{
+    const QString naoEncontrado = QStringLiteral("Movimento %1 não encontrado nesta empresa.").arg(movimento);
+    const OpenResult m = ctx.queryLocking(
+        QStringLiteral("SELECT ID_Ativo_Fixo, %1 FROM AF_Ativo_Fixo_Movimento WHERE ID_AF_Movimento = ?").arg(colunas), {Value(movimento)});
+    if (m.rows.empty())
+        ctx.refuse(naoEncontrado);
+    Row a = ctx.companyRow(QStringLiteral("AF_Ativo_Fixo"), {QStringLiteral("ID_Ativo_Fixo")}, {m.rows[0][0]},
+                           {QStringLiteral("Data_da_Baixa"), QStringLiteral("ID_Empresa")}, naoEncontrado);
+    return {m.rows[0], std::move(a)};
+}
+
 // "excluir_movimento_ativo_fixo": only a movement entered by hand, of an asset not written off.
 QString excluirMovimento(CommandContext &ctx)
 {
     const qint64 movimento = ctx.whole(QStringLiteral("id_af_movimento"));
     ctx.transaction([&] {
-        const QString naoEncontrado = QStringLiteral("Movimento %1 não encontrado nesta empresa.").arg(movimento);
-        const OpenResult m = ctx.queryLocking(QStringLiteral("SELECT ID_Ativo_Fixo, ID_Recebimento, ID_Serie, ID_Nota_Fiscal "
-                                                             "FROM AF_Ativo_Fixo_Movimento WHERE ID_AF_Movimento = ?"),
-                                              {Value(movimento)});
-        if (m.rows.empty())
-            ctx.refuse(naoEncontrado);
-        const Row &r = m.rows[0];
-        const Row a = ctx.companyRow(QStringLiteral("AF_Ativo_Fixo"), {QStringLiteral("ID_Ativo_Fixo")}, {r[0]},
-                                     {QStringLiteral("Data_da_Baixa")}, naoEncontrado);
+        const auto [r, a] = movimentoDoComando(ctx, movimento, QStringLiteral("ID_Recebimento, ID_Serie, ID_Nota_Fiscal"));
         if (!r[1].isNull() || (inteiroOuZero(r[2]) != 0 && !r[3].isNull()))
             ctx.refuse(QStringLiteral("Apenas Ativos Fixos incluídos manualmente podem ter os seus movimentos excluídos"));
         if (!a[0].isNull())
             ctx.refuse(QStringLiteral("Impossível excluir movimento para este ativo. Ativo já baixado!!!"));
         ctx.deleteRows(QStringLiteral("AF_Ativo_Fixo_Movimento"), {QStringLiteral("ID_AF_Movimento")}, {Value(movimento)});
+    });
+    return ctx.acknowledged();
+}
+
+// ---- Depreciation ----
+
+const QString kPeriodoObrigatorio = QStringLiteral("Obrigatório informar o período a ser processado");
+const QString kEncerramento =
+    QStringLiteral("Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada");
+
+bool mesDisponivel(CommandContext &ctx, qint64 ano, qint64 mes)
+{
+    const Value d = ctx.scalar(QStringLiteral("SELECT Disponivel FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?"), {Value(ano), Value(mes)});
+    return !d.isNull() && d.toString().trimmed().toUpper() == QLatin1String("S");
+}
+
+// Closing entries (batch 7) of the month in any company of the company's group.
+bool temEncerramento(CommandContext &ctx, qint64 ano, qint64 mes, qint64 empresa)
+{
+    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = ? AND Ano = ? AND Mes = ? AND ID_Empresa IN "
+                                     "(SELECT G.ID_Empresa FROM PG_Empresa G, PG_Empresa E WHERE E.ID_Empresa = ? "
+                                     "AND (G.ID_Empresa = E.ID_Empresa OR G.ID_Empresa_Grupo = E.ID_Empresa_Grupo))"),
+                      {Value(qint64(domain::Lote_Contabil::Encerramento)), Value(ano), Value(mes), Value(empresa)});
+}
+
+// The month's first day and the last second of its last day, as stored dates.
+std::pair<Value, Value> limitesDoMes(const QDate &inicio)
+{
+    const QDate fim = inicio.addMonths(1).addDays(-1);
+    return {dateTimeValue(QDateTime(inicio, QTime(0, 0))), dateTimeValue(QDateTime(fim, QTime(23, 59, 59)))};
+}
+
+// "processar_depreciacao": the month's depreciations of the company (or of one asset) are
+// computed again from the rates, each capped at what is left of the asset.
+QString processarDepreciacao(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
+    const qint64 ano = ctx.whole(QStringLiteral("ano")), mes = ctx.whole(QStringLiteral("mes"));
+    const qint64 ativo = ctx.optionalWhole(QStringLiteral("id_ativo_fixo")).value_or(0);
+    const QDate inicio(int(ano), int(mes), 1);
+    if (!inicio.isValid() || !mesDisponivel(ctx, ano, mes))
+        ctx.refuse(kPeriodoObrigatorio);
+    if (temEncerramento(ctx, ano, mes, empresa))
+        ctx.refuse(kEncerramento);
+    const auto [primeiroDia, fimDoMes] = limitesDoMes(inicio);
+    const QDate ultimoDia = inicio.addMonths(1).addDays(-1);
+    ctx.transaction([&] {
+        QString criterio = QStringLiteral("A.ID_Empresa = ?");
+        std::vector<Value> chave{Value(empresa)};
+        if (ativo > 0) {
+            // A written-off asset is processed again only while its last movement is a depreciation.
+            const bool existe = ctx.exists(
+                QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo A WHERE A.ID_Ativo_Fixo = ? AND A.ID_Empresa = ? AND (A.Data_da_Baixa IS NULL "
+                               "OR (SELECT M.ID_AF_Tipo_Movimento FROM AF_Ativo_Fixo_Movimento M WHERE M.ID_Ativo_Fixo = A.ID_Ativo_Fixo "
+                               "ORDER BY M.Data_do_Movimento DESC, M.ID_AF_Movimento DESC LIMIT 1) = ?)"),
+                {Value(ativo), Value(empresa), Value(qint64(Tipo::Depreciacao))});
+            if (!existe)
+                ctx.refuse(QStringLiteral("Ativo Fixo informado é inexistente nesta empresa. Verifique!!!"));
+            criterio += QStringLiteral(" AND A.ID_Ativo_Fixo = ?");
+            chave.push_back(Value(ativo));
+        }
+        std::vector<Value> remocao{Value(qint64(Tipo::Depreciacao)), primeiroDia, fimDoMes};
+        remocao.insert(remocao.end(), chave.begin(), chave.end());
+        ctx.execute(QStringLiteral("DELETE FROM AF_Ativo_Fixo_Movimento WHERE ID_AF_Tipo_Movimento = ? AND Data_do_Movimento >= ? "
+                                   "AND Data_do_Movimento <= ? AND ID_Ativo_Fixo IN (SELECT A.ID_Ativo_Fixo FROM AF_Ativo_Fixo A WHERE %1)")
+                        .arg(criterio),
+                    remocao);
+        std::vector<Value> selecao{fimDoMes, primeiroDia};
+        selecao.insert(selecao.end(), chave.begin(), chave.end());
+        const OpenResult ativos = ctx.query(
+            QStringLiteral("SELECT A.ID_Ativo_Fixo, A.Valor_Aquisicao, "
+                           "CASE WHEN A.Perc_Depreciacao_Especifica > 0 THEN A.Perc_Depreciacao_Especifica ELSE G.Percentual_Depreciacao END, "
+                           "CASE WHEN A.Perc_Depreciacao_Especifica > 0 THEN UA.Descricao_Unidade_Depreciacao "
+                           "ELSE UG.Descricao_Unidade_Depreciacao END "
+                           "FROM AF_Ativo_Fixo A "
+                           "LEFT JOIN AF_SubGrupo S ON S.ID_SubGrupo_Ativo_Fixo = A.ID_SubGrupo_Ativo_Fixo "
+                           "LEFT JOIN AF_Grupo G ON G.ID_Grupo_Ativo_Fixo = S.ID_Grupo_Ativo_Fixo "
+                           "LEFT JOIN AF_Unidade_Depreciacao UA ON UA.ID_Unidade_Depreciacao = A.ID_Unidade_Depreciacao "
+                           "LEFT JOIN AF_Unidade_Depreciacao UG ON UG.ID_Unidade_Depreciacao = G.ID_Unidade_Depreciacao "
+                           "WHERE A.Data_Aquisicao <= ? AND (A.Data_da_Baixa IS NULL OR A.Data_da_Baixa >= ?) AND %1 "
+                           "ORDER BY A.ID_Ativo_Fixo")
+                .arg(criterio),
+            selecao);
+        const Decimal cem = Decimal::fromString(u"100"), doze = Decimal::fromString(u"12");
+        for (const Row &a : ativos.rows) {
+            const Decimal taxa = decimalOuZero(a[2]);
+            if (taxa <= Decimal())
+                continue;
+            const bool mensal = a[3].toString().trimmed().compare(QLatin1String("Mensal"), Qt::CaseInsensitive) == 0;
+            Decimal valor = decimalOuZero(a[1]) * taxa / cem;
+            if (!mensal)
+                valor = valor / doze;
+            valor = valor.round(2);
+            const Decimal saldo = saldoAtivo(ctx.db(), a[0]);
+            if (valor > saldo)
+                valor = saldo;
+            if (valor <= Decimal())
+                continue;
+            inserirMovimento(ctx, a[0].toInt(), QDateTime(ultimoDia, QTime(0, 0)), Tipo::Depreciacao, valor);
+        }
+    });
+    return {};
+}
+
+// "alterar_movimento_depreciacao_ativo_fixo": a new value for one depreciation of an asset not
+// written off, while its month is open and has no closing entries.
+QString alterarMovimentoDepreciacao(CommandContext &ctx)
+{
+    const qint64 movimento = ctx.whole(QStringLiteral("id_af_movimento"));
+    static const QRegularExpression kValor(QStringLiteral("^(\\d+(,\\d*)?|,\\d+)$"));
+    const QString texto = ctx.text(QStringLiteral("novo_valor")).trimmed();
+    if (!kValor.match(texto).hasMatch())
+        ctx.refuseValue(QStringLiteral("novo_valor"));
+    const Decimal valor = ctx.decimal(QStringLiteral("novo_valor")).round(2);
+    ctx.transaction([&] {
+        const auto [r, a] =
+            movimentoDoComando(ctx, movimento, QStringLiteral("ID_AF_Tipo_Movimento, Data_do_Movimento, Valor_do_Movimento"));
+        if (!a[0].isNull())
+            ctx.refuse(QStringLiteral("Impossível incluir movimento para este ativo. Ativo já baixado!!!"));
+        if (inteiroOuZero(r[1]) != Tipo::Depreciacao)
+            ctx.refuse(QStringLiteral("Impossível alterar este valor. Movimento não é de Depreciação!!!"));
+        const QDate data = dia(r[2]);
+        if (!mesDisponivel(ctx, data.year(), data.month()))
+            ctx.refuse(QStringLiteral("Não é possível alterar Depreciação, pois o Ano/Mês Contábil não esta disponível"));
+        if (temEncerramento(ctx, data.year(), data.month(), inteiroOuZero(a[1])))
+            ctx.refuse(kEncerramento);
+        // The asset is never worth less than nothing.
+        if (valor > saldoAtivo(ctx.db(), r[0]) + decimalOuZero(r[3]))
+            ctx.refuse(QStringLiteral("Valor do movimento de baixa ultrapassa o valor atual do Bem. Movimento não permitido!!!"));
+        ctx.execute(QStringLiteral("UPDATE AF_Ativo_Fixo_Movimento SET Valor_do_Movimento = ? WHERE ID_AF_Movimento = ?"),
+                    {Value(valor.toString(2)), Value(movimento)});
     });
     return ctx.acknowledged();
 }
@@ -212,6 +351,8 @@ void registerCommands_Ativo_Fixo(ServerCore &core)
     core.commands().add(QStringLiteral("SCT"), QStringLiteral("inserir_movimento_inclusao_manual_ativo_fixo"), inserirMovimentoInclusaoManual);
     core.commands().add(QStringLiteral("SCT"), QStringLiteral("incluir_movimento_manual_ativo_fixo"), incluirMovimentoManual);
     core.commands().add(QStringLiteral("SCT"), QStringLiteral("excluir_movimento_ativo_fixo"), excluirMovimento);
+    core.commands().add(QStringLiteral("SCT"), QStringLiteral("processar_depreciacao"), processarDepreciacao);
+    core.commands().add(QStringLiteral("SCT"), QStringLiteral("alterar_movimento_depreciacao_ativo_fixo"), alterarMovimentoDepreciacao);
     core.addRowCheck(QStringLiteral("AF_Ativo_Fixo"), verificarAtivo);
 }
 

@@ -56,3 +56,17 @@ VALUES (150, 'Alterar Depreciação', 'Alterar o valor de uma depreciação de A
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 150, 'S'), (1, 1, 152, 'S'), (2, 1, 150, 'S'), (2, 1, 152, 'S');
+
+-- The depreciation periods: the years 2012 to 2024 open (the processing offers those after
+-- 2012), every month of 2024, March with the closing entries of the branch.
+INSERT INTO CT_Ano (Ano, Disponivel) VALUES
+  (2012, 'S'), (2013, 'S'), (2014, 'S'), (2015, 'S'), (2016, 'S'), (2017, 'S'), (2018, 'S'), (2019, 'S'), (2020, 'S'), (2021, 'S'),
+  (2022, 'S'), (2023, 'S'), (2024, 'S');
+INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES
+  (2012, 12, 'S'),
+  (2024, 1, 'S'), (2024, 2, 'S'), (2024, 3, 'S'), (2024, 4, 'S'), (2024, 5, 'S'), (2024, 6, 'S'), (2024, 7, 'S'), (2024, 8, 'S'),
+  (2024, 9, 'S'), (2024, 10, 'S'), (2024, 11, 'S'), (2024, 12, 'S');
+INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Identificador_Lancto, Identificador_Lancto_Item,
+  Data_de_Emissao, Data_do_Lancamento, ID_Conta_Contabil, ID_Centro_Custo, Valor_Debito, Valor_Credito, Historico_do_Lancamento) VALUES
+  (9001, 2, 2024, 3, 7, 9001, 1, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '31201', 301, 100.00, 0.00, 'ENCERRAMENTO DE MARÇO 2024'),
+  (9002, 2, 2024, 3, 7, 9001, 2, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '41101', 301, 0.00, 100.00, 'ENCERRAMENTO DE MARÇO 2024');

@@ -6,6 +6,11 @@
 
 #include "client/assets/UfrmAF_Ativo_Fixo.h"
 #include "client/assets/UfrmAF_Ativo_Fixo_Movimento.h"
+#include "client/assets/UfrmAF_Ativo_Fixo_Procura.h"
+#include "client/assets/UfrmAF_Processar_Depreciacao.h"
+#include "client/assets/UfrmAF_Procura_Ativo_Fixo.h"
+#include "client/assets/UfrmAlterar_Valor_Depreciacao.h"
+#include "client/shell/Abrir_Tabela.h"
 #include "client/assets/UfrmAF_Cadastros.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -54,6 +59,9 @@ INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tip
   (10, '2024-05-10 00:00:00', 1, 1000, NULL, NULL), (10, '2024-05-20 00:00:00', 8, 200, NULL, NULL),
   (10, '2024-05-21 00:00:00', 9, 100, NULL, NULL), (10, '2024-05-31 00:00:00', 2, 50, NULL, NULL),
   (14, '2024-02-01 00:00:00', 1, 500, 70, 1), (15, '2024-02-01 00:00:00', 1, 0.01, NULL, NULL);
+UPDATE AF_Ativo_Fixo SET CIAP_Total_ICMS_a_Recuperar = 30 WHERE ID_Ativo_Fixo = 10;
+UPDATE AF_Ativo_Fixo SET CIAP_Total_ICMS_a_Recuperar = 80, Propriedade_Atual = 'Oficina Norte' WHERE ID_Ativo_Fixo = 14;
+UPDATE AF_Ativo_Fixo SET Observacao = 'Doada por O''Brien' WHERE ID_Ativo_Fixo = 15;
 )";
 
 class AtivoFixo : public RegistroTeste {
@@ -370,18 +378,8 @@ TEST_F(AtivoFixo, SubGroup_NeedsBothAccounts_PickedThroughTheAccountSearch)
               QStringLiteral("12101/12101"));
 }
 
-TEST_F(AtivoFixo, FilterAndDepreciationValue_AnswerNotAvailable_AndTheListStays)
+TEST_F(AtivoFixo, DepreciationValue_MenuNeedsBehaviour150)
 {
-    JanelaIndisponivel procura(QStringLiteral("TfrmAF_Ativo_Fixo_Procura"));
-    JanelaIndisponivel depreciacao(QStringLiteral("TfrmAlterar_Valor_Depreciacao"));
-    auto w = janela(10);
-    const QStringList antes = coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo"));
-    messages.expect(Information, "Esta janela ainda não está disponível.");
-    click(w.get(), "btnFiltrar");
-    messages.verify();
-    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), antes);
-    EXPECT_EQ(w->cdsAF_Ativo_Fixo.fieldByName(QStringLiteral("ID_Ativo_Fixo"))->asInteger(), 10);
-
     // The pop-up acts only with behaviour 150, which this user lacks.
     TfrmAF_Ativo_Fixo_Movimento m(&session.main());
     m.ID_Ativo_Fixo = 10;
@@ -414,4 +412,302 @@ TEST_F(AtivoFixo, Department_CostCentrePickedOnlyWhileEditing_AndShownByItsGroup
     EXPECT_FALSE(w->btnCentro_Custo->isEnabled());
     EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Empresa || '/' || ID_Centro_Custo FROM AF_Departamento WHERE Descricao_Departamento = 'Oficina'")),
               QStringLiteral("1/101"));
+}
+
+TEST_F(AtivoFixo, Search_ConditionsInOrder_TypedTextsQuoted)
+{
+    const QString base = QStringLiteral("Select *  From AF_Ativo_Fixo  Where ID_Empresa = 1");
+    struct Caso {
+        std::function<void(TfrmAF_Ativo_Fixo_Procura &)> preencher;
+        QString sentenca;
+        QStringList ativos;
+    };
+    const Caso casos[] = {
+        {[](TfrmAF_Ativo_Fixo_Procura &) {}, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { typeText(w.edtObservacao, "  O'Brien "); },
+         base + "    and LTrim(RTrim(Observacao)) Like '%O''Brien%'", {"15"}},
+        // The plate takes its zeros; the code is a number.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             typeText(w.edtIdentificador, "14");
+             typeText(w.edtCodigo, "14");
+         },
+         base + "    and ID_Ativo_Fixo = 14    and Identificador = '0000014'", {"14"}},
+        // Only the initial acquisition date: no date condition.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { w.edtData_Inicial->setDate(QDate(2024, 5, 1)); }, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             w.edtData_Inicial->setDate(QDate(2024, 1, 1));
+             w.edtData_Final->setDate(QDate(2024, 2, 1));
+         },
+         base + "    and Data_Aquisicao >= '20240101'    and Data_Aquisicao <= '20240201 23:59:59'", {"14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             chooseInCombo(w.cbGrupo, QStringLiteral("Informática"));
+             chooseInCombo(w.dblkpSubGrupo, QStringLiteral("Computadores"));
+             typeText(w.edtPropriedade_Atual, "Norte");
+         },
+         base + "    and ID_SubGrupo_Ativo_Fixo = 2    and Propriedade_Atual Like '%Norte%'", {"14"}},
+        // "Valor Inicial" 0: no CIAP condition, whatever the final value.
+        {[](TfrmAF_Ativo_Fixo_Procura &w) { w.edtCIAP_Final->setValue(vx::Decimal::fromString(u"50")); }, base, {"10", "14", "15"}},
+        {[](TfrmAF_Ativo_Fixo_Procura &w) {
+             w.edtCIAP_Inicial->setValue(vx::Decimal::fromString(u"25.5"));
+             w.edtCIAP_Final->setValue(vx::Decimal::fromString(u"80"));
+         },
+         base + "    and CIAP_Total_ICMS_a_Recuperar >= 25.5    and CIAP_Total_ICMS_a_Recuperar <= 80", {"10", "14"}},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TfrmAF_Ativo_Fixo_Procura>();
+        EXPECT_EQ(w->windowTitle(), "Procura de Ativo Fixo");
+        c.preencher(*w);
+        click(w.get(), "btnFiltrar");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->property("sSQL_Filtro").toString(), c.sentenca);
+        vx::ClientDataSet lista(QStringLiteral("cdsLista"));
+        Abrir_Tabela(lista, QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo"), c.sentenca + QStringLiteral(" Order By ID_Ativo_Fixo"));
+        EXPECT_EQ(coluna(lista, QStringLiteral("ID_Ativo_Fixo")), c.ativos) << c.sentenca.toStdString();
+    }
+}
+
+TEST_F(AtivoFixo, Search_CiapMaximumBelowMinimum_IsRefused)
+{
+    auto w = abrir<TfrmAF_Ativo_Fixo_Procura>();
+    w->edtCIAP_Inicial->setValue(vx::Decimal::fromString(u"50"));
+    w->edtCIAP_Final->setValue(vx::Decimal::fromString(u"10"));
+    messages.expect(Information, "Valor Máximo da CIAP não pode ser menor que o Valor Mínimo!!!");
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->sSQL_Filtro.isEmpty());
+}
+
+TEST_F(AtivoFixo, Filter_ListsWhatTheSearchSelects)
+{
+    auto w = janela(10);
+    modals.expect("TfrmAF_Ativo_Fixo_Procura", [](QWidget &p) {
+        auto &procura = static_cast<TfrmAF_Ativo_Fixo_Procura &>(p);
+        typeText(procura.edtCodigo, "14");
+        click(&procura, "btnFiltrar");
+    });
+    click(w.get(), "btnFiltrar");
+    modals.verify();
+    EXPECT_EQ(coluna(w->cdsAF_Ativo_Fixo, QStringLiteral("ID_Ativo_Fixo")), QStringList{"14"});
+}
+
+// ---- A depreciation's new value ----
+
+TEST_F(AtivoFixo, DepreciationDialog_DigitsAndOneComma_EmptyRefused_ConfirmedByQuestion)
+{
+    TfrmAlterar_Valor_Depreciacao d(&session.main());
+    showWindow(&d);
+    EXPECT_EQ(d.windowTitle(), "Alteração de Valor de Depreciação");
+    typeText(d.edtNovo_Valor, "1a,2,3");
+    EXPECT_EQ(d.edtNovo_Valor->text(), "1,23");
+    d.edtNovo_Valor->clear();
+    messages.expect(Information, "Você deve informar o novo valor da depreciação do Ativo");
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    typeText(d.edtNovo_Valor, "152,37");
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::No);
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.Alteracao_OK);
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::Yes);
+    click(&d, "btnConfirmar");
+    messages.verify();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.Alteracao_OK);
+    EXPECT_EQ(d.property("Novo_Valor").toString(), "152,37");
+}
+
+class ValorDepreciacao : public Movimento {
+protected:
+    ValorDepreciacao()
+    {
+        session.server.grant({QStringLiteral("AF_Ativo_Fixo")}, {150, 152});
+        session.server.exec(QStringLiteral("INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2024, 5, 'S');"));
+    }
+
+    // The pop-up on the movement of that key.
+    void alterar(TfrmAF_Ativo_Fixo_Movimento &w, int movimento)
+    {
+        ASSERT_TRUE(w.cdsMovimento.locate(QStringLiteral("ID_AF_Movimento"), vx::Value(movimento)));
+        ASSERT_TRUE(w.Alterar_Valor_Depreciacao1->isEnabled());
+        w.Alterar_Valor_Depreciacao1->trigger();
+    }
+};
+
+TEST_F(ValorDepreciacao, OnlyADepreciationOfAnOpenMonth_TheTypedValueSent)
+{
+    auto w = movimentos(10, "0000010");
+    // A manual entry is no depreciation.
+    messages.expect(Information, "Impossível alterar este valor. Movimento não é de Depreciação!!!");
+    alterar(*w, 2);
+    messages.verify();
+
+    modals.expect("TfrmAlterar_Valor_Depreciacao", [](QWidget &p) {
+        EXPECT_EQ(p.property("Identificador").toString(), "0000010");
+        typeText(static_cast<TfrmAlterar_Valor_Depreciacao &>(p).edtNovo_Valor, "152,37");
+        click(&p, "btnConfirmar");
+    });
+    messages.expect(Confirmation, "Confirma novo valor da depreciação?", Answer::Yes);
+    alterar(*w, 4);
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")),
+              QStringList{"<alterar_movimento_depreciacao_ativo_fixo><id_af_movimento>4</id_af_movimento><novo_valor>152,37</novo_valor>"
+                          "</alterar_movimento_depreciacao_ativo_fixo>"});
+    EXPECT_EQ(servidor(QStringLiteral("SELECT CAST(Valor_do_Movimento * 100 AS INTEGER) FROM AF_Ativo_Fixo_Movimento WHERE ID_AF_Movimento = 4")),
+              "15237");
+
+    // Cancelled: nothing is sent.
+    modals.expect("TfrmAlterar_Valor_Depreciacao", [](QWidget &p) { click(&p, "btnCancelar"); });
+    alterar(*w, 4);
+    modals.verify();
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")).size(), 1);
+}
+
+TEST_F(ValorDepreciacao, ClosedMonthOrClosingEntries_Refused)
+{
+    auto w = movimentos(10, "0000010");
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'N' WHERE Ano = 2024 AND Mes = 5;"));
+    messages.expect(Information, "Não é possível alterar Depreciação, pois o Ano/Mês Contábil não esta disponível");
+    alterar(*w, 4);
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'S' WHERE Ano = 2024 AND Mes = 5;"
+                                       "INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (7, 'Encerramento');"
+                                       "INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote) VALUES (2, 2024, 5, 7);"));
+    messages.expect(Information, "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada");
+    alterar(*w, 4);
+    messages.verify();
+    EXPECT_TRUE(session.server.commandTexts(QStringLiteral("alterar_movimento_depreciacao_ativo_fixo")).isEmpty());
+}
+
+// ---- The depreciation processing ----
+
+class Processamento : public AtivoFixo {
+protected:
+    // Years 2012 and 2024 open; March 2024 closed by a closing entry of company 2, April open, May
+    // not. 16 was written off after its last depreciation, 17 by a manual exit.
+    Processamento()
+    {
+        session.server.grant({QStringLiteral("AF_Processar_Depreciacao")}, {});
+        session.server.exec(QStringLiteral(
+            "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2024, 'S');"
+            "INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2012, 1, 'S'), (2024, 3, 'S'), (2024, 4, 'S'), (2024, 5, 'N');"
+            "INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (7, 'Encerramento');"
+            "INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote) VALUES (2, 2024, 3, 7);"
+            "INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, Identificador, ID_Empresa, ID_Produto, Data_Aquisicao, Valor_Aquisicao, Observacao,"
+            "  Data_da_Baixa, ID_SubGrupo_Ativo_Fixo) VALUES (16, '0000016', 1, 6101, '2024-01-10 00:00:00', 100, 'Baixado', "
+            "  '2024-04-30 00:00:00', 1), (17, '0000017', 1, 6101, '2024-01-10 00:00:00', 100, 'Baixado', '2024-04-30 00:00:00', 1);"
+            "INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, Valor_do_Movimento) VALUES"
+            "  (16, '2024-01-10 00:00:00', 1, 100), (16, '2024-03-31 00:00:00', 2, 100),"
+            "  (17, '2024-01-10 00:00:00', 1, 100), (17, '2024-03-31 00:00:00', 9, 100);"));
+    }
+
+    std::unique_ptr<TfrmAF_Processar_Depreciacao> janela(const char *mes)
+    {
+        auto w = abrir<TfrmAF_Processar_Depreciacao>();
+        chooseInCombo(w->dblkpAno, QStringLiteral("2024"));
+        if (mes)
+            chooseInCombo(w->dblkpMes, QString::fromUtf8(mes));
+        return w;
+    }
+
+    QStringList enviados() { return session.server.commandTexts(QStringLiteral("processar_depreciacao")); }
+};
+
+TEST_F(Processamento, OpenYearsAfter2012_AndTheirOpenMonths)
+{
+    auto w = abrir<TfrmAF_Processar_Depreciacao>();
+    EXPECT_EQ(w->windowTitle(), "Processar Depreciação");
+    EXPECT_EQ(coluna(w->cdsCT_Ano, QStringLiteral("Ano")), QStringList{"2024"});
+    chooseInCombo(w->dblkpAno, QStringLiteral("2024"));
+    EXPECT_EQ(coluna(w->cdsCT_Ano_Mes, QStringLiteral("Mes")), (QStringList{"3", "4"}));
+}
+
+TEST_F(Processamento, ChecksInOrder_BeforeAnythingIsSent)
+{
+    struct Caso {
+        const char *mes, *placa, *mensagem;
+    };
+    const Caso casos[] = {
+        {nullptr, "", "Obrigatório informar o período a ser processado"},
+        {"Março", "", "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"},
+        {"Abril", "17", "Ativo Fixo informado é inexistente nesta empresa. Verifique!!!"},
+        {"Abril", "0000123", "Ativo Fixo informado é inexistente nesta empresa. Verifique!!!"}, // company 2's
+    };
+    for (const Caso &c : casos) {
+        auto w = janela(c.mes);
+        typeText(w->edtIdentificador, c.placa);
+        messages.expect(Information, c.mensagem);
+        click(w->btnProcessar);
+        messages.verify();
+    }
+    EXPECT_TRUE(enviados().isEmpty());
+}
+
+TEST_F(Processamento, Sent_AfterTheQuestion_ItsOutcomeShown)
+{
+    auto w = janela("Abril");
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::No);
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_TRUE(enviados().isEmpty());
+
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::Yes);
+    messages.expect(Information, "Depreciação Processada");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_EQ(enviados(), QStringList{"<processar_depreciacao><id_empresa>1</id_empresa><ano>2024</ano><mes>4</mes>"
+                                      "<id_ativo_fixo>0</id_ativo_fixo></processar_depreciacao>"});
+    // Asset 14 (500,00 at its group's 20 % a year) has its April depreciation.
+    EXPECT_EQ(servidor(QStringLiteral("SELECT CAST(Valor_do_Movimento * 100 AS INTEGER) FROM AF_Ativo_Fixo_Movimento "
+                                      "WHERE ID_Ativo_Fixo = 14 AND ID_AF_Tipo_Movimento = 2")),
+              "833");
+
+    // A written-off asset whose last movement is a depreciation is taken; the server's refusal is shown.
+    typeText(w->edtIdentificador, "16");
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'N' WHERE Ano = 2024 AND Mes = 4;"));
+    messages.expect(Confirmation, "O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?", Answer::Yes);
+    messages.expect(Information, "Obrigatório informar o período a ser processado");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_EQ(w->edtIdentificador->text(), "0000016");
+    EXPECT_EQ(enviados().size(), 2);
+    EXPECT_TRUE(enviados().last().contains(QStringLiteral("<id_ativo_fixo>16</id_ativo_fixo>")));
+}
+
+// ---- The asset picker ----
+
+TEST_F(AtivoFixo, Picker_ActiveAssetsOfTheProduct_ChosenByDoubleClick)
+{
+    auto w = std::make_unique<TfrmAF_Procura_Ativo_Fixo>(&session.main());
+    w->setProperty("ID_Produto", 6101);
+    showWindow(w.get());
+    EXPECT_EQ(w->windowTitle(), "Ativos Fixo");
+    EXPECT_EQ(coluna(w->cdsAtivos, QStringLiteral("ID_Ativo_Fixo")), (QStringList{"10", "14", "15"}));
+    ASSERT_TRUE(w->cdsAtivos.locate(QStringLiteral("ID_Ativo_Fixo"), vx::Value(10)));
+    // 1.000,00 + 200,00 in, 100,00 + 50,00 out.
+    EXPECT_EQ(w->cdsAtivos.fieldByName(QStringLiteral("Entradas"))->asFloat(), 1200.0);
+    EXPECT_EQ(w->cdsAtivos.fieldByName(QStringLiteral("Valor_Atual_do_Bem"))->asFloat(), 1050.0);
+    w->dbgAtivosDblClick();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->property("Identificador").toString(), "0000010");
+    EXPECT_EQ(w->property("ID_Ativo_Fixo").toInt(), 10);
+    EXPECT_EQ(w->property("Entradas").toDouble(), 1200.0);
+    EXPECT_EQ(w->property("Valor_Atual_do_Bem").toDouble(), 1050.0);
+}
+
+TEST_F(AtivoFixo, Picker_AnotherCompany_TheProductOfTheSameDescription)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (6201, 2, 'PRENSA HIDRÁULICA  ');"
+                                       "UPDATE AF_Ativo_Fixo SET ID_Produto = 6201 WHERE ID_Ativo_Fixo IN (11, 12);"));
+    auto w = std::make_unique<TfrmAF_Procura_Ativo_Fixo>(&session.main());
+    w->setProperty("ID_Produto", 6101);
+    w->setProperty("ID_Empresa_do_Ativo", 2);
+    showWindow(w.get());
+    // 12 is written off.
+    EXPECT_EQ(coluna(w->cdsAtivos, QStringLiteral("ID_Ativo_Fixo")), QStringList{"11"});
+    w->reject();
+    EXPECT_TRUE(w->property("Identificador").toString().isEmpty());
 }

@@ -202,9 +202,12 @@ TEST_F(SolicitacaoNFItem, FixedAssetOperationRequiresTheAsset)
     auto w = abrirItens(60, 9);
     click(w.get(), "btnIncluir");
     campo(*w, "ID_Produto")->setAsInteger(1);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText())
-        .expect(Information, "O Identificador deste Ativo Fixo não está preenchido corretamente, Verifique!");
+    // The asset picker closed without a choice.
+    Modals modals;
+    modals.expect("TfrmAF_Procura_Ativo_Fixo", [](QWidget &p) { static_cast<QDialog &>(p).reject(); });
+    messages.expect(Information, "O Identificador deste Ativo Fixo não está preenchido corretamente, Verifique!");
     click(w.get(), "btnProcura_Ativo_Fixo");
+    modals.verify();
     EXPECT_TRUE(campo(*w, "ID_Ativo_Fixo")->isNull());
     messages.expect(Information, "O CFOP selecionado exige que seja informado o Ativo Fixo vinculado ao Item");
     click(w.get(), "btnconfirmar");

@@ -52,6 +52,9 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(command("SCT", "inserir_movimento_inclusao_manual_ativo_fixo", "AF_Ativo_Fixo"));
         r.push_back(command("SCT", "incluir_movimento_manual_ativo_fixo", "AF_Ativo_Fixo"));
         r.push_back(command("SCT", "excluir_movimento_ativo_fixo", "AF_Ativo_Fixo"));
+        // The month's depreciation processing, and a depreciation's new value (behaviour 150).
+        r.push_back(command("SCT", "processar_depreciacao", "AF_Processar_Depreciacao"));
+        r.push_back(command("SCT", "alterar_movimento_depreciacao_ativo_fixo", "AF_Ativo_Fixo", 150));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -85,8 +88,8 @@ void rightsRows_Accounting(AreaRights &rows)
             // Monthly balances: the accounting menu.
             readers("CT_Ano_Mes_Saldo", {area("Contabilidade")}),
             // Accounting entries: the accounting menu, and the operations' and finance's checks of
-            // closed periods.
-            readers("CT_Lancamento", with(operations(), {area("Contabilidade"), area("FI")})),
+            // closed periods (the fixed assets' depreciations among them).
+            readers("CT_Lancamento", with(operations(), {area("Contabilidade"), area("FI"), area("AtivoFixo1")})),
             // Manual entries: their window.
             readers("CT_Lancamento_Manual", {menu("CT_Lancamento_Manual")}),
             readers("CT_Lancamento_Manual_Item", {menu("CT_Lancamento_Manual")}),
