@@ -5,6 +5,7 @@
 // the company group, the write-off date only with its behaviour and a zero balance, a
 // written-off asset left as it is, and an asset with movements never deleted.
 
+#include "server/commands/Contabilidade_Periodos.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -159,21 +160,6 @@ const QString kPeriodoObrigatorio = QStringLiteral("Obrigatório informar o per�
 const QString kEncerramento =
     QStringLiteral("Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada");
 
-bool mesDisponivel(CommandContext &ctx, qint64 ano, qint64 mes)
-{
-    const Value d = ctx.scalar(QStringLiteral("SELECT Disponivel FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?"), {Value(ano), Value(mes)});
-    return !d.isNull() && d.toString().trimmed().toUpper() == QLatin1String("S");
-}
-
-// Closing entries (batch 7) of the month in any company of the company's group.
-bool temEncerramento(CommandContext &ctx, qint64 ano, qint64 mes, qint64 empresa)
-{
-    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = ? AND Ano = ? AND Mes = ? AND ID_Empresa IN "
-                                     "(SELECT G.ID_Empresa FROM PG_Empresa G, PG_Empresa E WHERE E.ID_Empresa = ? "
-                                     "AND (G.ID_Empresa = E.ID_Empresa OR G.ID_Empresa_Grupo = E.ID_Empresa_Grupo))"),
-                      {Value(qint64(domain::Lote_Contabil::Encerramento)), Value(ano), Value(mes), Value(empresa)});
-}
-
 // The month's first day and the last second of its last day, as stored dates.
 std::pair<Value, Value> limitesDoMes(const QDate &inicio)
 {
@@ -189,9 +175,9 @@ QString processarDepreciacao(CommandContext &ctx)
     const qint64 ano = ctx.whole(QStringLiteral("ano")), mes = ctx.whole(QStringLiteral("mes"));
     const qint64 ativo = ctx.optionalWhole(QStringLiteral("id_ativo_fixo")).value_or(0);
     const QDate inicio(int(ano), int(mes), 1);
-    if (!inicio.isValid() || !mesDisponivel(ctx, ano, mes))
+    if (!inicio.isValid() || !contabilidade_periodos::mesDisponivel(ctx.db(), ano, mes))
         ctx.refuse(kPeriodoObrigatorio);
-    if (temEncerramento(ctx, ano, mes, empresa))
+    if (contabilidade_periodos::lancamentosDeEncerramento(ctx.db(), ano, mes, empresa))
         ctx.refuse(kEncerramento);
     const auto [primeiroDia, fimDoMes] = limitesDoMes(inicio);
     const QDate ultimoDia = inicio.addMonths(1).addDays(-1);
@@ -271,9 +257,9 @@ QString alterarMovimentoDepreciacao(CommandContext &ctx)
         if (inteiroOuZero(r[1]) != Tipo::Depreciacao)
             ctx.refuse(QStringLiteral("Impossível alterar este valor. Movimento não é de Depreciação!!!"));
         const QDate data = dia(r[2]);
-        if (!mesDisponivel(ctx, data.year(), data.month()))
+        if (!contabilidade_periodos::mesDisponivel(ctx.db(), data.year(), data.month()))
             ctx.refuse(QStringLiteral("Não é possível alterar Depreciação, pois o Ano/Mês Contábil não esta disponível"));
-        if (temEncerramento(ctx, data.year(), data.month(), inteiroOuZero(a[1])))
+        if (contabilidade_periodos::lancamentosDeEncerramento(ctx.db(), data.year(), data.month(), inteiroOuZero(a[1])))
             ctx.refuse(kEncerramento);
         // The asset is never worth less than nothing.
         if (valor > saldoAtivo(ctx.db(), r[0]) + decimalOuZero(r[3]))
