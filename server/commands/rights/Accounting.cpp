@@ -52,6 +52,13 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(command("SCT", "inserir_movimento_inclusao_manual_ativo_fixo", "AF_Ativo_Fixo"));
         r.push_back(command("SCT", "incluir_movimento_manual_ativo_fixo", "AF_Ativo_Fixo"));
         r.push_back(command("SCT", "excluir_movimento_ativo_fixo", "AF_Ativo_Fixo"));
+        // Monthly costs: the month and its cost centres from the register (the server keeps
+        // them in available months, server/commands/Custos.cpp); the billing costs are the
+        // processing's alone.
+        r.push_back(table("CU_Mensal", "CU_Cadastro_Custos_Mensais"));
+        r.push_back(table("CU_Mensal_Centro_Custo", "CU_Cadastro_Custos_Mensais"));
+        r.push_back(never("CU_Mensal_Faturamento"));
+        r.push_back(never("CU_Mensal_Faturamento_Processo"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -92,6 +99,9 @@ void rightsRows_Accounting(AreaRights &rows)
             readers("CT_Lancamento_Manual_Item", {menu("CT_Lancamento_Manual")}),
             anyone("CT_Status_Lancamento_Manual"),
         };
+        // Monthly costs: the costs menu (the register, the processing and the reports).
+        for (const char *custo : {"CU_Mensal", "CU_Mensal_Centro_Custo", "CU_Mensal_Faturamento", "CU_Mensal_Faturamento_Processo"})
+            r.push_back(readers(custo, {area("Custos1")}));
     }
 }
 
