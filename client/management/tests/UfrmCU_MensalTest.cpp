@@ -4,11 +4,17 @@
 
 #include "client/management/UfrmCU_Mensal.h"
 #include "client/management/UfrmCU_Mensal_Centro_Custo.h"
+#include "client/management/UfrmCU_Processar_Mensal_Faturamento.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace vx::test;
 
@@ -131,4 +137,90 @@ TEST_F(Mensal, TheCostCentreWindow_StandsOnTheGivenCentre_AndRequiresOne)
     click(&w, "btnconfirmar");
     messages.verify();
     EXPECT_TRUE(w.Editando());
+}
+
+// ---- The processing
+
+namespace {
+
+const QString kConfirmaProcessamento = QStringLiteral("Confirma o processamento dos Custos Mensais de Faturamento para o período selecionado?");
+
+class Processamento : public Mensal {
+protected:
+    std::unique_ptr<TfrmCU_Processar_Mensal_Faturamento> abrirProcessamento(QDate inicial, QDate final_)
+    {
+        auto w = abrir<TfrmCU_Processar_Mensal_Faturamento>();
+        w->edtData_Inicial->setDate(inicial);
+        w->edtData_Final->setDate(final_);
+        return w;
+    }
+
+    QStringList enviados()
+    {
+        QStringList out;
+        for (const RecordedCommand &c : session.server.commands())
+            if (c.input.contains(QStringLiteral("processar_custo_mensal_faturamento")))
+                out << c.input;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Processamento, ThePeriodChecks_SendNothing)
+{
+    const struct {
+        QDate inicial, final_;
+        const char *mensagem;
+    } casos[] = {
+        {QDate(), QDate(2024, 5, 31), "Obrigatório informar a Data Inicial"},
+        {QDate(2024, 5, 1), QDate(), "Obrigatório informar a Data Final"},
+        {QDate(2024, 5, 1), QDate(2024, 5, 1), "A Data Final deve ser Maior do que a Data Inicial"},
+        {QDate(2024, 5, 15), QDate(2025, 5, 10), "O Processamento Deve ser Realizado Dentro de um Único Mês"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto w = abrirProcessamento(c.inicial, c.final_);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w->btnEfetuar_Processamento);
+        messages.verify();
+    }
+    EXPECT_TRUE(enviados().isEmpty());
+}
+
+TEST_F(Processamento, TheBoxesExcludeEachOther_TheCommandAndTheReplies)
+{
+    auto w = abrirProcessamento(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    EXPECT_TRUE(w->cbTodas_Filiais->isChecked());
+    EXPECT_FALSE(w->cbTodas_Empresas->isChecked());
+    click(w->cbTodas_Empresas);
+    EXPECT_FALSE(w->cbTodas_Filiais->isChecked());
+    click(w->cbTodas_Filiais);
+    EXPECT_FALSE(w->cbTodas_Empresas->isChecked());
+
+    messages.expect(Confirmation, kConfirmaProcessamento, Answer::No);
+    click(w->btnEfetuar_Processamento);
+    messages.verify();
+    EXPECT_TRUE(enviados().isEmpty());
+
+    const struct {
+        const char *resposta, *mensagem;
+    } casos[] = {
+        {"", "Processamento dos Custos Mensais de Faturamento efetuado com sucesso!"},
+        {"<processar_custo_mensal_faturamento><mensagem_rejeicao>Custos Mensais de 05/2024 não cadastrados para a empresa 2."
+         "</mensagem_rejeicao></processar_custo_mensal_faturamento>",
+         "Custos Mensais de 05/2024 não cadastrados para a empresa 2."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        session.server.reply(QStringLiteral("SCT"), QStringLiteral("processar_custo_mensal_faturamento"), QString::fromUtf8(c.resposta));
+        messages.expect(Confirmation, kConfirmaProcessamento, Answer::Yes).expect(Information, QString::fromUtf8(c.mensagem));
+        click(w->btnEfetuar_Processamento);
+        messages.verify();
+    }
+    ASSERT_EQ(enviados().size(), 2);
+    EXPECT_TRUE(enviados().first().contains(
+        "<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>S</todas_as_filiais><todas_as_empresas>N"
+        "</todas_as_empresas><data_inicial>01/05/2024</data_inicial><data_final>31/05/2024</data_final></processar_custo_mensal_faturamento>"))
+        << enviados().first().toStdString();
 }
