@@ -93,6 +93,11 @@ void TfrmCU_Mensal::cdsCU_MensalAfterScroll()
                                 " On C.ID_Centro_Custo = M.ID_Centro_Custo  Where M.ID_Empresa = %1  and M.Ano = %2  and M.Mes = %3"
                                 "  Order By C.Descricao_CC")
                      .arg(vx::sqlNumber(inteiro("ID_Empresa")), vx::sqlNumber(inteiro("Ano")), vx::sqlNumber(inteiro("Mes"))));
+    // The key columns the grid does not show, named for any message about them.
+    for (const auto &[nome, rotulo] : {std::pair{"ID_Empresa", "Empresa"}, std::pair{"Ano", "Ano"}, std::pair{"Mes", "Mês"},
+                                       std::pair{"ID_Centro_Custo", "Centro de Custo"}})
+        if (vx::Field *f = cdsCU_Mensal_Centro_Custo.findField(QLatin1String(nome)))
+            f->setDisplayLabel(QString::fromUtf8(rotulo));
 }
 
 void TfrmCU_Mensal::btnIncluirClick()
