@@ -13,3 +13,7 @@ QString Nome_do_Mes(int Mes);
 // The months of the year (year 0, before one is chosen, lists none), in month order; Condicao,
 // when given, narrows them and begins with " and " ("  and Mes >= 5").
 QString Sentenca_Meses_Contabeis(int Ano, const QString &Condicao = {});
+
+// Each month that some accounting year has, once, with its name: a lookup that names the month
+// of rows of any year.
+QString Sentenca_Meses_Distintos();

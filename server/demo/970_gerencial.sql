@@ -161,3 +161,11 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino)
 VALUES (97002, 1, 97001, 2, 1, 1, 2.000, 97001, 2, '2027-01-15 00:00:00', 'A', 97015, 3, 3001,
         'Forjaria Alfa (PV: 097001/02 - 15/01/2027)');
+
+-- Monthly costs of the head office for October and November 2026, each with the cost centres
+-- of production; December not yet entered.
+INSERT INTO CU_Mensal (ID_Empresa, Ano, Mes, Qtde_Total_Produzida, Qtde_Total_Vendida, Qtde_Total_Embalagem, Custo_Total_Embalagem,
+                       Custo_Total_Outras_Despesas)
+VALUES (1, 2026, 10, 100.000, 90.000, 20.000, 1000.00, 4500.00), (1, 2026, 11, 120.000, 110.000, 25.000, 1250.00, 5500.00);
+INSERT INTO CU_Mensal_Centro_Custo (ID_Empresa, Ano, Mes, ID_Centro_Custo, Qtde_Total_Produzida_CC, Custo_Total_Centro_Custo)
+VALUES (1, 2026, 10, 201, 60.000, 30000.00), (1, 2026, 10, 202, 40.000, 20000.00), (1, 2026, 11, 201, 120.000, 57600.00);

@@ -55,6 +55,13 @@ void rightsRows_Accounting(AreaRights &rows)
         // The month's depreciation processing, and a depreciation's new value (behaviour 150).
         r.push_back(command("SCT", "processar_depreciacao", "AF_Processar_Depreciacao"));
         r.push_back(command("SCT", "alterar_movimento_depreciacao_ativo_fixo", "AF_Ativo_Fixo", 150));
+        // Monthly costs: the month and its cost centres from the register (the server keeps
+        // them in available months, server/commands/Custos.cpp); the billing costs are the
+        // processing's alone.
+        r.push_back(table("CU_Mensal", "CU_Cadastro_Custos_Mensais"));
+        r.push_back(table("CU_Mensal_Centro_Custo", "CU_Cadastro_Custos_Mensais"));
+        r.push_back(never("CU_Mensal_Faturamento"));
+        r.push_back(never("CU_Mensal_Faturamento_Processo"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -95,6 +102,9 @@ void rightsRows_Accounting(AreaRights &rows)
             readers("CT_Lancamento_Manual_Item", {menu("CT_Lancamento_Manual")}),
             anyone("CT_Status_Lancamento_Manual"),
         };
+        // Monthly costs: the costs menu (the register, the processing and the reports).
+        for (const char *custo : {"CU_Mensal", "CU_Mensal_Centro_Custo", "CU_Mensal_Faturamento", "CU_Mensal_Faturamento_Processo"})
+            r.push_back(readers(custo, {area("Custos1")}));
     }
 }
 
