@@ -314,3 +314,11 @@ int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento_da
 {
     return Resposta.Xml.documentElement().firstChildElement(QString::fromLatin1(Elemento_da_Resposta)).text().trimmed().toInt();
 }
+
+bool Movimento_Nao_Finalizado(int ID_Movimento)
+{
+    return Select_Generico_Valor_SFI(QStringLiteral("Select ID_Status_Movimento  From FI_Movimento  Where ID_Movimento = ") + vx::sqlNumber(ID_Movimento))
+               .trimmed()
+               .toInt()
+           == vx::domain::Status_Movimento::Nao_Finalizado;
+}

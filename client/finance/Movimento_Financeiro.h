@@ -50,6 +50,8 @@ bool Terceiro_Corresponde_aos_Lancados(int ID_Movimento, const QString &CNPJ_CPF
 // The movement whose write-off a reactivation undoes: the origin of a received cheque written
 // off in this movement (0 for none).
 int Movimento_de_Origem_da_Reativacao(int ID_Movimento);
+// Whether the movement is still open (status 1).
+bool Movimento_Nao_Finalizado(int ID_Movimento);
 // Whether any line of the movement carries a title.
 bool Existem_Titulos_Lancados(int ID_Movimento);
 

@@ -106,6 +106,8 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto *bancario = form.field({"Numero_Bancario", "Nº Bancário", FT::String});
     form.field({"ID_Empresa_Conta", "Empresa da Conta", FT::Integer, 0, vx::Hidden});
     form.field({"ID_Conta", "Conta", FT::Integer, 0, vx::Hidden});
+    form.field({"ID_Empresa_Conta_Debito_Credito", "Empresa Conta Cheque", FT::Integer, 0, vx::Hidden});
+    form.field({"ID_Conta_Debito_Credito", "Conta Cheque", FT::Integer, 0, vx::Hidden});
     data("Data_Inclusao", "Data Inclusão", FT::DateTime, vx::Hidden);
     form.field({"ID_Resp_Inclusao", "Resp. Inclusão", FT::Integer, 0, vx::Hidden});
     data("Data_Alteracao", "Data Alteração", FT::DateTime, vx::Hidden);

@@ -401,10 +401,7 @@ bool Tfrm_Movto_Financeiro_Titulos_Selecionados::Reativacao() const
 
 bool Tfrm_Movto_Financeiro_Titulos_Selecionados::Movimento_Aberto() const
 {
-    return Select_Generico_Valor_SFI(QStringLiteral("Select ID_Status_Movimento  From FI_Movimento  Where ID_Movimento = ") + vx::sqlNumber(ID_Movimento))
-               .trimmed()
-               .toInt()
-           == vx::domain::Status_Movimento::Nao_Finalizado;
+    return Movimento_Nao_Finalizado(ID_Movimento);
 }
 
 int Tfrm_Movto_Financeiro_Titulos_Selecionados::Inteiro(const char *Campo) const

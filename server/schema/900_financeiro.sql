@@ -251,3 +251,9 @@ CREATE TABLE IF NOT EXISTS FI_Solicitacao_Verba_Item (
   FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
 );
 COMMENT ON TABLE FI_Solicitacao_Verba_Item IS 'Itens de Solicitações de Verba';
+
+-- The account an issued cheque included in a movement is drawn on.
+ALTER TABLE FI_Titulo ADD COLUMNS (
+  ID_Empresa_Conta_Debito_Credito INTEGER,
+  ID_Conta_Debito_Credito INTEGER
+);
