@@ -999,4 +999,13 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     EXPECT_EQ(recebidos.page(0).texts("qrdbNumero_Lote"), QStringList({"A008779"}));
     EXPECT_EQ(recebidos.page(0).texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"98779"}));
     EXPECT_EQ(recebidos.page(0).texts("qrdbValor_Mercadoria"), QStringList({"39.360,00"}));
+
+    auto consumo = std::make_unique<TfrmCO_Consumo_por_Materia_Prima>(&session.main());
+    showWindow(consumo.get());
+    periodoReceb(consumo->edtData_Inicial, consumo->edtData_Final, QDate(2026, 11, 1), QDate(2026, 12, 31));
+    click(consumo.get(), "btnFiltrar");
+    const vx::report::PageModel vendas = Previa_do_Clique(modals, consumo.get(), "btnImprimir");
+    EXPECT_EQ(vendas.page(0).texts("qrdbAno_Mes"), QStringList({"2026-11", "2026-11", "2026-12"}));
+    EXPECT_EQ(vendas.page(0).texts("qrdbQualidade_Original"), QStringList({"", "SAE 1008", "SAE 1008"}));
+    EXPECT_EQ(vendas.page(0).texts("qrdbTotal_Vendido"), QStringList({"2,500", "3,000", "1,200"}));
 }
