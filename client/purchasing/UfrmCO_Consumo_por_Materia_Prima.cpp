@@ -10,6 +10,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QEvent>
@@ -149,7 +149,7 @@ void TfrmCO_Consumo_por_Materia_Prima::FormShow()
     Abrir_Tabela(cdsCE_Grupo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_Grupo_Produto"),
                  QStringLiteral("Select G.ID_Grupo_Produto, G.Descricao_Grupo_Produto From CE_Grupo_Produto G Where ")
                      + (restrito_ ? QStringLiteral("G.ID_Grupo_Produto In (Select R.ID_Grupo_Produto") + restricao + QLatin1Char(')')
-                                 : QStringLiteral("G.ID_Grupo_Produto <> 7"))
+                                  : QStringLiteral("G.ID_Grupo_Produto <> 7"))
                      + QStringLiteral(" Order By G.Descricao_Grupo_Produto"));
 }
 
@@ -192,57 +192,56 @@ void TfrmCO_Consumo_por_Materia_Prima::btnBuscarQualidadeClick()
 
 QString TfrmCO_Consumo_por_Materia_Prima::Sentenca(const TFiltro_Consumo &Filtro)
 {
-    const QString mes = QStringLiteral("Convert(varchar(7), A.Data_Emissao_NF_Fat, 120)");
-    QString s = QStringLiteral(
-                    "Select %1 as Ano_Mes, A.Nome_Fantasia_Empresa, F.Descricao_Lote as Descricao_Primeiro_Lote_Pai,"
-                    " IsNull(F.Espessura_Lote, 0) as Espessura_Lote, G.Descricao_Qualidade_Material as Qualidade_Original,"
-                    " Cast(Sum(A.Quantidade_Item_Fat) as float) as Total_Vendido"
-                    " From Vandrelux_DW.dbo.DW_Faturamento A"
-                    " Inner Join Vandrelux.dbo.FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-                    " Inner Join Vandrelux.dbo.PG_Terceiro C On C.ID_Terceiro = B.ID_Terceiro"
-                    " Inner Join Vandrelux.dbo.FA_Nota_Fiscal_Item D On D.ID_Serie = A.ID_Serie and D.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-                    " and D.ID_Nota_Fiscal_Item = A.ID_Nota_Fiscal_Item"
-                    " Inner Join Vandrelux.dbo.CE_Lote E On E.ID_Empresa = D.ID_Empresa and E.Serie_Lote = D.Serie_Lote_Item_Fat"
-                    " and E.ID_Lote = D.ID_Lote_Item_Fat"
-                    " Inner Join Vandrelux.dbo.CE_Lote F On F.ID_Empresa = E.ID_Empresa and F.Serie_Lote = E.Primeiro_Lote_Pai_Serie_Lote"
-                    " and F.ID_Lote = E.Primeiro_Lote_Pai_ID_Lote"
-                    " Left Join Vandrelux.dbo.CQ_Qualidade_Material G On G.ID_Qualidade_Material = F.ID_Qualid_Mat_Inicial"
-                    " Inner Join Vandrelux.dbo.CE_Produto H On H.ID_Produto = E.ID_Produto"
-                    " Inner Join Vandrelux.dbo.CE_Tipo_Produto I On I.ID_Tipo_Produto = H.ID_Tipo_Produto"
-                    " Where A.Descr_Status_Faturamento = 'Ativa' and A.Tipo_de_Operacao Like '%Venda%' and A.Nota_Fiscal_de_Entrada = 'Não'"
-                    " and B.ID_Empresa = %2 and A.Data_Emissao_NF_Fat >= %3")
-                    .arg(mes, vx::sqlNumber(Filtro.ID_Empresa), vx::sqlDate(Filtro.Inicial));
+    QString c;
     if (Filtro.Final.isValid())
-        s += QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(Filtro.Final);
+        c += QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(Filtro.Final);
     // The dimensions as numbers with a decimal point, whatever the user's conventions.
-    const auto limite = [&s](const char *coluna, const char *operador, double valor) {
+    const auto limite = [&c](const char *coluna, const char *operador, double valor) {
         if (valor > 0)
-            s += QStringLiteral(" and F.%1 %2 %3").arg(QLatin1String(coluna), QLatin1String(operador), vx::sqlNumber(valor));
+            c += QStringLiteral(" and F.%1 %2 %3").arg(QLatin1String(coluna), QLatin1String(operador), vx::sqlNumber(valor));
     };
     limite("Espessura_Lote", ">=", Filtro.Espessura_Inicial);
     limite("Espessura_Lote", "<=", Filtro.Espessura_Final);
     limite("Largura_Lote", ">=", Filtro.Largura_Inicial);
     limite("Largura_Lote", "<=", Filtro.Largura_Final);
     if (Filtro.ID_Grupo_Produto > 0)
-        s += QStringLiteral(" and I.ID_Grupo_Produto = ") + vx::sqlNumber(Filtro.ID_Grupo_Produto);
+        c += QStringLiteral(" and I.ID_Grupo_Produto = ") + vx::sqlNumber(Filtro.ID_Grupo_Produto);
     else if (Filtro.ID_Entidade_Restrita > 0)
-        s += QStringLiteral(" and I.ID_Grupo_Produto In (Select R.ID_Grupo_Produto From Vandrelux.dbo.CA_Entidade_Empresa_Grupo_Produto R"
+        c += QStringLiteral(" and I.ID_Grupo_Produto In (Select R.ID_Grupo_Produto From Vandrelux.dbo.CA_Entidade_Empresa_Grupo_Produto R"
                             " Where R.ID_Entidade = %1 and R.ID_Empresa = %2)")
                  .arg(vx::sqlNumber(Filtro.ID_Entidade_Restrita), vx::sqlNumber(Filtro.ID_Empresa));
     if (Filtro.ID_Grupo_Qualidade > 0)
-        s += QStringLiteral(" and F.ID_Qualid_Material In (Select M.ID_Qualidade_Material From Vandrelux.dbo.CQ_Qualidade_Material_SubGrupo_Material M"
+        c += QStringLiteral(" and F.ID_Qualid_Material In (Select M.ID_Qualidade_Material From Vandrelux.dbo.CQ_Qualidade_Material_SubGrupo_Material M"
                             " Inner Join Vandrelux.dbo.CQ_Qualidade_Material_SubGrupo S On S.ID_Qualidade_Material_SubGrupo = M.ID_Qualidade_Material_SubGrupo"
                             " Where S.ID_Qualidade_Material_Grupo = %1)")
                  .arg(vx::sqlNumber(Filtro.ID_Grupo_Qualidade));
     if (Filtro.ID_SubGrupo_Qualidade > 0)
-        s += QStringLiteral(" and F.ID_Qualid_Material In (Select M.ID_Qualidade_Material From Vandrelux.dbo.CQ_Qualidade_Material_SubGrupo_Material M"
+        c += QStringLiteral(" and F.ID_Qualid_Material In (Select M.ID_Qualidade_Material From Vandrelux.dbo.CQ_Qualidade_Material_SubGrupo_Material M"
                             " Where M.ID_Qualidade_Material_SubGrupo = %1)")
                  .arg(vx::sqlNumber(Filtro.ID_SubGrupo_Qualidade));
     if (Filtro.ID_Qualidade > 0)
-        s += QStringLiteral(" and F.ID_Qualid_Material = ") + vx::sqlNumber(Filtro.ID_Qualidade);
-    return s + QStringLiteral(" Group By %1, A.Nome_Fantasia_Empresa, F.Descricao_Lote, IsNull(F.Espessura_Lote, 0), G.Descricao_Qualidade_Material"
-                              " Order By 1, 2, 3")
-                   .arg(mes);
+        c += QStringLiteral(" and F.ID_Qualid_Material = ") + vx::sqlNumber(Filtro.ID_Qualidade);
+    return QStringLiteral(
+               "Select Convert(varchar(7), A.Data_Emissao_NF_Fat, 120) as Ano_Mes, A.Nome_Fantasia_Empresa, F.Descricao_Lote as Descricao_Primeiro_Lote_Pai,"
+               " IsNull(F.Espessura_Lote, 0) as Espessura_Lote, G.Descricao_Qualidade_Material as Qualidade_Original,"
+               " Cast(Sum(A.Quantidade_Item_Fat) as float) as Total_Vendido"
+               " From Vandrelux_DW.dbo.DW_Faturamento A"
+               " Inner Join Vandrelux.dbo.FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " Inner Join Vandrelux.dbo.PG_Terceiro C On C.ID_Terceiro = B.ID_Terceiro"
+               " Inner Join Vandrelux.dbo.FA_Nota_Fiscal_Item D On D.ID_Serie = A.ID_Serie and D.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " and D.ID_Nota_Fiscal_Item = A.ID_Nota_Fiscal_Item"
+               " Inner Join Vandrelux.dbo.CE_Lote E On E.ID_Empresa = D.ID_Empresa and E.Serie_Lote = D.Serie_Lote_Item_Fat"
+               " and E.ID_Lote = D.ID_Lote_Item_Fat"
+               " Inner Join Vandrelux.dbo.CE_Lote F On F.ID_Empresa = E.ID_Empresa and F.Serie_Lote = E.Primeiro_Lote_Pai_Serie_Lote"
+               " and F.ID_Lote = E.Primeiro_Lote_Pai_ID_Lote"
+               " Left Join Vandrelux.dbo.CQ_Qualidade_Material G On G.ID_Qualidade_Material = F.ID_Qualid_Mat_Inicial"
+               " Inner Join Vandrelux.dbo.CE_Produto H On H.ID_Produto = E.ID_Produto"
+               " Inner Join Vandrelux.dbo.CE_Tipo_Produto I On I.ID_Tipo_Produto = H.ID_Tipo_Produto"
+               " Where A.Descr_Status_Faturamento = 'Ativa' and A.Tipo_de_Operacao Like '%Venda%' and A.Nota_Fiscal_de_Entrada = 'Não'"
+               " and B.ID_Empresa = %1 and A.Data_Emissao_NF_Fat >= %2%3"
+               " Group By Convert(varchar(7), A.Data_Emissao_NF_Fat, 120), A.Nome_Fantasia_Empresa, F.Descricao_Lote,"
+               " IsNull(F.Espessura_Lote, 0), G.Descricao_Qualidade_Material Order By 1, 2, 3")
+        .arg(vx::sqlNumber(Filtro.ID_Empresa), vx::sqlDate(Filtro.Inicial), c);
 }
 
 void TfrmCO_Consumo_por_Materia_Prima::btnFiltrarClick()
