@@ -126,6 +126,7 @@ constexpr int Ordem_de_Corte_Terceiros = 151;           // ordem de corte de ter
 constexpr int Data_da_Baixa_Ativo_Fixo = 152;           // preencher ou retirar a data da baixa do ativo fixo
 constexpr int Aprovar_Pedidos_de_Compra = 153;          // aprovar pedidos de compra
 constexpr int Imprimir_Carteira_de_Compras = 155;       // imprimir carteira de compras
+constexpr int Imprimir_Consumo_Materia_Prima = 156;     // imprimir consumo por matéria prima
 constexpr int Encerrar_Inventario_Eletronico = 157;     // encerrar inventário eletrônico
 constexpr int Lote_Fornecedor_na_Etiqueta = 158;        // lote do fornecedor na etiqueta (ficha técnica do cliente)
 constexpr int Ver_Comissao_Item_PV = 159;               // ver comissão do item do pedido de venda

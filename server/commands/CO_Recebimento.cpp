@@ -665,6 +665,8 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
+    // The raw-material consumption report reads the data-warehouse billing rows; the client never writes them.
+    core.mapReadOnlyProvider(QStringLiteral("dspDW_Faturamento"), QStringLiteral("Vandrelux_DW.DW_Faturamento"));
 }
 
 } // namespace vx::server

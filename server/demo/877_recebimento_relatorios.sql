@@ -114,3 +114,48 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
 
 INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
   (8779, 1, 98779, 98779);
+
+-- Raw-material consumption: Usiminas's coil A8780 (SAE 1008) received by receipt 8780 in September
+-- and its coil A1001 (received by 8775, without initial quality) cut into A8781 (of A1001), A8782
+-- and A8783 (of A8780), sold in November and December; the data warehouse holds the sales. The
+-- demo user may print the report (behaviour 156).
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (156, 'Imprimir Consumo por Matéria Prima', 'Imprimir o relatório de consumo por matéria prima');
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 156, 'S');
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Produto,
+                     Descricao_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote, ID_Qualid_Material, ID_Qualid_Mat_Inicial,
+                     ID_Operacao_Entrada, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento,
+                     Data_Entrada_Lote, Quantidade_Lote) VALUES
+  (1, 'A', 8780, 3001, NULL, NULL, 4, 'BOBINA SAE 1008 2,00 X 1500,00', 2.00, 1500, 0, 1, 1, 4, 3003, '1', 91780, '2026-09-14 00:00:00',
+   '2026-09-15 10:00:00', 10.000),
+  (1, 'A', 8781, 3001, 'A', 1001, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.50, 1200, 3000, NULL, NULL, 4, 3003, NULL, NULL, NULL,
+   '2026-11-20 10:00:00', 2.500),
+  (1, 'A', 8782, 3001, 'A', 8780, 1, 'CHAPA SAE 1008 2,00 X 1500,00 X 3000,00', 2.00, 1500, 3000, 1, 1, 4, 3003, NULL, NULL, NULL,
+   '2026-11-21 10:00:00', 3.000),
+  (1, 'A', 8783, 3001, 'A', 8780, 1, 'CHAPA SAE 1008 2,00 X 1500,00 X 3000,00', 2.00, 1500, 3000, 1, 1, 4, 3003, NULL, NULL, NULL,
+   '2026-12-02 10:00:00', 1.200);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            CFOPS_NF_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb, Peso_Total_Receb) VALUES
+  (8780, 1, 3003, 3003, '1', 91780, '2026-09-14 00:00:00', '2026-09-15 10:00:00', '2026-09-15 00:00:00', 2, 55, '2.101', 2, 48000.00, 10.000);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, Quantidade_Recebida,
+                                 Codigo_Unidade, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (8780, 1, 1, 1, 4, 10.000, 'TON', 'A', 8780);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, Data_Inclusao_NF_Fat, Data_Emissao_NF_Fat,
+                            Data_Saida_NF_Fat, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, Valor_Total_NF_Fat) VALUES
+  (1, 8781, 1, 3001, 55, '2026-11-25 14:00:00', '2026-11-25 00:00:00', '2026-11-25 15:00:00', 3, '5.101', 'N', 27500.00),
+  (1, 8782, 1, 3001, 55, '2026-12-03 14:00:00', '2026-12-03 00:00:00', '2026-12-03 15:00:00', 3, '5.101', 'N', 6000.00);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat, Serie_Lote_Item_Fat,
+                                 ID_Lote_Item_Fat, Quantidade_Item_Fat) VALUES
+  (1, 8781, 1, 1, 1, 'A', 8781, 2.500), (1, 8781, 2, 1, 1, 'A', 8782, 3.000), (1, 8782, 1, 1, 1, 'A', 8783, 1.200);
+
+INSERT INTO Vandrelux_DW.DW_Faturamento (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Data_Emissao_NF_Fat, Nome_Fantasia_Empresa,
+                                         Quantidade_Item_Fat, Descr_Status_Faturamento, Tipo_de_Operacao, Nota_Fiscal_de_Entrada) VALUES
+  (1, 8781, 1, '2026-11-25 00:00:00', 'Vandrelux Matriz', 2.5, 'Ativa', 'Venda', 'Não'),
+  (1, 8781, 2, '2026-11-25 00:00:00', 'Vandrelux Matriz', 3.0, 'Ativa', 'Venda', 'Não'),
+  (1, 8782, 1, '2026-12-03 00:00:00', 'Vandrelux Matriz', 1.2, 'Ativa', 'Venda', 'Não');

@@ -4,6 +4,7 @@
 
 #include "client/production/tests/Previa_Relatorio.h"
 #include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
+#include "client/purchasing/UfrmCO_Consumo_por_Materia_Prima.h"
 #include "client/purchasing/UfrmCO_Controle_de_Pontualidade_de_Fornecedores.h"
 #include "client/purchasing/UfrmCO_Controle_de_Transferencias_Pendentes.h"
 #include "client/purchasing/UfrmCO_Materiais_Terceiros_NF_Recebidas.h"
@@ -190,16 +191,55 @@ INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Ite
   (9041, 1, 1, 770);
 )");
 
+// Sales of company 1 in the data warehouse, of lots cut from raw-material coils P401 (1,50 mm,
+// quality SAE 1008), P402 (2,65 mm, no initial quality) and P403 (1,20 mm): March 6001/1 and /2
+// (V501, V502 of P401, group 1, 3,5 and 1,25 t), 6002/1 (V503 of P402, 2 t), 6004/1 (V505 of P403,
+// group 3, 9 t); April 6003/1 (V504 of P403, group 2, 4 t). Left out: 6005 cancelled, 6006 a
+// shipment, 6007 an entry invoice, 6008 of company 2.
+const QString kConsumo_Fixture = QStringLiteral(R"(
+INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES (1, 'Aço Carbono'), (2, 'Galvanizado'), (3, 'Inox'), (7, 'Sucata');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (3, 2, 1), (4, 3, 1);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto) VALUES (3, 1, 3, 'CHAPA GALV'), (4, 1, 4, 'CHAPA INOX');
+INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material) VALUES (50, 1, 'SAE 1008'), (51, 1, 'SAE 1020');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Espessura_Lote, Largura_Lote, ID_Qualid_Material,
+  ID_Qualid_Mat_Inicial, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES
+  (1, 'P', 401, 1, 'BOBINA P401', 1.5, 1200, 50, 50, NULL, NULL),
+  (1, 'P', 402, 1, 'BOBINA P402', 2.65, 1000, 51, NULL, NULL, NULL),
+  (1, 'P', 403, 1, 'BOBINA P403', 1.2, 1500, 50, 50, NULL, NULL),
+  (1, 'V', 501, 1, 'TIRA V501', 1.5, 300, 50, 50, 'P', 401), (1, 'V', 502, 1, 'TIRA V502', 1.5, 300, 50, 50, 'P', 401),
+  (1, 'V', 503, 1, 'TIRA V503', 2.65, 200, 51, NULL, 'P', 402), (1, 'V', 504, 3, 'CHAPA V504', 1.2, 1500, 50, 50, 'P', 403),
+  (1, 'V', 505, 4, 'CHAPA V505', 1.2, 1500, 50, 50, 'P', 403);
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat) VALUES
+  (1, 6001, 1, 3001, '2024-03-05 00:00:00'), (1, 6002, 1, 3001, '2024-03-31 00:00:00'), (1, 6003, 1, 3002, '2024-04-02 00:00:00'),
+  (1, 6004, 1, 3002, '2024-03-10 00:00:00'), (1, 6005, 1, 3001, '2024-03-06 00:00:00'), (1, 6006, 1, 3001, '2024-03-07 00:00:00'),
+  (1, 6007, 1, 3001, '2024-03-08 00:00:00'), (1, 6008, 2, 3001, '2024-03-08 00:00:00');
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat, ID_Lote_Item_Fat) VALUES
+  (1, 6001, 1, 1, 'V', 501), (1, 6001, 2, 1, 'V', 502), (1, 6002, 1, 1, 'V', 503), (1, 6003, 1, 1, 'V', 504), (1, 6004, 1, 1, 'V', 505),
+  (1, 6005, 1, 1, 'V', 501), (1, 6006, 1, 1, 'V', 502), (1, 6007, 1, 1, 'V', 502), (1, 6008, 1, 1, 'V', 502);
+INSERT INTO Vandrelux_DW.DW_Faturamento (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Data_Emissao_NF_Fat, Nome_Fantasia_Empresa,
+  Quantidade_Item_Fat, Descr_Status_Faturamento, Tipo_de_Operacao, Nota_Fiscal_de_Entrada) VALUES
+  (1, 6001, 1, '2024-03-05 00:00:00', 'Vandrelux Matriz', 3.5, 'Ativa', 'Venda', 'Não'),
+  (1, 6001, 2, '2024-03-05 00:00:00', 'Vandrelux Matriz', 1.25, 'Ativa', 'Venda', 'Não'),
+  (1, 6002, 1, '2024-03-31 18:00:00', 'Vandrelux Matriz', 2, 'Ativa', 'Venda de Produção', 'Não'),
+  (1, 6003, 1, '2024-04-02 00:00:00', 'Vandrelux Matriz', 4, 'Ativa', 'Venda', 'Não'),
+  (1, 6004, 1, '2024-03-10 00:00:00', 'Vandrelux Matriz', 9, 'Ativa', 'Venda', 'Não'),
+  (1, 6005, 1, '2024-03-06 00:00:00', 'Vandrelux Matriz', 7, 'Cancelada', 'Venda', 'Não'),
+  (1, 6006, 1, '2024-03-07 00:00:00', 'Vandrelux Matriz', 7, 'Ativa', 'Remessa', 'Não'),
+  (1, 6007, 1, '2024-03-08 00:00:00', 'Vandrelux Matriz', 7, 'Ativa', 'Venda', 'Sim'),
+  (1, 6008, 1, '2024-03-08 00:00:00', 'Vandrelux Filial', 7, 'Ativa', 'Venda', 'Não');
+)");
+
 class Recebimento_Relatorios : public RegistroTeste {
 protected:
     Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
     {
         session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
                               "CO_Relatorio_Entrada_Notas_Fiscais", "CO_Controle_Pontualidade_Fornecedores",
-                              "CO_Controle_de_Transferencias_Pendentes", "CO_Materiais_Terceiros_NF_Recebidas"});
+                              "CO_Controle_de_Transferencias_Pendentes", "CO_Materiais_Terceiros_NF_Recebidas", "CO_Consumo_por_Materia_Prima"});
         session.server.exec(kPontualidade_Fixture);
         session.server.exec(kTransferencias_Fixture);
         session.server.exec(kTerceiros_Fixture);
+        session.server.exec(kConsumo_Fixture);
         vx::sql::setClock([] { return kAgora_Receb; });
     }
     ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
@@ -234,7 +274,7 @@ TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
     for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
                                "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal",
                                "TfrmCO_Controle_de_Pontualidade_de_Fornecedores", "TfrmCO_Controle_de_Transferencias_Pendentes",
-                               "TfrmCO_Materiais_Terceiros_NF_Recebidas"}) {
+                               "TfrmCO_Materiais_Terceiros_NF_Recebidas", "TfrmCO_Consumo_por_Materia_Prima"}) {
         bool aberta = false;
         modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
             aberta = true;
@@ -720,6 +760,128 @@ TEST_F(Recebimento_Relatorios, Terceiros_OsLotesDoProprietarioRecebidosNoPeriodo
     EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
 }
 
+TEST_F(Recebimento_Relatorios, Consumo_SemDataInicialOuFinalAntes_Avisa)
+{
+    auto w = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+    messages.expect(Information, QStringLiteral("É Obrigatório Informar a Data Inicial!!!"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 10), QDate(2024, 3, 9));
+    messages.expect(Information, QStringLiteral("A Data Final deve ser Maior que a Inicial!!!"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_FALSE(w->btnImprimir->isEnabled());
+    // Equal dates are a one-day period.
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 10), QDate(2024, 3, 10));
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P403"}));
+    EXPECT_TRUE(w->btnImprimir->isEnabled());
+    // Any change waits for the next filter before printing.
+    w->edtEspessura_Inicial->setText(QStringLiteral("1,5"));
+    EXPECT_FALSE(w->btnImprimir->isEnabled());
+}
+
+TEST_F(Recebimento_Relatorios, Consumo_VendasAtivasPorMesELotePai)
+{
+    auto w = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 1), {});
+    click(w.get(), "btnFiltrar");
+    // Cancelled, shipment, entry and other company rows stay out; the coil without initial
+    // quality still counts.
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Ano_Mes"), QStringList({"2024-03", "2024-03", "2024-03", "2024-04"}));
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"),
+              QStringList({"BOBINA P401", "BOBINA P402", "BOBINA P403", "BOBINA P403"}));
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Qualidade_Original"), QStringList({"SAE 1008", "", "SAE 1008", "SAE 1008"}));
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Total_Vendido"), QStringList({"4,75", "2", "9", "4"}));
+    // The final day counts up to its last second.
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 31), QDate(2024, 3, 31));
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P402"}));
+}
+
+TEST_F(Recebimento_Relatorios, Consumo_EspessuraComPontoDecimalEQualidade)
+{
+    JanelaSubstituta arvore(QStringLiteral("TfrmArvore_de_Qualidades"));
+    TFiltro_Consumo f;
+    f.ID_Empresa = 1;
+    f.Inicial = QDate(2024, 3, 1);
+    f.Espessura_Inicial = 1.5;
+    f.Espessura_Final = 2;
+    const QString sql = TfrmCO_Consumo_por_Materia_Prima::Sentenca(f);
+    EXPECT_TRUE(sql.contains(QStringLiteral("F.Espessura_Lote >= 1.5"))) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("F.Espessura_Lote <= 2"))) << sql.toStdString();
+
+    auto w = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 1), {});
+    w->edtEspessura_Inicial->setText(QStringLiteral("1,5"));
+    w->edtEspessura_Final->setText(QStringLiteral("2"));
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P401"}));
+
+    w->edtEspessura_Inicial->clear();
+    w->edtEspessura_Final->clear();
+    w->dblkpGrupo_Produto->setKeyValue(vx::Value(qint64(1)));
+    modals.expect("TfrmArvore_de_Qualidades", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Grupo_Produto").toInt(), 1);
+        EXPECT_FALSE(j.property("Nao_Permitir_Selecao_de_Grupo").toBool());
+        EXPECT_TRUE(j.property("Permitir_Selecao_de_SubGrupo").toBool());
+        j.setProperty("ID_Qualidade_Material_Grupo", 0);
+        j.setProperty("ID_Qualidade_Material_SubGrupo", 0);
+        j.setProperty("ID_Qualidade_Material", 51);
+        j.setProperty("Descricao_Grupo_SubGrupo_ou_Qualidade", QStringLiteral("SAE 1020"));
+        accept(j);
+    });
+    click(w.get(), "btnBuscarQualidade");
+    modals.verify();
+    EXPECT_EQ(w->ID_Qualidade_Selecionada, 51);
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P402"}));
+    // Another group clears the quality.
+    w->dblkpGrupo_Produto->setKeyValue(vx::Value(qint64(2)));
+    EXPECT_EQ(w->ID_Qualidade_Selecionada, 0);
+}
+
+TEST_F(Recebimento_Relatorios, Consumo_UsuarioRestrito_SoOsSeusGrupos)
+{
+    {
+        auto livre = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+        EXPECT_EQ(coluna(livre->cdsCE_Grupo_Produto, "ID_Grupo_Produto"), QStringList({"1", "2", "3"}));
+    }
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Empresa_Grupo_Produto (ID_Empresa, ID_Entidade, ID_Grupo_Produto) VALUES "
+                                       "(1, 1, 1), (1, 1, 2), (2, 1, 3);"));
+    auto w = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+    EXPECT_EQ(coluna(w->cdsCE_Grupo_Produto, "ID_Grupo_Produto"), QStringList({"1", "2"}));
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 1), {});
+    click(w.get(), "btnFiltrar");
+    // The group 3 sale of P403 in March stays out.
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Ano_Mes"), QStringList({"2024-03", "2024-03", "2024-04"}));
+    EXPECT_EQ(coluna(w->cdsConsumo_por_Materia_Prima, "Descricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P401", "BOBINA P402", "BOBINA P403"}));
+}
+
+TEST_F(Recebimento_Relatorios, Consumo_ImprimirPedeOComportamento)
+{
+    auto w = abrir<TfrmCO_Consumo_por_Materia_Prima>();
+    periodoReceb(w->edtData_Inicial, w->edtData_Final, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    click(w.get(), "btnFiltrar");
+    ASSERT_TRUE(w->btnImprimir->isEnabled());
+    messages.expect(Information, QStringLiteral("Você Não tem Acesso à esta Funcionalidade!!!"));
+    click(w.get(), "btnImprimir");
+    messages.verify();
+
+    session.server.exec(Comportamentos_Usuario({156}));
+    const vx::report::PageModel modelo = previa(w.get(), "btnImprimir");
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlTitulo"), "Relatório de Consumo por Matéria Prima");
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.texts("qrdbDescricao_Primeiro_Lote_Pai"), QStringList({"BOBINA P401", "BOBINA P402", "BOBINA P403"}));
+    EXPECT_EQ(p.texts("qrdbEspessura_Lote"), QStringList({"1,50", "2,65", "1,20"}));
+    EXPECT_EQ(p.texts("qrdbQualidade_Original"), QStringList({"SAE 1008", "", "SAE 1008"}));
+    EXPECT_EQ(p.texts("qrdbTotal_Vendido"), QStringList({"4,750", "2,000", "9,000"}));
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+}
+
 // The selects as the windows build them, run by the server on each database.
 TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
 {
@@ -732,12 +894,22 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
     const QString transferencias = TfrmCO_Controle_de_Transferencias_Pendentes::Sentenca(1, true) + QStringLiteral(" Order By A.ID_Nota_Fiscal");
     const QString terceiros = TfrmCO_Materiais_Terceiros_NF_Recebidas::Sentenca(1, 3001, QDate(2024, 5, 1), QDate(2024, 5, 31));
     const QString beneficiamento = TfrmCO_Controle_de_Pontualidade_de_Fornecedores::Sentenca(1, true, true, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    TFiltro_Consumo filtro;
+    filtro.ID_Empresa = 1;
+    filtro.Inicial = QDate(2024, 3, 1);
+    filtro.Final = QDate(2024, 3, 31);
+    filtro.Largura_Inicial = 1000;
+    filtro.ID_Entidade_Restrita = 1;
+    const QString consumo = TfrmCO_Consumo_por_Materia_Prima::Sentenca(filtro);
     vx::sql::setClock([] { return kAgora_Receb; });
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kReceb_Fixture);
         core.database().script(kPontualidade_Fixture);
         core.database().script(kTransferencias_Fixture);
         core.database().script(kTerceiros_Fixture);
+        core.database().script(kConsumo_Fixture);
+        core.database().script(QStringLiteral("INSERT INTO CA_Entidade_Empresa_Grupo_Produto (ID_Empresa, ID_Entidade, ID_Grupo_Produto) VALUES "
+                                              "(1, 1, 1), (1, 1, 3);"));
         if (core.database().backend() == vx::sql::Backend::PostgreSQL)
             core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
         EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
@@ -758,6 +930,8 @@ TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
                                "2|5801|Vandrelux Filial|2024-04-04 00:00:00"}));
         EXPECT_EQ(Linhas_do_Select(core, terceiros, {"Numero_Lote", "Nota_Fiscal_Simbolica_Numero", "Valor_Mercadoria", "Fornecedor"}),
                   QStringList({"C000301|770|1050,000|Siderúrgica Gama SA", "C000302||300,000|Siderúrgica Gama SA"}));
+        EXPECT_EQ(Linhas_do_Select(core, consumo, {"Ano_Mes", "Descricao_Primeiro_Lote_Pai", "Espessura_Lote", "Qualidade_Original", "Total_Vendido"}),
+                  QStringList({"2024-03|BOBINA P401|1,500|SAE 1008|4,750", "2024-03|BOBINA P402|2,650||2,000", "2024-03|BOBINA P403|1,200|SAE 1008|9,000"}));
     });
     vx::sql::setClock({});
 }
@@ -825,4 +999,13 @@ TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
     EXPECT_EQ(recebidos.page(0).texts("qrdbNumero_Lote"), QStringList({"A008779"}));
     EXPECT_EQ(recebidos.page(0).texts("qrdbNota_Fiscal_Simbolica_Numero"), QStringList({"98779"}));
     EXPECT_EQ(recebidos.page(0).texts("qrdbValor_Mercadoria"), QStringList({"39.360,00"}));
+
+    auto consumo = std::make_unique<TfrmCO_Consumo_por_Materia_Prima>(&session.main());
+    showWindow(consumo.get());
+    periodoReceb(consumo->edtData_Inicial, consumo->edtData_Final, QDate(2026, 11, 1), QDate(2026, 12, 31));
+    click(consumo.get(), "btnFiltrar");
+    const vx::report::PageModel vendas = Previa_do_Clique(modals, consumo.get(), "btnImprimir");
+    EXPECT_EQ(vendas.page(0).texts("qrdbAno_Mes"), QStringList({"2026-11", "2026-11", "2026-12"}));
+    EXPECT_EQ(vendas.page(0).texts("qrdbQualidade_Original"), QStringList({"", "SAE 1008", "SAE 1008"}));
+    EXPECT_EQ(vendas.page(0).texts("qrdbTotal_Vendido"), QStringList({"2,500", "3,000", "1,200"}));
 }

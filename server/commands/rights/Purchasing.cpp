@@ -221,6 +221,8 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(anyone(codigo));
         for (const char *documento : {"CO_Contrato_Item", "SnapShot_CO_Contrato_Item"})
             r.push_back(readers(documento, operations()));
+        // The data-warehouse billing rows the raw-material consumption report reads.
+        r.push_back(readers("Vandrelux_DW.DW_Faturamento", operations()));
     }
 }
 
