@@ -72,6 +72,8 @@ INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, I
    '102', 'Inutilização de número homologado'),
   (1, 4950, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000004950',
    '102', 'Inutilização de número homologado'),
+  (1, 8780, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000008780',
+   '102', 'Inutilização de número homologado'),
   (1, 14799, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000014799',
    '102', 'Inutilização de número homologado'),
   (1, 16899, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000016899',
