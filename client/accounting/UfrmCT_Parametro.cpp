@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -64,9 +65,11 @@ constexpr Conta_Parametro Contas_Parametro[] = {
     {"ID_CContabil_Venda_Imobilizado", nullptr, "Venda de Imobilizado:"},
 };
 
-// The boxes in the window's order; the accounts go into their box in the table's order.
-constexpr const char *Grupos_Parametro[] = {"Compras / Vendas", "I.C.M.S.", "I.P.I.", "Estoque", "Encerramento",
-                                            "Transferência de Mercadorias", "Frete", "PIS", "COFINS", "Diversos"};
+// The boxes in the window's order, each with the page it stands on (the accounts do not fit one
+// page); the accounts go into their box in the table's order.
+constexpr std::pair<int, const char *> Grupos_Parametro[] = {
+    {0, "Compras / Vendas"}, {0, "I.C.M.S."}, {0, "I.P.I."}, {0, "Encerramento"}, {1, "Estoque"}, {1, "Transferência de Mercadorias"},
+    {2, "Frete"}, {2, "PIS"}, {2, "COFINS"}, {2, "Diversos"}};
 
 } // namespace
 
@@ -81,6 +84,9 @@ TfrmCT_Parametro::TfrmCT_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Required | vx::Hidden});
     auto paginas = form.layout().tabs(QStringLiteral("pcParametro"));
     vx::FieldForm contas(paginas.page(QStringLiteral("tbsContas"), QStringLiteral("Contas")), form.source());
+    vx::FieldForm estoque(paginas.page(QStringLiteral("tbsEstoque"), QStringLiteral("Estoque")), form.source());
+    vx::FieldForm outras(paginas.page(QStringLiteral("tbsOutras_Contas"), QStringLiteral("Outras Contas")), form.source());
+    vx::FieldForm *const paginas_contas[] = {&contas, &estoque, &outras};
     vx::FieldForm contador(paginas.page(QStringLiteral("tbsContador"), QStringLiteral("Contador")), form.source());
 
     auto centro = contas.row();
@@ -116,16 +122,17 @@ TfrmCT_Parametro::TfrmCT_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
         linha.stretch();
     };
     for (std::size_t g = 0; g < std::size(Grupos_Parametro); ++g) {
-        const char *const grupo = Grupos_Parametro[g];
-        auto caixa = contas.group(QStringLiteral("gbContas_") + QString::number(g + 1), QString::fromUtf8(grupo));
+        const auto &[pagina, grupo] = Grupos_Parametro[g];
+        auto caixa = paginas_contas[pagina]->group(QStringLiteral("gbContas_") + QString::number(g + 1), QString::fromUtf8(grupo));
         for (std::size_t i = 0; i < std::size(Contas_Parametro); ++i)
             if (Contas_Parametro[i].grupo && std::string_view(Contas_Parametro[i].grupo) == grupo)
                 conta(caixa, i);
     }
     for (std::size_t i = 0; i < std::size(Contas_Parametro); ++i)
         if (!Contas_Parametro[i].grupo)
-            conta(contas, i);
-    contas.stretch();
+            conta(outras, i);
+    for (vx::FieldForm *pagina : paginas_contas)
+        pagina->stretch();
 
     contador.edit({"Contabilista_Nome", "Contabilista", FT::String, 60})->setMinimumWidth(360);
     contador.edit({"Contabilista_CPF", "CPF", FT::String, 14});
@@ -135,6 +142,12 @@ TfrmCT_Parametro::TfrmCT_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     contador.edit({"Contabilista_Complemento", "Complemento", FT::String, 60})->setMinimumWidth(360);
     contador.edit({"Contabilista_Bairro", "Bairro", FT::String, 60})->setMinimumWidth(360);
     contador.edit({"Contabilista_EMail", "Email", FT::String, 100})->setMinimumWidth(360);
+    // The accountant's columns the ECD file reads and no window shows.
+    contador.field({"Contabilista_Telefone", "Telefone", FT::String, 20, vx::Hidden});
+    contador.field({"Contabilista_Numero_Seq_CRC", "Sequência CRC", FT::String, 20, vx::Hidden});
+    contador.field({"Contabilista_Data_Validade_CRC", "Validade CRC", FT::DateTime, 0, vx::Hidden});
+    contador.field({"Contabilista_ID_Pais", "País", FT::Integer, 0, vx::Hidden});
+    contador.field({"Contabilista_Codigo_Estado", "Estado", FT::Integer, 0, vx::Hidden});
     contador.stretch();
     form.stretch();
     btnCentro_Custo->setAutoDefault(false);
