@@ -25,12 +25,6 @@ CREATE TABLE IF NOT EXISTS PG_Parametro (
 );
 COMMENT ON TABLE PG_Parametro IS 'Parâmetros Gerais';
 
-CREATE TABLE IF NOT EXISTS CT_Parametro (
-  ID_Empresa INTEGER PRIMARY KEY REFERENCES PG_Empresa,
-  ID_Centro_Custo_Geral INTEGER REFERENCES PG_Centro_Custo
-);
-COMMENT ON TABLE CT_Parametro IS 'Parâmetros de Contabilidade';
-
 CREATE TABLE IF NOT EXISTS PG_Centro_Custo_Grupo (
   ID_Centro_Custo_Grupo SERIAL PRIMARY KEY,
   Descr_Centro_Custo_Grupo VARCHAR(60)

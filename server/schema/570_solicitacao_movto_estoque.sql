@@ -18,10 +18,3 @@ ALTER TABLE CE_Solicitacao_Movto_Estoque ADD COLUMNS (
   ID_CContabil_Contra_Partida VARCHAR(30),
   FOREIGN KEY (ID_Empresa, ID_CContabil_Contra_Partida) REFERENCES CT_Plano_Conta
 );
-
-ALTER TABLE CT_Parametro ADD COLUMNS (
-  ID_CContabil_Estoque_Sobras VARCHAR(30),
-  ID_CContabil_Estoque_Perdas VARCHAR(30),
-  FOREIGN KEY (ID_Empresa, ID_CContabil_Estoque_Sobras) REFERENCES CT_Plano_Conta,
-  FOREIGN KEY (ID_Empresa, ID_CContabil_Estoque_Perdas) REFERENCES CT_Plano_Conta
-);

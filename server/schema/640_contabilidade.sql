@@ -103,3 +103,79 @@ CREATE TABLE IF NOT EXISTS CT_Ano_Mes_Saldo (
   FOREIGN KEY (ID_Empresa, ID_Conta_Contabil) REFERENCES CT_Plano_Conta
 );
 COMMENT ON TABLE CT_Ano_Mes_Saldo IS 'Saldos Mensais de Contas Contábeis';
+
+-- The forms of taxation of the accounting parameters. Applied at every start: only the missing
+-- numbers are added.
+CREATE TABLE IF NOT EXISTS CT_Forma_Tributacao (
+  ID_CT_Forma_Tributacao INTEGER PRIMARY KEY,
+  Descricao_Forma_Tributacao VARCHAR(50)
+);
+COMMENT ON TABLE CT_Forma_Tributacao IS 'Formas de Tributação';
+
+INSERT INTO CT_Forma_Tributacao (ID_CT_Forma_Tributacao, Descricao_Forma_Tributacao)
+SELECT V.column1, V.column2
+FROM (VALUES
+  (1, 'Lucro Real'),
+  (2, 'Lucro Presumido'),
+  (3, 'Lucro Arbitrado')
+) V
+WHERE NOT EXISTS (SELECT 1 FROM CT_Forma_Tributacao F WHERE F.ID_CT_Forma_Tributacao = V.column1);
+
+-- The accounting parameters, one row per company: the accounts the postings of purchases,
+-- sales, stock, taxes, transfers, freight and the year's closing go to, the PIS and COFINS
+-- rates, the general cost centre, the form of taxation and the accountant (whom the EFD and
+-- ECD files name). The account codes are not bound to the chart: a code removed from it stays
+-- here and shows no description.
+CREATE TABLE IF NOT EXISTS CT_Parametro (
+  ID_Empresa INTEGER PRIMARY KEY REFERENCES PG_Empresa,
+  ID_Centro_Custo_Geral INTEGER REFERENCES PG_Centro_Custo,
+  Percentual_PIS NUMERIC(6,2),
+  Percentual_COFINS NUMERIC(6,2),
+  ID_CT_Forma_Tributacao INTEGER REFERENCES CT_Forma_Tributacao,
+  ID_CContabil_Contas_a_Pagar VARCHAR(20),
+  ID_CContabil_Contas_a_Receber VARCHAR(20),
+  ID_CContabil_ICMS_a_Recuperar VARCHAR(20),
+  ID_CContabil_ICMS_Sobre_Vendas VARCHAR(20),
+  ID_CContabil_IPI_a_Recuperar VARCHAR(20),
+  ID_CContabil_IPI_Sobre_Vendas VARCHAR(20),
+  ID_CContabil_IPI_a_Recolher VARCHAR(20),
+  ID_CContabil_ICMS_a_Recolher VARCHAR(20),
+  ID_CContabil_Estoque VARCHAR(20),
+  ID_CContabil_Estoque_Em_Terceiros VARCHAR(20),
+  ID_CContabil_CPV VARCHAR(20),
+  ID_CContabil_Encerramento VARCHAR(20),
+  ID_CContabil_Lucros_do_Exercicio VARCHAR(20),
+  ID_CContabil_Prejuizos_do_Exercicio VARCHAR(20),
+  ID_CContabil_Transf_Estoque VARCHAR(20),
+  ID_CContabil_Transf_ICMS VARCHAR(20),
+  ID_CContabil_Transf_IPI VARCHAR(20),
+  ID_CContabil_Frete_Sobre_Vendas VARCHAR(20),
+  ID_CContabil_Frete_Diversos VARCHAR(20),
+  ID_CContabil_PIS_a_Recuperar VARCHAR(20),
+  ID_CContabil_PIS_a_Recolher VARCHAR(20),
+  ID_CContabil_PIS_Sobre_Vendas VARCHAR(20),
+  ID_CContabil_COFINS_a_Recuperar VARCHAR(20),
+  ID_CContabil_COFINS_a_Recolher VARCHAR(20),
+  ID_CContabil_COFINS_Sobre_Vendas VARCHAR(20),
+  ID_CContabil_Estoque_Sobras VARCHAR(20),
+  ID_CContabil_Estoque_Perdas VARCHAR(20),
+  ID_CContabil_Mat_de_Embalagem VARCHAR(20),
+  ID_CContabil_Despesas_Diversas VARCHAR(20),
+  ID_CContabil_ImpostoTransitorio VARCHAR(20),
+  ID_CContabil_Venda_Imobilizado VARCHAR(20),
+  Contabilista_Nome VARCHAR(60),
+  Contabilista_CPF VARCHAR(14),
+  Contabilista_CRC VARCHAR(15),
+  Contabilista_Endereco VARCHAR(60),
+  Contabilista_Numero INTEGER,
+  Contabilista_Complemento VARCHAR(60),
+  Contabilista_Bairro VARCHAR(60),
+  Contabilista_EMail VARCHAR(100),
+  Contabilista_Telefone VARCHAR(20),
+  Contabilista_Numero_Seq_CRC VARCHAR(20),
+  Contabilista_Data_Validade_CRC DATETIME,
+  Contabilista_ID_Pais INTEGER REFERENCES PG_Pais,
+  Contabilista_Codigo_Estado INTEGER,
+  FOREIGN KEY (Contabilista_ID_Pais, Contabilista_Codigo_Estado) REFERENCES PG_Estado
+);
+COMMENT ON TABLE CT_Parametro IS 'Parâmetros de Contabilidade';

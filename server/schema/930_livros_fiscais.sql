@@ -146,18 +146,6 @@ CREATE TABLE IF NOT EXISTS LF_Apuracao_Item (
 );
 COMMENT ON TABLE LF_Apuracao_Item IS 'Itens de Apurações de Impostos';
 
--- The company's accountant, whom the EFD file names (0100).
-ALTER TABLE CT_Parametro ADD COLUMNS (
-  Contabilista_Nome VARCHAR(60),
-  Contabilista_CPF VARCHAR(14),
-  Contabilista_CRC VARCHAR(15),
-  Contabilista_Endereco VARCHAR(60),
-  Contabilista_Numero INTEGER,
-  Contabilista_Complemento VARCHAR(60),
-  Contabilista_Bairro VARCHAR(60),
-  Contabilista_EMail VARCHAR(100)
-);
-
 -- The data warehouse's stock snapshots: stock per company, lot, product, holder and date,
 -- filled outside the client; the EFD file's inventory reads them.
 CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
@@ -172,18 +160,8 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2)
 );
 
--- Block C of the EFD file: the document model of each species, and the company's PIS and
--- COFINS accounts and rates (the documents' taxes before 2016
--- are read from the entries booked on those accounts).
+-- Block C of the EFD file: the document model of each species (the company's PIS and COFINS
+-- accounts and rates are CT_Parametro's).
 ALTER TABLE PG_Especie ADD COLUMNS (
   Codigo_do_Modelo VARCHAR(2)
-);
-
-ALTER TABLE CT_Parametro ADD COLUMNS (
-  Percentual_PIS NUMERIC(6,2),
-  Percentual_COFINS NUMERIC(6,2),
-  ID_CContabil_PIS_a_Recuperar VARCHAR(20),
-  ID_CContabil_PIS_a_Recolher VARCHAR(20),
-  ID_CContabil_COFINS_a_Recuperar VARCHAR(20),
-  ID_CContabil_COFINS_a_Recolher VARCHAR(20)
 );

@@ -42,6 +42,14 @@ void rightsRows_Accounting(AreaRights &rows)
             command("SCT", "alterar_lancamento_manual", "CT_Lancamento_Manual"),
             command("SCT", "cancelar_lancamento_manual", "CT_Lancamento_Manual"),
             never("CT_Status_Lancamento_Manual"),
+            // The company's parameters from their window (one row per company, the session's);
+            // the forms of taxation are fixed.
+            table("CT_Parametro", "CT_Parametro"),
+            never("CT_Forma_Tributacao"),
+            // The monthly totals and the year-end closing, each from its window; the handlers
+            // keep the period rules (server/commands/Totalizacao_Encerramento.cpp).
+            command("SCT", "efetuar_totalizacao_mensal", "CT_Efetuar_Totalizacao_Mensal"),
+            command("SCT", "efetuar_ou_estornar_encerramento_contabil", "CT_Encerramento"),
         };
         // Linked sales orders: the list window of the order window changes the links (the
         // handlers refuse an order no longer open to change); the cost estimate of the order
@@ -62,11 +70,6 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(table("CU_Mensal_Centro_Custo", "CU_Cadastro_Custos_Mensais"));
         r.push_back(never("CU_Mensal_Faturamento"));
         r.push_back(never("CU_Mensal_Faturamento_Processo"));
-        // Tables of subsystems whose windows do not write them yet (the landed windows only read
-        // them, or the server's commands write them): no client writes them until the register
-        // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"CT_Parametro"})
-            r.push_back(unwritten(lido));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -80,6 +83,10 @@ void rightsRows_Accounting(AreaRights &rows)
                                  "updates the account in the group's companies holding the chart's rights there"));
         // A manual entry's lines post to any company of the entry's group (the line check keeps them there).
         r.push_back(crossTable("CT_Lancamento_Manual_Item", true, "lines on the accounts of the group's companies"));
+        // The totals and the closing cover the group's companies, each where the user holds the command.
+        r.push_back(crossCommand("SCT", "efetuar_totalizacao_mensal", false, "totals the month of every company of the group"));
+        r.push_back(crossCommand("SCT", "efetuar_ou_estornar_encerramento_contabil", false,
+                                 "posts or removes the closing entries of every company of the group"));
     }
     // Who may read the area's tables.
     {
@@ -87,6 +94,7 @@ void rightsRows_Accounting(AreaRights &rows)
         r = {
             // Companies, geography, taxation, the general registers and the parameters of each module.
             anyone("CT_Parametro"),
+            anyone("CT_Forma_Tributacao"),
             anyone("CT_Ano"),
             anyone("CT_Ano_Mes"),
             anyone("CT_Plano_Conta"),

@@ -64,6 +64,54 @@ const char *const kLanctoManualCancelCheck =
     "<motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_lancamento_manual>"
 #define LM_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
 
+
+// Monthly totals of 02/2026: company 1's cash (debit) and suppliers (credit) with January's
+// opening balances of 100,00 and January's debits of 50,00 and credits of 30,00 on each, their
+// debit parent '1', revenue's February balance typed by hand and cash's February row of an
+// earlier run; the branch's cash with a December entry and no balance rows.
+#define TOTALIZACAO                                                                                                            \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9);"     \
+    "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2025, 'S'), (2026, 'S');"                                                  \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"           \
+    " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora) VALUES (1, '1', 'ATIVO', 'D', 'T', 1, NULL),"   \
+    " (1, '11101', 'CAIXA', 'D', 'L', 1, '1'), (1, '21101', 'FORNECEDORES', 'C', 'L', 2, '1'),"                                \
+    " (1, '31201', 'VENDAS', 'C', 'L', 3, NULL), (2, '11101', 'CAIXA', 'D', 'L', 1, NULL);"                                   \
+    "INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente) VALUES"    \
+    " (1, '11101', 2026, 1, 100.00, 'N'), (1, '21101', 2026, 1, 100.00, 'N'), (1, '31201', 2026, 2, 55.00, 'S'),"             \
+    " (1, '11101', 2026, 2, 999.00, 'N');"                                                                                   \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES" \
+    " (1, 1, 2026, 1, 3, '11101', 50.00, 0), (2, 1, 2026, 1, 3, '11101', 0, 30.00), (3, 1, 2026, 1, 3, '21101', 50.00, 0),"   \
+    " (4, 1, 2026, 1, 3, '21101', 0, 30.00), (5, 2, 2025, 12, 3, '11101', 10.50, 0), (6, 1, 2026, 2, 3, '11101', 7.00, 0);"
+#define TOTALIZAR(empresa, ano, mes)                                                                                           \
+    "<efetuar_totalizacao_mensal>" empresa "<ano>" ano "</ano><mes>" mes "</mes></efetuar_totalizacao_mensal>"
+const char *const kSaldosCheck =
+    "SELECT ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 2 "
+    "ORDER BY ID_Empresa, ID_Conta_Contabil";
+// Year-end closing of 12/2026 in the group of companies 1 and 2: company 1's revenue of 300,00
+// and expense of 200,00 (a cash counterpart; numbers above those the
+// postings take), the closing account 29999, profit 22101, loss
+// 22102 in both charts and parameters.
+#define ENCERRAMENTO                                                                                                           \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9);"     \
+    "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2026, 'S');"                                                               \
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_CC) VALUES (101, 1, 'GERAL'), (301, 2, 'FILIAL');"    \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"           \
+    " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo) VALUES (1, '11101', 'CAIXA', 'D', 'L', 1), (1, '22101', 'LUCROS', 'C', 'L', 2)," \
+    " (1, '22102', 'PREJUIZOS', 'D', 'L', 2), (1, '29999', 'APURACAO', 'C', 'L', 2), (1, '31201', 'VENDAS', 'C', 'L', 3),"      \
+    " (1, '42102', 'ENERGIA', 'D', 'L', 4), (2, '22101', 'LUCROS', 'C', 'L', 2), (2, '22102', 'PREJUIZOS', 'D', 'L', 2),"       \
+    " (2, '29999', 'APURACAO', 'C', 'L', 2), (2, '3', 'RECEITAS', 'C', 'T', 3);"                                              \
+    "INSERT INTO CT_Parametro (ID_Empresa, ID_Centro_Custo_Geral, ID_CContabil_Encerramento, ID_CContabil_Lucros_do_Exercicio,"  \
+    " ID_CContabil_Prejuizos_do_Exercicio) VALUES (1, 101, '29999', '22101', '22102'), (2, 301, '29999', '22101', '22102');"   \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES" \
+    " (901, 1, 2026, 12, 2, '31201', 0, 300.00), (902, 1, 2026, 12, 2, '11101', 300.00, 0), (903, 1, 2026, 12, 3, '42102', 200.00, 0),"  \
+    " (904, 1, 2026, 12, 3, '11101', 0, 200.00);"
+#define ENCERRAR(flag)                                                                                                         \
+    "<efetuar_ou_estornar_encerramento_contabil><id_empresa>1</id_empresa><ano>2026</ano><mes>12</mes><" flag ">-1</" flag ">" \
+    "</efetuar_ou_estornar_encerramento_contabil>"
+const char *const kEncerramentoCheck =
+    "SELECT ID_Empresa, ID_Conta_Contabil, ID_Centro_Custo, Ano, Mes, Data_do_Lancamento, Valor_Debito, Valor_Credito FROM CT_Lancamento "
+    "WHERE ID_Lote = 7 ORDER BY Identificador_Lancto_Item";
+
 const CommandRow AccountingRows[] = {
     // ---- Manual entries: finalising posts one entry per line; reopening and cancelling remove them
     {"SCT", LANCTO_MANUAL("1", "100.00"), FINALIZAR_42,
@@ -200,6 +248,59 @@ const CommandRow AccountingRows[] = {
     {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>528</id_pedido_venda></retornar_cu_vd_pedido>",
      "<retornar_cu_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao></retornar_cu_vd_pedido>"},
 #undef CUSTO_PV
+    // ---- Monthly totals: the previous balance and movement on the account's side, the parent from its
+    // descendants, typed balances kept, an earlier run's replaced
+    {"SCT", TOTALIZACAO, TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
+     "<efetuar_totalizacao_mensal><ok>S</ok></efetuar_totalizacao_mensal>", kSaldosCheck,
+     "1|1|2026|2|40|N;1|11101|2026|2|120|N;1|21101|2026|2|80|N;1|31201|2026|2|55|S"},
+    {"SCT", TOTALIZACAO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 2, 7);",
+     TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
+     LM_RECUSA("efetuar_totalizacao_mensal", "Existem Lançamentos de Encerramento no período solicitado! Totalização não pode ser realizada"),
+     kSaldosCheck, "1|11101|2026|2|999|N;1|31201|2026|2|55|S"},
+    {"SCT", TOTALIZACAO "UPDATE CT_Ano SET Disponivel = 'N' WHERE Ano = 2026;", TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
+     LM_RECUSA("efetuar_totalizacao_mensal", "Ano da Contabilidade não disponível"), kSaldosCheck,
+     "1|11101|2026|2|999|N;1|31201|2026|2|55|S"},
+    // ---- Year-end closing: revenue and expense zeroed against the closing account, its net to profit
+    {"SCT", ENCERRAMENTO, ENCERRAR("efetuar_encerramento"),
+     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>", kEncerramentoCheck,
+     "1|31201|101|2026|12|2026-12-31 00:00:00|300|0;1|42102|101|2026|12|2026-12-31 00:00:00|0|200;"
+     "1|29999|101|2026|12|2026-12-31 00:00:00|0|100;1|29999|101|2026|12|2026-12-31 00:00:00|100|0;"
+     "1|22101|101|2026|12|2026-12-31 00:00:00|0|100"},
+    // An expense alone is a loss: debited to the loss account.
+    {"SCT", ENCERRAMENTO "DELETE FROM CT_Lancamento WHERE ID_Conta_Contabil = '31201';", ENCERRAR("efetuar_encerramento"),
+     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "SELECT ID_Conta_Contabil, Valor_Debito, Valor_Credito FROM CT_Lancamento WHERE ID_Lote = 7 AND ID_Conta_Contabil <> '29999' "
+     "ORDER BY Identificador_Lancto_Item",
+     "42102|0|200;22102|200|0"},
+    {"SCT", ENCERRAMENTO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 12, 7);",
+     ENCERRAR("efetuar_encerramento"),
+     LM_RECUSA("efetuar_ou_estornar_encerramento_contabil",
+               "Existem Lançamentos de Encerramento no período solicitado! Encerramento não pode ser realizado"),
+     "SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 7", "1"},
+    // The branch's parameters lack the loss account or name a totalling one: nothing is posted for either company.
+    {"SCT", ENCERRAMENTO "UPDATE CT_Parametro SET ID_CContabil_Prejuizos_do_Exercicio = NULL WHERE ID_Empresa = 2;",
+     ENCERRAR("efetuar_encerramento"),
+     LM_RECUSA("efetuar_ou_estornar_encerramento_contabil",
+               "Empresa 2: Conta Contábil de Prejuízos do Exercício não informada nos Parâmetros da Contabilidade."),
+     "SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 7", "0"},
+    {"SCT", ENCERRAMENTO "UPDATE CT_Parametro SET ID_CContabil_Encerramento = '3' WHERE ID_Empresa = 2;", ENCERRAR("efetuar_encerramento"),
+     LM_RECUSA("efetuar_ou_estornar_encerramento_contabil",
+               "Empresa 2: Conta Contábil de Encerramento do Exercício (3) não é uma conta de lançamento."),
+     "SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 7", "0"},
+    // The reversal removes the group's closing entries of the month; without them it is refused.
+    {"SCT",
+     ENCERRAMENTO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito)"
+                  " VALUES (9, 1, 2026, 12, 7, '31201', 300.00, 0), (10, 2, 2026, 12, 7, '29999', 0, 0), (11, 1, 2026, 11, 7, '29999', 0, 0);",
+     ENCERRAR("estornar_encerramento"),
+     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 7", "11"},
+    {"SCT", ENCERRAMENTO, ENCERRAR("estornar_encerramento"),
+     LM_RECUSA("efetuar_ou_estornar_encerramento_contabil", "Não existem Lançamentos de Encerramento no período solicitado!"),
+     "SELECT COUNT(*) FROM CT_Lancamento", "4"},
+#undef TOTALIZACAO
+#undef TOTALIZAR
+#undef ENCERRAMENTO
+#undef ENCERRAR
 #undef LANCTO_MANUAL
 #undef LANCTO_FINALIZADO
 #undef FINALIZAR_42
