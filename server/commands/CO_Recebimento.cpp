@@ -41,11 +41,6 @@ qint64 recInteiro(const Value &v)
     return v.isNull() ? 0 : v.toInt();
 }
 
-Decimal recDecimal(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 Value recValor(const Decimal &d)
 {
     return Value(d.round(2).toString(2));
@@ -195,7 +190,7 @@ QString inserirItemComplementar(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Tipo de Entrada %1 não cadastrado nesta empresa.").arg(entrada));
         std::vector<Value> valores;
         for (const Value &v : p)
-            valores.push_back(recValor(recDecimal(v)));
+            valores.push_back(recValor(decimalOuZero(v)));
         ctx.insert(QStringLiteral("CO_Recebimento_Item"),
                    {QStringLiteral("ID_Recebimento"), QStringLiteral("ID_Recebimento_Item"), QStringLiteral("ID_Empresa"),
                     QStringLiteral("ID_Empresa_do_Estoque"), QStringLiteral("ID_Entrada_Saida"), QStringLiteral("ID_Pedido_Compra"),
@@ -312,32 +307,32 @@ QString atualizarTotais(CommandContext &ctx)
         const Decimal cem(100);
         std::vector<Decimal> brutos, descontos, mercadorias;
         for (const Row &l : linhas.rows) {
-            const Decimal bruto = (recDecimal(l[1]) * recDecimal(l[2])).round(2);
-            Decimal desconto = recDecimal(l[3]).round(2);
+            const Decimal bruto = (decimalOuZero(l[1]) * decimalOuZero(l[2])).round(2);
+            Decimal desconto = decimalOuZero(l[3]).round(2);
             if (desconto.isZero())
-                desconto = (bruto * recDecimal(l[4]) / cem).round(2);
+                desconto = (bruto * decimalOuZero(l[4]) / cem).round(2);
             brutos.push_back(bruto);
             descontos.push_back(desconto);
             mercadorias.push_back(bruto - desconto);
         }
-        const std::vector<Decimal> fretes = rateio(recDecimal(c[0]).round(2), mercadorias);
-        const std::vector<Decimal> seguros = rateio(recDecimal(c[1]).round(2), mercadorias);
-        const std::vector<Decimal> zonaFranca = rateio(recDecimal(c[2]).round(2), mercadorias);
+        const std::vector<Decimal> fretes = rateio(decimalOuZero(c[0]).round(2), mercadorias);
+        const std::vector<Decimal> seguros = rateio(decimalOuZero(c[1]).round(2), mercadorias);
+        const std::vector<Decimal> zonaFranca = rateio(decimalOuZero(c[2]).round(2), mercadorias);
         Decimal tMercadoria, tDesconto, tBaseDesconto, tBaseICMS, tICMS, tBaseIPI, tIPI, tTotal, tServicos;
         for (std::size_t i = 0; i < linhas.rows.size(); ++i) {
             const Row &l = linhas.rows[i];
             const Decimal base = mercadorias[i] + fretes[i] + seguros[i];
-            Decimal baseICMS = (base * (Decimal(1) - recDecimal(l[6]) / cem)).round(2);
-            Decimal icms = (baseICMS * recDecimal(l[5]) / cem).round(2);
+            Decimal baseICMS = (base * (Decimal(1) - decimalOuZero(l[6]) / cem)).round(2);
+            Decimal icms = (baseICMS * decimalOuZero(l[5]) / cem).round(2);
             Decimal baseIPI = base.round(2);
-            Decimal ipi = (baseIPI * recDecimal(l[7]) / cem).round(2);
-            Decimal total = mercadorias[i] + ipi + fretes[i] + seguros[i] + recDecimal(l[8]).round(2) - zonaFranca[i];
+            Decimal ipi = (baseIPI * decimalOuZero(l[7]) / cem).round(2);
+            Decimal total = mercadorias[i] + ipi + fretes[i] + seguros[i] + decimalOuZero(l[8]).round(2) - zonaFranca[i];
             if (complementar && l[9].isNull()) {
                 // The line of a complementary invoice carries the order's bases and values as they came.
-                baseICMS = recDecimal(l[10]);
-                icms = recDecimal(l[11]);
-                baseIPI = recDecimal(l[12]);
-                ipi = recDecimal(l[13]);
+                baseICMS = decimalOuZero(l[10]);
+                icms = decimalOuZero(l[11]);
+                baseIPI = decimalOuZero(l[12]);
+                ipi = decimalOuZero(l[13]);
                 total = icms + ipi;
             }
             ctx.execute(QStringLiteral("UPDATE CO_Recebimento_Item SET Valor_Mercadoria_Receb_Item = ?, Desconto_Base_Receb_Item = ?, "
@@ -363,7 +358,7 @@ QString atualizarTotais(CommandContext &ctx)
         }
         Decimal retencoes;
         for (int i = 3; i <= 8; ++i)
-            retencoes += recDecimal(c[std::size_t(i)]).round(2);
+            retencoes += decimalOuZero(c[std::size_t(i)]).round(2);
         ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET Valor_Mercadoria_Receb = ?, Desconto_Base_Receb = ?, Desconto_Valor_Total_Receb = ?, "
                                    "ICMS_Base_Receb = ?, ICMS_Valor_Total_Receb = ?, IPI_Base_Receb = ?, IPI_Valor_Total_Receb = ?, "
                                    "Valor_Total_NF_Receb = ?, Valor_Liquido_Servicos_Receb = ? WHERE ID_Recebimento = ?"),
@@ -441,7 +436,7 @@ QString inserirComprimentos(CommandContext &ctx)
                            "ORDER BY C.Comprimento_Pedido_Item"),
             {Value(pedido), Value(pedidoItem), Value(id), Value(item)});
         for (const Row &c : comprimentos.rows) {
-            const Decimal pendente = recDecimal(c[1]) - recDecimal(c[2]);
+            const Decimal pendente = decimalOuZero(c[1]) - decimalOuZero(c[2]);
             ctx.insert(QStringLiteral("CO_Recebimento_Item_Compr"),
                        {QStringLiteral("ID_Recebimento"), QStringLiteral("ID_Recebimento_Item"), QStringLiteral("Comprimento_Item_Receb"),
                         QStringLiteral("Qtde_Receb_Item_Comprimento"), QStringLiteral("Codigo_Unidade"), QStringLiteral("ID_Empresa")},

@@ -28,11 +28,6 @@ const QString kFinSaldoLote = QStringLiteral("Existem Lotes na Nota Fiscal sem S
 
 constexpr qint64 kFin_Pedido_Triangular = 6;
 
-Decimal decimalFinNF(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 // The items whose operation moves stock leave their lot position (or, without a lot, the
 // balance of a stock-controlled product), each with its movement under the invoice as document.
 void baixarEstoqueFinNF(CommandContext &ctx, qint64 empresa, qint64 serie, qint64 numero, const QDateTime &agora)
@@ -45,7 +40,7 @@ void baixarEstoqueFinNF(CommandContext &ctx, qint64 empresa, qint64 serie, qint6
                        "ORDER BY I.ID_Nota_Fiscal_Item"),
         {Value(serie), Value(numero)});
     for (const Row &i : itens.rows) {
-        const Decimal qtde = decimalFinNF(i[6]);
+        const Decimal qtde = decimalOuZero(i[6]);
         if (qtde.sign() <= 0)
             continue;
         const Value qtdeValor(qtde.toString(3));
@@ -124,7 +119,7 @@ void criarRemessaTriangularFinNF(CommandContext &ctx, qint64 empresa, qint64 ser
                     QStringLiteral("Quantidade_Bruta_Item_SolNF"), QStringLiteral("Quantidade_Pecas_Item_SolNF"), QStringLiteral("Preco_Unitario_Item_SolNF"),
                     QStringLiteral("ID_Pedido_Venda"), QStringLiteral("ID_Pedido_Venda_Item"), QStringLiteral("Data_Entrega_Item_PV")},
                    {id, Value(++n), i[0], i[1], i[2], i[3], i[4], i[5], Value(i[6].toString().left(60)), i[7], i[8], i[9],
-                    i[10].isNull() ? Value() : Value(decimalFinNF(i[10]).round(0).toString(0).toLongLong()), i[11], i[12], i[13], i[14]});
+                    i[10].isNull() ? Value() : Value(decimalOuZero(i[10]).round(0).toString(0).toLongLong()), i[11], i[12], i[13], i[14]});
     ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Solicitacao_NF_Criada = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
                 {id, Value(serie), Value(numero)});
 }
@@ -153,7 +148,7 @@ QString finalizarNotaFiscal(CommandContext &ctx)
             ctx.refuse(kFinNaoFinalizada);
         const QDateTime agora = ctx.serverNow();
         if (!parcelas.empty()) {
-            exigirSomaParcelas(ctx, parcelas, decimalFinNF(r[2]), kFinParcelas);
+            exigirSomaParcelas(ctx, parcelas, decimalOuZero(r[2]), kFinParcelas);
             inserirTitulosParcelas(ctx,
                                    {Value(empresa), r[1], r[1], Value(kFin_Especie_Duplicata), Value(numero),
                                     QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')), r[3].isNull() ? dateTimeValue(agora) : r[3]},
@@ -222,8 +217,8 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
         };
         std::vector<ItemRetorno> itens;
         for (const Row &l : linhas.rows) {
-            const Decimal R = decimalFinNF(l[2]), T = decimalFinNF(l[8]);
-            const Decimal Q = T.sign() > 0 ? (R * decimalFinNF(l[7]) / T).round(3) : Decimal();
+            const Decimal R = decimalOuZero(l[2]), T = decimalOuZero(l[8]);
+            const Decimal Q = T.sign() > 0 ? (R * decimalOuZero(l[7]) / T).round(3) : Decimal();
             if (operacao <= 0 || R.sign() <= 0 || Q.sign() <= 0)
                 return;
             itens.push_back({&l, Q, R});

@@ -45,11 +45,6 @@ QDate dataDe(const Value *v)
     return QDate::fromString(v->toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-Decimal decimalDe(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 // The period an entry is saved or moved in: its date's year available, no closing entries in
 // the period in the company's group. The refusal's text, empty when open.
 QString periodoFechado(Database &db, const QDate &data, qint64 ano, qint64 mes, qint64 empresa)
@@ -119,8 +114,8 @@ QString finalizar(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Lançamento Manual %1 não possui itens de Débito ou Crédito.").arg(id));
         Decimal debitos, creditos;
         for (const Row &r : itens.rows) {
-            debitos = debitos + decimalDe(r[5]);
-            creditos = creditos + decimalDe(r[6]);
+            debitos = debitos + decimalOuZero(r[5]);
+            creditos = creditos + decimalOuZero(r[6]);
         }
         const bool desbalanceado = debitos != creditos;
         if (desbalanceado) {
@@ -138,7 +133,7 @@ QString finalizar(CommandContext &ctx)
                                .arg(inteiroOuZero(r[1])));
             if (r[8].isNull())
                 ctx.refuse(QStringLiteral("Item %1: Centro de Custo %2 não cadastrado.").arg(item).arg(inteiroOuZero(r[3])));
-            const bool debito = decimalDe(r[5]).sign() > 0;
+            const bool debito = decimalOuZero(r[5]).sign() > 0;
             const NamedValues gerado = ctx.db().insertReturning(
                 QStringLiteral("CT_Lancamento"),
                 {QStringLiteral("ID_Empresa"), QStringLiteral("Ano"), QStringLiteral("Mes"), QStringLiteral("ID_Lote"),
@@ -352,7 +347,7 @@ void verificarItem(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Conta Contábil %1 não é uma conta de lançamento da empresa %2.").arg(conta).arg(empresa));
     const auto valor = [&](const char *coluna) {
         const Value *v = valorNovo(d, salvo, coluna);
-        return v ? decimalDe(*v) : Decimal();
+        return v ? decimalOuZero(*v) : Decimal();
     };
     const Decimal debito = valor("Valor_do_Debito");
     const Decimal credito = valor("Valor_do_Credito");

@@ -30,11 +30,6 @@ bool pcTipoServico(qint64 tipo)
     return tipo == 6 || tipo == 9 || tipo == 16;
 }
 
-Decimal pcDecimal(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 Value pcValor(const Decimal &d)
 {
     return Value(d.round(2).toString(2));
@@ -65,19 +60,19 @@ QString atualizarTotaisPedido(CommandContext &ctx)
                            "Reducao_ICMS_CO_Pedido FROM CO_Pedido_Item WHERE ID_Pedido_Compra = ? AND ID_CO_Status_Pedido_Item IN (1, 2)"),
             {Value(pedido)});
         for (const Row &i : itens.rows) {
-            const Decimal descontoItem = pcDecimal(i[2]).round(2);
-            const Decimal liquidoItem = (pcDecimal(i[0]) * pcDecimal(i[1]) - descontoItem).round(2);
+            const Decimal descontoItem = decimalOuZero(i[2]).round(2);
+            const Decimal liquidoItem = (decimalOuZero(i[0]) * decimalOuZero(i[1]) - descontoItem).round(2);
             liquido += liquidoItem;
             desconto += descontoItem;
-            ipi += (liquidoItem * pcDecimal(i[3]) / cem).round(2);
-            icms += (liquidoItem * (Decimal(1) - pcDecimal(i[5]) / cem) * pcDecimal(i[4]) / cem).round(2);
+            ipi += (liquidoItem * decimalOuZero(i[3]) / cem).round(2);
+            icms += (liquidoItem * (Decimal(1) - decimalOuZero(i[5]) / cem) * decimalOuZero(i[4]) / cem).round(2);
         }
-        const Decimal acrescimo = (liquido * pcDecimal(capa.rows[0][1]) / cem).round(2);
+        const Decimal acrescimo = (liquido * decimalOuZero(capa.rows[0][1]) / cem).round(2);
         Decimal total = liquido + ipi + acrescimo;
         if (tipo == 8 || tipo == 16) {
             // A complementary order carries only the taxes it complements.
-            icms = pcDecimal(capa.rows[0][2]);
-            ipi = pcDecimal(capa.rows[0][3]);
+            icms = decimalOuZero(capa.rows[0][2]);
+            ipi = decimalOuZero(capa.rows[0][3]);
             total = icms + ipi;
         }
         ctx.execute(QStringLiteral("UPDATE CO_Pedido SET Valor_Total_Desconto = ?, Valor_Total_IPI = ?, Valor_Total_ICMS = ?, "

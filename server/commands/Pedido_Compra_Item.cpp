@@ -22,11 +22,6 @@ bool pciTipoProdutivo(qint64 tipo)
 }
 
 
-Decimal pciDecimal(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 struct PCI_Item {
     qint64 pedido = 0;
     qint64 item = 0;
@@ -56,7 +51,7 @@ PCI_Item pciLerItem(CommandContext &ctx)
     i.statusPedido = inteiroOuZero(l[1]);
     i.empresa = inteiroOuZero(l[2]);
     i.statusItem = inteiroOuZero(l[3]);
-    i.recebida = pciDecimal(l[4]);
+    i.recebida = decimalOuZero(l[4]);
     return i;
 }
 
@@ -184,7 +179,7 @@ void pciVerificarInclusao(Database &db, const DeltaRow &d, qint64 pedido, qint64
     if (!reserva.isNull() && reserva.toString() != QLatin1String("N"))
         throw DatabaseError(QStringLiteral("Um novo item de Pedido de Compra é incluído sem reserva automática."));
     for (const char *c : {"Qtde_Recebida_Pedido", "Valor_Recebido_Pedido"})
-        if (pciDecimal(pciValor(d.values, c)) != Decimal())
+        if (decimalOuZero(pciValor(d.values, c)) != Decimal())
             throw DatabaseError(QStringLiteral("O campo %1 do item é gravado pelo recebimento.").arg(QLatin1String(c)));
 }
 
@@ -195,7 +190,7 @@ void pciVerificarExclusao(const NamedValues &item, qint64 tipo, qint64 status)
                                            "permitida a exclusão da Capa do Pedido!"));
     if (tipo == 11)
         throw DatabaseError(QStringLiteral("Pedido não pode ser excluído! Material em beneficiador externo!"));
-    if (pciDecimal(pciValor(item, "Qtde_Recebida_Pedido")) > Decimal())
+    if (decimalOuZero(pciValor(item, "Qtde_Recebida_Pedido")) > Decimal())
         throw DatabaseError(QStringLiteral("Somente podem ser cancelados itens de pedidos que NÃO possuem quantidade recebida!"));
     const qint64 statusItem = inteiroOuZero(pciValor(item, "ID_CO_Status_Pedido_Item"));
     if (statusItem == 3 || statusItem == 4)
@@ -231,7 +226,7 @@ void pciVerificarAlteracao(Database &db, const DeltaRow &d, const NamedValues &i
                 || c.compare(QLatin1String("ID_Centro_Custo"), Qt::CaseInsensitive) == 0)
                 continue;
             if (c.compare(QLatin1String("Quantidade_Pedido"), Qt::CaseInsensitive) == 0
-                && pciDecimal(pciValor(d.values, "Quantidade_Pedido")) > pciDecimal(pciValor(item, "Quantidade_Pedido")))
+                && decimalOuZero(pciValor(d.values, "Quantidade_Pedido")) > decimalOuZero(pciValor(item, "Quantidade_Pedido")))
                 continue;
             throw DatabaseError(QStringLiteral("Itens de Pedidos de Compra Liquidados, somente podem receber alterações na Quantidade Pedida!"));
         }

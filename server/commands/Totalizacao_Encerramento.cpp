@@ -30,11 +30,6 @@ constexpr int kProfundidadeMaxima = 64;
 
 const QString kAnoIndisponivel = QStringLiteral("Ano da Contabilidade não disponível");
 
-Decimal decimalDe(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 // The companies the request covers: the one it names, or every company of the session
 // company's group; each one the user may act in.
 std::vector<qint64> empresasDoPedido(CommandContext &ctx, bool grupoSempre)
@@ -86,7 +81,7 @@ QHash<QString, Decimal> movimento(CommandContext &ctx, qint64 empresa, const QSt
     QHash<QString, Decimal> saldo;
     for (const Row &row : r.rows) {
         Decimal &s = saldo[row[0].toString().trimmed()];
-        s = s + decimalDe(row[1]) - decimalDe(row[2]);
+        s = s + decimalOuZero(row[1]) - decimalOuZero(row[2]);
     }
     return saldo;
 }
@@ -109,7 +104,7 @@ void totalizar(CommandContext &ctx, qint64 empresa, qint64 ano, qint64 mes)
         const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Conta_Contabil, Saldo_Inicial FROM CT_Ano_Mes_Saldo WHERE ID_Empresa = ? AND Ano = ? AND Mes = ?"),
                                        {Value(empresa), Value(anoAnterior), Value(mesAnterior)});
         for (const Row &row : r.rows)
-            anteriores.insert(row[0].toString().trimmed(), decimalDe(row[1]));
+            anteriores.insert(row[0].toString().trimmed(), decimalOuZero(row[1]));
     }
     const QHash<QString, Decimal> doMesAnterior = movimento(ctx, empresa, kNoMes, {Value(anoAnterior), Value(mesAnterior)});
     const QHash<QString, Decimal> antes = movimento(ctx, empresa, kAntesDe, {Value(ano), Value(ano), Value(mes)});

@@ -41,11 +41,6 @@ Value reservaAntes(const DeltaRow &d, const char *coluna)
     return v ? *v : Value();
 }
 
-Decimal reservaDecimal(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
 
 const char *const kReservaPosicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
 
@@ -54,12 +49,12 @@ bool reservaAtiva(const Value &v) { return !v.isNull() && v.toString().trimmed()
 // What the row holds of its lot position once written (0 when inactive), against what it held.
 void verificarSaldoDoLote(Database &db, const DeltaRow &d)
 {
-    const Decimal nova = reservaAtiva(reservaDepois(d, "Reserva_Ativa")) ? reservaDecimal(reservaDepois(d, "Quantidade_Reservada_PV")) : Decimal();
+    const Decimal nova = reservaAtiva(reservaDepois(d, "Reserva_Ativa")) ? decimalOuZero(reservaDepois(d, "Quantidade_Reservada_PV")) : Decimal();
     bool mesmaPosicao = d.action == DeltaAction::Update;
     for (const char *c : kReservaPosicao)
         mesmaPosicao = mesmaPosicao && reservaDepois(d, c) == reservaAntes(d, c);
     const Decimal anterior =
-        mesmaPosicao && reservaAtiva(reservaAntes(d, "Reserva_Ativa")) ? reservaDecimal(reservaAntes(d, "Quantidade_Reservada_PV")) : Decimal();
+        mesmaPosicao && reservaAtiva(reservaAntes(d, "Reserva_Ativa")) ? decimalOuZero(reservaAntes(d, "Quantidade_Reservada_PV")) : Decimal();
     if (nova <= anterior)
         return;
     std::vector<Value> posicao;
@@ -72,8 +67,8 @@ void verificarSaldoDoLote(Database &db, const DeltaRow &d)
         QStringLiteral("SELECT SUM(Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva WHERE ID_Empresa = ? AND Serie_Lote = ? "
                        "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND Reserva_Ativa = 'S'"),
         {}, posicao);
-    const Decimal balanco = saldo.rows.empty() ? Decimal() : reservaDecimal(saldo.rows[0][0]);
-    const Decimal ativas = reservado.rows.empty() ? Decimal() : reservaDecimal(reservado.rows[0][0]);
+    const Decimal balanco = saldo.rows.empty() ? Decimal() : decimalOuZero(saldo.rows[0][0]);
+    const Decimal ativas = reservado.rows.empty() ? Decimal() : decimalOuZero(reservado.rows[0][0]);
     if (ativas - anterior + nova > balanco)
         throw DatabaseError(QStringLiteral("Quantidade fornecida é superior ao saldo do lote!"));
 }
@@ -150,7 +145,7 @@ void verificarEdicaoDaReserva(Database &db, const DeltaRow &d)
             throw DatabaseError(kReservaEmSeparacao);
     }
     if ((d.action == DeltaAction::Insert || columnValue(d.values, "Quantidade_Reservada_PV"))
-        && reservaDecimal(reservaDepois(d, "Quantidade_Reservada_PV")).round(3) <= Decimal())
+        && decimalOuZero(reservaDepois(d, "Quantidade_Reservada_PV")).round(3) <= Decimal())
         throw DatabaseError(kReservaQuantidade);
 }
 
