@@ -179,7 +179,9 @@ QString processarDepreciacao(CommandContext &ctx)
         ctx.refuse(kPeriodoObrigatorio);
     if (contabilidade_periodos::lancamentosDeEncerramento(ctx.db(), ano, mes, empresa))
         ctx.refuse(kEncerramento);
-    const auto [primeiroDia, fimDoMes] = limitesDoMes(inicio);
+    const auto limites = limitesDoMes(inicio);
+    const Value primeiroDia = limites.first;
+    const Value fimDoMes = limites.second;
     const QDate ultimoDia = inicio.addMonths(1).addDays(-1);
     ctx.transaction([&] {
         QString criterio = QStringLiteral("A.ID_Empresa = ?");
