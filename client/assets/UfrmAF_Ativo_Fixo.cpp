@@ -148,7 +148,7 @@ TfrmAF_Ativo_Fixo::TfrmAF_Ativo_Fixo(QWidget *owner) : TfrmPadraoCadastro(owner)
     edtDepreciacoes = somente_leitura("edtDepreciacoes", "Depreciações");
     edtSaldo = somente_leitura("edtSaldo", "Saldo");
 
-    const auto nota = [this](vx::FormBuilder &caixa, const char *nome, const char *rotulo) {
+    const auto nota = [](vx::FormBuilder &caixa, const char *nome, const char *rotulo) {
         QLineEdit *e = caixa.field(QString::fromUtf8(rotulo), QString::fromLatin1(nome), new QLineEdit);
         e->setReadOnly(true);
         return e;

@@ -308,7 +308,9 @@ void Registros_Sintegra::Gerar_Registro_54(const QList<Item_Documento_Sintegra> 
         return;
     Documentos_com_Frete_.insert(Documento);
     const Frete_Seguro_Sintegra Valores = Leitor_(Atual_);
-    for (const auto &[Numero, Valor] : {std::pair{QStringLiteral("991"), Valores.Frete}, std::pair{QStringLiteral("992"), Valores.Seguro}}) {
+    for (const auto &Par : {std::pair{QStringLiteral("991"), Valores.Frete}, std::pair{QStringLiteral("992"), Valores.Seguro}}) {
+        const QString &Numero = Par.first;
+        const vx::Decimal &Valor = Par.second;
         if (Valor > vx::Decimal())
             Gravar(QStringLiteral("54"), [&](vx::FixedWidthLine &L) {
                 Linha_54(L, CFOP, QString(), Numero, QString(), Uma, Zeros(12), Formatar_Valor_Item(Valor), Zeros(12), Zeros(12),
