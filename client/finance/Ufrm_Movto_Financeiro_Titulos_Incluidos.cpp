@@ -77,6 +77,14 @@ QString Razao_Social_do_Terceiro(int ID_Terceiro)
 
 } // namespace
 
+// Closing the dialog takes the focus from the edits: their exits must not run on a window that is
+// already half destroyed.
+Tfrm_Movto_Financeiro_Titulos_Incluidos::~Tfrm_Movto_Financeiro_Titulos_Incluidos()
+{
+    QObject::disconnect(edtTitulo, nullptr, this, nullptr);
+    QObject::disconnect(edtParcela, nullptr, this, nullptr);
+}
+
 Tfrm_Movto_Financeiro_Titulos_Incluidos::Tfrm_Movto_Financeiro_Titulos_Incluidos(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm_Movto_Financeiro_Titulos_Incluidos"));

@@ -25,6 +25,7 @@ class DBLookupComboBox;
 class Tfrm_Movto_Financeiro_Titulos_Incluidos : public QDialog {
 public:
     explicit Tfrm_Movto_Financeiro_Titulos_Incluidos(QWidget *owner = nullptr);
+    ~Tfrm_Movto_Financeiro_Titulos_Incluidos() override;
 
     int ID_Movimento = 0, ID_Tipo_Movimento = 0, ID_Tipo_Movimento_Item = 0;
     bool Apenas_Visualizar_Lancamentos = false;
