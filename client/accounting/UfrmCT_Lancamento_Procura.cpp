@@ -3,6 +3,7 @@
 #include "client/accounting/Periodo_Contabil.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
+#include "client/shell/Procura_Terceiro.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -143,13 +144,7 @@ void TfrmCT_Lancamento_Procura::dblkpAnoChange()
 
 void TfrmCT_Lancamento_Procura::btnProcura_TerceiroClick()
 {
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Terceiro_Grid"), this, {}, [&](QWidget &j) {
-        const int escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-        if (escolhido <= 0)
-            return;
-        ID_Terceiro_Selecionado = escolhido;
-        edtTerceiro->setText(j.property("Razao_Social_Terceiro_Selecionado").toString());
-    });
+    Procurar_Terceiro(this, ID_Terceiro_Selecionado, edtTerceiro);
 }
 
 void TfrmCT_Lancamento_Procura::btnProcura_Conta_ContabilClick()

@@ -2,6 +2,7 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/Procura_Terceiro.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -151,13 +152,7 @@ TfrmPT_Procura_Entrada_Saida::TfrmPT_Procura_Entrada_Saida(QWidget *owner) : QDi
 
 void TfrmPT_Procura_Entrada_Saida::Escolher_Terceiro(int &ID, QLineEdit *Caixa)
 {
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Terceiro_Grid"), this, {}, [&](QWidget &j) {
-        const int escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-        if (escolhido <= 0)
-            return;
-        ID = escolhido;
-        Caixa->setText(j.property("Razao_Social_Terceiro_Selecionado").toString());
-    });
+    Procurar_Terceiro(this, ID, Caixa);
 }
 
 void TfrmPT_Procura_Entrada_Saida::btnProcura_ClienteClick() { Escolher_Terceiro(ID_Cliente, edtCliente); }

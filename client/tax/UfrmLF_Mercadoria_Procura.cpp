@@ -2,6 +2,7 @@
 
 #include "client/shell/UfrmMain.h"
 #include "client/tax/Listas_Livros_Fiscais.h"
+#include "client/shell/Procura_Terceiro.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -87,13 +88,7 @@ void TfrmLF_Mercadoria_Procura::RxDBLComboPG_PaisChange()
 
 void TfrmLF_Mercadoria_Procura::btnProcura_TerceiroClick()
 {
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Terceiro_Grid"), this, {}, [&](QWidget &j) {
-        const int escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-        if (escolhido <= 0)
-            return;
-        ID_Terceiro_Selecionado = escolhido;
-        edtTerceiro->setText(j.property("Razao_Social_Terceiro_Selecionado").toString());
-    });
+    Procurar_Terceiro(this, ID_Terceiro_Selecionado, edtTerceiro);
 }
 
 void TfrmLF_Mercadoria_Procura::btnFiltrarClick()
