@@ -27,7 +27,7 @@ QString AE1(const QString &casas = QStringLiteral("2"), const QString &hora = QS
                                             {20, QStringLiteral("001")},
                                             {23, QStringLiteral("00000000000123456")},
                                             {40, casas},
-                                            {41, QStringLiteral("5101 ")},
+                                            {41, QStringLiteral("05101")},
                                             {46, QStringLiteral("00000000000022222")},
                                             {63, QStringLiteral("99999999")},
                                             {71, QStringLiteral("00000000000001111")},

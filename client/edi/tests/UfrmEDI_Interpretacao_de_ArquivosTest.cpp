@@ -176,7 +176,7 @@ TEST_F(InterpretacaoArquivos, ShipNotice_FourInvoices_CountShown_StoredAsTheLayo
                                                   {14, QStringLiteral("16031%1").arg(n)},
                                                   {23, QStringLiteral("0000000000012") + QString::number(n) + QStringLiteral("456")},
                                                   {40, QString::number(n - 1)},
-                                                  {41, QStringLiteral("5101")},
+                                                  {41, QStringLiteral("05101")},
                                                   {116, QStringLiteral("160316")},
                                                   {122, QStringLiteral("0815")}});
         itens << Registro(QStringLiteral("AE2"), {{4, QStringLiteral("001")},
