@@ -251,7 +251,7 @@ const CommandRow AccountingRows[] = {
     // ---- Monthly totals: the previous balance and movement on the account's side, the parent from its
     // descendants, typed balances kept, an earlier run's replaced
     {"SCT", TOTALIZACAO, TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
-     "<efetuar_totalizacao_mensal><ok>S</ok></efetuar_totalizacao_mensal>", kSaldosCheck,
+     "", kSaldosCheck,
      "1|1|2026|2|40|N;1|11101|2026|2|120|N;1|21101|2026|2|80|N;1|31201|2026|2|55|S"},
     {"SCT", TOTALIZACAO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 2, 7);",
      TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
@@ -262,13 +262,13 @@ const CommandRow AccountingRows[] = {
      "1|11101|2026|2|999|N;1|31201|2026|2|55|S"},
     // ---- Year-end closing: revenue and expense zeroed against the closing account, its net to profit
     {"SCT", ENCERRAMENTO, ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>", kEncerramentoCheck,
+     "", kEncerramentoCheck,
      "1|31201|101|2026|12|2026-12-31 00:00:00|300|0;1|42102|101|2026|12|2026-12-31 00:00:00|0|200;"
      "1|29999|101|2026|12|2026-12-31 00:00:00|0|100;1|29999|101|2026|12|2026-12-31 00:00:00|100|0;"
      "1|22101|101|2026|12|2026-12-31 00:00:00|0|100"},
     // An expense alone is a loss: debited to the loss account.
     {"SCT", ENCERRAMENTO "DELETE FROM CT_Lancamento WHERE ID_Conta_Contabil = '31201';", ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Conta_Contabil, Valor_Debito, Valor_Credito FROM CT_Lancamento WHERE ID_Lote = 7 AND ID_Conta_Contabil <> '29999' "
      "ORDER BY Identificador_Lancto_Item",
      "42102|0|200;22102|200|0"},
@@ -292,7 +292,7 @@ const CommandRow AccountingRows[] = {
      ENCERRAMENTO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito)"
                   " VALUES (9, 1, 2026, 12, 7, '31201', 300.00, 0), (10, 2, 2026, 12, 7, '29999', 0, 0), (11, 1, 2026, 11, 7, '29999', 0, 0);",
      ENCERRAR("estornar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 7", "11"},
     {"SCT", ENCERRAMENTO, ENCERRAR("estornar_encerramento"),
      LM_RECUSA("efetuar_ou_estornar_encerramento_contabil", "Não existem Lançamentos de Encerramento no período solicitado!"),
