@@ -68,7 +68,7 @@ bool Periodo_Contabil::Escolhido_para_Processar(int &Ano_Escolhido, int &Mes_Esc
     return false;
 }
 
-Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes)
+Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes, bool Primeiro_Ano)
 {
     Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
     Periodo_Contabil p;
@@ -78,7 +78,7 @@ Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSe
                           vx::listLookup(cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes")));
     periodo.stretch();
     cdsCT_Ano.first();
-    p.Ano->setKeyValue(cdsCT_Ano.isEmpty() ? vx::Value() : cdsCT_Ano.fieldByName(QStringLiteral("Ano"))->value());
+    p.Ano->setKeyValue(!Primeiro_Ano || cdsCT_Ano.isEmpty() ? vx::Value() : cdsCT_Ano.fieldByName(QStringLiteral("Ano"))->value());
     Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *p.Ano, *p.Mes);
     p.Ano->onChange = [&cdsCT_Ano_Mes, p] { Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *p.Ano, *p.Mes); };
     return p;

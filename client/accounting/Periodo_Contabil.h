@@ -32,7 +32,8 @@ void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataS
 
 // The "Período" box of the windows that work on one month: the year and month lookups (dblkpAno,
 // dblkpMes) over the two datasets, the available years opened, the first of them chosen with its
-// first month; choosing another year chooses its first month.
+// first month (without Primeiro_Ano none, and no months); choosing another year chooses its
+// first month.
 struct Periodo_Contabil {
     vx::DBLookupComboBox *Ano = nullptr, *Mes = nullptr;
     int Ano_Escolhido() const; // 0 when none
@@ -41,7 +42,8 @@ struct Periodo_Contabil {
     // "Selecione o Ano e o Mês para processamento!" and answers false.
     bool Escolhido_para_Processar(int &Ano_Escolhido, int &Mes_Escolhido) const;
 };
-Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes);
+Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes,
+                                         bool Primeiro_Ano = true);
 
 // The box "Todas as Filiais" (cbTodas_as_Filiais, unticked) in a row of its own: the command then
 // covers every company of the current company's group.
