@@ -358,6 +358,11 @@ const CommandRow AccountingRows[] = {
     // A negative opening keeps its sign; the parent alone sums its child.
     {"SCT", BALANCETE "UPDATE CT_Ano_Mes_Saldo SET Saldo_Inicial = -150.00 WHERE ID_Empresa = 1 AND ID_Conta_Contabil = '11101';",
      BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "1", "0"), BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "-150,00", "30,00", "20,00"))},
+    // An unbalanced manual entry (batch 4, a debit alone) counts as posted: nothing evens it out.
+    {"SCT",
+     BALANCETE "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil,"
+               " Valor_Debito, Valor_Credito) VALUES (9, 1, 2026, 11, 4, '2026-11-16 00:00:00', '11101', 100.00, 0);",
+     BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "11101", "0"), BALANCETE_RESPOSTA(BAL("11101", "CAIXA", "D", "L", "100,00", "130,00", "20,00"))},
     {"SCT", BALANCETE, BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "99999", "0"), ""},
     {"SCT", BALANCETE, BALANCETE_PEDIDO("1, x", NOVEMBRO, "", "0", "0", "", "0"),
      LM_RECUSA("processar_balancete_patrimonial", "Valor inválido em \"empresas_a_serem_filtradas\": \"1, x\".")},
