@@ -230,13 +230,13 @@ void TfrmCT_Balancete_Patrimonial::btnImprimirClick()
     // 8. Every account of the run needs the month's balance.
     QString condicao;
     if (!grupos.isEmpty())
-        condicao = QStringLiteral("    and A.ID_Plano_Conta_Grupo In (%1)").arg(grupos.join(QStringLiteral(", ")));
+        condicao = QStringLiteral("A.ID_Plano_Conta_Grupo In (%1)").arg(grupos.join(QStringLiteral(", ")));
     else
-        condicao = QStringLiteral("    and A.ID_Conta_Contabil In (%1)").arg(B::Lista_Quotada(contas));
+        condicao = QStringLiteral("A.ID_Conta_Contabil In (%1)").arg(B::Lista_Quotada(contas));
     if (cbSomente_Contas_de_Lancamento->isChecked())
         condicao += QStringLiteral("    and A.Lancamento_ou_Totalizadora = ") + vx::sqlText(QStringLiteral("L"));
     const QString sem_saldo = Select_Generico_Valor_SCT(
-        QStringLiteral("Select IsNull(Count(*), 0) as Contas_sem_Saldo_Inicial  From CT_Plano_Conta A  Where A.ID_Empresa In (%1)%2"
+        QStringLiteral("Select IsNull(Count(*), 0) as Contas_sem_Saldo_Inicial  From CT_Plano_Conta A  Where A.ID_Empresa In (%1)    and %2"
                        "    and Not Exists (Select 1  From CT_Ano_Mes_Saldo S  Where S.ID_Empresa = A.ID_Empresa"
                        "    and S.ID_Conta_Contabil = A.ID_Conta_Contabil    and S.Ano = %3    and S.Mes = %4)")
             .arg(Empresas_a_Serem_Filtradas, condicao, vx::sqlNumber(ano), vx::sqlNumber(mes)));
