@@ -85,9 +85,9 @@ TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDi
     cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas =
         B::Caixa(empresas, "cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas", "Todas as Empresas / Ignorar Grupos de Empresas");
     empresas.stretch();
-    for (auto [esta, outra] : {std::pair{cbTodas_as_Filiais, cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas},
-                               std::pair{cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas, cbTodas_as_Filiais}})
-        QObject::connect(esta, &QCheckBox::toggled, this, [outra](bool marcada) {
+    for (const auto &par : {std::pair{cbTodas_as_Filiais, cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas},
+                            std::pair{cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas, cbTodas_as_Filiais}})
+        QObject::connect(par.first, &QCheckBox::toggled, this, [outra = par.second](bool marcada) {
             if (marcada)
                 outra->setChecked(false);
         });
