@@ -14,6 +14,8 @@ void rightsRows_Accounting(AreaRights &rows)
         // The commands that change nothing: any session may send them.
         const char *const ReadOnlyCommands[][2] = {
             {"SCT", "select_generico_sct"},
+            // The trial balance reads only companies the user reads (server/commands/Balancete_Patrimonial.cpp).
+            {"SCT", "processar_balancete_patrimonial"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {

@@ -112,6 +112,44 @@ const char *const kEncerramentoCheck =
     "SELECT ID_Empresa, ID_Conta_Contabil, ID_Centro_Custo, Ano, Mes, Data_do_Lancamento, Valor_Debito, Valor_Credito FROM CT_Lancamento "
     "WHERE ID_Lote = 7 ORDER BY Identificador_Lancto_Item";
 
+// Trial balance of 11/2026: companies 1 and 2 of group 9, 3 of another. Company 1: cash with a
+// November balance of 100,00, debits 30,00 on the 5th and credits 20,00 on the 15th; revenue with
+// 40,00 (credit side), credits 50,00 on the 15th and a closing debit of 90,00 on the 30th;
+// energy without a November balance, 25,00 in October and 5,00 on the 25th. Company 2: its cash
+// (another name) with 10,00 and 7,00 on the 12th, suppliers only in its chart. Company 3's
+// cash is another group's.
+#define BALANCETE                                                                                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9),"   \
+    " (3, 'Coligada', 7);"                                                                                                   \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"           \
+    " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora) VALUES (1, '1', 'ATIVO', 'D', 'T', 1, NULL),"   \
+    " (1, '11101', 'CAIXA', 'D', 'L', 1, '1'), (1, '31201', 'VENDAS', 'C', 'L', 3, NULL), (1, '42102', 'ENERGIA', 'D', 'L', 4, NULL)," \
+    " (2, '11101', 'CAIXA FILIAL', 'D', 'L', 1, '1'), (2, '21101', 'FORNECEDORES', 'C', 'L', 2, NULL),"                      \
+    " (3, '11101', 'CAIXA COLIGADA', 'D', 'L', 1, NULL);"                                                                    \
+    "INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente) VALUES"    \
+    " (1, '11101', 2026, 11, 100.00, 'N'), (1, '31201', 2026, 11, 40.00, 'N'), (2, '11101', 2026, 11, 10.00, 'N'),"           \
+    " (3, '11101', 2026, 11, 500.00, 'N');"                                                                                  \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil, Valor_Debito,"  \
+    " Valor_Credito) VALUES (1, 1, 2026, 11, 3, '2026-11-05 00:00:00', '11101', 30.00, 0),"                                \
+    " (2, 1, 2026, 11, 3, '2026-11-15 10:00:00', '11101', 0, 20.00), (3, 1, 2026, 11, 2, '2026-11-15 10:00:00', '31201', 0, 50.00)," \
+    " (4, 1, 2026, 11, 7, '2026-11-30 00:00:00', '31201', 90.00, 0), (5, 1, 2026, 10, 3, '2026-10-10 00:00:00', '42102', 25.00, 0)," \
+    " (6, 1, 2026, 11, 3, '2026-11-25 00:00:00', '42102', 5.00, 0), (7, 2, 2026, 11, 3, '2026-11-12 00:00:00', '11101', 7.00, 0)," \
+    " (8, 3, 2026, 11, 3, '2026-11-12 00:00:00', '11101', 1000.00, 0);"
+#define BALANCETE_PEDIDO(empresas, periodo, grupos, somente, zerado, contas, ignorar)                                          \
+    "<processar_balancete_patrimonial><empresas_a_serem_filtradas>" empresas "</empresas_a_serem_filtradas>" periodo           \
+    "<grupos_de_contas_selecionados>" grupos "</grupos_de_contas_selecionados><somente_contas_de_lancamento>" somente          \
+    "</somente_contas_de_lancamento><contas_de_resultado_com_saldo_inicial_zerado>" zerado                                   \
+    "</contas_de_resultado_com_saldo_inicial_zerado><contas_a_serem_filtradas>" contas "</contas_a_serem_filtradas>"          \
+    "<ignorar_lanctos_de_encerramento_do_exercicio>" ignorar "</ignorar_lanctos_de_encerramento_do_exercicio>"               \
+    "</processar_balancete_patrimonial>"
+#define NOVEMBRO "<ano>2026</ano><mes>11</mes>"
+#define BAL(conta, descricao, tipo, lt, inicial, debitos, creditos)                                                            \
+    "<dados_do_balancete><id_conta_contabil>" conta "</id_conta_contabil><descricao_conta_contabil>" descricao                \
+    "</descricao_conta_contabil><tipo_de_conta_contabil>" tipo "</tipo_de_conta_contabil><lancamento_ou_totalizadora>" lt    \
+    "</lancamento_ou_totalizadora><saldo_inicial>" inicial "</saldo_inicial><total_de_debitos>" debitos "</total_de_debitos>" \
+    "<total_de_creditos>" creditos "</total_de_creditos></dados_do_balancete>"
+#define BALANCETE_RESPOSTA(linhas) "<processar_balancete_patrimonial>" linhas "</processar_balancete_patrimonial>"
+
 const CommandRow AccountingRows[] = {
     // ---- Manual entries: finalising posts one entry per line; reopening and cancelling remove them
     {"SCT", LANCTO_MANUAL("1", "100.00"), FINALIZAR_42,
@@ -251,7 +289,7 @@ const CommandRow AccountingRows[] = {
     // ---- Monthly totals: the previous balance and movement on the account's side, the parent from its
     // descendants, typed balances kept, an earlier run's replaced
     {"SCT", TOTALIZACAO, TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
-     "<efetuar_totalizacao_mensal><ok>S</ok></efetuar_totalizacao_mensal>", kSaldosCheck,
+     "", kSaldosCheck,
      "1|1|2026|2|40|N;1|11101|2026|2|120|N;1|21101|2026|2|80|N;1|31201|2026|2|55|S"},
     {"SCT", TOTALIZACAO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 2, 7);",
      TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
@@ -262,13 +300,13 @@ const CommandRow AccountingRows[] = {
      "1|11101|2026|2|999|N;1|31201|2026|2|55|S"},
     // ---- Year-end closing: revenue and expense zeroed against the closing account, its net to profit
     {"SCT", ENCERRAMENTO, ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>", kEncerramentoCheck,
+     "", kEncerramentoCheck,
      "1|31201|101|2026|12|2026-12-31 00:00:00|300|0;1|42102|101|2026|12|2026-12-31 00:00:00|0|200;"
      "1|29999|101|2026|12|2026-12-31 00:00:00|0|100;1|29999|101|2026|12|2026-12-31 00:00:00|100|0;"
      "1|22101|101|2026|12|2026-12-31 00:00:00|0|100"},
     // An expense alone is a loss: debited to the loss account.
     {"SCT", ENCERRAMENTO "DELETE FROM CT_Lancamento WHERE ID_Conta_Contabil = '31201';", ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Conta_Contabil, Valor_Debito, Valor_Credito FROM CT_Lancamento WHERE ID_Lote = 7 AND ID_Conta_Contabil <> '29999' "
      "ORDER BY Identificador_Lancto_Item",
      "42102|0|200;22102|200|0"},
@@ -292,11 +330,49 @@ const CommandRow AccountingRows[] = {
      ENCERRAMENTO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito)"
                   " VALUES (9, 1, 2026, 12, 7, '31201', 300.00, 0), (10, 2, 2026, 12, 7, '29999', 0, 0), (11, 1, 2026, 11, 7, '29999', 0, 0);",
      ENCERRAR("estornar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 7", "11"},
     {"SCT", ENCERRAMENTO, ENCERRAR("estornar_encerramento"),
      LM_RECUSA("efetuar_ou_estornar_encerramento_contabil", "Não existem Lançamentos de Encerramento no período solicitado!"),
      "SELECT COUNT(*) FROM CT_Lancamento", "4"},
+    // ---- Trial balance: the month alone; the parent sums its children of both companies; the
+    // session company's name; the other company's own account at 0
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, 2", NOVEMBRO, "", "0", "0", "", "0"),
+     BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "110,00", "37,00", "20,00") BAL("11101", "CAIXA", "D", "L", "110,00", "37,00", "20,00")
+                            BAL("21101", "FORNECEDORES", "C", "L", "0,00", "0,00", "0,00")
+                                BAL("31201", "VENDAS", "C", "L", "40,00", "90,00", "50,00")
+                                    BAL("42102", "ENERGIA", "D", "L", "25,00", "5,00", "0,00"))},
+    // 10/11 to 20/11: the opening takes the month's entries before the 10th.
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1,2", "<data_inicial>10/11/2026</data_inicial><data_final>20/11/2026</data_final>", "", "0", "0", "", "0"),
+     BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "140,00", "7,00", "20,00") BAL("11101", "CAIXA", "D", "L", "140,00", "7,00", "20,00")
+                            BAL("21101", "FORNECEDORES", "C", "L", "0,00", "0,00", "0,00")
+                                BAL("31201", "VENDAS", "C", "L", "40,00", "0,00", "50,00")
+                                    BAL("42102", "ENERGIA", "D", "L", "25,00", "0,00", "0,00"))},
+    // Groups 3 and 4, the closing left out, the result accounts opening at 0.
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", NOVEMBRO, "3, 4", "0", "-1", "", "-1"),
+     BALANCETE_RESPOSTA(BAL("31201", "VENDAS", "C", "L", "0,00", "0,00", "50,00") BAL("42102", "ENERGIA", "D", "L", "0,00", "5,00", "0,00"))},
+    // Chosen codes (bound, a quote among them), posting accounts only: the parent is left out.
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, 2", NOVEMBRO, "", "-1", "0", "1, 11101, 1' OR '1'='1", "0"),
+     BALANCETE_RESPOSTA(BAL("11101", "CAIXA", "D", "L", "110,00", "37,00", "20,00"))},
+    // A negative opening keeps its sign; the parent alone sums its child.
+    {"SCT", BALANCETE "UPDATE CT_Ano_Mes_Saldo SET Saldo_Inicial = -150.00 WHERE ID_Empresa = 1 AND ID_Conta_Contabil = '11101';",
+     BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "1", "0"), BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "-150,00", "30,00", "20,00"))},
+    // An unbalanced manual entry (batch 4, a debit alone) counts as posted: nothing evens it out.
+    {"SCT",
+     BALANCETE "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil,"
+               " Valor_Debito, Valor_Credito) VALUES (9, 1, 2026, 11, 4, '2026-11-16 00:00:00', '11101', 100.00, 0);",
+     BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "11101", "0"), BALANCETE_RESPOSTA(BAL("11101", "CAIXA", "D", "L", "100,00", "130,00", "20,00"))},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "99999", "0"), ""},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, x", NOVEMBRO, "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Valor inválido em \"empresas_a_serem_filtradas\": \"1, x\".")},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", "", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Obrigatório informar um período ou Data de Emissão válidos")},
+#undef BALANCETE
+#undef BALANCETE_PEDIDO
+#undef NOVEMBRO
+#undef BAL
+#undef BALANCETE_RESPOSTA
 #undef TOTALIZACAO
 #undef TOTALIZAR
 #undef ENCERRAMENTO
