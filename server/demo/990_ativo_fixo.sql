@@ -95,3 +95,26 @@ INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Identif
   Data_de_Emissao, Data_do_Lancamento, ID_Conta_Contabil, ID_Centro_Custo, Valor_Debito, Valor_Credito, Historico_do_Lancamento) VALUES
   (9001, 2, 2024, 3, 7, 9001, 1, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '31201', 301, 100.00, 0.00, 'ENCERRAMENTO DE MARÇO 2024'),
   (9002, 2, 2024, 3, 7, 9001, 2, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '41101', 301, 0.00, 100.00, 'ENCERRAMENTO DE MARÇO 2024');
+
+-- IT service requests: company 1's parameters name Bruno Lima the development responsible (he,
+-- and Diego Ávila and Edu Operador under him, are the IT staff) and Diego Ávila the support
+-- responsible (020_empresas.sql). Types "Suporte" and "Desenvolvimento" with two categories each;
+-- Carla Dias has a pending and an answered request, Ana Souza a pending one.
+INSERT INTO IT_Tipo_Solicitacao (ID_IT_Tipo_Solicitacao, Descr_IT_Tipo_Solicitacao)
+VALUES (1, 'Suporte'), (2, 'Desenvolvimento');
+
+INSERT INTO IT_Tipo_Solicitacao_Item (ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item, Descr_IT_Tipo_Solicitacao_Item)
+VALUES (1, 1, 'Impressora'), (1, 2, 'Rede e Acesso'), (2, 1, 'Novo Relatório'), (2, 2, 'Correção de Sistema');
+
+INSERT INTO IT_Solicitacao (ID_IT_Solicitacao, ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item, ID_Resp_Solicitacao,
+                            Data_Solicitacao, Descr_Problema_ou_Necessidade, Prioridade_para_Atendimento,
+                            Previsao_para_Atendimento, ID_Resp_Solucao, Data_Solucao, Descricao_Solucao)
+VALUES (1, 1, 1, 4, '2024-05-02 08:30:00', 'A impressora do financeiro não imprime os boletos.', 4, '2024-05-03 00:00:00', 5,
+        '2024-05-03 10:15:00', 'Driver da impressora reinstalado.'),
+       (2, 1, 2, 4, '2024-05-06 14:00:00', 'Sem acesso à pasta compartilhada do financeiro.', 3, '2024-05-08 00:00:00', 5, NULL, NULL),
+       (3, 2, 1, 2, '2024-05-07 09:00:00', 'Relatório de vendas por representante e mês.', NULL, NULL, NULL, NULL, NULL);
+
+-- Ana, Bruno, Carla, Diego and Edu raise and answer the requests in company 1.
+INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
+SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E
+WHERE M.Nome_Menu IN ('IT_Solicitacao', 'IT_Solicitacao_Lista_Chamados_Pendentes') AND E.ID_Entidade IN (2, 3, 4, 5, 6);
