@@ -19,6 +19,39 @@ using namespace vx::test;
 
 namespace {
 
+// The apply of one row by the user in company 1 through the provider: the refusal's text, ""
+// when written.
+QString aplicarComo(ServerCore &core, qint64 usuario, const QString &modulo, const QString &provider, const DeltaRow &linha)
+{
+    Database &db = core.database();
+    QString credential;
+    {
+        std::lock_guard lock(core.mutex());
+        credential = sessions::open(db, usuario, 1, Value(), databaseNow(db));
+    }
+    try {
+        const ApplyResult r = core.apply(Caller{credential, QStringLiteral("em-processo")}, ApplyRequest{modulo, provider, 0, {linha}});
+        return r.errors.empty() ? QString() : r.errors.front().message;
+    } catch (const ServerError &e) {
+        return e.message();
+    }
+}
+
+// A row of the apply: an insert carries its key among its values, an update or delete as its original.
+DeltaRow linhaDelta(DeltaAction acao, const char *coluna, qint64 chave, const std::vector<std::pair<const char *, Value>> &valores)
+{
+    DeltaRow linha;
+    linha.action = acao;
+    const NamedValues id{{QString::fromLatin1(coluna), Value(chave)}};
+    if (acao == DeltaAction::Insert)
+        linha.values = id;
+    else
+        linha.original = id;
+    for (const auto &[nome, v] : valores)
+        linha.values.push_back({QString::fromLatin1(nome), v});
+    return linha;
+}
+
 // Companies 1 and 2 of group 9. Assets of company 1: 10 (0000010) worth 0,01, 13 (0000013) worth
 // 0, 14 (0000014) written off, 15 (0000015) without movements; of company 2: 11 (0000123)
 // active and 12 (0000456) written off. Ana (7) enters both companies and holds every menu item.
@@ -45,23 +78,8 @@ protected:
                                                 "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu"));
     }
 
-    // The apply of one row of the register by Ana in company 1: the refusal's text, "" when written.
-    QString aplicar(const DeltaRow &linha)
-    {
-        Database &db = core->database();
-        QString credential;
-        {
-            std::lock_guard lock(core->mutex());
-            credential = sessions::open(db, 7, 1, Value(), databaseNow(db));
-        }
-        try {
-            const ApplyResult r = core->apply(Caller{credential, QStringLiteral("em-processo")},
-                                              ApplyRequest{QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo"), 0, {linha}});
-            return r.errors.empty() ? QString() : r.errors.front().message;
-        } catch (const ServerError &e) {
-            return e.message();
-        }
-    }
+    // The apply of one row of the register by Ana in company 1.
+    QString aplicar(const DeltaRow &linha) { return aplicarComo(*core, 7, QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo"), linha); }
 
     QString valor(const QString &sql) { return core->database().query(sql).rows.at(0).at(0).toString(); }
 
@@ -113,16 +131,7 @@ TEST_P(AtivoFixoTest, EveryApplyOfTheRegisterKeepsItsRules)
         if (c.baixa)
             core->database().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, "
                                                     "Acesso_Permitido) VALUES (1, 7, 152, 'S')"));
-        DeltaRow linha;
-        linha.action = c.acao;
-        const NamedValues chave{{QStringLiteral("ID_Ativo_Fixo"), Value(c.ativo)}};
-        if (c.acao == DeltaAction::Insert)
-            linha.values = chave;
-        else
-            linha.original = chave;
-        for (const auto &[nome, v] : c.valores)
-            linha.values.push_back({QString::fromLatin1(nome), v});
-        EXPECT_EQ(aplicar(linha), QString::fromUtf8(c.recusa));
+        EXPECT_EQ(aplicar(linhaDelta(c.acao, "ID_Ativo_Fixo", c.ativo, c.valores)), QString::fromUtf8(c.recusa));
         EXPECT_EQ(valor(QString::fromLatin1(c.verificacao)), QString::fromUtf8(c.esperado));
     }
 }
@@ -160,21 +169,9 @@ protected:
                                                 "SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E"));
     }
 
-    // The apply of one row by the user in company 1: the refusal's text, "" when written.
     QString aplicar(qint64 usuario, const QString &provider, const DeltaRow &linha)
     {
-        Database &db = core->database();
-        QString credential;
-        {
-            std::lock_guard lock(core->mutex());
-            credential = sessions::open(db, usuario, 1, Value(), databaseNow(db));
-        }
-        try {
-            const ApplyResult r = core->apply(Caller{credential, QStringLiteral("em-processo")}, ApplyRequest{QStringLiteral("Geral"), provider, 0, {linha}});
-            return r.errors.empty() ? QString() : r.errors.front().message;
-        } catch (const ServerError &e) {
-            return e.message();
-        }
+        return aplicarComo(*core, usuario, QStringLiteral("Geral"), provider, linha);
     }
 
     QString valor(const QString &sql) { return core->database().query(sql).rows.at(0).at(0).toString(); }
@@ -237,16 +234,8 @@ TEST_P(ChamadosTest, TheRequesterAndTheITStaffEachWriteTheirPart)
     };
     for (const CasoChamado &c : casos) {
         SCOPED_TRACE(c.nome);
-        DeltaRow linha;
-        linha.action = c.acao;
-        const NamedValues chave{{QStringLiteral("ID_IT_Solicitacao"), Value(c.solicitacao)}};
-        if (c.acao == DeltaAction::Insert)
-            linha.values = chave;
-        else
-            linha.original = chave;
-        for (const auto &[nome, v] : c.valores)
-            linha.values.push_back({QString::fromLatin1(nome), v});
-        EXPECT_EQ(aplicar(c.usuario, QStringLiteral("dspIT_Solicitacao"), linha), QString::fromUtf8(c.recusa));
+        EXPECT_EQ(aplicar(c.usuario, QStringLiteral("dspIT_Solicitacao"), linhaDelta(c.acao, "ID_IT_Solicitacao", c.solicitacao, c.valores)),
+                  QString::fromUtf8(c.recusa));
         EXPECT_EQ(valor(QString::fromLatin1(c.verificacao)), QString::fromUtf8(c.esperado));
     }
 }
