@@ -99,7 +99,7 @@ INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Identif
 -- IT service requests: company 1's parameters name Bruno Lima the development responsible (he,
 -- and Diego Ávila and Edu Operador under him, are the IT staff) and Diego Ávila the support
 -- responsible (020_empresas.sql). Types "Suporte" and "Desenvolvimento" with two categories each;
--- Carla Dias has a pending and an answered request, Ana Souza a pending one.
+-- Carla Dias has a pending and an answered request, Ana Souza and the demo user a pending one each.
 INSERT INTO IT_Tipo_Solicitacao (ID_IT_Tipo_Solicitacao, Descr_IT_Tipo_Solicitacao)
 VALUES (1, 'Suporte'), (2, 'Desenvolvimento');
 
@@ -112,7 +112,8 @@ INSERT INTO IT_Solicitacao (ID_IT_Solicitacao, ID_IT_Tipo_Solicitacao, ID_IT_Tip
 VALUES (1, 1, 1, 4, '2024-05-02 08:30:00', 'A impressora do financeiro não imprime os boletos.', 4, '2024-05-03 00:00:00', 5,
         '2024-05-03 10:15:00', 'Driver da impressora reinstalado.'),
        (2, 1, 2, 4, '2024-05-06 14:00:00', 'Sem acesso à pasta compartilhada do financeiro.', 3, '2024-05-08 00:00:00', 5, NULL, NULL),
-       (3, 2, 1, 2, '2024-05-07 09:00:00', 'Relatório de vendas por representante e mês.', NULL, NULL, NULL, NULL, NULL);
+       (3, 2, 1, 2, '2024-05-07 09:00:00', 'Relatório de vendas por representante e mês.', NULL, NULL, NULL, NULL, NULL),
+       (4, 1, 1, 1, '2024-05-08 11:20:00', 'Instalar a impressora de etiquetas na expedição.', NULL, NULL, NULL, NULL, NULL);
 
 -- Ana, Bruno, Carla, Diego and Edu raise and answer the requests in company 1.
 INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
