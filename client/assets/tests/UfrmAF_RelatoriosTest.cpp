@@ -20,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <map>
 

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTextEdit>
 
 using namespace vx::test;
