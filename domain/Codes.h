@@ -458,6 +458,7 @@ constexpr int Depreciacao = 2;    // depreciação (saída)
 constexpr int Entrada_Manual = 8; // entrada manual
 constexpr int Saida_Manual = 9;   // saída manual
 inline constexpr const char *Entradas = "1, 5, 10, 8";
+inline constexpr const char *Depreciacoes = "2";
 inline constexpr const char *Baixas = "3, 4, 9, 11, 6";   // the exits other than depreciation
 inline constexpr const char *Saidas = "3, 4, 9, 2, 11, 6"; // every exit
 } // namespace Tipo_Movimento_Ativo

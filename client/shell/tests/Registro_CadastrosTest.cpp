@@ -98,6 +98,8 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("lists the titles its search chooses, and a confirmed alteration asks its reason and "
                                                   "goes to the server as a command (client/finance/tests)")},
         {QStringLiteral("TfrmCT_Lancamento"), QStringLiteral("the accounting entries, written by the server only: every change is refused")},
+        {QStringLiteral("TfrmIT_Solicitacao"), QStringLiteral("a confirm asks \"Confirma os dados informados?\" before it saves, and a new "
+                                                       "request offers its mail (client/assets/tests)")},
     };
     return pulados;
 }
