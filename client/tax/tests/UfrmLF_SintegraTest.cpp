@@ -453,3 +453,52 @@ TEST_F(Sintegra_Estendido, DuplicatedDocument_UnderBothNumbers_AlternativeBaseRe
 }
 
 } // namespace
+
+namespace {
+
+// The demo's November 2026 of company 1, in the extended mode the demo user holds, with the
+// inventory of the snapshot of 01/10/2026.
+TEST(Sintegra_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.logInAs(QStringLiteral("demo"));
+    Messages messages;
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("SINTEGRA_DEMO.TXT"));
+    auto w = vx::WindowRegistry::instance().create<TfrmLF_Sintegra>(QStringLiteral("TfrmLF_Sintegra"), &session.main());
+    showWindow(w.get());
+    EXPECT_FALSE(w->edtResponsavel->text().isEmpty());
+    w->fneArquivo_a_Ser_Gerado->setText(caminho);
+    w->edtData_Inicial->setDate(QDate(2026, 11, 1));
+    w->edtData_Final->setDate(QDate(2026, 11, 30));
+    escolher(w->cboxFinalidade_do_Arquivo, QStringLiteral("Normal"));
+    w->edtTelefone_Contato->setText(QStringLiteral("11-4390-1500"));
+    w->edtMarca_Modelo_Equipamento->setText(QStringLiteral("Dell Optiplex"));
+    click(w->cbLivro_Fiscal_Meios_Magneticos);
+    click(w->rbPrimeira_Apresentacao_Sim);
+    click(w->cbProcessar_Registro_de_Inventario);
+    w->edtData_Inventario->setDate(QDate(2026, 11, 5));
+    messages.expect(Information, kConcluida);
+    click(w->btnProcessar_Sintegra);
+    messages.verify();
+    const QByteArray bytes = lerSaida(caminho);
+    const SintegraVerificacao v = verificarSintegra(bytes);
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    // The receipt's items with freight and insurance, and the processing invoice's item, the
+    // goods it returns under 5.902, its freight and insurance.
+    QStringList r54;
+    for (const QString &l : v.linhas)
+        if (l.startsWith(QLatin1String("54")))
+            r54 << l.mid(21, 6) + QLatin1Char('/') + l.mid(27, 4) + QLatin1Char('/') + l.mid(34, 3);
+    EXPECT_EQ(r54, QStringList({"045610/1101/001", "045610/1101/002", "045610/1101/991", "045610/1101/992", "016963/5124/001",
+                                "016963/5902/002", "016963/5124/991", "016963/5124/992"}));
+    // The stock of 01/10/2026: the company's lot in its hands, its lot at the processor, a customer's.
+    QStringList posse;
+    for (const QString &l : v.linhas)
+        if (l.startsWith(QLatin1String("74")))
+            posse << l.mid(10, 14).trimmed() + QLatin1Char('/') + l.mid(50, 1);
+    EXPECT_EQ(posse, QStringList({"A004951/1", "A004952/2", "A005751/3"}));
+}
+
+} // namespace
