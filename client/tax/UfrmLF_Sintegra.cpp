@@ -360,7 +360,7 @@ void TfrmLF_Sintegra::RxLEdtPG_EstadoExit()
     // Leaving the state empty keeps the previous condition.
     if (RxLEdtPG_Estado->isEmptyValue())
         return;
-    Operacoes_Interestaduais = QStringLiteral("and A.Codigo_Estado_LF = %1").arg(vx::sqlNumber(RxLEdtPG_Estado->keyValue().toInt()));
+    Operacoes_Interestaduais = QStringLiteral("A.Codigo_Estado_LF = %1").arg(vx::sqlNumber(RxLEdtPG_Estado->keyValue().toInt()));
 }
 
 bool TfrmLF_Sintegra::Verificar_Parametros()
@@ -550,12 +550,13 @@ QString TfrmLF_Sintegra::Sentenca_Livro_Fiscal(int Empresa, const QDate &Inicio,
         "  Left Join PG_Estado D On D.ID_Pais = B.ID_Pais and D.Codigo_Estado = B.Codigo_Estado"
         "  Left Join PG_Terceiro E On E.ID_Terceiro = A.ID_Terceiro"
         "  Left Join PG_Estado F On F.ID_Pais = E.ID_Pais and F.Codigo_Estado = E.Codigo_Estado"
-        "  Where A.ID_Empresa = %2    and A.Data_de_Entrada_ou_Saida >= %3    and A.Data_de_Entrada_ou_Saida <= %4    %5");
+        "  Where A.ID_Empresa = %2    and A.Data_de_Entrada_ou_Saida >= %3    and A.Data_de_Entrada_ou_Saida <= %4    and %5");
     const QString Empresa_ = vx::sqlNumber(Empresa), De = vx::sqlDate(Inicio), Ate = vx::sqlPeriodEnd(Fim);
-    QString Sentenca = Selecao.arg(QStringLiteral("A.NF_Numero"), Empresa_, De, Ate, Interestaduais);
+    const QString Estado = Interestaduais.isEmpty() ? QStringLiteral("1 = 1") : Interestaduais;
+    QString Sentenca = Selecao.arg(QStringLiteral("A.NF_Numero"), Empresa_, De, Ate, Estado);
     if (Modo_Estendido)
         Sentenca += QStringLiteral("  Union  ")
-                    + Selecao.arg(QStringLiteral("A.NF_Numero_Duplicacao"), Empresa_, De, Ate, Interestaduais + QStringLiteral(" and A.ID_Status_Mercadoria = 4"));
+                    + Selecao.arg(QStringLiteral("A.NF_Numero_Duplicacao"), Empresa_, De, Ate, Estado + QStringLiteral(" and A.ID_Status_Mercadoria = 4"));
     return Sentenca + QStringLiteral("  Order By Tipo_de_Documento, NF_Serie, NF_Numero, CFOP_NF, Aliquota_ICMS");
 }
 
@@ -563,13 +564,11 @@ QString TfrmLF_Sintegra::Sentenca_Itens_Documento(const Linha_Livro_Sintegra &Li
 {
     // The item's rate is compared as the decimal it is: a 17,5% row finds its items.
     if (Linha.Tipo_de_Documento == QLatin1String("E")) {
-        QString Filtros;
+        QString Filtros = !Linha.NF_Serie.trimmed().isEmpty()
+                              ? QStringLiteral("B.Serie_Nota_Fiscal_Receb = ") + vx::sqlText(Linha.NF_Serie)
+                              : QStringLiteral("(B.Serie_Nota_Fiscal_Receb = %1 or B.Serie_Nota_Fiscal_Receb is null)").arg(vx::sqlText(Linha.NF_Serie));
         if (Linha.Aliquota_ICMS > vx::Decimal())
             Filtros += QStringLiteral("    and A.ICMS_Aliquota_Receb_Item = ") + vx::sqlNumber(Linha.Aliquota_ICMS);
-        if (!Linha.NF_Serie.trimmed().isEmpty())
-            Filtros += QStringLiteral("    and B.Serie_Nota_Fiscal_Receb = ") + vx::sqlText(Linha.NF_Serie);
-        else
-            Filtros += QStringLiteral("    and (B.Serie_Nota_Fiscal_Receb = %1 or B.Serie_Nota_Fiscal_Receb is null)").arg(vx::sqlText(Linha.NF_Serie));
         return QStringLiteral(
                    "Select A.ID_Recebimento_Item as Item_da_NF, A.Quantidade_Recebida as Quantidade_do_Item,"
                    " A.Valor_Mercadoria_Receb_Item as Valor_do_Item, A.ICMS_Valor_Receb_Item as ICMS_Valor_do_Item,"
@@ -592,7 +591,7 @@ QString TfrmLF_Sintegra::Sentenca_Itens_Documento(const Linha_Livro_Sintegra &Li
                    "  Left Join CE_Lote F On F.ID_Empresa = A.ID_Empresa and F.Serie_Lote = A.Controle_Lote_Serie_Lote"
                    " and F.ID_Lote = A.Controle_Lote_ID_Lote"
                    "  Where B.ID_Empresa = %1    and B.ID_Recebimento = %2    and B.ID_Status_Recebimento = 2"
-                   "    and IsNull(B.CFOPS_NF_Receb, '') <> ''    and A.ID_Entrada_Saida = %3    and G.Identificador_CFOP <> '000'%4"
+                   "    and IsNull(B.CFOPS_NF_Receb, '') <> ''    and A.ID_Entrada_Saida = %3    and G.Identificador_CFOP <> '000'    and %4"
                    "  Order By A.ID_Recebimento_Item")
             .arg(vx::sqlNumber(Empresa), vx::sqlNumber(Linha.Numero_Documento), vx::sqlNumber(Linha.ID_Entrada_Saida), Filtros);
     }
@@ -615,10 +614,10 @@ QString TfrmLF_Sintegra::Sentenca_Itens_Documento(const Linha_Livro_Sintegra &Li
                "  Left Join CE_Produto C On C.ID_Produto = A.ID_Produto_Item_Fat"
                "  Left Join PG_Classificacao_Fiscal K On K.Codigo_Classificacao_Fiscal = C.Codigo_Classif_Fiscal"
                "  Where A.ID_Serie = %1    and A.ID_Nota_Fiscal = %2    and A.ID_Entrada_Saida = %3    and A.ICMS_Aliquota_Item_Fat = %4"
-               "    and A.ID_Empresa = %5    and B.ID_Status_Faturamento in (2, 3)%6"
+               "    and A.ID_Empresa = %5    and B.ID_Status_Faturamento in (2, 3)    and %6"
                "  Order By A.ID_Nota_Fiscal_Item")
         .arg(vx::sqlNumber(Numero ? Serie : 0), vx::sqlNumber(Linha.Numero_Documento), vx::sqlNumber(Linha.ID_Entrada_Saida),
-             vx::sqlNumber(Linha.Aliquota_ICMS), vx::sqlNumber(Empresa), Numero ? QString() : QStringLiteral("    and 1 = 0"));
+             vx::sqlNumber(Linha.Aliquota_ICMS), vx::sqlNumber(Empresa), Numero ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
 }
 
 QString TfrmLF_Sintegra::Sentenca_Inventario(int Empresa, const QDate &Data)

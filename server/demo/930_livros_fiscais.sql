@@ -158,14 +158,14 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
   Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
   ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
   IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item) VALUES
-  (5610, 1, 1, 4, 1, 'TON', 1.500, 4500.00, 18.00, 4500.00, 810.00, 0, 0, 5.00, 4500.00, 225.00, 0, 0),
-  (5610, 2, 1, 4, 4, 'TON', 1.000, 2500.00, 18.00, 2500.00, 450.00, 0, 0, 5.00, 2500.00, 125.00, 0, 0);
+  (5610, 1, 1, 3501, 1, 'TON', 1.500, 4500.00, 18.00, 4500.00, 810.00, 0, 0, 5.00, 4500.00, 225.00, 0, 0),
+  (5610, 2, 1, 3501, 4, 'TON', 1.000, 2500.00, 18.00, 2500.00, 450.00, 0, 0, 5.00, 2500.00, 125.00, 0, 0);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
   Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
   Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
   Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
-  (1, 16963, 1, 3002, 1, NULL, 3, '2026-11-29 10:00:00', '2026-11-29 11:00:00', 'N', 0, 1, 3.000, 3.000, 1200.00, 50.00, 10.00,
+  (1, 16963, 1, 3002, 1, NULL, 3, '2026-11-29 10:00:00', '2026-11-29 11:00:00', 'N', 1, 1, 3.000, 3.000, 1200.00, 50.00, 10.00,
    1260.00, NULL, '5.124');
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
@@ -182,7 +182,7 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
   Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
   ID_Status_Mercadoria) VALUES
-  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-16 00:00:00', '2026-11-17 09:00:00', '1.101', 4, 18.00, 55, 35,
+  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-16 00:00:00', '2026-11-17 09:00:00', '1.101', 3501, 18.00, 55, 35,
    7450.00, 7000.00, 1260.00, 0, 100.00, 7000.00, 350.00, 0, 0, 1),
   (17, 1, 3002, '1', 16963, 'S', '1', 16963, 1, '2026-11-29 10:00:00', '2026-11-29 11:00:00', '5.124', 5601, 18.00, 55, 35,
    1260.00, 1200.00, 216.00, 0, 60.00, 0, 0, 1260.00, 0, 1);

@@ -191,7 +191,7 @@ TEST_F(Sintegra, Controls_OneOptionClearsTheOther_TheStateIsForgotten_TheInvento
     EXPECT_FALSE(w->cbLivro_Fiscal_Meios_Magneticos->isChecked());
     EXPECT_TRUE(w->gbPrimeira_Apresentacao->isHidden());
     EXPECT_FALSE(w->gbInterEstaduais->isHidden());
-    EXPECT_EQ(w->Operacoes_Interestaduais, "and A.Codigo_Estado_LF = 41");
+    EXPECT_EQ(w->Operacoes_Interestaduais, "A.Codigo_Estado_LF = 41");
 
     click(w->cbLivro_Fiscal_Meios_Magneticos);
     EXPECT_FALSE(w->cbOperacoes_InterEstaduais->isChecked());
