@@ -803,7 +803,7 @@ namespace {
 // receipt's series condition follows (%10), an invoice has none.
 const QString kItens_Saida = QStringLiteral(
     "Select Distinct A.ID_Nota_Fiscal_Item as NUM_ITEM,"
-    " Case When A.ID_Produto_Item_Fat is null Then %7 Else Right('%5' + Cast(A.ID_Produto_Item_Fat As VarChar(20)), %6) End as COD_ITEM,"
+    " Case When A.ID_Produto_Item_Fat is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto_Item_Fat As VarChar(20)), %6) End as COD_ITEM,"
     " A.Descricao_Item_Fat as DESCR_COMPL, A.Quantidade_Item_Fat as QTD, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV,"
     " A.Valor_Item_Fat as VL_ITEM, IsNull(A.Valor_Item_Fat, 0) + IsNull(A.IPI_Valor_Item_Fat, 0) + IsNull(A.Valor_Frete_Item_Fat, 0)"
     " + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Outras_Desp_Acess_Item_Fat, 0) as VL_OPR,"
@@ -831,7 +831,7 @@ const QString kItens_Saida = QStringLiteral(
 
 const QString kItens_Entrada = QStringLiteral(
     "Select Distinct A.ID_Recebimento_Item as NUM_ITEM,"
-    " Case When A.ID_Produto is null Then %7 Else Right('%5' + Cast(A.ID_Produto As VarChar(20)), %6) End as COD_ITEM,"
+    " Case When A.ID_Produto is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto As VarChar(20)), %6) End as COD_ITEM,"
     " IsNull(P.Descricao_Produto, A.Descricao_Compl_Item) as DESCR_COMPL, A.Quantidade_Recebida as QTD,"
     " IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, A.Valor_Mercadoria_Receb_Item as VL_ITEM,"
     " IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.IPI_Valor_Total_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"

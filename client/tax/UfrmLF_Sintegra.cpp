@@ -60,18 +60,17 @@ public:
             if (!Inventario && qstrcmp(Tipo, "74") == 0)
                 continue;
             auto f = std::make_unique<QFile>(Prefixo + QLatin1String(Tipo) + QStringLiteral(".Tmp"));
-            if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
-                falhar(*f);
+            const bool Aberto = f->open(QIODevice::WriteOnly | QIODevice::Truncate);
             Arquivos_.push_back({QLatin1String(Tipo), std::move(f), 0});
+            // A file that cannot be created takes the ones created before it along.
+            if (!Aberto) {
+                const QString Erro = Mensagem(*Arquivos_.back().Arquivo);
+                Remover();
+                throw std::runtime_error(Erro.toStdString());
+            }
         }
     }
-    ~Arquivos_Temporarios()
-    {
-        for (Temporario &t : Arquivos_) {
-            t.Arquivo->close();
-            t.Arquivo->remove();
-        }
-    }
+    ~Arquivos_Temporarios() { Remover(); }
     Arquivos_Temporarios(const Arquivos_Temporarios &) = delete;
     Arquivos_Temporarios &operator=(const Arquivos_Temporarios &) = delete;
 
@@ -114,11 +113,18 @@ private:
         std::unique_ptr<QFile> Arquivo;
         qsizetype Gravadas;
     };
-    [[noreturn]] static void falhar(const QFile &f)
+    static QString Mensagem(const QFile &f)
     {
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                     .arg(QDir::toNativeSeparators(f.fileName()), f.errorString())
-                                     .toStdString());
+        return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+    }
+    [[noreturn]] static void falhar(const QFile &f) { throw std::runtime_error(Mensagem(f).toStdString()); }
+    void Remover()
+    {
+        for (Temporario &t : Arquivos_) {
+            t.Arquivo->close();
+            t.Arquivo->remove();
+        }
+        Arquivos_.clear();
     }
     std::vector<Temporario> Arquivos_;
 };

@@ -152,7 +152,7 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
   Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Frete_Receb,
   Valor_Seguro_Receb, Valor_Mercadoria_Receb) VALUES
-  (5610, 1, 3502, 3502, '1', 45610, '2026-11-16 00:00:00', '2026-11-17 09:00:00', 2, 1, '1.101', 80.00, 20.00, 7000.00);
+  (5610, 1, 3502, 3502, '1', 45610, '2026-11-23 00:00:00', '2026-11-24 09:00:00', 2, 1, '1.101', 80.00, 20.00, 7000.00);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
   Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
@@ -182,7 +182,7 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
   Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
   ID_Status_Mercadoria) VALUES
-  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-16 00:00:00', '2026-11-17 09:00:00', '1.101', 3501, 18.00, 55, 35,
+  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-23 00:00:00', '2026-11-24 09:00:00', '1.101', 3501, 18.00, 55, 35,
    7450.00, 7000.00, 1260.00, 0, 100.00, 7000.00, 350.00, 0, 0, 1),
   (17, 1, 3002, '1', 16963, 'S', '1', 16963, 1, '2026-11-29 10:00:00', '2026-11-29 11:00:00', '5.124', 5601, 18.00, 55, 35,
    1260.00, 1200.00, 216.00, 0, 60.00, 0, 0, 1260.00, 0, 1);

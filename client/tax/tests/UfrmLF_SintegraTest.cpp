@@ -384,6 +384,17 @@ TEST_F(Sintegra, AnError_StopsTheRunWithItsText_NoOutputNoTemporaryFile_TheNextR
     EXPECT_TRUE(temporarios().isEmpty());
     EXPECT_TRUE(w->btnProcessar_Sintegra->isEnabled());
 
+    // A temporary file that cannot be created: the ones created before it go too.
+    ASSERT_TRUE(QDir(vx::systemFolder()).mkpath(QStringLiteral("Sintegra51.Tmp")));
+    QFile pasta(QDir(vx::systemFolder()).filePath(QStringLiteral("Sintegra51.Tmp")));
+    EXPECT_FALSE(pasta.open(QIODevice::WriteOnly));
+    messages.expect(Warning, QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                 .arg(QDir::toNativeSeparators(pasta.fileName()), pasta.errorString()));
+    click(w->btnProcessar_Sintegra);
+    messages.verify();
+    EXPECT_TRUE(temporarios().isEmpty()) << temporarios().join(' ').toStdString();
+    ASSERT_TRUE(QDir(vx::systemFolder()).rmdir(QStringLiteral("Sintegra51.Tmp")));
+
     // A value that does not fit stops the run halfway; an earlier file stays as it was.
     QFile anterior(caminho);
     ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
