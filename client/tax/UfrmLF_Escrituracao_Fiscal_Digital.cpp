@@ -7,6 +7,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
+#include "client/shell/Verificacoes.h"
 #include "client/tax/Arquivo_SPED.h"
 
 #include "platform/dataset/Field.h"
@@ -772,6 +773,291 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C160(Arquivo_SPED &Arquivo)
                                valor("Peso_Bruto"), valor("Peso_Liquido"), ha ? texto(cdsFA_Nota_Fiscal_Item, "Sigla_Estado").trimmed() : QString()});
 }
 
+// ---- Block C: the documents' items
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(const QString &Tipo, const QString &Empresa, const QString &Serie,
+                                                                     const QString &Numero, const QString &Item)
+{
+    auto digitos = [](const QString &coluna, int largura) {
+        return QStringLiteral("Right('%1' + Cast(%2 As VarChar(20)), %3)").arg(QString(largura, QLatin1Char('0')), coluna).arg(largura);
+    };
+    if (Tipo == QLatin1String("S"))
+        return digitos(Empresa, 2) + QStringLiteral(" + ") + digitos(Serie, 2) + QStringLiteral(" + ") + digitos(Numero, 6) + QStringLiteral(" + ")
+               + digitos(Item, 2);
+    return digitos(Empresa, 4) + QStringLiteral(" + ") + digitos(Numero, 6) + QStringLiteral(" + ") + digitos(Item, 2);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(const QString &Tipo, int Empresa, int Serie, qint64 Numero, int Item)
+{
+    auto digitos = [](qint64 valor, int largura) { return QString::number(valor).rightJustified(largura, QLatin1Char('0')).right(largura); };
+    if (Tipo == QLatin1String("S"))
+        return digitos(Empresa, 2) + digitos(Serie, 2) + digitos(Numero, 6) + digitos(Item, 2);
+    return digitos(Empresa, 4) + digitos(Numero, 6) + digitos(Item, 2);
+}
+
+namespace {
+
+// The item selects of a document, one per kind. Their values come in this order: %1 company,
+// %2 third party, %3 number, %4 emission, %5 the product code's zeros and %6 its width, %7 the
+// code of an item without product, %8 CST_ICMS, %9 CST_IPI (both by layout version); a
+// receipt's series condition follows (%10), an invoice has none.
+const QString kItens_Saida = QStringLiteral(
+    "Select Distinct A.ID_Nota_Fiscal_Item as NUM_ITEM,"
+    " Case When A.ID_Produto_Item_Fat is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto_Item_Fat As VarChar(20)), %6) End as COD_ITEM,"
+    " A.Descricao_Item_Fat as DESCR_COMPL, A.Quantidade_Item_Fat as QTD, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV,"
+    " A.Valor_Item_Fat as VL_ITEM, IsNull(A.Valor_Item_Fat, 0) + IsNull(A.IPI_Valor_Item_Fat, 0) + IsNull(A.Valor_Frete_Item_Fat, 0)"
+    " + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Outras_Desp_Acess_Item_Fat, 0) as VL_OPR,"
+    " Case When A.ID_Lote_Item_Fat is not null or TP.ID_SubGrupo_Produto = 7 Then '0' Else '1' End as IND_MOV,"
+    " %8 as CST_ICMS, %9 as CST_IPI, Left(B.CFOPS_NF_Fat, 1) + G.Identificador_CFOP as CFOP,"
+    " A.ICMS_Base_Item_Fat as VL_BC_ICMS, A.ICMS_Aliquota_Item_Fat as ALIQ_ICMS, A.ICMS_Valor_Item_Fat as VL_ICMS, 0 as IND_APUR,"
+    " A.IPI_Base_Item_Fat as VL_BC_IPI, A.IPI_Aliquota_Item_Fat as ALIQ_IPI, A.IPI_Valor_Item_Fat as VL_IPI,"
+    " IsNull(A.PIS_Base_Item_Fat, IsNull(A.Valor_Frete_Item_Fat, 0) + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Valor_Item_Fat, 0)"
+    " + IsNull(A.Outras_Desp_Acess_Item_Fat, 0)) as VL_BC_PIS, IsNull(A.PIS_Aliquota_Item_Fat, C.Percentual_PIS) as ALIQ_PIS,"
+    " IsNull(A.COFINS_Base_Item_Fat, IsNull(A.Valor_Frete_Item_Fat, 0) + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Valor_Item_Fat, 0)"
+    " + IsNull(A.Outras_Desp_Acess_Item_Fat, 0)) as VL_BC_COFINS, IsNull(A.COFINS_Aliquota_Item_Fat, C.Percentual_COFINS) as ALIQ_COFINS,"
+    " '' as Codigo_Observacao, B.Nota_Fiscal_de_Entrada, IsNull(A.PIS_Valor_Item_Fat, 0) as PIS_Valor,"
+    " IsNull(A.COFINS_Valor_Item_Fat, 0) as COFINS_Valor,"
+    " Case When Year(B.Data_Emissao_NF_Fat) >= 2016 and A.Codigo_ICMS_CST = '20' Then IsNull(A.ICMS_Outros_Item_Fat, 0) Else 0 End as VL_RED_BC,"
+    " A.Codigo_Enquadramento_Legal_IPI, A.Codigo_PIS_COFINS_CST"
+    "  From FA_Nota_Fiscal_Item A"
+    "  Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+    "  Inner Join PG_Entrada_Saida G On G.ID_Empresa = B.ID_Empresa and G.ID_Entrada_Saida = A.ID_Entrada_Saida"
+    "  Inner Join CT_Parametro C On C.ID_Empresa = B.ID_Empresa"
+    "  Left Join CE_Produto P On P.ID_Produto = A.ID_Produto_Item_Fat"
+    "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+    "  Left Join CE_Lote F On F.ID_Empresa = B.ID_Empresa and F.Serie_Lote = A.Serie_Lote_Item_Fat and F.ID_Lote = A.ID_Lote_Item_Fat"
+    "  Where B.ID_Empresa = %1    and B.ID_Terceiro = %2    and B.ID_Nota_Fiscal = %3    and B.Data_Emissao_NF_Fat = %4"
+    "    and B.ID_Status_Faturamento = 3    and IsNull(B.Nota_Fiscal_de_Entrada, 'N') <> 'S'");
+
+const QString kItens_Entrada = QStringLiteral(
+    "Select Distinct A.ID_Recebimento_Item as NUM_ITEM,"
+    " Case When A.ID_Produto is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto As VarChar(20)), %6) End as COD_ITEM,"
+    " IsNull(P.Descricao_Produto, A.Descricao_Compl_Item) as DESCR_COMPL, A.Quantidade_Recebida as QTD,"
+    " IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, A.Valor_Mercadoria_Receb_Item as VL_ITEM,"
+    " IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.IPI_Valor_Total_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0) as VL_OPR,"
+    " Case When A.Controle_Lote_ID_Lote is not null or TP.ID_SubGrupo_Produto = 7 Then '0' Else '1' End as IND_MOV,"
+    " %8 as CST_ICMS, %9 as CST_IPI, Left(B.CFOPS_NF_Receb, 1) + G.Identificador_CFOP as CFOP,"
+    " A.ICMS_Base_Receb_Item as VL_BC_ICMS, A.ICMS_Aliquota_Receb_Item as ALIQ_ICMS, A.ICMS_Valor_Receb_Item as VL_ICMS, 0 as IND_APUR,"
+    " A.IPI_Base_Receb_Item as VL_BC_IPI, A.IPI_Aliquota_Receb_Item as ALIQ_IPI, A.IPI_Valor_Total_Receb_Item as VL_IPI,"
+    " IsNull(A.PIS_Base_Receb_Item, IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0)) as VL_BC_PIS, IsNull(A.PIS_Aliquota_Receb_Item, C.Percentual_PIS) as ALIQ_PIS,"
+    " IsNull(A.COFINS_Base_Receb_Item, IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0)) as VL_BC_COFINS, IsNull(A.COFINS_Aliquota_Receb_Item, C.Percentual_COFINS) as ALIQ_COFINS,"
+    // The receipt's observation (0460) of a book row with a remark: transport, energy and communication.
+    " Case When Exists (Select 1 From LF_Mercadoria L Where L.ID_Empresa = B.ID_Empresa and L.Numero_Documento = B.ID_Recebimento"
+    " and L.ID_Terceiro = B.ID_Terceiro and L.Data_de_Emissao = B.Data_Emissao_NF_Receb and LTrim(RTrim(IsNull(L.Observacao, ''))) <> '')"
+    " and (B.ID_Especie in (4, 57) or Substring(B.CFOPS_NF_Receb, 3, 3) in ('252', '302'))"
+    " Then Right('000000' + Cast(B.ID_Recebimento As VarChar(20)), 6) Else '' End as Codigo_Observacao,"
+    " 'N' as Nota_Fiscal_de_Entrada, IsNull(A.PIS_Valor_Receb_Item, 0) as PIS_Valor, IsNull(A.COFINS_Valor_Receb_Item, 0) as COFINS_Valor,"
+    " Case When Year(B.Data_Entrada_NF_Receb) >= 2016 and A.Codigo_ICMS_CST = '20' Then IsNull(A.ICMS_Outros_Receb_Item, 0) Else 0 End"
+    " as VL_RED_BC, A.Codigo_Enquadramento_Legal_IPI, A.Codigo_PIS_COFINS_CST"
+    "  From CO_Recebimento_Item A"
+    "  Inner Join CO_Recebimento B On B.ID_Recebimento = A.ID_Recebimento"
+    "  Inner Join PG_Entrada_Saida G On G.ID_Empresa = B.ID_Empresa and G.ID_Entrada_Saida = A.ID_Entrada_Saida"
+    "  Inner Join CT_Parametro C On C.ID_Empresa = B.ID_Empresa"
+    "  Left Join CE_Produto P On P.ID_Produto = A.ID_Produto"
+    "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+    "  Left Join CE_Lote F On F.ID_Empresa = B.ID_Empresa and F.Serie_Lote = A.Controle_Lote_Serie_Lote and F.ID_Lote = A.Controle_Lote_ID_Lote"
+    "  Where B.ID_Empresa = %1    and B.ID_Terceiro = %2    and B.Nota_Fiscal_Receb = %3    and B.Data_Emissao_NF_Receb = %4"
+    "    and B.ID_Status_Recebimento = 2    and %10");
+
+// The summary of the items (%1) by situation, CFOP, rate, observation and entry flag, after
+// its "Select".
+const QString kResumo_Itens = QStringLiteral(
+    "I.CST_ICMS, I.CFOP as CFOP_NF, I.ALIQ_ICMS as Aliquota_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada,"
+    " Sum(I.VL_OPR) as VL_OPR, Sum(I.VL_BC_ICMS) as VL_BC_ICMS, Sum(I.VL_ICMS) as VL_ICMS, Sum(I.VL_RED_BC) as VL_RED_BC,"
+    " Sum(I.VL_IPI) as VL_IPI"
+    "  From (%1) I"
+    "  Group By I.CST_ICMS, I.CFOP, I.ALIQ_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada"
+    "  Order By I.CST_ICMS, I.CFOP, I.ALIQ_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada");
+
+// Fills an item select (or a text holding one) with the document's values.
+QString Preencher_Itens(const QString &Modelo, const TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens &D)
+{
+    const bool saida = D.Tipo == QLatin1String("S");
+    const QString sufixo = saida ? QStringLiteral("Item_Fat") : QStringLiteral("Receb_Item");
+    const QString ipi = saida ? QStringLiteral("A.IPI_Valor_Item_Fat") : QStringLiteral("A.IPI_Valor_Total_Receb_Item");
+    QStringList naturezas;
+    for (int n : D.Naturezas_Nao_Tributadas)
+        if (n > 0)
+            naturezas << vx::sqlNumber(n);
+    QString cst_icms, cst_ipi;
+    if (D.Versao >= 10) {
+        cst_icms = QStringLiteral("Case When F.ID_Origem_Compra = 3 Then '2' When F.ID_Origem_Compra = 5 Then '1' Else '0' End"
+                                  " + IsNull(A.Codigo_ICMS_CST, '')");
+        cst_ipi = QStringLiteral("IsNull(A.Codigo_IPI_CST, '')");
+    } else {
+        const QString isentas =
+            naturezas.isEmpty() ? QString() : QStringLiteral("When A.ID_Entrada_Saida in (%1) Then '41' ").arg(naturezas.join(QStringLiteral(", ")));
+        cst_icms = QStringLiteral("Case %1When IsNull(A.ICMS_Reducao_%2, 0) > 0 Then '51' When IsNull(A.ICMS_Isentos_%2, 0) > 0 Then '40'"
+                                  " When IsNull(A.ICMS_Outros_%2, 0) > 0 Then '50' When IsNull(A.ICMS_Valor_%2, 0) > 0 Then '00' Else '90' End")
+                       .arg(isentas, sufixo);
+        cst_ipi = QStringLiteral("Case When IsNull(%1, 0) > 0 Then '50' When IsNull(A.IPI_Isentos_%2, 0) > 0 Then '52' Else '55' End").arg(ipi, sufixo);
+    }
+    const QString sem_produto =
+        saida ? TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("B.ID_Empresa"),
+                                                                              QStringLiteral("A.ID_Serie"), QStringLiteral("A.ID_Nota_Fiscal"),
+                                                                              QStringLiteral("A.ID_Nota_Fiscal_Item"))
+              : TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("B.ID_Empresa"), QString(),
+                                                                              QStringLiteral("B.ID_Recebimento"),
+                                                                              QStringLiteral("A.ID_Recebimento_Item"));
+    QString sql = Modelo.arg(vx::sqlNumber(D.Empresa), vx::sqlNumber(D.Terceiro), vx::sqlNumber(D.Numero), vx::sqlDateTime(D.Emissao),
+                             D.Zeros_Produto, QString::number(D.Zeros_Produto.size() + 1), sem_produto, cst_icms, cst_ipi);
+    if (!saida)
+        sql = sql.arg(D.Serie.trimmed().isEmpty() ? QStringLiteral("IsNull(B.Serie_Nota_Fiscal_Receb, '') = ''")
+                                                  : QStringLiteral("B.Serie_Nota_Fiscal_Receb = ") + vx::sqlText(D.Serie));
+    return sql;
+}
+
+} // namespace
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(const Documento_Itens &Documento)
+{
+    if (Documento.Tipo == QLatin1String("S"))
+        return Preencher_Itens(kItens_Saida + QStringLiteral("  Order By NUM_ITEM"), Documento);
+    return Preencher_Itens(kItens_Entrada + QStringLiteral("  Order By NUM_ITEM"), Documento);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Resumo_Documento(const Documento_Itens &Documento)
+{
+    if (Documento.Tipo == QLatin1String("S"))
+        return Preencher_Itens(QStringLiteral("Select ") + kResumo_Itens.arg(kItens_Saida), Documento);
+    return Preencher_Itens(QStringLiteral("Select ") + kResumo_Itens.arg(kItens_Entrada), Documento);
+}
+
+TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens TfrmLF_Escrituracao_Fiscal_Digital::Documento_Atual() const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Documento_Itens d;
+    d.Tipo = texto(D, "Tipo_de_Documento");
+    d.Empresa = int(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
+    d.Terceiro = D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger();
+    d.Numero = D.fieldByName(QStringLiteral("NF_Numero"))->asInteger();
+    d.Serie = texto(D, "NF_Serie");
+    d.Emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
+    d.Versao = Versao_do_Layout.toInt();
+    d.Zeros_Produto = Zeros_a_Esquerda_Produto;
+    for (const char *cfop : {"922", "206"})
+        d.Naturezas_Nao_Tributadas << Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("S"), d.Empresa);
+    return d;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Resumo_Documento()
+{
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item, Sentenca_Resumo_Documento(Documento_Atual()));
+}
+
+qint64 TfrmLF_Escrituracao_Fiscal_Digital::Numero_Interno_Documento() const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    return Converter_Texto_em_Variant(
+               Select_Generico_Valor_SLF(
+                   QStringLiteral("Select Top 1 IsNull(Numero_Documento, 0)  From LF_Mercadoria  Where ID_Empresa = %1    and ID_Terceiro = %2"
+                                  "    and Data_de_Emissao = %3    and ID_Entrada_Saida = %4    and NF_Numero = %5  Order By ID_LF_Mercadoria")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+                            vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Entrada_Saida"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()))))
+        .toLongLong();
+}
+
+int TfrmLF_Escrituracao_Fiscal_Digital::Produto_Retornado(qint64 Recebimento)
+{
+    return Converter_Texto_em_Variant(
+               Select_Generico_Valor_SLF(
+                   QStringLiteral("Select Top 1 I.ID_Produto_Item_Fat  From CO_Recebimento_Retorno R"
+                                  "  Inner Join FA_Nota_Fiscal_Item I On I.ID_Serie = R.ID_Serie and I.ID_Nota_Fiscal = R.ID_Nota_Fiscal"
+                                  "  Where R.ID_Recebimento = %1  Order By R.ID_Serie, R.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item")
+                       .arg(vx::sqlNumber(Recebimento))))
+        .toInt();
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Descricao_Produto(int Produto)
+{
+    return Select_Generico_Valor_SLF(QStringLiteral("Select Descricao_Produto  From CE_Produto  Where ID_Produto = ") + vx::sqlNumber(Produto));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C170(Arquivo_SPED &Arquivo, const vx::Decimal &PIS, const vx::Decimal &COFINS)
+{
+    const Documento_Itens documento = Documento_Atual();
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item, Sentenca_Itens_Documento(documento));
+    const vx::ClientDataSet &I = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&I](const char *campo) { return I.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    const QString zero = Arquivo_SPED::Valor(vx::Decimal());
+    const bool desde_2016 = Periodo_Inicial.year() >= 2016;
+    int item = 0;
+    vx::Decimal quantidade;
+    QString codigo, descricao;
+    for (cdsFA_Nota_Fiscal_Item.first(); !cdsFA_Nota_Fiscal_Item.eof(); cdsFA_Nota_Fiscal_Item.next()) {
+        ++item;
+        const QString cfop = texto(I, "CFOP").trimmed();
+        // Before 2016 the item's PIS and COFINS follow the document's booked values, and the
+        // returned goods of a processing order (x.902, x.925) carry none.
+        const bool retorno = cfop.right(3) == QLatin1String("902") || cfop.right(3) == QLatin1String("925");
+        auto imposto = [&](const vx::Decimal &documento_valor, const char *valor_item, const char *aliquota, const char *base) {
+            if (desde_2016)
+                return numero(valor_item);
+            if (documento_valor > vx::Decimal() && !retorno)
+                return numero(aliquota) * numero(base) / vx::Decimal(100);
+            return vx::Decimal();
+        };
+        const vx::Decimal pis = imposto(PIS, "PIS_Valor", "ALIQ_PIS", "VL_BC_PIS");
+        const vx::Decimal cofins = imposto(COFINS, "COFINS_Valor", "ALIQ_COFINS", "VL_BC_COFINS");
+        const QString cst_pis = documento.Versao >= 10 ? texto(I, "Codigo_PIS_COFINS_CST").trimmed().rightJustified(2, QLatin1Char('0')) : QString();
+        const vx::Decimal qtd = numero("QTD");
+        codigo = texto(I, "COD_ITEM").trimmed();
+        descricao = Remover_Acentos(texto(I, "DESCR_COMPL")).trimmed();
+        Arquivo.Escrever_Registro(
+            QStringLiteral("C170"),
+            {QString::number(item).rightJustified(3, QLatin1Char('0')), codigo, descricao,
+             qtd > vx::Decimal() ? Arquivo_SPED::Valor(qtd, QStringLiteral("########0.000")) : QString(), texto(I, "UNID_INV").trimmed(),
+             valor("VL_ITEM"), QString(), texto(I, "IND_MOV"), texto(I, "CST_ICMS").trimmed().rightJustified(3, QLatin1Char('0')), cfop,
+             Remover_Pontuacao(cfop).trimmed(), valor("VL_BC_ICMS"), valor("ALIQ_ICMS"), valor("VL_ICMS"), QString(), QString(), QString(),
+             inteiro(I, "IND_APUR"), texto(I, "CST_IPI").trimmed().rightJustified(2, QLatin1Char('0')), QString(), valor("VL_BC_IPI"),
+             valor("ALIQ_IPI"), valor("VL_IPI"), cst_pis, pis > vx::Decimal() ? valor("VL_BC_PIS") : zero,
+             pis > vx::Decimal() ? valor("ALIQ_PIS") : zero, QString(), QString(), Arquivo_SPED::Valor(pis), cst_pis,
+             cofins > vx::Decimal() ? valor("VL_BC_COFINS") : zero, cofins > vx::Decimal() ? valor("ALIQ_COFINS") : zero, QString(), QString(),
+             Arquivo_SPED::Valor(cofins), QString()});
+        quantidade = quantidade + qtd;
+    }
+    if (item == 0 || !Documento_Retorno)
+        return;
+
+    // The returned goods of a processing order, after the last item.
+    ++item;
+    const bool saida = documento.Tipo == QLatin1String("S");
+    QString situacao = QStringLiteral("50");
+    vx::Decimal base, aliquota, icms;
+    const QString cst_ipi = saida ? QStringLiteral("55") : QStringLiteral("05");
+    const QString cst_pis = saida ? QStringLiteral("08") : QStringLiteral("74");
+    const vx::Decimal retornado = cdsLF_Mercadoria.fieldByName(QStringLiteral("Valor_Mercadoria_Retorno"))->asDecimal();
+    // An exit's line names the last item written, so it never goes without a code.
+    if (!saida) {
+        const qint64 recebimento = Numero_Interno_Documento();
+        const int produto = Produto_Retornado(recebimento);
+        codigo = Arquivo_SPED::Codigo_Produto(produto, Periodo_Inicial);
+        descricao = Remover_Acentos(Descricao_Produto(produto)).trimmed();
+        const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
+        if (devido > 0 && Verificar_Produto_no_Recebimento(int(recebimento), devido)) {
+            aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(recebimento));
+            base = retornado;
+            icms = base * aliquota / vx::Decimal(100);
+            situacao = QStringLiteral("00");
+            quantidade = quantidade - vx::Decimal(1);
+        }
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("C170"),
+                              {QString::number(item).rightJustified(3, QLatin1Char('0')), codigo, descricao,
+                               Arquivo_SPED::Valor(quantidade, QStringLiteral("########0.000")), QStringLiteral("TON"), Arquivo_SPED::Valor(retornado),
+                               QString(), QStringLiteral("1"), QStringLiteral("0") + situacao, CFOP_Retorno, CFOP_Retorno, Arquivo_SPED::Valor(base),
+                               Arquivo_SPED::Valor(aliquota), Arquivo_SPED::Valor(icms), QString(), QString(), QString(), QStringLiteral("0"), cst_ipi,
+                               QString(), zero, zero, zero, cst_pis, zero, zero, QString(), QString(), zero, cst_pis, zero, zero, QString(), QString(),
+                               zero, QString()});
+}
+
 void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
 {
     const QStringList notas = {QStringLiteral("01"), QStringLiteral("55")};
@@ -832,7 +1118,8 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
         Escrever_C110(Arquivo);
         Escrever_C140(Arquivo);
         Escrever_C160(Arquivo);
-        // C170 (items) and C190 (summaries) of the document follow here.
+        Escrever_C170(Arquivo, pis, cofins);
+        // C190 (summaries) of the document follows here.
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 #include <vector>
@@ -93,6 +94,39 @@ public:
     // The current document's return flag and return CFOP (its return lines use it).
     bool Documento_Retorno = false;
     QString CFOP_Retorno;
+
+    // What the item select of a document needs: the document (type "E" or "S", company, third
+    // party, number, series, emission), the layout version, the zeros of the product code and
+    // the exit natures of CFOP 922 and 206 (situation 41 below version 10).
+    struct Documento_Itens {
+        QString Tipo;
+        int Empresa = 0;
+        qint64 Terceiro = 0, Numero = 0;
+        QString Serie;
+        QDateTime Emissao;
+        int Versao = 10;
+        QString Zeros_Produto;
+        QList<int> Naturezas_Nao_Tributadas;
+    };
+    // The document's items (C170), in NUM_ITEM order.
+    static QString Sentenca_Itens_Documento(const Documento_Itens &Documento);
+    // The document's items summed by situation, CFOP, rate, observation and entry flag (C190).
+    static QString Sentenca_Resumo_Documento(const Documento_Itens &Documento);
+    // The code of an item without product: an invoice's company (2), series (2), number (6) and
+    // item (2); a receipt's company (4), number (6) and item (2). As an SQL expression over the
+    // given columns, and as the text itself.
+    static QString Coluna_Codigo_Sem_Produto(const QString &Tipo, const QString &Empresa, const QString &Serie, const QString &Numero,
+                                             const QString &Item);
+    static QString Codigo_Item_Sem_Produto(const QString &Tipo, int Empresa, int Serie, qint64 Numero, int Item);
+    Documento_Itens Documento_Atual() const;
+    void Abrir_Resumo_Documento();
+    // The document's number in the book (for an entry, its receipt).
+    qint64 Numero_Interno_Documento() const;
+    // The product of the first item of a receipt's first return invoice.
+    static int Produto_Retornado(qint64 Recebimento);
+    static QString Descricao_Produto(int Produto);
+    // C170 of every item of the current document and, after the last, its returned goods.
+    void Escrever_C170(Arquivo_SPED &Arquivo, const vx::Decimal &PIS, const vx::Decimal &COFINS);
 
 private:
     vx::Decimal Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo, int Numero,

@@ -144,3 +144,50 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
    5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
   (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
    2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+
+-- The Sintegra file of November 2026: the receipt 5610 of Aços Zavov's invoice 45610 (two items,
+-- freight and insurance) and the processing invoice 16963 to Metalúrgica Alfa (CFOP 5.124) with
+-- the goods it returns, each with its book row; in the snapshot of 01/10/2026 a lot of the
+-- company's in its own hands and one at Aços Zavov for processing.
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Frete_Receb,
+  Valor_Seguro_Receb, Valor_Mercadoria_Receb) VALUES
+  (5610, 1, 3502, 3502, '1', 45610, '2026-11-23 00:00:00', '2026-11-24 09:00:00', 2, 1, '1.101', 80.00, 20.00, 7000.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item) VALUES
+  (5610, 1, 1, 3501, 1, 'TON', 1.500, 4500.00, 18.00, 4500.00, 810.00, 0, 0, 5.00, 4500.00, 225.00, 0, 0),
+  (5610, 2, 1, 3501, 4, 'TON', 1.000, 2500.00, 18.00, 2500.00, 450.00, 0, 0, 5.00, 2500.00, 125.00, 0, 0);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16963, 1, 3002, 1, NULL, 3, '2026-11-29 10:00:00', '2026-11-29 11:00:00', 'N', 1, 1, 3.000, 3.000, 1200.00, 50.00, 10.00,
+   1260.00, NULL, '5.124');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat,
+  ICMS_Valor_Item_Fat, ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat,
+  IPI_Isentos_Item_Fat, IPI_Outros_Item_Fat) VALUES
+  (1, 16963, 1, 1, 5601, 5601, 'SERVIÇO DE GALVANIZAÇÃO - CHAPA SAE 1008 1,20 X 1200,00 X 3000,00', 'TON', 3.000, 1200.00, 18.00,
+   1200.00, 216.00, 0, 0, 0, 0, 0, 0, 0);
+
+INSERT INTO FA_Nota_Fiscal_Retorno (ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item, Valor_Mercadoria_Retorno) VALUES
+  (1, 16963, 5610, 1, 4500.00);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  ID_Status_Mercadoria) VALUES
+  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-23 00:00:00', '2026-11-24 09:00:00', '1.101', 3501, 18.00, 55, 35,
+   7450.00, 7000.00, 1260.00, 0, 100.00, 7000.00, 350.00, 0, 0, 1),
+  (17, 1, 3002, '1', 16963, 'S', '1', 16963, 1, '2026-11-29 10:00:00', '2026-11-29 11:00:00', '5.124', 5601, 18.00, 55, 35,
+   1260.00, 1200.00, 216.00, 0, 60.00, 0, 0, 1260.00, 0, 1);
+
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
+  (1, 1, 'A', 4951, 3001, '2026-10-01 00:00:00', 4.200, 16800.00, 0),
+  (1, 4, 'A', 4952, 3502, '2026-10-01 00:00:00', 2.000, 7600.00, 0);

@@ -165,3 +165,8 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
 ALTER TABLE PG_Especie ADD COLUMNS (
   Codigo_do_Modelo VARCHAR(2)
 );
+
+-- The Sintegra file's contact person (record 11), offered when its window opens.
+ALTER TABLE PG_Empresa ADD COLUMNS (
+  Nome_do_Socio_Responsavel VARCHAR(50)
+);

@@ -23,7 +23,7 @@ const Layout kLayout[] = {
     {"0000", 14, ""},     {"0001", 1, "0000"},  {"0002", 1, "0001"},  {"0005", 9, "0001"},  {"0015", 2, "0001"},
     {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},  {"0990", 1, "0000"},
     {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
-    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C990", 1, "0000"},
+    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -141,6 +141,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
 
     int ultimaPosicao = -1;
     QString anterior;
+    int ultimoItem = 0; // the last C170's NUM_ITEM of the current C100
     QHash<QString, int> ultimoFilho;
     QString versao;
     QSet<QString> vistos, codPart, unidades;
@@ -264,6 +265,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             unidades.insert(campo(1).toUpper());
             exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR obrigatória"));
         } else if (reg == QLatin1String("C100")) {
+            ultimoItem = 0;
             exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_OPER 0 ou 1"));
             exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
             exigir(QStringList({"01", "1B", "04", "55", "65"}).contains(campo(4)), QStringLiteral("COD_MOD ") + campo(4));
@@ -311,6 +313,25 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(digitos(campo(1), 2, 2), QStringLiteral("NUM_PARC de dois dígitos"));
             exigir(data(campo(2)).isValid(), QStringLiteral("DT_VCTO data DDMMAAAA"));
             exigir(valor(campo(3)), QStringLiteral("VL_PARC com duas decimais"));
+        } else if (reg == QLatin1String("C170")) {
+            // NUM_ITEM: 001 for the document's first item, then rising.
+            exigir(digitos(campo(1), 3, 3) && (ultimoItem == 0 ? campo(1).toInt() == 1 : campo(1).toInt() > ultimoItem),
+                   QStringLiteral("NUM_ITEM %1 depois de %2").arg(campo(1)).arg(ultimoItem, 3, 10, QLatin1Char('0')));
+            ultimoItem = campo(1).toInt();
+            exigir(!campo(2).isEmpty() && campo(2).size() <= 60, QStringLiteral("COD_ITEM obrigatório, até 60"));
+            exigir(campo(4).isEmpty() || QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{3}$")).match(campo(4)).hasMatch(),
+                   QStringLiteral("QTD com três decimais ou vazia"));
+            exigir(!campo(5).isEmpty() && campo(5).size() <= 6, QStringLiteral("UNID obrigatória, até 6"));
+            exigir(valor(campo(6)), QStringLiteral("VL_ITEM com duas decimais"));
+            exigir(campo(8) == QLatin1String("0") || campo(8) == QLatin1String("1"), QStringLiteral("IND_MOV 0 ou 1"));
+            exigir(digitos(campo(9), 3, 3), QStringLiteral("CST_ICMS de três dígitos"));
+            exigir(QRegularExpression(QStringLiteral("^[123567][0-9]{3}$")).match(campo(10)).hasMatch(),
+                   QStringLiteral("CFOP de quatro dígitos ") + campo(10));
+            exigir(digitos(campo(19), 2, 2), QStringLiteral("CST_IPI de dois dígitos"));
+            bool valores = true;
+            for (int k : {12, 13, 14, 21, 22, 23, 25, 26, 29, 31, 32, 35})
+                valores = valores && valor(campo(k));
+            exigir(valores, QStringLiteral("valores com duas decimais"));
         } else if (reg == QLatin1String("C160")) {
             if (!campo(1).isEmpty())
                 c100Part << qMakePair(n, campo(1));

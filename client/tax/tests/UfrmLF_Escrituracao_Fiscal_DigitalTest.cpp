@@ -2,6 +2,7 @@
 // and the window's run: its checks, block 0 read back by the checker, and a failure that
 // leaves an earlier file as it was.
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
@@ -791,43 +792,245 @@ TEST_F(BlocoC, PaymentIndicatorAndSeries_FollowTheLayoutVersion)
     }
 }
 
-TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
+// ---- Block C items (C170) and the returned goods
+
+// Invoice 4953 (CFOP 5.101) gets natures of its own; its fixture item has none and stays out.
+const QString kItensFixture = QStringLiteral(R"(
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES
+  (1, 70, '101', 'S'), (1, 71, '922', 'S'), (1, 72, '206', 'S'), (1, 80, '124', 'E');
+UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = '5.101' WHERE ID_Nota_Fiscal = 4953;
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Origem_Compra) VALUES (1, 'A', 501, 3), (1, 'A', 502, 5);
+)");
+
+class ItensC170 : public BlocoC {
+protected:
+    ItensC170() { session.server.exec(kItensFixture); }
+
+    TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens nota4953(int versao)
+    {
+        TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens d;
+        d.Tipo = QStringLiteral("S");
+        d.Empresa = 1;
+        d.Terceiro = 3502;
+        d.Numero = 4953;
+        d.Serie = QStringLiteral("1");
+        d.Emissao = QDateTime(QDate(2026, 11, 5), QTime(10, 0));
+        d.Versao = versao;
+        d.Zeros_Produto = Arquivo_SPED::Zeros_a_Esquerda_Produto(QDate(2026, 11, 1));
+        d.Naturezas_Nao_Tributadas = {71, 72};
+        return d;
+    }
+
+    // The rows of a select, the named columns joined by "|".
+    QStringList abrirSelect(const QString &sql, const QStringList &colunas)
+    {
+        auto w = abrir();
+        Reabrir_Tabela(w->cdsFA_Nota_Fiscal_Item, sql);
+        QStringList r;
+        for (w->cdsFA_Nota_Fiscal_Item.first(); !w->cdsFA_Nota_Fiscal_Item.eof(); w->cdsFA_Nota_Fiscal_Item.next()) {
+            QStringList l;
+            for (const QString &c : colunas)
+                l << w->cdsFA_Nota_Fiscal_Item.fieldByName(c)->asString().trimmed();
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    void item(int numero, const char *valores)
+    {
+        session.server.exec(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa,"
+                                           " ID_Entrada_Saida, ICMS_Reducao_Item_Fat, ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat,"
+                                           " ICMS_Valor_Item_Fat, IPI_Valor_Item_Fat, IPI_Isentos_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,"
+                                           " Codigo_ICMS_CST, Codigo_IPI_CST) VALUES (1, 4953, %1, 1, %2)")
+                                .arg(numero)
+                                .arg(QString::fromLatin1(valores)));
+    }
+};
+
+TEST_F(ItensC170, SituationCodes_BelowVersion10ByTheValues_FromVersion10TheLotsOriginAndTheStoredCodes)
 {
-    const QByteArray base = QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|"));
-    const QByteArray blocoC = "|C001|0|\r\n"
-                              "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|43,20|||"
-                              "10,00|9,24|21,28|||\r\n"
-                              "|C110|004953|Pedido 77|\r\n"
-                              "|C140|0|00||4953|1|300,01|\r\n"
-                              "|C141|01|05122026|300,01|\r\n"
-                              "|C160|||0|0,00|0,00||\r\n"
-                              "|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n"
-                              "|C990|8|\r\n";
-    const QByteArray arquivo = base + blocoC;
-    const SpedVerificacao ok = verificarEfdIcmsIpi(arquivo);
-    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    item(2, "71, 0, 0, 0, 10, 5, 0, NULL, NULL, '00', '50'");
+    item(3, "72, 0, 0, 0, 0, 0, 3, NULL, NULL, '20', '52'");
+    item(4, "70, 10, 0, 0, 5, 0, 0, 'A', 501, '20', '50'");
+    item(5, "70, 0, 100, 0, 0, 0, 0, 'A', 502, '40', '53'");
+    item(6, "70, 0, 0, 100, 0, 0, 0, 'A', 500, '90', '55'");
+    item(7, "70, 0, 0, 0, 18, 0, 0, NULL, NULL, '00', '50'");
+    item(8, "70, 0, 0, 0, 0, 0, 0, NULL, NULL, '41', '53'");
+    const QStringList colunas = {"NUM_ITEM", "CST_ICMS", "CST_IPI"};
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(9)), colunas),
+              QStringList({"2|41|50", "3|41|52", "4|51|55", "5|40|55", "6|50|55", "7|00|55", "8|90|55"}));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(10)), colunas),
+              QStringList({"2|000|50", "3|020|52", "4|220|50", "5|140|53", "6|090|55", "7|000|50", "8|041|53"}));
+}
+
+TEST_F(ItensC170, CodesWithoutProduct_OneRoutineInTheSelectAndInTheClient)
+{
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(QStringLiteral("S"), 1, 3, 1234, 5), "010300123405");
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(QStringLiteral("E"), 1, 0, 1234, 5), "000100123405");
+    EXPECT_EQ(Arquivo_SPED::Codigo_Produto(7, QDate(2012, 4, 1)), "00000000000000000007");
+    item(5, "70, 0, 0, 0, 0, 0, 0, NULL, NULL, '00', '50'");
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 7 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1;"
+                                       " UPDATE FA_Nota_Fiscal_Item SET ID_Entrada_Saida = 70 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1"));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(10)), {"NUM_ITEM", "COD_ITEM", "UNID_INV"}),
+              QStringList({"1|" + Arquivo_SPED::Codigo_Produto(7, QDate(2026, 11, 1)) + "|TON", "5|010100495305|TON"}));
+}
+
+TEST_F(ItensC170, Summary_OneRowPerSituationCfopAndRate_WithTheSums)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat,"
+        " IPI_Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, Codigo_ICMS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 100.00, 5.00, 18.00, 100.00, 18.00, '00'), (1, 4953, 3, 1, 70, 200.00, 10.00, 18.00, 200.00, 36.00, '00')"));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Resumo_Documento(nota4953(10)),
+                          {"CST_ICMS", "CFOP_NF", "Aliquota_ICMS", "VL_OPR", "VL_BC_ICMS", "VL_ICMS", "VL_IPI"}),
+              QStringList({"000|5101|18|315|300|54|15"}));
+}
+
+TEST_F(ItensC170, ItemLines_AfterTheDocumentsComplements_QuantityZeroEmpty_PisCstFromVersion10)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Descricao_Item_Fat,"
+        " Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, PIS_Base_Item_Fat,"
+        " PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 'Chapa de aço', 2.5, 100.00, 12.00, 90.00, 10.80, 100.00, 1.65, 1.65, '00', '50', '1'),"
+        " (1, 4953, 3, 1, 70, 'Frete', 0, 180.00, 18.00, 180.00, 32.40, NULL, NULL, NULL, '00', '50', '01')"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const QStringList c170 = linhas(v, "C170");
+    ASSERT_EQ(c170.size(), 2);
+    // Numbered by the document's count, the code without product from the invoice's own item number.
+    EXPECT_EQ(c170[0], "|C170|001|010100495302|Chapa de aco|2,500|TON|100,00||1|000|5101|5101|90,00|12,00|10,80||||0|50||0,00|0,00|0,00|"
+                       "01|100,00|1,65|||1,65|01|0,00|0,00|||0,00||");
+    EXPECT_EQ(c170[1].section('|', 5, 6), "|TON") << "quantity 0: empty QTD";
+    EXPECT_EQ(c170[1].section('|', 2, 2), "002");
+}
+
+// A receipt of processed goods from PR with returns of 1000,00: items of 10, 5 and 1 t, one of
+// them the parameter's ICMS-due product; the return invoice's first item names the product.
+const QString kBeneficiamentoFixture = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
+  Bairro, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (3700, 1, 'Galvanizadora Paraná Ltda', 'Galvaniza', '11444777000161', 'J', '9012345678', 'Rua E', 7, 'Centro', 55, 41, 4106902);
+INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, Aliquota_ICMS) VALUES
+  (55, 41, 55, 35, 12.00);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES
+  (8, 1, 'TON', 'Bobina galvanizada'), (9, 1, 'TON', 'Zinco');
+INSERT INTO PG_Parametro (ID_Empresa, ID_Produto_ICMS_Devido_Ret_Benef) VALUES (1, 9);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Fornecedor, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5700, 1, 3700, 3700, '1', 900, '2026-11-20 00:00:00', '2026-11-21 08:00:00', 2, '2.124', 300.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Valor_Mercadoria_Receb_Item) VALUES (5700, 1, 1, 80, 7, 10, 100.00), (5700, 2, 1, 80, 8, 5, 100.00), (5700, 3, 1, 80, 9, 1, 100.00);
+UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 8 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1;
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5700, 1, 4953, 1000.00);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor,
+  IPI_Valor, ID_Status_Mercadoria) VALUES
+  (30, 1, 3700, NULL, 5700, 'E', '1', 900, 11, '2026-11-20 00:00:00', '2026-11-21 08:00:00', '2.124', 80, 12.00, 300.00, 300.00, 36.00, 0, 1);
+)");
+
+TEST_F(ItensC170, ReturnedGoods_AfterTheLastItem_WithTheIcmsDueProduct_OrWithoutIt)
+{
+    session.server.exec(kBeneficiamentoFixture);
     struct Caso {
-        const char *de, *para, *erro;
+        const char *nome, *parametro, *linha;
     };
     const Caso casos[] = {
-        {"|C110|004953|Pedido 77|\r\n|C140|", "|C140|", "C100 com"},
-        {"|C141|01|05122026|300,01|\r\n|C160|", "|C160|||0|0,00|0,00||\r\n|C141|01|05122026|300,01|\r\n|C990|", "C141 sem o registro pai C140"},
-        {"|C110|004953|Pedido 77|\r\n", "", "C990: 8 linhas, o bloco tem 7"},
-        {"|C100|1|0|11222333000181|01|", "|C100|1|0|99888777000166|01|", "COD_PART 99888777000166 sem 0150"},
-        {"|C160|||", "|C160|99888777000166||", "COD_PART 99888777000166 sem 0150"},
-        {"|150||||||||||||||||||||||", "|150|||||1|||||||||||||||||", "documento cancelado"},
-        {"300,01|1|||280,00|", "300.01|1|||280,00|", "valores com duas decimais"},
-        {"|C140|0|00||4953|1|", "|C140|0|00||4953|0|", "QTD_PARC"},
+        {"with the ICMS-due product", "9",
+         "|C170|004|000000000000000008|Bobina galvanizada|15,000|TON|1000,00||1|000|2902|2902|1000,00|12,00|120,00||||0|05||0,00|0,00|0,00|"
+         "74|0,00|0,00|||0,00|74|0,00|0,00|||0,00||"},
+        {"without it", "99",
+         "|C170|004|000000000000000008|Bobina galvanizada|16,000|TON|1000,00||1|050|2902|2902|0,00|0,00|0,00||||0|05||0,00|0,00|0,00|"
+         "74|0,00|0,00|||0,00|74|0,00|0,00|||0,00||"},
     };
     for (const Caso &c : casos) {
-        QByteArray a = arquivo;
-        if (QByteArray(c.erro) == "C100 com")
-            a.replace("|C100|1|0||55|05|0|150||||", "|C100|1|0||55|05|0|150|||");
-        else
-            a.replace(c.de, c.para);
-        const SpedVerificacao v = verificarEfdIcmsIpi(a);
-        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QStringLiteral("INSERT INTO CE_Produto (ID_Produto, ID_Empresa) SELECT 99, 1 WHERE NOT EXISTS"
+                                           " (SELECT 1 FROM CE_Produto WHERE ID_Produto = 99);"
+                                           " UPDATE PG_Parametro SET ID_Produto_ICMS_Devido_Ret_Benef = %1")
+                                .arg(QString::fromLatin1(c.parametro)));
+        auto w = abrir();
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        const QStringList c170 = linhas(v, "C170");
+        ASSERT_EQ(c170.size(), 4);
+        EXPECT_EQ(c170[0].section('|', 2, 2), "001");
+        EXPECT_EQ(c170[3], QString::fromUtf8(c.linha));
+        QFile::remove(caminho);
     }
+}
+
+// The valid file's block 0 followed by the given block C.
+QByteArray comBlocoC(const QByteArray &blocoC)
+{
+    return QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|")) + blocoC;
+}
+
+struct Troca {
+    const char *de, *para, *erro;
+};
+
+// The file passes the checker, and each replacement breaks the rule the checker then names.
+void esperarErros(const QByteArray &arquivo, std::initializer_list<Troca> trocas)
+{
+    const SpedVerificacao ok = verificarEfdIcmsIpi(arquivo);
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    for (const Troca &t : trocas) {
+        QByteArray a = arquivo;
+        a.replace(t.de, t.para);
+        const SpedVerificacao v = verificarEfdIcmsIpi(a);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(t.erro))) << t.erro << "\n" << v.texto().toStdString();
+    }
+}
+
+TEST(SpedChecker, C170_FieldsPlaceAndItemNumbers)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C170|001|X1|Chapa|2,500|TON|100,00||1|000|5101|5101|90,00|12,00|10,80||||0|50||0,00|0,00|0,00|01|"
+                                         "100,00|1,65|||1,65|01|0,00|0,00|||0,00||\r\n"
+                                         "|C170|002|X2|Frete||TON|180,00||1|000|5101|5101|0,00|0,00|0,00||||0|50||0,00|0,00|0,00|01|0,00|0,00|||"
+                                         "0,00|01|0,00|0,00|||0,00||\r\n"
+                                         "|C990|5|\r\n");
+    esperarErros(arquivo, {
+                              {"|C170|001|", "|C170|002|", "NUM_ITEM 002 depois de 000"},
+                              {"|C170|002|", "|C170|001|", "NUM_ITEM 001 depois de 001"},
+                              {"|2,500|TON|", "|2,50|TON|", "QTD com três decimais"},
+                              {"|1|000|5101|5101|90,00|", "|1|00|5101|5101|90,00|", "CST_ICMS de três dígitos"},
+                              {"|1|000|5101|5101|90,00|", "|1|000|4101|4101|90,00|", "CFOP de quatro dígitos 4101"},
+                              {"|0|50||0,00|0,00|0,00|01|100,00|", "|0|5||0,00|0,00|0,00|01|100,00|", "CST_IPI de dois dígitos"},
+                              {"|0,00|01|0,00|0,00|||0,00||\r\n|C990", "|0,00|01|0,00|0,00|||0,00|\r\n|C990", "C170 com 35 campos"},
+                          });
+    // C170 before the document's C160 breaks the children's order.
+    QByteArray fora = arquivo;
+    fora.replace("|C990|5|", "|C160|||0|0,00|0,00||\r\n|C990|6|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("C160 fora da ordem")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+}
+
+TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C110|004953|Pedido 77|\r\n"
+                                         "|C140|0|00||4953|1|300,01|\r\n"
+                                         "|C141|01|05122026|300,01|\r\n"
+                                         "|C160|||0|0,00|0,00||\r\n"
+                                         "|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n"
+                                         "|C990|8|\r\n");
+    esperarErros(arquivo, {
+                              {"|C100|1|0||55|05|0|150||||", "|C100|1|0||55|05|0|150|||", "C100 com"},
+                              {"|C141|01|05122026|300,01|\r\n|C160|", "|C160|||0|0,00|0,00||\r\n|C141|01|05122026|300,01|\r\n|C990|",
+                               "C141 sem o registro pai C140"},
+                              {"|C110|004953|Pedido 77|\r\n", "", "C990: 8 linhas, o bloco tem 7"},
+                              {"|C100|1|0|11222333000181|01|", "|C100|1|0|99888777000166|01|", "COD_PART 99888777000166 sem 0150"},
+                              {"|C160|||", "|C160|99888777000166||", "COD_PART 99888777000166 sem 0150"},
+                              {"|150||||||||||||||||||||||", "|150|||||1|||||||||||||||||", "documento cancelado"},
+                              {"300,01|1|||280,00|", "300.01|1|||280,00|", "valores com duas decimais"},
+                              {"|C140|0|00||4953|1|", "|C140|0|00||4953|0|", "QTD_PARC"},
+                          });
     // C110 after C160 breaks the children's order; C101 needs layout 010.
     QByteArray fora = arquivo;
     fora.replace("|C110|004953|Pedido 77|\r\n", "").replace("|C160|||0|0,00|0,00||\r\n", "|C160|||0|0,00|0,00||\r\n|C110|004953|Pedido 77|\r\n");
