@@ -198,3 +198,26 @@ VALUES (90011, 1, 4, 1, 2, 0, 450.00), (90012, 1, 4, 1, 2, 0, 1000.00), (90012, 
 INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
                                       Abatimento_Valor)
 VALUES (90011, 1, 90026, 450.00, 0, 0, 0), (90012, 1, 90027, 1000.00, 0, 0, 0), (90012, 2, 90028, 1000.00, 0, 0, 0);
+
+-- Titles brought into a movement: the demo user's open write-off 90013 settles Forjaria Alfa's
+-- 00009030/01 (600,00) against its cheque 00009031/01, included in the movement (status 4 until
+-- it is finalised), so "Cheques à Receber" lists it and "Finalizar" shows.
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
+VALUES (90029, 1, 1, 1, 1, '00009030', '01', '1', 9030, '2026-11-20 00:00:00', '2026-12-20 00:00:00', 1, 600.00, 600.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-20 10:00:00', 1, 'Venda de retalhos', 'N'),
+       (90030, 1, 2, 1, 1, '00009031', '01', '', 9031, '2026-12-17 00:00:00', '2027-01-17 00:00:00', 4, 600.00, 600.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-12-17 09:10:00', 1, 'Cheque da Forjaria Alfa', 'N');
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90013, 1, 4, '2026-12-17 09:00:00', 1, 'Recebimento em cheque da Forjaria Alfa', 1, '2026-12-17 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90013, 1, 4, 1, 2, 0, 600.00), (90013, 2, 22, 1, 2, 600.00, 0);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90013, 1, 90029, 600.00, 0, 0, 0), (90013, 2, 90030, 600.00, 0, 0, 0);

@@ -20,9 +20,11 @@ void rightsRows_Finance(AreaRights &rows)
         std::vector<RightRule> &r = rows.writes;
         r = {
             // Financial titles: the register reads them and sends every inclusion, alteration
-            // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86).
+            // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86);
+            // the movement windows bring new titles into an open movement with it. The handler
+            // admits each variant only for its own menus.
             never("FI_Titulo"),
-            command("SFI", "update_fi_titulo", "FI_Titulo"),
+            commandAny("SFI", "update_fi_titulo", {menu("FI_Titulo"), menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
             never("SnapShot_FI_Titulo"),
             // Movement lines and batch items: written by the server's commands only.
             never("FI_Movimento_Item"),
