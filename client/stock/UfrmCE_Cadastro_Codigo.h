@@ -6,7 +6,8 @@
 // module and provider, the fields with their controls, the base select and its own rules on
 // the code, the focus and the company. Listing, filter (and the list opened again with its
 // select), insert, edit, confirm with the required check, cancel, delete, navigation and keys
-// are the base window's.
+// are the base window's; a member may have an insert of an existing code refused by its own
+// message before it is sent.
 //
 //   TfrmCE_Tipo_Lote::TfrmCE_Tipo_Lote(QWidget *owner)
 //       : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmCE_Tipo_Lote", .Titulo = "Cadastro de Tipos de Lotes",
@@ -97,6 +98,11 @@ struct TMembro_Cadastro_Codigo {
     QString Modulo = QStringLiteral("SCE"); // the server module of the provider
     // The shortcut keys act only while their buttons are enabled (Atalhos_Somente_Habilitados).
     bool Teclas_Somente_Habilitadas = false;
+    // The message of an insert whose typed code exists already ("Status já cadastrado !!!"):
+    // confirming an insert first counts the table's rows with that code (a whole number) and,
+    // with one, shows it and saves nothing; an empty code is left to the required check and an
+    // alteration is not counted. Empty: no count.
+    QString Mensagem_Codigo_Existente = {};
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {
@@ -112,6 +118,8 @@ public:
 
     void btnIncluirClick() override;
     void btnAlterarClick() override;
+    // The count of a typed code on insert (Mensagem_Codigo_Existente), then the base confirm.
+    void btnconfirmarClick() override;
     // The code's edit follows the state: see TRegra_Codigo.
     void Navegar(bool Yesno) override;
     void FormKeyDown(QKeyEvent &Key) override;
