@@ -8,6 +8,7 @@
 #include "platform/report/Listing.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -294,7 +295,7 @@ void TrptFI_Movimento::Buscar_Detalhes_do_Movimento()
         cdsFI_Movimento_Item_Detalhe, "dspFI_Movimento_Item_Detalhe",
         QStringLiteral("Select F.Nome_Fantasia_Empresa, G.Descr_Conta_Grupo, C.Descr_Conta,"
                        " Case When D.Valor_do_Debito > 0 Then D.Valor_do_Debito When D.Valor_do_Credito > 0 Then D.Valor_do_Credito End as Valor,"
-                       " D.Historico, Convert(varchar, E.ID_Centro_Custo) + ' - ' + RTrim(E.Descricao_CC) as Descricao_CC_Formatado"
+                       " D.Historico, RTrim(E.Codigo_Centro_Custo) + ' - ' + RTrim(E.Descricao_CC) as Descricao_CC_Formatado"
                        "  From FI_Movimento_Item_Detalhe D"
                        " Inner Join FI_Movimento_Item A On A.ID_Movimento = D.ID_Movimento and A.ID_Movimento_Item = D.ID_Movimento_Item"
                        " Inner Join PG_Centro_Custo E On E.ID_Centro_Custo = D.ID_Centro_Custo"
@@ -365,7 +366,7 @@ void registerWindows_UrptFI_Movimento()
 {
     vx::WindowRegistry::instance().addRunner(QStringLiteral("TrptFI_Movimento"), [](QWidget &carregador) {
         TrptFI_Movimento relatorio(carregador.parentWidget());
-        relatorio.ID_Movimento_Selecionado = carregador.property("ID_Movimento_Selecionado").toInt();
+        vx::takeProperty(&carregador, "ID_Movimento_Selecionado", relatorio.ID_Movimento_Selecionado);
         relatorio.Buscar_Dados_Para_o_Relatorio();
         relatorio.Visualizar();
         return int(QDialog::Accepted);

@@ -1,14 +1,20 @@
 // The movement report as its pages hold it: a cash-only movement prints its lines and total and
 // no section; a mixed one each section with its headings (the remitted titles' "Vl.Remet." with
 // the remitted value), the detail lines with a cost centre only, and exact totals; a movement
-// without lines still prints; the PDF read back holds the report's heading.
+// without lines still prints; the PDF read back holds the report's heading. The movement
+// consults: the header, a debit as a negative value, nothing to print without lines, the line
+// consult's padded instalment and paid values, and the title opened on a double click.
 
+#include "client/finance/UfrmConsulta_Movimento_Financeiro.h"
+#include "client/finance/UfrmFI_Titulo.h"
 #include "client/finance/UrptFI_Movimento.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/Output.h"
 #include "platform/report/PageModel.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,7 +48,7 @@ INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_So
   (5, 1, 5, '2024-03-04', '2024-03-02 10:00:00');
 INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Valor_Solicitado, Valor_Aprovado, Valor_Pago)
   VALUES (1, 5, 1, 300, 300, 300), (1, 5, 2, 200, 150, 150);
-INSERT INTO PG_Centro_Custo (ID_Centro_Custo, Descricao_CC) VALUES (3, 'Manutenção');
+INSERT INTO PG_Centro_Custo (ID_Centro_Custo, Codigo_Centro_Custo, Descricao_CC) VALUES (3, '3.01', 'Manutenção');
 INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, ID_Status_Movimento,
   Data_do_Movimento, Integrado_para_Contabilidade) VALUES
   (80, 1, 6, '2024-03-05 09:15:00', 1, 2, '2024-03-05', 'N'), (81, 1, 6, '2024-03-06 10:00:00', 1, 2, '2024-03-06', 'S'),
@@ -61,7 +67,7 @@ INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detal
 
 class Relatorio_Movimento : public RegistroTeste {
 protected:
-    Relatorio_Movimento() : RegistroTeste(QString::fromUtf8(kMovimentos_Relatorio)) { session.server.grant({QStringLiteral("Tesouraria_Movimentao")}, {}); }
+    Relatorio_Movimento() : RegistroTeste(QString::fromUtf8(kMovimentos_Relatorio)) { session.server.grant({QStringLiteral("Tesouraria_Movimentao"), QStringLiteral("FI_Titulo")}, {}); }
 
     vx::report::PageModel paginas(TrptFI_Movimento &r, int movimento)
     {
@@ -82,6 +88,15 @@ protected:
         return out;
     }
 };
+
+// A column as the grid shows it (its display format).
+QStringList exibidos(vx::ClientDataSet &ds, const char *campo)
+{
+    QStringList out;
+    for (ds.first(); !ds.eof(); ds.next())
+        out << ds.fieldByName(QString::fromLatin1(campo))->displayText();
+    return out;
+}
 
 const QStringList kTitulosDeSecao = {"Relação de Títulos Remetidos", "Avisos de Crédito Incluídos", "Títulos à Receber Baixados",
                                       "Baixa de Solicitação de Verba", "Relação de Despesas Diversas"};
@@ -120,7 +135,7 @@ TEST_F(Relatorio_Movimento, Mixed_EachSectionWithItsHeadings_RemittedValueUnderV
     EXPECT_FALSE(t.mid(remetido, 8).contains(QStringLiteral("200,00"))) << "the remitted value, not the balance";
     EXPECT_TRUE(t.contains(QStringLiteral("00000123/07")));
     EXPECT_TRUE(t.contains(QStringLiteral("Conserto da ponte rolante")));
-    EXPECT_TRUE(t.contains(QStringLiteral("3 - Manutenção")));
+    EXPECT_TRUE(t.contains(QStringLiteral("3.01 - Manutenção")));
     EXPECT_FALSE(t.contains(QStringLiteral("Sem centro de custo"))) << "a detail without cost centre is left out";
     EXPECT_EQ(t.count(QStringLiteral("300,00")), 2) << "request item 1: requested and approved";
     EXPECT_EQ(m.page(0).text(QStringLiteral("qrlTotal_Debito")), QStringLiteral("650,25"));
@@ -150,4 +165,68 @@ TEST_F(Relatorio_Movimento, NoLines_StillPrints_ThePdfHoldsTheHeading)
     ASSERT_TRUE(leitor.waitForFinished(60000));
     const QString texto = QString::fromUtf8(leitor.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QStringLiteral("Relatório do Movimento: 80"))) << texto.left(400).toStdString();
+}
+
+TEST_F(Relatorio_Movimento, Consult_TheHeader_ADebitShowsNegative_PrintingWithoutLinesIsRefused)
+{
+    auto w = std::make_unique<TfrmConsulta_Movimento_Financeiro>(&session.main());
+    w->setProperty("ID_Movimento", 80);
+    showWindow(w.get());
+    EXPECT_EQ(w->Cabecalho.edtMovimento->text(), QStringLiteral("80"));
+    EXPECT_EQ(w->Cabecalho.edtTipo_Movimento->text(), QStringLiteral("Tesouraria"));
+    EXPECT_EQ(w->Cabecalho.edtResp_Inclusao->text(), QStringLiteral("Usuário de Teste"));
+    EXPECT_EQ(w->Cabecalho.edtStatus_Movimento->text(), QStringLiteral("Finalizado"));
+    EXPECT_EQ(w->Cabecalho.edtIntegrado->text(), QStringLiteral("Não"));
+    EXPECT_EQ(exibidos(w->cdsFI_Movimento_Item, "Valor"),
+              (QStringList{QStringLiteral("200,00"), QStringLiteral("-200,00"), QStringLiteral("-50,25"), QStringLiteral("450,25"),
+                           QStringLiteral("-400,00")}));
+
+    auto integrado = std::make_unique<TfrmConsulta_Movimento_Financeiro>(&session.main());
+    integrado->setProperty("ID_Movimento", 81);
+    showWindow(integrado.get());
+    EXPECT_EQ(integrado->Cabecalho.edtIntegrado->text(), QStringLiteral("Sim"));
+
+    auto vazio = std::make_unique<TfrmConsulta_Movimento_Financeiro>(&session.main());
+    vazio->setProperty("ID_Movimento", 82);
+    showWindow(vazio.get());
+    messages.expect(Information, QStringLiteral("Não existem informações a serem impressas para este movimento"));
+    click(vazio->btnImprimir); // no preview: an unexpected modal would fail
+    messages.verify();
+    vazio->DBGItensDblClick(); // no rows: nothing opens
+}
+
+TEST_F(Relatorio_Movimento, LineConsult_InstalmentPaddedTo3_PaidValues_DoubleClickOpensTheTitle)
+{
+    auto w = std::make_unique<TfrmConsulta_Movimento_Financeiro>(&session.main());
+    w->setProperty("ID_Movimento", 80);
+    showWindow(w.get());
+    Modals modals;
+    modals.expect<TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe>(
+        "TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe", [&](TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe &l) {
+            EXPECT_EQ(l.ID_Movimento_Item, 1);
+            EXPECT_EQ(coluna(l.cdsFI_Movimento_Item_Titulo, QStringLiteral("Numero_Titulo")), QStringList{QStringLiteral("00000123/007")});
+            EXPECT_EQ(exibidos(l.cdsFI_Movimento_Item_Titulo, "Valor_Pago"), QStringList{QStringLiteral("200,00")});
+            EXPECT_EQ(l.Cabecalho.edtTipo_Movimento->text(), QStringLiteral("Tesouraria"));
+            EXPECT_EQ(l.Cabecalho.edtIntegrado->text(), QStringLiteral("Não"));
+            modals.expect<TfrmFI_Titulo>("TfrmFI_Titulo", [](TfrmFI_Titulo &t) { EXPECT_EQ(t.ID_Titulo, 60); });
+            l.DBGTitulosDblClick();
+        });
+    w->cdsFI_Movimento_Item.first();
+    w->DBGItensDblClick();
+    modals.verify();
+
+    auto detalhes = std::make_unique<TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe>(&session.main());
+    detalhes->setProperty("ID_Movimento", 80);
+    detalhes->setProperty("ID_Movimento_Item", 5);
+    showWindow(detalhes.get());
+    EXPECT_EQ(coluna(detalhes->cdsFI_Movimento_Item_Detalhe, QStringLiteral("Descricao_CC")), (QStringList{QStringLiteral("Manutenção"), QString()}));
+    EXPECT_EQ(exibidos(detalhes->cdsFI_Movimento_Item_Detalhe, "Valor"), (QStringList{QStringLiteral("250,00"), QStringLiteral("150,00")}));
+    EXPECT_TRUE(detalhes->cdsFI_Movimento_Item_Titulo.isEmpty());
+    detalhes->DBGTitulosDblClick(); // no titles: nothing opens
+
+    auto verba = std::make_unique<TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe>(&session.main());
+    verba->setProperty("ID_Movimento", 80);
+    verba->setProperty("ID_Movimento_Item", 4);
+    showWindow(verba.get());
+    EXPECT_EQ(exibidos(verba->cdsFI_Movimento_Item_SV, "SV_Valor_Pago"), QStringList{QStringLiteral("450,25")});
 }
