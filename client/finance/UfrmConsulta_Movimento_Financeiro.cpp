@@ -25,13 +25,19 @@ using FT = vx::FieldType;
 
 // The header of the movement as both consults read it: creation date, creator, remark, status,
 // integrated ("Sim"/"Não") and type.
-const char *const kColunas_Cabecalho =
-    "M.Data_Inclusao, U.Descricao_Entidade, M.Observacao, S.Descr_Status_Movimento,"
-    " Case When M.Integrado_para_Contabilidade = 'S' Then 'Sim' Else 'Não' End as Integrado_para_Contabilidade, T.Descr_Tipo_Movimento";
-const char *const kJuncoes_Cabecalho =
-    " Inner Join FI_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento"
-    " Inner Join FI_Status_Movimento S On S.ID_Status_Movimento = M.ID_Status_Movimento"
-    " Inner Join CA_Entidade U On U.ID_Entidade = M.ID_Resp_Inclusao";
+QString Colunas_Cabecalho()
+{
+    return QStringLiteral("M.Data_Inclusao, U.Descricao_Entidade, M.Observacao, S.Descr_Status_Movimento,"
+                          " Case When M.Integrado_para_Contabilidade = 'S' Then 'Sim' Else 'Não' End as Integrado_para_Contabilidade,"
+                          " T.Descr_Tipo_Movimento");
+}
+
+QString Juncoes_Cabecalho()
+{
+    return QStringLiteral(" Inner Join FI_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento"
+                          " Inner Join FI_Status_Movimento S On S.ID_Status_Movimento = M.ID_Status_Movimento"
+                          " Inner Join CA_Entidade U On U.ID_Entidade = M.ID_Resp_Inclusao");
+}
 
 vx::DBGrid *grade(vx::FormBuilder &form, const QString &nome, const QString &titulo, vx::DataSource &origem)
 {
@@ -123,19 +129,20 @@ void TfrmConsulta_Movimento_Financeiro::FormShow()
     vx::takeProperty(this, "ID_Movimento", ID_Movimento);
     if (ID_Movimento <= 0)
         return;
-    Reabrir_Tabela(
-        cdsFI_Movimento_Item,
-        QStringLiteral("Select A.ID_Movimento_Item, E.Nome_Fantasia_Empresa, G.Descr_Conta_Grupo, C.Descr_Conta, K.Descr_Tipo_Movimento_Item,"
-                       " K.Descr_Resu_Tipo_Movimento_Item,"
-                       " Case When IsNull(A.Valor_Credito, 0) > 0 Then A.Valor_Credito Else -IsNull(A.Valor_Debito, 0) End as Valor, %1"
-                       "  From FI_Movimento_Item A"
-                       " Inner Join FI_Movimento M On M.ID_Movimento = A.ID_Movimento%2"
-                       " Inner Join FI_Tipo_Movimento_Item K On K.ID_Tipo_Movimento_Item = A.ID_Tipo_Movimento_Item"
-                       " Inner Join FI_Conta C On C.ID_Empresa = A.ID_Empresa and C.ID_Conta = A.ID_Conta"
-                       " Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = C.ID_Conta_Grupo"
-                       " Inner Join PG_Empresa E On E.ID_Empresa = C.ID_Empresa"
-                       " Where A.ID_Movimento = %3 Order By A.ID_Movimento_Item")
-            .arg(QString::fromUtf8(kColunas_Cabecalho), QLatin1String(kJuncoes_Cabecalho), vx::sqlNumber(ID_Movimento)));
+    Reabrir_Tabela(cdsFI_Movimento_Item,
+                   QStringLiteral("Select A.ID_Movimento_Item, E.Nome_Fantasia_Empresa, G.Descr_Conta_Grupo, C.Descr_Conta, K.Descr_Tipo_Movimento_Item,"
+                                  " K.Descr_Resu_Tipo_Movimento_Item,"
+                                  " Case When IsNull(A.Valor_Credito, 0) > 0 Then A.Valor_Credito Else -IsNull(A.Valor_Debito, 0) End as Valor, ")
+                       + Colunas_Cabecalho()
+                       + QStringLiteral("  From FI_Movimento_Item A"
+                                        " Inner Join FI_Movimento M On M.ID_Movimento = A.ID_Movimento")
+                       + Juncoes_Cabecalho()
+                       + QStringLiteral(" Inner Join FI_Tipo_Movimento_Item K On K.ID_Tipo_Movimento_Item = A.ID_Tipo_Movimento_Item"
+                                        " Inner Join FI_Conta C On C.ID_Empresa = A.ID_Empresa and C.ID_Conta = A.ID_Conta"
+                                        " Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = C.ID_Conta_Grupo"
+                                        " Inner Join PG_Empresa E On E.ID_Empresa = C.ID_Empresa"
+                                        " Where A.ID_Movimento = ")
+                       + vx::sqlNumber(ID_Movimento) + QStringLiteral(" Order By A.ID_Movimento_Item"));
     QStringList cabecalho;
     if (!cdsFI_Movimento_Item.isEmpty()) {
         cdsFI_Movimento_Item.first();
@@ -249,8 +256,8 @@ void TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe::FormShow()
                                   "  Left Outer Join PG_Centro_Custo C On C.ID_Centro_Custo = D.ID_Centro_Custo"
                                   " Where D.ID_Movimento = %1 and D.ID_Movimento_Item = %2 Order By D.ID_Detalhe")
                        .arg(movimento, linha));
-    Cabecalho.Preencher(ID_Movimento, Select_Generico_Linha_SFI(QStringLiteral("Select %1  From FI_Movimento M%2 Where M.ID_Movimento = %3")
-                                                                    .arg(QString::fromUtf8(kColunas_Cabecalho), QLatin1String(kJuncoes_Cabecalho), movimento)));
+    Cabecalho.Preencher(ID_Movimento, Select_Generico_Linha_SFI(QStringLiteral("Select ") + Colunas_Cabecalho() + QStringLiteral("  From FI_Movimento M")
+                                                                + Juncoes_Cabecalho() + QStringLiteral(" Where M.ID_Movimento = ") + movimento));
 }
 
 void TfrmConsulta_Movimento_Financeiro_Item_Titulo_SV_Detalhe::DBGTitulosDblClick()

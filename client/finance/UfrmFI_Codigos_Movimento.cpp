@@ -13,7 +13,7 @@ TfrmFI_Status_Movimento::TfrmFI_Status_Movimento(QWidget *owner)
                                      .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
                                      .Foco_Inclusao = "ID_Status_Movimento",
                                      .Modulo = "SFI",
-                                     .Mensagem_Codigo_Existente = "Status já cadastrado !!!"})
+                                     .Codigo_Existente = {"Status já cadastrado !!!", "Select Count(*) From FI_Status_Movimento Where ID_Status_Movimento = %1"}})
 {
     Abrir();
 }
@@ -29,7 +29,7 @@ TfrmFI_Tipo_Movimento::TfrmFI_Tipo_Movimento(QWidget *owner)
                                      .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
                                      .Foco_Inclusao = "ID_Tipo_Movimento",
                                      .Modulo = "SFI",
-                                     .Mensagem_Codigo_Existente = "Tipo já cadastrado !!!"})
+                                     .Codigo_Existente = {"Tipo já cadastrado !!!", "Select Count(*) From FI_Tipo_Movimento Where ID_Tipo_Movimento = %1"}})
 {
     Abrir();
 }
@@ -46,7 +46,7 @@ TfrmFI_Tipo_Movimento_Item::TfrmFI_Tipo_Movimento_Item(QWidget *owner)
                                      .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
                                      .Foco_Inclusao = "ID_Tipo_Movimento_Item",
                                      .Modulo = "SFI",
-                                     .Mensagem_Codigo_Existente = "Item já cadastrado !!!"})
+                                     .Codigo_Existente = {"Item já cadastrado !!!", "Select Count(*) From FI_Tipo_Movimento_Item Where ID_Tipo_Movimento_Item = %1"}})
 {
     Abrir();
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
+#include <QHash>
 
 using namespace vx::report;
 
@@ -233,26 +234,24 @@ void TrptFI_Movimento::Buscar_Dados_Para_o_Relatorio()
 
 namespace {
 
-// The titles of the movement on lines of the kinds listed, with what the line paid of them; the
-// company named is the line's or the title's.
-QString Sentenca_Titulos(int ID_Movimento, const char *Kinds, const char *Empresa, bool Abatimento)
+// The titles of the movement on lines of some kinds, with what the line paid of them: %1 the
+// company it names (the line's or the title's), %2 the movement, %3 the kinds.
+QString Sentenca_Titulos()
 {
     return QStringLiteral("Select A.ID_Tipo_Movimento_Item, F.Nome_Fantasia_Empresa, P.Nome_Fantasia as Nome_Fantasia_Terceiro,"
                           " Q.Nome_Fantasia as Nome_Fantasia_Terceiro_Cobranca, RTrim(T.FI_Numero_Titulo) + '/' + RTrim(T.FI_Parcela_Titulo) as Numero_Titulo,"
                           " T.Data_Emissao, T.Data_Vencimento, T.Titulo_Valor, X.Titulo_Valor_Pago, X.Juros_Valor_Pago, X.Multa_Valor_Pago,"
-                          " T.Titulo_Saldo, T.Juros_Valor, T.Multa_Valor, G.Descr_Conta_Grupo, C.Descr_Conta%1"
+                          " T.Titulo_Saldo, T.Juros_Valor, T.Multa_Valor, G.Descr_Conta_Grupo, C.Descr_Conta, X.Abatimento_Valor"
                           "  From FI_Movimento_Item_Titulo X"
                           " Inner Join FI_Movimento_Item A On A.ID_Movimento = X.ID_Movimento and A.ID_Movimento_Item = X.ID_Movimento_Item"
                           " Inner Join FI_Titulo T On T.ID_Titulo = X.ID_Titulo"
-                          " Inner Join PG_Empresa F On F.ID_Empresa = %2"
+                          " Inner Join PG_Empresa F On F.ID_Empresa = %1"
                           " Inner Join PG_Terceiro P On P.ID_Terceiro = T.ID_Terceiro"
                           "  Left Outer Join PG_Terceiro Q On Q.ID_Terceiro = T.ID_Terceiro_Cobranca"
                           " Inner Join FI_Conta C On C.ID_Empresa = A.ID_Empresa and C.ID_Conta = A.ID_Conta"
                           " Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = C.ID_Conta_Grupo"
-                          " Where X.ID_Movimento = %3 and A.ID_Tipo_Movimento_Item In (%4)"
-                          " Order By A.ID_Tipo_Movimento_Item, T.ID_Empresa, T.FI_Numero_Titulo, T.FI_Parcela_Titulo")
-        .arg(Abatimento ? QStringLiteral(", X.Abatimento_Valor") : QString(), QLatin1String(Empresa), vx::sqlNumber(ID_Movimento),
-             QLatin1String(Kinds));
+                          " Where X.ID_Movimento = %2 and A.ID_Tipo_Movimento_Item In (%3)"
+                          " Order By A.ID_Tipo_Movimento_Item, T.ID_Empresa, T.FI_Numero_Titulo, T.FI_Parcela_Titulo");
 }
 
 } // namespace
@@ -260,13 +259,14 @@ QString Sentenca_Titulos(int ID_Movimento, const char *Kinds, const char *Empres
 void TrptFI_Movimento::Buscar_Titulos_Incluidos()
 {
     Relatorio_Movimento::abrir(cdsFI_Movimento_Item_Titulos_Incluidos_e_Transferidos, "dspFI_Movimento_Item_Titulo",
-                            Sentenca_Titulos(ID_Movimento_Selecionado, "14, 13, 3, 1, 2, 20, 5, 7, 22", "A.ID_Empresa", false));
+                               Sentenca_Titulos().arg(QStringLiteral("A.ID_Empresa"), vx::sqlNumber(ID_Movimento_Selecionado),
+                                                      QStringLiteral("14, 13, 3, 1, 2, 20, 5, 7, 22")));
 }
 
 void TrptFI_Movimento::Buscar_Titulos_Baixados()
 {
     Relatorio_Movimento::abrir(cdsFI_Movimento_Item_Titulos_Baixados, "dspFI_Movimento_Item_Titulo",
-                            Sentenca_Titulos(ID_Movimento_Selecionado, "4, 15, 16, 18, 8, 19, 21, 28, 25, 26, 29", "T.ID_Empresa", true));
+                               Sentenca_Titulos().arg(QStringLiteral("T.ID_Empresa"), vx::sqlNumber(ID_Movimento_Selecionado), QStringLiteral("4, 15, 16, 18, 8, 19, 21, 28, 25, 26, 29")));
 }
 
 void TrptFI_Movimento::Buscar_Solicitacoes_de_Verba()

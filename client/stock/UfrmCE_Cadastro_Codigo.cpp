@@ -101,17 +101,17 @@ void TfrmCE_Cadastro_Codigo::btnAlterarClick()
 
 void TfrmCE_Cadastro_Codigo::btnconfirmarClick()
 {
-    if (!Membro.Mensagem_Codigo_Existente.isEmpty() && Ds_padrao.state() == vx::DataSetState::Insert) {
+    const TCodigo_Existente &existente = Membro.Codigo_Existente;
+    if (!existente.Mensagem.isEmpty() && Ds_padrao.state() == vx::DataSetState::Insert) {
         if (!Gravar_Controle_Atual())
             return;
         if (const vx::Field *codigo = cdsCadastro.fieldByName(Membro.Codigo); !codigo->isNull()) {
             // The generic select of the member's module: "select_generico_sfi" of SFI_COM, ...
             const QString modulo = Membro.Modulo == QLatin1String("Geral") ? QString() : QLatin1Char('_') + Membro.Modulo.toLower();
-            const QString existentes = Select_Generico_Valor(QStringLiteral("Select Count(*) From %1 Where %2 = %3")
-                                                                 .arg(Membro.Tabela, Membro.Codigo, vx::sqlNumber(codigo->asInteger())),
+            const QString existentes = Select_Generico_Valor(existente.Contagem.arg(vx::sqlNumber(codigo->asInteger())),
                                                              QStringLiteral("select_generico") + modulo, Membro.Modulo + QStringLiteral("_COM"));
             if (existentes.trimmed().toLongLong() > 0) {
-                vx::information(Membro.Mensagem_Codigo_Existente);
+                vx::information(existente.Mensagem);
                 return;
             }
         }

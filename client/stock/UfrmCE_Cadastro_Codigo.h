@@ -81,6 +81,12 @@ enum class TRegra_Codigo {
     Fixo_na_Alteracao,    // typed; its edit is disabled only while a saved record is edited
 };
 
+// The count of a typed code before an insert, and the message when it exists.
+struct TCodigo_Existente {
+    QString Mensagem;  // "Status já cadastrado !!!"
+    QString Contagem;  // the count select of the member's module, "%1" standing for the code
+};
+
 struct TMembro_Cadastro_Codigo {
     QString Classe; // the window's class; the window is named "frm" + the class without the T
     QString Titulo;
@@ -98,11 +104,11 @@ struct TMembro_Cadastro_Codigo {
     QString Modulo = QStringLiteral("SCE"); // the server module of the provider
     // The shortcut keys act only while their buttons are enabled (Atalhos_Somente_Habilitados).
     bool Teclas_Somente_Habilitadas = false;
-    // The message of an insert whose typed code exists already ("Status já cadastrado !!!"):
-    // confirming an insert first counts the table's rows with that code (a whole number) and,
-    // with one, shows it and saves nothing; an empty code is left to the required check and an
-    // alteration is not counted. Empty: no count.
-    QString Mensagem_Codigo_Existente = {};
+    // An insert whose typed code exists already is refused with the member's message: confirming
+    // an insert first counts the code (a whole number) and, with one, shows it and saves nothing;
+    // an empty code is left to the required check and an alteration is not counted. Empty: no
+    // count.
+    TCodigo_Existente Codigo_Existente = {};
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {
@@ -118,7 +124,7 @@ public:
 
     void btnIncluirClick() override;
     void btnAlterarClick() override;
-    // The count of a typed code on insert (Mensagem_Codigo_Existente), then the base confirm.
+    // The count of a typed code on insert (Codigo_Existente), then the base confirm.
     void btnconfirmarClick() override;
     // The code's edit follows the state: see TRegra_Codigo.
     void Navegar(bool Yesno) override;
