@@ -45,4 +45,27 @@ int Conta_de_Multa(bool Credito)
     return Credito ? 7 : 6;
 }
 
+int Especie_Incluida_pelo_Tipo(int Tipo_Movimento_Item)
+{
+    switch (Tipo_Movimento_Item) {
+    case Tipo_Movimento_Item::Inclusao_Aviso_Credito:
+        return Especie_Titulo::Aviso_de_Credito;
+    case Tipo_Movimento_Item::Inclusao_Aviso_Debito:
+        return Especie_Titulo::Aviso_de_Debito;
+    case Tipo_Movimento_Item::Cheques_Recebidos:
+        return Especie_Titulo::Cheque_a_Receber;
+    case Tipo_Movimento_Item::Titulos_de_Terceiros:
+        return Especie_Titulo::Duplicata_de_Terceiros;
+    case Tipo_Movimento_Item::Cheques_Emitidos:
+        return Especie_Titulo::Cheque_Emitido;
+    default:
+        return 0;
+    }
+}
+
+bool Inclusao_de_Titulo_a_Debito(int Tipo_Movimento_Item)
+{
+    return Tipo_Movimento_Item == Tipo_Movimento_Item::Inclusao_Aviso_Credito || Tipo_Movimento_Item == Tipo_Movimento_Item::Cheques_Emitidos;
+}
+
 } // namespace vx::domain

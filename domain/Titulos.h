@@ -32,4 +32,10 @@ bool Baixa_de_Titulo_a_Credito(int Tipo_Movimento, int Tipo_Movimento_Item);
 int Conta_de_Juros(bool Credito);
 int Conta_de_Multa(bool Credito);
 
+// The lines that bring a new title into a movement, with the species each creates: 13 credit
+// notices (4), 14 debit notices (8), 22 received cheques (2), 2 third parties' duplicates (3),
+// 20 issued cheques (6); 0 for any other kind. Their line is a debit for 13 and 20, else a credit.
+int Especie_Incluida_pelo_Tipo(int Tipo_Movimento_Item);
+bool Inclusao_de_Titulo_a_Debito(int Tipo_Movimento_Item);
+
 } // namespace vx::domain

@@ -489,7 +489,11 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::btnIncluirClick()
         vx::information(recusa);
         return;
     }
-    Executar_Comando(Enviar_Comando_SFI, Comando_Incluir_Titulo());
+    // The server repeats the checks; its refusal is shown and the inputs stay as typed.
+    if (const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFI, Comando_Incluir_Titulo()); !resposta.Aceito()) {
+        vx::information(resposta.Recusa);
+        return;
+    }
     Carregar_Lancamentos_do_Movimento();
     Limpar_Campos_do_Lancamento();
 }

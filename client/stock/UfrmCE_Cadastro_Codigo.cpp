@@ -1,12 +1,14 @@
 #include "client/stock/UfrmCE_Cadastro_Codigo.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/CalcEdit.h"
 
 TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_Codigo Membro_Cadastro)
@@ -95,6 +97,26 @@ void TfrmCE_Cadastro_Codigo::btnAlterarClick()
     TfrmPadraoCadastro::btnAlterarClick();
     if (!Membro.Foco_Alteracao.isEmpty())
         Focar(Membro.Foco_Alteracao);
+}
+
+void TfrmCE_Cadastro_Codigo::btnconfirmarClick()
+{
+    const TCodigo_Existente &existente = Membro.Codigo_Existente;
+    if (!existente.Mensagem.isEmpty() && Ds_padrao.state() == vx::DataSetState::Insert) {
+        if (!Gravar_Controle_Atual())
+            return;
+        if (const vx::Field *codigo = cdsCadastro.fieldByName(Membro.Codigo); !codigo->isNull()) {
+            // The generic select of the member's module: "select_generico_sfi" of SFI_COM, ...
+            const QString modulo = Membro.Modulo == QLatin1String("Geral") ? QString() : QLatin1Char('_') + Membro.Modulo.toLower();
+            const QString existentes = Select_Generico_Valor(existente.Contagem.arg(vx::sqlNumber(codigo->asInteger())),
+                                                             QStringLiteral("select_generico") + modulo, Membro.Modulo + QStringLiteral("_COM"));
+            if (existentes.trimmed().toLongLong() > 0) {
+                vx::information(existente.Mensagem);
+                return;
+            }
+        }
+    }
+    TfrmPadraoCadastro::btnconfirmarClick();
 }
 
 void TfrmCE_Cadastro_Codigo::Navegar(bool Yesno)

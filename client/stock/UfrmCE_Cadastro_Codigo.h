@@ -6,7 +6,8 @@
 // module and provider, the fields with their controls, the base select and its own rules on
 // the code, the focus and the company. Listing, filter (and the list opened again with its
 // select), insert, edit, confirm with the required check, cancel, delete, navigation and keys
-// are the base window's.
+// are the base window's; a member may have an insert of an existing code refused by its own
+// message before it is sent.
 //
 //   TfrmCE_Tipo_Lote::TfrmCE_Tipo_Lote(QWidget *owner)
 //       : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmCE_Tipo_Lote", .Titulo = "Cadastro de Tipos de Lotes",
@@ -80,6 +81,12 @@ enum class TRegra_Codigo {
     Fixo_na_Alteracao,    // typed; its edit is disabled only while a saved record is edited
 };
 
+// The count of a typed code before an insert, and the message when it exists.
+struct TCodigo_Existente {
+    QString Mensagem;  // "Status já cadastrado !!!"
+    QString Contagem;  // the count select of the member's module, "%1" standing for the code
+};
+
 struct TMembro_Cadastro_Codigo {
     QString Classe; // the window's class; the window is named "frm" + the class without the T
     QString Titulo;
@@ -97,6 +104,11 @@ struct TMembro_Cadastro_Codigo {
     QString Modulo = QStringLiteral("SCE"); // the server module of the provider
     // The shortcut keys act only while their buttons are enabled (Atalhos_Somente_Habilitados).
     bool Teclas_Somente_Habilitadas = false;
+    // An insert whose typed code exists already is refused with the member's message: confirming
+    // an insert first counts the code (a whole number) and, with one, shows it and saves nothing;
+    // an empty code is left to the required check and an alteration is not counted. Empty: no
+    // count.
+    TCodigo_Existente Codigo_Existente = {};
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {
@@ -112,6 +124,8 @@ public:
 
     void btnIncluirClick() override;
     void btnAlterarClick() override;
+    // The count of a typed code on insert (Codigo_Existente), then the base confirm.
+    void btnconfirmarClick() override;
     // The code's edit follows the state: see TRegra_Codigo.
     void Navegar(bool Yesno) override;
     void FormKeyDown(QKeyEvent &Key) override;

@@ -58,4 +58,17 @@ TEST(Titulos, BalanceAfterAlteration_KeepsTheSettledPart)
     }
 }
 
+TEST(Titulos, KindsThatBringATitleIn_TheirSpeciesAndSide)
+{
+    struct Caso {
+        int kind, especie;
+        bool debito;
+    };
+    const Caso casos[] = {{13, 4, true}, {14, 8, false}, {22, 2, false}, {2, 3, false}, {20, 6, true}, {4, 0, false}, {29, 0, false}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(vx::domain::Especie_Incluida_pelo_Tipo(c.kind), c.especie) << c.kind;
+        EXPECT_EQ(vx::domain::Inclusao_de_Titulo_a_Debito(c.kind), c.debito) << c.kind;
+    }
+}
+
 } // namespace

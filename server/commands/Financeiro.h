@@ -1,5 +1,5 @@
 #pragma once
-// What the finance commands share: money as the finance tables store it.
+// What the finance commands share: money as the finance tables store it, a movement's next line.
 
 #include "server/core/CommandContext.h"
 
@@ -9,6 +9,13 @@ namespace vx::server {
 inline Value valorFinanceiro(const Decimal &v)
 {
     return Value(v.round(2).toString(2));
+}
+
+// The number the next line of a movement takes.
+inline qint64 proximaLinhaDoMovimento(CommandContext &ctx, qint64 movimento)
+{
+    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT MAX(ID_Movimento_Item) FROM FI_Movimento_Item WHERE ID_Movimento = ?"), {Value(movimento)}))
+           + 1;
 }
 
 } // namespace vx::server

@@ -33,8 +33,7 @@ QString naoEncontrado(qint64 movimento)
 // the others settle, or on kind 29 reactivate, titles that already exist.
 bool incluiTitulo(qint64 kind)
 {
-    return kind == Kind::Inclusao_Aviso_Credito || kind == Kind::Inclusao_Aviso_Debito || kind == Kind::Cheques_Emitidos
-           || kind == Kind::Cheques_Recebidos || kind == Kind::Titulos_de_Terceiros;
+    return vx::domain::Especie_Incluida_pelo_Tipo(int(kind)) != 0;
 }
 
 // Runs the work in one transaction; a refusal rolls it back and becomes the reply's
@@ -181,9 +180,7 @@ void inserirLinha(CommandContext &ctx, qint64 movimento, qint64 empresa, const Q
     const Decimal montante = credito && !credito->round(2).isZero() ? *credito : debito.value_or(Decimal());
     if (montante.round(2).sign() <= 0 || (credito && debito && !credito->round(2).isZero() && !debito->round(2).isZero()))
         ctx.refuse(QStringLiteral("O valor do lançamento deve ser maior que zero!"));
-    const qint64 linha = inteiroOuZero(ctx.scalar(QStringLiteral("SELECT MAX(ID_Movimento_Item) FROM FI_Movimento_Item WHERE ID_Movimento = ?"),
-                                                  {Value(movimento)}))
-                         + 1;
+    const qint64 linha = proximaLinhaDoMovimento(ctx, movimento);
     ctx.insert(QStringLiteral("FI_Movimento_Item"),
                {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
                 QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
@@ -322,9 +319,23 @@ QString excluirMovimentoFinanceiro(CommandContext &ctx)
         if (lerCabecalho(ctx, movimento).status != StatusMov::Nao_Finalizado)
             ctx.refuse(kMovNaoFinalizado);
         for (QDomElement item = ctx.root().firstChildElement(QStringLiteral("item")); !item.isNull();
-             item = item.nextSiblingElement(QStringLiteral("item")))
+             item = item.nextSiblingElement(QStringLiteral("item"))) {
+            const Value linha(inteiro(ctx, item, "id_movimento_item"));
+            // A title the line brought in (still status 4) exists only through it: it goes too.
+            OpenResult trazidos;
+            if (incluiTitulo(inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Tipo_Movimento_Item FROM FI_Movimento_Item"
+                                                                     " WHERE ID_Movimento = ? AND ID_Movimento_Item = ?"),
+                                                      {Value(movimento), linha}))))
+                trazidos = ctx.query(QStringLiteral("SELECT X.ID_Titulo FROM FI_Movimento_Item_Titulo X JOIN FI_Titulo T ON T.ID_Titulo = X.ID_Titulo"
+                                                    " WHERE X.ID_Movimento = ? AND X.ID_Movimento_Item = ? AND T.ID_Status_Titulo = ?"),
+                                     {Value(movimento), linha, Value(StatusTit::Em_Movimento)});
             ctx.deleteRows(QStringLiteral("FI_Movimento_Item"), {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item")},
-                           {Value(movimento), Value(inteiro(ctx, item, "id_movimento_item"))});
+                           {Value(movimento), linha});
+            for (const Row &t : trazidos.rows)
+                ctx.execute(QStringLiteral("DELETE FROM FI_Titulo WHERE ID_Titulo = ? AND ID_Status_Titulo = ?"
+                                           " AND NOT EXISTS (SELECT 1 FROM FI_Movimento_Item_Titulo X WHERE X.ID_Titulo = FI_Titulo.ID_Titulo)"),
+                            {t[0], Value(StatusTit::Em_Movimento)});
+        }
         return {};
     });
 }

@@ -1,5 +1,6 @@
 // The titles register on the server: "update_fi_titulo" includes, alters or cancels one title
-// in one transaction, each with the finalised treasury movement that records it. The balances
+// in one transaction, each with the finalised treasury movement that records it; the movement
+// windows bring a new title into an open movement with it. The balances
 // are the server's: an alteration moves them by the change of each value, so a payment posted
 // since the window read the title is kept; the request's balances are not taken.
 
@@ -10,6 +11,8 @@
 
 #include "domain/Codes.h"
 #include "domain/Titulos.h"
+
+#include <QDomElement>
 
 namespace vx::server {
 
@@ -66,6 +69,11 @@ bool contaEmCarteira(CommandContext &ctx, qint64 empresa, qint64 conta)
     const Value grupo = ctx.scalar(QStringLiteral("SELECT ID_Conta_Grupo FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"),
                                    {Value(empresa), Value(conta)});
     return !grupo.isNull() && vx::domain::Grupo_em_Carteira(int(grupo.toInt()));
+}
+
+bool contaExiste(CommandContext &ctx, qint64 empresa, qint64 conta)
+{
+    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"), {Value(empresa), Value(conta)});
 }
 
 bool emMovimentoAberto(CommandContext &ctx, qint64 titulo)
@@ -159,64 +167,88 @@ void gravarMovimento(CommandContext &ctx, qint64 empresa, int tipo, int item, qi
                {movimento, Value(1), Value(titulo), valorFinanceiro(l.pago), valorFinanceiro(l.juros), valorFinanceiro(l.multa), valorFinanceiro(l.abatimento)});
 }
 
+// A new title as both inclusions write it: the request's number, document, series and remark,
+// its values with their balances, and the columns only one of them writes.
+struct NovoTitulo {
+    qint64 empresa = 0, especie = 0, terceiro = 0, status = 0, contaEmpresa = 0, conta = 0, usuario = 0;
+    Value cobranca, emissao, vencimento;
+    QString numero, parcela, numeroBancario;
+    Decimal valor, juros, multa, abatimento;
+};
+
+bool tituloExiste(CommandContext &ctx, const NovoTitulo &n)
+{
+    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Empresa = ? AND ID_Especie_Titulo = ? AND FI_Numero_Titulo = ?"
+                                     " AND FI_Parcela_Titulo = ?"),
+                      {Value(n.empresa), Value(n.especie), Value(n.numero), Value(n.parcela)});
+}
+
+qint64 gravarNovoTitulo(CommandContext &ctx, const NovoTitulo &n, const QDateTime &agora, const QStringList &outrasColunas,
+                        const std::vector<Value> &outrosValores)
+{
+    QStringList colunas = {
+        QStringLiteral("ID_Empresa"),       QStringLiteral("ID_Especie_Titulo"), QStringLiteral("ID_Terceiro"),     QStringLiteral("ID_Terceiro_Cobranca"),
+        QStringLiteral("FI_Numero_Titulo"), QStringLiteral("FI_Parcela_Titulo"), QStringLiteral("Serie_Documento"), QStringLiteral("Numero_Documento"),
+        QStringLiteral("Data_Emissao"),     QStringLiteral("Data_Vencimento"),   QStringLiteral("ID_Status_Titulo"), QStringLiteral("Titulo_Valor"),
+        QStringLiteral("Titulo_Saldo"),     QStringLiteral("Juros_Valor"),       QStringLiteral("Juros_Saldo"),     QStringLiteral("Multa_Valor"),
+        QStringLiteral("Multa_Saldo"),      QStringLiteral("Abatimento_Valor"),  QStringLiteral("Numero_Bancario"), QStringLiteral("ID_Empresa_Conta"),
+        QStringLiteral("ID_Conta"),         QStringLiteral("Data_Inclusao"),     QStringLiteral("ID_Resp_Inclusao"), QStringLiteral("Observacao_Titulo")};
+    std::vector<Value> valores = {Value(n.empresa), Value(n.especie), Value(n.terceiro), n.cobranca, Value(n.numero), Value(n.parcela),
+                                  Value(ctx.text(QStringLiteral("serie_documento")).trimmed()), Value(ctx.whole(QStringLiteral("numero_documento"))),
+                                  n.emissao, n.vencimento, Value(n.status), valorFinanceiro(n.valor), valorFinanceiro(n.valor - n.abatimento),
+                                  valorFinanceiro(n.juros), valorFinanceiro(n.juros), valorFinanceiro(n.multa), valorFinanceiro(n.multa),
+                                  valorFinanceiro(n.abatimento), Value(n.numeroBancario), Value(n.contaEmpresa), Value(n.conta),
+                                  dateTimeValue(agora), Value(n.usuario), Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed())};
+    colunas << outrasColunas;
+    valores.insert(valores.end(), outrosValores.begin(), outrosValores.end());
+    return inteiroOuZero(columnValue(ctx.insert(QStringLiteral("FI_Titulo"), colunas, valores), "ID_Titulo"));
+}
+
 void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
 {
-    const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
+    NovoTitulo n;
+    n.empresa = empresa;
+    n.usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
     if (!ctx.holds(Comp::Incluir_Titulos))
         ctx.refuse(QStringLiteral("Usuário sem Permissão para Incluir novos Títulos!!!"));
-    const qint64 especie = ctx.whole(QStringLiteral("id_especie_titulo"));
-    if (especie == vx::domain::Especie_Titulo::Cheque_Emitido)
+    n.especie = ctx.whole(QStringLiteral("id_especie_titulo"));
+    if (n.especie == vx::domain::Especie_Titulo::Cheque_Emitido)
         ctx.refuse(QStringLiteral("Não é permitida a inclusão desta Espécie de Título manualmente!"));
-    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Especie_Titulo WHERE ID_Especie_Titulo = ?"), {Value(especie)}))
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Especie_Titulo WHERE ID_Especie_Titulo = ?"), {Value(n.especie)}))
         ctx.refuseValue(QStringLiteral("id_especie_titulo"));
-    const QString numero = digitos(ctx, QStringLiteral("fi_numero_titulo"), 8);
-    const QString parcela = digitos(ctx, QStringLiteral("fi_parcela_titulo"), 2);
-    const qint64 terceiro = ctx.whole(QStringLiteral("id_terceiro"));
-    const Value cobranca = idOuNulo(ctx, QStringLiteral("id_terceiro_cobranca"));
-    const qint64 contaEmpresa = ctx.has(QStringLiteral("id_empresa_conta")) ? ctx.whole(QStringLiteral("id_empresa_conta")) : empresa;
-    const qint64 conta = ctx.has(QStringLiteral("id_conta")) ? ctx.whole(QStringLiteral("id_conta"))
-                                                              : vx::domain::Conta_Padrao_da_Especie(int(especie));
-    const Value emissao = dataOuNula(ctx, QStringLiteral("data_emissao"));
-    const Value vencimento = dataOuNula(ctx, QStringLiteral("data_vencimento"));
-    const Decimal valor = ctx.decimal(QStringLiteral("titulo_valor"));
-    const Decimal juros = valorOu(ctx, QStringLiteral("juros_valor"), Decimal());
-    const Decimal multa = valorOu(ctx, QStringLiteral("multa_valor"), Decimal());
-    const Decimal abatimento = valorOu(ctx, QStringLiteral("abatimento_valor"), Decimal());
-    if (terceiro <= 0 || emissao.isNull() || vencimento.isNull() || valor.round(2).isZero()
+    n.numero = digitos(ctx, QStringLiteral("fi_numero_titulo"), 8);
+    n.parcela = digitos(ctx, QStringLiteral("fi_parcela_titulo"), 2);
+    n.terceiro = ctx.whole(QStringLiteral("id_terceiro"));
+    n.cobranca = idOuNulo(ctx, QStringLiteral("id_terceiro_cobranca"));
+    n.contaEmpresa = ctx.has(QStringLiteral("id_empresa_conta")) ? ctx.whole(QStringLiteral("id_empresa_conta")) : empresa;
+    n.conta = ctx.has(QStringLiteral("id_conta")) ? ctx.whole(QStringLiteral("id_conta")) : vx::domain::Conta_Padrao_da_Especie(int(n.especie));
+    n.emissao = dataOuNula(ctx, QStringLiteral("data_emissao"));
+    n.vencimento = dataOuNula(ctx, QStringLiteral("data_vencimento"));
+    n.valor = ctx.decimal(QStringLiteral("titulo_valor"));
+    n.juros = valorOu(ctx, QStringLiteral("juros_valor"), Decimal());
+    n.multa = valorOu(ctx, QStringLiteral("multa_valor"), Decimal());
+    n.abatimento = valorOu(ctx, QStringLiteral("abatimento_valor"), Decimal());
+    if (n.terceiro <= 0 || n.emissao.isNull() || n.vencimento.isNull() || n.valor.round(2).isZero()
         || ctx.text(QStringLiteral("numero_documento")).trimmed().isEmpty())
         ctx.refuse(QStringLiteral("Necessário informar os campos obrigatórios"));
-    if (vx::domain::Especie_de_Contas_a_Receber(int(especie)) && cobranca.isNull())
+    if (vx::domain::Especie_de_Contas_a_Receber(int(n.especie)) && n.cobranca.isNull())
         ctx.refuse(QStringLiteral("Necessário informar o Terceiro de Cobrança!"));
-    if (contaEmpresa != empresa
-        || !ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"), {Value(contaEmpresa), Value(conta)}))
-        ctx.refuse(QStringLiteral("Conta %1 não cadastrada nesta empresa.").arg(conta));
-    if (!abatimento.round(2).isZero() && !ctx.holds(Comp::Abatimento_de_Titulos))
+    if (n.contaEmpresa != empresa || !contaExiste(ctx, n.contaEmpresa, n.conta))
+        ctx.refuse(QStringLiteral("Conta %1 não cadastrada nesta empresa.").arg(n.conta));
+    if (!n.abatimento.round(2).isZero() && !ctx.holds(Comp::Abatimento_de_Titulos))
         ctx.refuseValue(QStringLiteral("abatimento_valor"));
-    if ((valor - abatimento).round(2).isNegative() || juros.round(2).isNegative() || multa.round(2).isNegative())
+    if ((n.valor - n.abatimento).round(2).isNegative() || n.juros.round(2).isNegative() || n.multa.round(2).isNegative())
         ctx.refuse(QStringLiteral("Os valores do Título não podem ser negativos!"));
-    if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Empresa = ? AND ID_Especie_Titulo = ? AND FI_Numero_Titulo = ?"
-                                  " AND FI_Parcela_Titulo = ?"),
-                   {Value(empresa), Value(especie), Value(numero), Value(parcela)}))
+    if (tituloExiste(ctx, n))
         ctx.refuse(QStringLiteral("Título já existe!"));
-    const NamedValues t = ctx.insert(
-        QStringLiteral("FI_Titulo"),
-        {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Especie_Titulo"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Terceiro_Cobranca"),
-         QStringLiteral("FI_Numero_Titulo"), QStringLiteral("FI_Parcela_Titulo"), QStringLiteral("Serie_Documento"),
-         QStringLiteral("Numero_Documento"), QStringLiteral("Data_Emissao"), QStringLiteral("Data_Vencimento"),
-         QStringLiteral("ID_Status_Titulo"), QStringLiteral("Titulo_Valor"), QStringLiteral("Titulo_Saldo"), QStringLiteral("Juros_Valor"),
-         QStringLiteral("Juros_Saldo"), QStringLiteral("Multa_Valor"), QStringLiteral("Multa_Saldo"), QStringLiteral("Abatimento_Valor"),
-         QStringLiteral("Numero_Bancario"), QStringLiteral("ID_Empresa_Conta"), QStringLiteral("ID_Conta"), QStringLiteral("Data_Inclusao"),
-         QStringLiteral("ID_Resp_Inclusao"), QStringLiteral("ID_Troca"), QStringLiteral("Observacao_Titulo"),
-         QStringLiteral("Nao_Transferir_para_Banco"), QStringLiteral("Data_Envio_Cartorio"), QStringLiteral("Data_Protesto")},
-        {Value(empresa), Value(especie), Value(terceiro), cobranca, Value(numero), Value(parcela),
-         Value(ctx.text(QStringLiteral("serie_documento")).trimmed()), Value(ctx.whole(QStringLiteral("numero_documento"))), emissao, vencimento,
-         Value(Status::Ativo), valorFinanceiro(valor), valorFinanceiro(valor - abatimento), valorFinanceiro(juros), valorFinanceiro(juros), valorFinanceiro(multa), valorFinanceiro(multa),
-         valorFinanceiro(abatimento), Value(ctx.text(QStringLiteral("numero_bancario")).trimmed()), Value(contaEmpresa), Value(conta),
-         dateTimeValue(agora), Value(usuario), idOuNulo(ctx, QStringLiteral("id_troca")),
-         Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()), Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
+    n.status = Status::Ativo;
+    n.numeroBancario = ctx.text(QStringLiteral("numero_bancario")).trimmed();
+    const qint64 titulo = gravarNovoTitulo(
+        ctx, n, agora,
+        {QStringLiteral("ID_Troca"), QStringLiteral("Nao_Transferir_para_Banco"), QStringLiteral("Data_Envio_Cartorio"), QStringLiteral("Data_Protesto")},
+        {idOuNulo(ctx, QStringLiteral("id_troca")), Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
          dataOuNula(ctx, QStringLiteral("data_envio_cartorio")), dataOuNula(ctx, QStringLiteral("data_protesto"))});
-    gravarMovimento(ctx, empresa, kTit_Inclusao, kTit_Item_Inclusao, usuario, agora, contaEmpresa, conta,
-                    inteiroOuZero(columnValue(t, "ID_Titulo")), {valor, {}, valor, {}, {}, {}});
+    gravarMovimento(ctx, empresa, kTit_Inclusao, kTit_Item_Inclusao, n.usuario, agora, n.contaEmpresa, n.conta, titulo, {n.valor, {}, n.valor, {}, {}, {}});
 }
 
 void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
@@ -315,14 +347,114 @@ void cancelarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
                     {{}, t.saldo, t.saldo, t.jurosSaldo, t.multaSaldo, {}});
 }
 
+// The movement windows reach the title command with their own menus; the register with its own.
+const QString kMenuTitulos = QStringLiteral("FI_Titulo");
+const QString kMenusMovimento[] = {QStringLiteral("Baixa_Manual_de_Titulos"), QStringLiteral("Tesouraria_Movimentao")};
+const QString kSemHabilitacao = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
+
+bool holdsAnyMenu(CommandContext &ctx, std::initializer_list<QString> menus)
+{
+    if (!ctx.hasSession())
+        return true; // the server's own call
+    for (const QString &menu : menus)
+        if (holdsMenu(ctx.db(), ctx.user(), ctx.company(), menu))
+            return true;
+    return false;
+}
+
+// A title brought into an open movement (id_movimento) by the line of its kind: status 4 until the
+// movement is finalised, on a line of the title's account (a debit for 13 and 20, else a credit)
+// linked to it; an issued cheque (20) keeps the account it is drawn on. The window's checks are
+// repeated, since the title has no other way in.
+void incluirTituloNoMovimento(CommandContext &ctx, qint64 empresa, qint64 movimento, const QDateTime &agora)
+{
+    NovoTitulo n;
+    n.empresa = empresa;
+    n.usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
+    if (!holdsAnyMenu(ctx, {kMenusMovimento[0], kMenusMovimento[1]}))
+        ctx.refuse(kSemHabilitacao);
+    const Row m = ctx.companyRow(QStringLiteral("FI_Movimento"), {QStringLiteral("ID_Movimento")}, {Value(movimento)},
+                                 {QStringLiteral("ID_Status_Movimento"), QStringLiteral("ID_Tipo_Movimento")},
+                                 QStringLiteral("Movimento %1 não encontrado nesta empresa.").arg(movimento));
+    if (inteiroOuZero(m[0]) != vx::domain::Status_Movimento::Nao_Finalizado)
+        ctx.refuse(QStringLiteral("Movimento já Finalizado, Alterações não Permitidas"));
+    if (ctx.whole(QStringLiteral("id_tipo_movimento")) != inteiroOuZero(m[1]))
+        ctx.refuseValue(QStringLiteral("id_tipo_movimento"));
+    const qint64 kind = ctx.whole(QStringLiteral("id_tipo_movimento_item"));
+    n.especie = vx::domain::Especie_Incluida_pelo_Tipo(int(kind));
+    if (n.especie == 0)
+        ctx.refuseValue(QStringLiteral("id_tipo_movimento_item"));
+    if (ctx.whole(QStringLiteral("id_especie_titulo")) != n.especie)
+        ctx.refuseValue(QStringLiteral("id_especie_titulo"));
+    // The status comes twice; the last one is what the title takes, and only 4 is written here.
+    if (const QString status = ctx.root().lastChildElement(QStringLiteral("id_status_titulo")).text().trimmed();
+        status != QString::number(Status::Em_Movimento))
+        ctx.refuse(QStringLiteral("Valor inválido em \"id_status_titulo\": \"%1\".").arg(status));
+    n.numero = digitos(ctx, QStringLiteral("fi_numero_titulo"), 8);
+    n.parcela = digitos(ctx, QStringLiteral("fi_parcela_titulo"), 2);
+    n.terceiro = ctx.whole(QStringLiteral("id_terceiro"));
+    n.cobranca = idOuNulo(ctx, QStringLiteral("id_terceiro_cobranca"));
+    n.contaEmpresa = ctx.whole(QStringLiteral("id_empresa_conta"));
+    n.conta = ctx.whole(QStringLiteral("id_conta"));
+    n.emissao = dataOuNula(ctx, QStringLiteral("data_emissao"));
+    n.vencimento = dataOuNula(ctx, QStringLiteral("data_vencimento"));
+    n.valor = ctx.decimal(QStringLiteral("titulo_valor"));
+    if (n.terceiro <= 0 || n.emissao.isNull() || n.vencimento.isNull() || n.valor.round(2).sign() <= 0
+        || ctx.text(QStringLiteral("numero_documento")).trimmed().isEmpty()
+        || (n.especie == vx::domain::Especie_Titulo::Duplicata_de_Terceiros && n.cobranca.isNull()))
+        ctx.refuse(QStringLiteral("Obrigatório o Preenchimento de Todos os Campos para Inclusão de um Lançamento!"));
+    if (n.contaEmpresa != empresa || !contaExiste(ctx, n.contaEmpresa, n.conta))
+        ctx.refuse(QStringLiteral("Conta %1 não cadastrada nesta empresa.").arg(n.conta));
+    // The account an issued cheque is drawn on: one of the company's banks, cash or investments.
+    Value chequeEmpresa, chequeConta;
+    if (kind == vx::domain::Tipo_Movimento_Item::Cheques_Emitidos) {
+        const qint64 ce = ctx.whole(QStringLiteral("id_empresa_conta_debito_credito"));
+        const qint64 cc = ctx.whole(QStringLiteral("id_conta_debito_credito"));
+        if (ce != empresa || cc <= 0
+            || !ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ? AND ID_Conta_Grupo IN (2, 5, 6, 7)"),
+                           {Value(ce), Value(cc)}))
+            ctx.refuse(QStringLiteral("Obrigatório Informar os Dados da Conta do Cheque Emitido"));
+        chequeEmpresa = Value(ce);
+        chequeConta = Value(cc);
+    }
+    if (dia(n.emissao) > agora.date())
+        ctx.refuse(QStringLiteral("A Data de Emissão não pode ser posterior a data atual!!!"));
+    if (tituloExiste(ctx, n))
+        ctx.refuse(QStringLiteral("Título já Existente no Financeiro!"));
+    n.status = Status::Em_Movimento;
+    const qint64 titulo = gravarNovoTitulo(ctx, n, agora,
+                                           {QStringLiteral("Nao_Transferir_para_Banco"), QStringLiteral("ID_Empresa_Conta_Debito_Credito"),
+                                            QStringLiteral("ID_Conta_Debito_Credito")},
+                                           {Value(QStringLiteral("N")), chequeEmpresa, chequeConta});
+    const qint64 linha = proximaLinhaDoMovimento(ctx, movimento);
+    const bool debito = vx::domain::Inclusao_de_Titulo_a_Debito(int(kind));
+    ctx.insert(QStringLiteral("FI_Movimento_Item"),
+               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
+                QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
+               {Value(movimento), Value(linha), Value(kind), Value(n.contaEmpresa), Value(n.conta), valorFinanceiro(debito ? Decimal() : n.valor),
+                valorFinanceiro(debito ? n.valor : Decimal())});
+    ctx.insert(QStringLiteral("FI_Movimento_Item_Titulo"),
+               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Titulo"),
+                QStringLiteral("Titulo_Valor_Pago"), QStringLiteral("Juros_Valor_Pago"), QStringLiteral("Multa_Valor_Pago"),
+                QStringLiteral("Abatimento_Valor")},
+               {Value(movimento), Value(linha), Value(titulo), valorFinanceiro(n.valor), valorFinanceiro(Decimal()), valorFinanceiro(Decimal()),
+                valorFinanceiro(Decimal())});
+}
+
 // "update_fi_titulo": by id_tipo_movimento, 1 includes a title in status 1, 2 alters it, 5
-// cancels it (status 2); each with its finalised movement of that type, today.
+// cancels it (status 2); each with its finalised movement of that type, today. With
+// id_movimento the title is brought into that open movement instead.
 QString updateFiTitulo(CommandContext &ctx)
 {
-    // Titles included from inside a treasury movement name it; this register sends none.
-    if (ctx.optionalWhole(QStringLiteral("id_movimento")).value_or(0) != 0)
-        ctx.refuseValue(QStringLiteral("id_movimento"));
     const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
+    if (const qint64 movimento = ctx.optionalWhole(QStringLiteral("id_movimento")).value_or(0); movimento != 0) {
+        if (movimento < 0)
+            ctx.refuseValue(QStringLiteral("id_movimento"));
+        ctx.transaction([&] { incluirTituloNoMovimento(ctx, empresa, movimento, ctx.serverNow()); });
+        return ctx.acknowledged();
+    }
+    if (!holdsAnyMenu(ctx, {kMenuTitulos}))
+        ctx.refuse(kSemHabilitacao);
     const qint64 tipo = ctx.whole(QStringLiteral("id_tipo_movimento"));
     if (tipo != kTit_Inclusao && tipo != kTit_Alteracao && tipo != kTit_Cancelamento)
         ctx.refuseValue(QStringLiteral("id_tipo_movimento"));

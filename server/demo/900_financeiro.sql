@@ -198,3 +198,72 @@ VALUES (90011, 1, 4, 1, 2, 0, 450.00), (90012, 1, 4, 1, 2, 0, 1000.00), (90012, 
 INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
                                       Abatimento_Valor)
 VALUES (90011, 1, 90026, 450.00, 0, 0, 0), (90012, 1, 90027, 1000.00, 0, 0, 0), (90012, 2, 90028, 1000.00, 0, 0, 0);
+
+-- Titles brought into a movement: the demo user's open write-off 90013 settles Forjaria Alfa's
+-- 00009030/01 (600,00) against its cheque 00009031/01, included in the movement (status 4 until
+-- it is finalised), so "Cheques à Receber" lists it and "Finalizar" shows.
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
+VALUES (90029, 1, 1, 1, 1, '00009030', '01', '1', 9030, '2026-11-20 00:00:00', '2026-12-20 00:00:00', 1, 600.00, 600.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-20 10:00:00', 1, 'Venda de retalhos', 'N'),
+       (90030, 1, 2, 1, 1, '00009031', '01', '', 9031, '2026-12-17 00:00:00', '2027-01-17 00:00:00', 4, 600.00, 600.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-12-17 09:10:00', 1, 'Cheque da Forjaria Alfa', 'N');
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90013, 1, 4, '2026-12-17 09:00:00', 1, 'Recebimento em cheque da Forjaria Alfa', 1, '2026-12-17 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90013, 1, 4, 1, 2, 0, 600.00), (90013, 2, 22, 1, 2, 600.00, 0);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90013, 1, 90029, 600.00, 0, 0, 0), (90013, 2, 90030, 600.00, 0, 0, 0);
+
+-- The movement report and consults: the finalised treasury movement 90014 wrote off
+-- 00009040/01, remitted 00009041/01 to the Banco do Brasil, included the credit notice
+-- 00009042/01, paid both items of funding request 90001 and paid two sundry expenses (one
+-- without cost centre, which the report leaves out); 90015 moved cash only; 90016 has no lines.
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
+VALUES (90031, 1, 1, 1, 1, '00009040', '01', '1', 9040, '2026-11-05 00:00:00', '2026-12-05 00:00:00', 3, 300.00, 0,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-05 10:00:00', 1, 'Venda de tiras', 'N'),
+       (90032, 1, 1, 1, 1, '00009041', '01', '1', 9041, '2026-11-06 00:00:00', '2027-01-06 00:00:00', 1, 500.00, 500.00,
+        0, 0, 0, 0, 0, '00000190041', 1, 8, '2026-11-06 10:00:00', 1, 'Remetido ao Banco do Brasil', 'N'),
+       (90033, 1, 4, 1, NULL, '00009042', '01', '1', 9042, '2026-12-08 00:00:00', '2026-12-08 00:00:00', 1, 120.00, 120.00,
+        0, 0, 0, 0, 0, '', 1, 3, '2026-12-08 09:00:00', 1, 'Aviso de crédito de rendimentos', 'N');
+
+INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, Data_Inclusao, ID_Resp_Inclusao,
+                                  Data_Assinatura, ID_Resp_Assinatura, Data_Previsao, Descr_Geral_SV, Valor_Total_Solicitado,
+                                  Valor_Total_Aprovado, Valor_Total_Pago)
+VALUES (90001, 1, 5, '2026-12-01 08:00:00', 1, '2026-12-02 09:00:00', 1, '2026-12-08 00:00:00', 'Viagem à Usina Norte', 900.00, 800.00, 800.00);
+
+INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item, ID_Conta, Valor_Solicitado,
+                                       Valor_Aprovado, Valor_Pago, ID_Status_Sol_Verba_Item)
+VALUES (1, 90001, 1, 'Passagens', 4, 600.00, 500.00, 500.00, 1), (1, 90001, 2, 'Hospedagem', 4, 300.00, 300.00, 300.00, 1);
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90014, 1, 6, '2026-12-08 14:00:00', 1, 'Tesouraria do dia', 2, '2026-12-08 00:00:00', 'N'),
+       (90015, 1, 6, '2026-12-09 10:00:00', 1, 'Caixa do dia', 2, '2026-12-09 00:00:00', 'S'),
+       (90016, 1, 6, '2026-12-10 10:00:00', 1, 'Sem lançamentos', 2, '2026-12-10 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90014, 1, 4, 1, 2, 300.00, 0), (90014, 2, 7, 1, 8, 0, 500.00), (90014, 3, 13, 1, 3, 0, 120.00), (90014, 4, 17, 1, 4, 800.00, 0),
+       (90014, 5, 24, 1, 4, 0, 480.00), (90015, 1, 23, 1, 4, 250.00, 0), (90015, 2, 23, 1, 1, 0, 250.00);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90014, 1, 90031, 300.00, 0, 0, 0), (90014, 2, 90032, 500.00, 0, 0, 0), (90014, 3, 90033, 120.00, 0, 0, 0);
+
+INSERT INTO FI_Movimento_Item_SV (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, SV_Valor_Pago) VALUES (90014, 4, 90001, 800.00);
+
+INSERT INTO FI_Movimento_Item_SV_Item (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, SV_Item_Valor_Pago)
+VALUES (90014, 4, 90001, 1, 500.00), (90014, 4, 90001, 2, 300.00);
+
+INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detalhe, Historico, Valor_do_Credito, Valor_do_Debito, ID_Centro_Custo)
+VALUES (90014, 5, 1, 'Manutenção da ponte rolante', 0, 300.00, 102), (90014, 5, 2, 'Tarifas diversas', 0, 180.00, NULL);

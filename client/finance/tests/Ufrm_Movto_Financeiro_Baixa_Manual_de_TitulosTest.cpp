@@ -10,6 +10,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -199,10 +200,13 @@ TEST_F(Baixa_Manual, Finalise_AsksTheFingerprintAndTheQuestion_SendsTheCommand_A
     EXPECT_TRUE(enviados("finalizar_movimento_financeiro").isEmpty());
 
     session.server.exec(QStringLiteral("UPDATE FI_Parametro SET Verificacao_Impressao_Digital = 'N';"));
-    messages.expect(Confirmation, QStringLiteral("Deseja Realmente Finalizar o Movimento?"), vx::Answer::Yes)
-        .expect(Information, vx::WindowRegistry::notAvailableText());
+    messages.expect(Confirmation, QStringLiteral("Deseja Realmente Finalizar o Movimento?"), vx::Answer::Yes);
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &p) {
+        EXPECT_EQ(p.model().page(0).text(QStringLiteral("qrlMovimento")), QStringLiteral("Relatório do Movimento: 7")) << "the finalised movement's report";
+    });
     click(w->btnFinalizar);
     messages.verify();
+    modals.verify();
     EXPECT_EQ(enviados("finalizar_movimento_financeiro"),
               QStringList{QStringLiteral("<finalizar_movimento_financeiro><id_movimento>7</id_movimento><id_empresa>1</id_empresa>"
                                          "</finalizar_movimento_financeiro>")});
@@ -237,10 +241,16 @@ TEST_F(Baixa_Manual, Cancel_AsksTheReason_SendsItEscaped_AndTheServerReopensTheT
     EXPECT_TRUE(enviados("cancelar_movimento_financeiro").isEmpty());
 
     messages.expect(Confirmation, QStringLiteral("Deseja Realmente Cancelar o Movimento?"), vx::Answer::Yes)
-        .expectInput(QStringLiteral("Informe o Motivo :"), QStringLiteral(" A&B "))
-        .expect(Information, vx::WindowRegistry::notAvailableText());
+        .expectInput(QStringLiteral("Informe o Motivo :"), QStringLiteral(" A&B "));
+    Modals relatorio;
+    relatorio.expect<vx::report::ReportPreview>("ReportPreview", [this](vx::report::ReportPreview &p) {
+        EXPECT_EQ(p.model().page(0).text(QStringLiteral("qrlMovimento")),
+                  QStringLiteral("Relatório do Movimento: ") + servidor(QStringLiteral("SELECT ID_Movimento_Cancelamento FROM FI_Movimento WHERE ID_Movimento = 8")))
+            << "the reversal's report";
+    });
     click(w->btnCancelar_Movimento);
     messages.verify();
+    relatorio.verify();
     EXPECT_EQ(enviados("cancelar_movimento_financeiro"),
               QStringList{QStringLiteral("<cancelar_movimento_financeiro><id_movimento>8</id_movimento><id_resp_cancelamento>1</id_resp_cancelamento>"
                                          "<motivo_cancelamento>A&amp;B</motivo_cancelamento></cancelar_movimento_financeiro>")});

@@ -133,6 +133,33 @@ TEST_F(Titulos_Incluidos, Include_TheTitleCommandHasNoDeclarationAndItsStatusTwi
     EXPECT_TRUE(c.endsWith(QStringLiteral("<id_status_titulo>4</id_status_titulo></update_fi_titulo>"))) << c.toStdString();
 }
 
+TEST_F(Titulos_Incluidos, Include_TheServerWritesTheTitleInStatus4WithItsLine_TheListReloads)
+{
+    auto w = abrirModo(7, 13);
+    preencher(*w);
+    click(w->btnIncluir);
+    EXPECT_EQ(servidor(QStringLiteral("SELECT T.ID_Status_Titulo || '|' || I.ID_Movimento_Item || '|' || I.ID_Tipo_Movimento_Item || '|'"
+                                      " || CAST(I.Valor_Debito * 100 AS INTEGER) || '|' || CAST(I.Valor_Credito * 100 AS INTEGER)"
+                                      " FROM FI_Titulo T JOIN FI_Movimento_Item_Titulo X ON X.ID_Titulo = T.ID_Titulo JOIN FI_Movimento_Item I"
+                                      " ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item"
+                                      " WHERE X.ID_Movimento = 7 AND T.FI_Numero_Titulo = '00000123'")),
+              QStringLiteral("4|4|13|15050|0"));
+    EXPECT_EQ(w->cdsLancamentos.recordCount(), 3);
+    EXPECT_EQ(w->lbTotal_Lancado->text(), QStringLiteral("Total Lançado: 275,50"));
+    EXPECT_TRUE(w->edtTitulo->text().isEmpty()) << "the inputs are cleared";
+
+    // An issued cheque drawn on an account the server does not offer: its refusal is shown and
+    // the inputs stay.
+    auto c = abrirModo(7, 20);
+    preencher(*c, 3);
+    c->ID_Conta_Debito_Credito = 9;
+    messages.expect(Information, QStringLiteral("Obrigatório Informar os Dados da Conta do Cheque Emitido"));
+    click(c->btnIncluir);
+    messages.verify();
+    EXPECT_EQ(c->edtTitulo->text(), QStringLiteral("00000123"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Especie_Titulo = 6")), QStringLiteral("0"));
+}
+
 TEST_F(Titulos_Incluidos, IncludeChecks_EachRefusalInItsOrder)
 {
     struct Caso {

@@ -20,9 +20,11 @@ void rightsRows_Finance(AreaRights &rows)
         std::vector<RightRule> &r = rows.writes;
         r = {
             // Financial titles: the register reads them and sends every inclusion, alteration
-            // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86).
+            // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86);
+            // the movement windows bring new titles into an open movement with it. The handler
+            // admits each variant only for its own menus.
             never("FI_Titulo"),
-            command("SFI", "update_fi_titulo", "FI_Titulo"),
+            commandAny("SFI", "update_fi_titulo", {menu("FI_Titulo"), menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
             never("SnapShot_FI_Titulo"),
             // Movement lines and batch items: written by the server's commands only.
             never("FI_Movimento_Item"),
@@ -43,6 +45,9 @@ void rightsRows_Finance(AreaRights &rows)
             never("FI_Movimento_Item_SV_Item"),
             never("FI_Movimento_Item_Detalhe"),
         };
+        // The movement's codes: each written by its register, opened by its menu item.
+        for (const char *codigos : {"FI_Status_Movimento", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item"})
+            r.push_back(table(codigos, codigos));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
@@ -50,8 +55,7 @@ void rightsRows_Finance(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
-                                 "FI_Conta_Grupo", "FI_Conta", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item",
-                                 "FI_Status_Movimento", "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
+                                 "FI_Conta_Grupo", "FI_Conta", "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // The commands of the read-only list.

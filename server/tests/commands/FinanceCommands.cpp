@@ -146,6 +146,43 @@ namespace {
     "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago,"  \
     " Multa_Valor_Pago, Abatimento_Valor) VALUES (76, 1, 12, -1000, 0, 0, 0);"
 
+// Titles brought into Ana's open write-off 71 beside FI_MOVIMENTOS_FX: the species and kinds of
+// line that do it; the credit notice 16 (00000400/01, 100,00) came in on line 3.
+#define MV_INCLUIDOS_FX                                                                                                      \
+    FI_MOVIMENTOS_FX                                                                                                         \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (2, 'Cheques'), (3, 'Duplicatas de Terceiros')," \
+    " (4, 'Avisos de Crédito'), (8, 'Avisos de Débito');"                                                                   \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (2, 'Terceiros'),"        \
+    " (14, 'Aviso de Débito'), (20, 'Cheques Emitidos'), (22, 'Cheques Recebidos');"                                         \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo, Numero_Documento," \
+    " Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, ID_Empresa_Conta, ID_Conta) VALUES"       \
+    " (16, 1, 4, 7, '00000400', '01', 400, '2024-03-05 00:00:00', '2024-03-05 00:00:00', 4, 100, 100, 1, 3);"              \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito," \
+    " Valor_Debito) VALUES (71, 3, 13, 1, 3, 0, 100);"                                                                        \
+    "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago,"  \
+    " Multa_Valor_Pago, Abatimento_Valor) VALUES (71, 3, 16, 100, 0, 0, 0);"
+// The movement windows' "update_fi_titulo" (no declaration, the status twice): title number/01 of
+// third party 7 worth 150,50 on a line of `kind` in movement 71, with the issued cheque's account.
+#define MV_TITULO_INCLUIR(movimento, kind, especie, numero, conta, emissao, conta_cheque, status)                             \
+    "<update_fi_titulo><id_movimento>" movimento "</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>4</id_tipo_movimento>" \
+    "<fi_numero_titulo>" numero "</fi_numero_titulo><fi_parcela_titulo>01</fi_parcela_titulo>"                               \
+    "<data_inclusao>05/03/2024 10:15:00</data_inclusao><id_especie_titulo>" especie "</id_especie_titulo>"                    \
+    "<id_status_titulo>4</id_status_titulo><id_empresa_conta>1</id_empresa_conta><id_conta>" conta "</id_conta>"              \
+    "<id_resp_inclusao>2</id_resp_inclusao><id_terceiro>7</id_terceiro><id_terceiro_cobranca>7</id_terceiro_cobranca>"        \
+    "<serie_documento></serie_documento><numero_documento>" numero "</numero_documento><data_emissao>" emissao "</data_emissao>" \
+    "<data_vencimento>05/04/2024</data_vencimento><observacao_titulo>Incluído</observacao_titulo>"                           \
+    "<id_tipo_movimento_item>" kind "</id_tipo_movimento_item><titulo_valor>150,5</titulo_valor><titulo_saldo>150,5</titulo_saldo>" \
+    "<id_empresa_conta_debito_credito>1</id_empresa_conta_debito_credito><id_conta_debito_credito>" conta_cheque              \
+    "</id_conta_debito_credito><id_status_titulo>" status "</id_status_titulo></update_fi_titulo>"
+// The title of that number: its status and species, its line (number, kind, account, credit and
+// debit in cents), what its link holds and the issued cheque's account.
+#define MV_INCLUIDO(numero)                                                                                                  \
+    "SELECT T.ID_Status_Titulo, T.ID_Especie_Titulo, I.ID_Movimento_Item, I.ID_Tipo_Movimento_Item, I.ID_Conta,"           \
+    " CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER), CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)," \
+    " T.ID_Conta_Debito_Credito FROM FI_Titulo T JOIN FI_Movimento_Item_Titulo X ON X.ID_Titulo = T.ID_Titulo"              \
+    " JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item"            \
+    " WHERE T.FI_Numero_Titulo = '" numero "'"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -209,8 +246,34 @@ const CommandRow FinanceRows[] = {
      FI_TITULO_ESTADO("T.ID_Titulo = 14"), "1|50000|50000|0|0|~|~|~|~|~|1"},
     {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>0</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>4</id_tipo_movimento></update_fi_titulo>",
      FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"4\".")},
-    {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento></update_fi_titulo>",
-     FI_RECUSA("Valor inválido em \"id_movimento\": \"70\".")},
+    {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento>"
+     "<id_resp_inclusao>2</id_resp_inclusao></update_fi_titulo>",
+     FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"1\".")},
+    // ---- The movement variant: the title in status 4 with its line (a debit for 13 and 20, a
+    // credit for 22, 14 and 2) and link, the issued cheque's account; its refusals write nothing.
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "00000300", "3", "05/03/2024", "0", "4"), FI_OK, MV_INCLUIDO("00000300"),
+     "4|4|4|13|3|0|15050|15050|~"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "22", "2", "00000301", "2", "05/03/2024", "0", "4"), FI_OK, MV_INCLUIDO("00000301"),
+     "4|2|4|22|2|15050|0|15050|~"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "20", "6", "00000302", "3", "05/03/2024", "8", "4"), FI_OK, MV_INCLUIDO("00000302"),
+     "4|6|4|20|3|0|15050|15050|8"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "20", "6", "00000302", "3", "05/03/2024", "1", "4"),
+     FI_RECUSA("Obrigatório Informar os Dados da Conta do Cheque Emitido"), "SELECT COUNT(*) FROM FI_Titulo", "7"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("73", "13", "4", "00000300", "3", "05/03/2024", "0", "4"),
+     FI_RECUSA("Movimento já Finalizado, Alterações não Permitidas"), "SELECT COUNT(*) FROM FI_Movimento_Item WHERE ID_Movimento = 73", "2"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "400", "3", "05/03/2024", "0", "4"),
+     FI_RECUSA("Título já Existente no Financeiro!"), "SELECT COUNT(*) FROM FI_Movimento_Item WHERE ID_Movimento = 71", "3"},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "1", "00000300", "3", "05/03/2024", "0", "4"),
+     FI_RECUSA("Valor inválido em \"id_especie_titulo\": \"1\".")},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "00000300", "3", "05/03/2024", "0", "1"),
+     FI_RECUSA("Valor inválido em \"id_status_titulo\": \"1\".")},
+    {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "00000300", "3", "05/03/2099", "0", "4"),
+     FI_RECUSA("A Data de Emissão não pode ser posterior a data atual!!!"), "SELECT COUNT(*) FROM FI_Titulo", "7"},
+    // Taking the line out takes the title it brought in; finalising turns it into an open title.
+    {"SFI", MV_INCLUIDOS_FX,
+     "<excluir_movimento_financeiro><id_movimento>71</id_movimento><item><id_movimento_item>3</id_movimento_item>"
+     "<titulo><id_titulo>16</id_titulo></titulo></item></excluir_movimento_financeiro>",
+     "", "SELECT COUNT(*) FROM FI_Titulo WHERE ID_Titulo = 16 UNION ALL SELECT COUNT(*) FROM FI_Movimento_Item WHERE ID_Movimento = 71", "0;2"},
     // ---- The movement commands: a new write-off movement and lines for an open one, their
     // refusals, removing lines, posting (balances, statuses, funding requests, reactivation) and
     // the reversal of a finalised movement.

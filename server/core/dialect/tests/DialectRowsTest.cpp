@@ -182,6 +182,9 @@ std::vector<Row> table()
          "Select Right('00000' + Convert(varchar, ID_Lote), 6), Right('00000' + Convert(varchar, Qtde), 6) From CE_Lote "
          "Where ID_Empresa = 1 Order By ID_Lote",
          {{"000123", "000012"}, {"000124", "000005"}, {"234567", Null}}, true},
+        {"ZeroPaddingWithRight_OfATrimmedText_AfterAConcatenation",
+         "Select RTrim(Serie_Lote) + '/' + Right('000' + RTrim(Serie_Lote), 3) From CE_Lote Where ID_Empresa = 1 Order By ID_Lote",
+         {{"A/00A"}, {"A/00A"}, {"B/00B"}}, true},
         {"DayNamedAsItsColumn_TheQualifiedColumnStillOrders",
          "Select Day(A.Data_Entrada) As Data_Entrada, IsNull(Right('0' + Convert(varchar, A.Qtde), 2), ''), RTrim(A.Descricao) "
          "From CE_Lote A Where A.ID_Empresa = 1 Order By A.Data_Entrada, A.ID_Lote",

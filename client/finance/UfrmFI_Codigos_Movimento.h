@@ -1,0 +1,21 @@
+#pragma once
+// The registers of a movement's codes: its statuses, types and kinds of line, whose ids the
+// movement windows rely on. Each code is typed on a new row and kept once saved; a new row whose
+// code exists is refused with the register's own message before it is sent.
+
+#include "client/stock/UfrmCE_Cadastro_Codigo.h"
+
+class TfrmFI_Status_Movimento : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Status_Movimento(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Tipo_Movimento : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Tipo_Movimento(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Tipo_Movimento_Item : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Tipo_Movimento_Item(QWidget *owner = nullptr);
+};
