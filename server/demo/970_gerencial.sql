@@ -217,3 +217,11 @@ VALUES (1, 1, 4951, 1, 'A', 4951, 'Venda', '2026-11-10 14:00:00', 2.350, 0, 0, 4
 INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, Custo_Unit_Processo,
                                             Custo_Unit_Processo_Transporte)
 VALUES (1, 1, 97004, 2, 12400, 85.0000, 0);
+-- For the lot report's process detail, 97004/2 also shows a production receipt (13700, cut on
+-- Tesoura 1) and the remittance of the coil to Decapagem Ômega (invoice 1/13700, 15,00 a tonne
+-- of freight), as an earlier processing kept them; processing the month again leaves only the
+-- outside process above.
+INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, ID_Ordem_Producao_Receb,
+                                            NF_Remessa_Serie, NF_Remessa_Numero, Custo_Unit_Processo, Custo_Unit_Processo_Transporte)
+VALUES (1, 1, 97004, 2, 12401, 13700, NULL, NULL, 40.0000, 0),
+       (1, 1, 97004, 2, 12400, NULL, '1', 13700, 0, 15.0000);

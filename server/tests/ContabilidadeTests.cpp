@@ -205,7 +205,7 @@ TEST_P(ContabilidadeDemoTest, ManualEntries_HandSentRowsAndCommands_KeepTheEntry
 
 // The demo's billing costs of 11/2026 are those its processing writes: processing the month
 // again for the head office leaves the same rows, of both operation types, with the outside
-// process of the decaped coil.
+// process of the decaped coil (the demo's other process rows of that item are an earlier run's).
 TEST_P(ContabilidadeDemoTest, BillingCosts_AreWhatTheMonthsProcessingWrites)
 {
     const QString custos = QStringLiteral(
@@ -219,7 +219,11 @@ TEST_P(ContabilidadeDemoTest, BillingCosts_AreWhatTheMonthsProcessingWrites)
         "SELECT ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, ID_Ordem_Producao_Receb, NF_Remessa_Serie, "
         "NF_Remessa_Numero, ID_Recebimento, ID_Recebimento_Item, CAST(ROUND(Custo_Unit_Processo * 10000) AS INTEGER), "
         "CAST(ROUND(Custo_Unit_Processo_Transporte * 10000) AS INTEGER) FROM CU_Mensal_Faturamento_Processo");
-    const QStringList antes = rows(custos), processosAntes = rows(processos);
+    // The processing writes the outside processes only: the demo's production receipt and
+    // remittance rows go.
+    const QStringList antes = rows(custos),
+                      processosAntes = rows(processos + QStringLiteral(" WHERE ID_Ordem_Producao_Receb IS NULL AND NF_Remessa_Numero IS NULL"));
+    EXPECT_EQ(rows(processos).size(), 3);
     const QString sessao = user(90, QStringLiteral("custos"), 1, {QStringLiteral("CU_Processar_Mensal_Faturamento")});
     EXPECT_EQ(command(sessao, QStringLiteral("SCT"),
                       QStringLiteral("<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>N</todas_as_filiais>"
