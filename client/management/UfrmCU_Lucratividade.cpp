@@ -25,11 +25,6 @@ namespace {
 const QString kVenda = QStringLiteral("Venda");
 const QString kServicos = QStringLiteral("Venda de Serviços de Beneficiamento");
 
-// The seven unit costs, in the reports' column order.
-const char *const kCustos[] = {"Custo_Unit_Aquisicao",  "Custo_Unit_Processos_Externos", "Custo_Unit_Processos_Internos",
-                               "Custo_Unit_Embalagem",  "Custo_Unit_Transporte",         "Custo_Unit_Comissao_Vendas",
-                               "Custo_Unit_Outras_Despesas"};
-
 // Fills the check list from the select's description (first column) and identifier (second),
 // every line ticked.
 void Preencher_Lista(vx::ClientDataSet &ds, vx::ParallelListBox *lista)
@@ -41,7 +36,11 @@ void Preencher_Lista(vx::ClientDataSet &ds, vx::ParallelListBox *lista)
 }
 
 // The ticked identifiers joined with ",", in list order.
-QString Marcados(const vx::ParallelListBox *lista) { return lista->checkedHidden().join(QStringLiteral(",")); }
+QString Marcados(const vx::ParallelListBox *lista)
+{
+    // The identifiers came from the server's rows; written again as whole numbers all the same.
+    return vx::sqlNumberList(lista->checkedHidden().join(QStringLiteral(","))).value_or(QStringLiteral("0")).remove(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -167,10 +166,16 @@ QString TfrmCU_Lucratividade::Sentenca() const
                        " Inner Join PG_Terceiro T On T.ID_Terceiro = N.ID_Terceiro Inner Join PG_Empresa E On E.ID_Empresa = A.ID_Empresa"
                        " Inner Join CE_Lote L On L.ID_Empresa = A.ID_Empresa and L.Serie_Lote = A.Serie_Lote and L.ID_Lote = A.ID_Lote"
                        " Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto");
-    QString somas;
-    for (const char *custo : kCustos)
-        somas += QStringLiteral(", Sum(IsNull(A.%1, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as %1").arg(QLatin1String(custo));
-    somas += QStringLiteral(", Sum(IsNull(I.Valor_Item_Fat, 0) - IsNull(I.ICMS_Valor_Item_Fat, 0)) as Valor_Unit_Liquido_Venda");
+    // The seven costs times the quantity and the net sale, summed under the unit-cost names.
+    const QString somas = QStringLiteral(
+        ", Sum(IsNull(A.Custo_Unit_Aquisicao, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Aquisicao"
+        ", Sum(IsNull(A.Custo_Unit_Processos_Externos, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Processos_Externos"
+        ", Sum(IsNull(A.Custo_Unit_Processos_Internos, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Processos_Internos"
+        ", Sum(IsNull(A.Custo_Unit_Embalagem, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Embalagem"
+        ", Sum(IsNull(A.Custo_Unit_Transporte, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Transporte"
+        ", Sum(IsNull(A.Custo_Unit_Comissao_Vendas, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Comissao_Vendas"
+        ", Sum(IsNull(A.Custo_Unit_Outras_Despesas, 0) * IsNull(A.Quantidade_Item_Fat, 0)) as Custo_Unit_Outras_Despesas"
+        ", Sum(IsNull(I.Valor_Item_Fat, 0) - IsNull(I.ICMS_Valor_Item_Fat, 0)) as Valor_Unit_Liquido_Venda");
     switch (variante_) {
     case Variante::Cliente:
         // The whole last day counts, as in the other two reports.
@@ -197,14 +202,16 @@ QString TfrmCU_Lucratividade::Sentenca() const
     case Variante::Lote:
         break;
     }
-    QString unitarios;
-    for (const char *custo : kCustos)
-        unitarios += QStringLiteral(", IsNull(A.%1, 0) as %1").arg(QLatin1String(custo));
     return QStringLiteral("Select Right('000000' + Cast(A.ID_Nota_Fiscal as varchar(10)), 6) + '/' + "
                           "Right('00' + Cast(A.ID_Nota_Fiscal_Item as varchar(10)), 2) as Nota_Fiscal, "
                           "RTrim(IsNull(I.Serie_Lote_Item_Fat, '')) + Right('000000' + Cast(I.ID_Lote_Item_Fat as varchar(10)), 6) as Numero_do_Lote, "
-                          "A.ID_Empresa, E.Nome_Fantasia_Empresa, A.ID_Serie, A.ID_Nota_Fiscal, A.ID_Nota_Fiscal_Item, A.Tipo_de_Operacao")
-           + unitarios
+                          "A.ID_Empresa, E.Nome_Fantasia_Empresa, A.ID_Serie, A.ID_Nota_Fiscal, A.ID_Nota_Fiscal_Item, A.Tipo_de_Operacao, "
+                          "IsNull(A.Custo_Unit_Aquisicao, 0) as Custo_Unit_Aquisicao, "
+                          "IsNull(A.Custo_Unit_Processos_Externos, 0) as Custo_Unit_Processos_Externos, "
+                          "IsNull(A.Custo_Unit_Processos_Internos, 0) as Custo_Unit_Processos_Internos, "
+                          "IsNull(A.Custo_Unit_Embalagem, 0) as Custo_Unit_Embalagem, IsNull(A.Custo_Unit_Transporte, 0) as Custo_Unit_Transporte, "
+                          "IsNull(A.Custo_Unit_Comissao_Vendas, 0) as Custo_Unit_Comissao_Vendas, "
+                          "IsNull(A.Custo_Unit_Outras_Despesas, 0) as Custo_Unit_Outras_Despesas")
            + QStringLiteral(", IsNull(A.Quantidade_Item_Fat, 0) as Quantidade_Item_Fat, T.ID_Terceiro, T.Nome_Fantasia, "
                             "I.Serie_Lote_Item_Fat as Serie_Lote, I.ID_Lote_Item_Fat as ID_Lote, IL.Descricao_Lote, "
                             "IsNull((IsNull(I.Valor_Item_Fat, 0) - IsNull(I.ICMS_Valor_Item_Fat, 0)) / NullIf(A.Quantidade_Item_Fat, 0), 0) "

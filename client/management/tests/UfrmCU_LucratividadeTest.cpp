@@ -6,6 +6,7 @@
 #include "client/management/UfrmCU_Lucratividade.h"
 #include "client/management/UrptCU_Lucratividade.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/format/Decimal.h"
 #include "platform/report/PageModel.h"
@@ -224,3 +225,29 @@ TEST_F(Lucratividade, NoRow_TheMessageAndNoPreview)
     click(w->btnImprimir);
     messages.verify();
 }
+
+TEST_F(Lucratividade, TheCustomerPick_FiltersTheInvoicesCustomer_AndASearchWithoutChoiceClearsIt)
+{
+    JanelaSubstituta busca(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = janela<TfrmCU_Lucratividade_Cliente>();
+    Modals modals;
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) {
+        EXPECT_EQ(b.property("Vetor_ID_Tipo_Terceiro").toList(), QVariantList({2, 3, 4, 1}));
+        EXPECT_FALSE(b.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+        b.setProperty("ID_Terceiro_Selecionado", 501);
+        b.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("BETA LTDA"));
+        accept(b);
+    });
+    click(w.get(), "Button1");
+    modals.verify();
+    EXPECT_EQ(w->ID_Terceiro_Filtro, 501);
+    EXPECT_EQ(w->edtTerceiro->text(), "BETA LTDA");
+    EXPECT_EQ(imprimir(*w).page(0).texts("qrdbNome_Fantasia"), QStringList({"BETA"}));
+
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) { reject(b); });
+    click(w.get(), "Button1");
+    modals.verify();
+    EXPECT_EQ(w->ID_Terceiro_Filtro, 0);
+    EXPECT_TRUE(w->edtTerceiro->text().isEmpty());
+}
+
