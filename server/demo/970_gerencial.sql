@@ -45,7 +45,9 @@ VALUES (97001, 1, 'A', 97001, '2026-10-06 08:00:00'), (97002, 1, 'A', 97002, '20
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, Pedido_Compra_Cliente,
                        ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao, ID_Origem_Compra)
-VALUES (97001, 1, 1, 1, 1, 1, '2026-07-01 09:00:00', 1, 6501, 1, 1, 'PROG-2026', 9, 1, 'S', 1);
+VALUES (97001, 1, 1, 1, 1, 1, '2026-07-01 09:00:00', 1, 6501, 1, 1, 'PROG-2026', 9, 1, 'S', 1),
+       -- Metalúrgica Alfa's processing services of November, invoiced (the monthly costs at the end).
+       (97002, 1, 3002, 3002, 1, 1, '2026-11-02 09:00:00', 1, 1, 1, 1, 'BENEF-1126', 10, 6, 'S', 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, Codigo_Material_no_Cliente,
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV, Qtde_Total_Atendida_Item_PV,
@@ -169,3 +171,57 @@ INSERT INTO CU_Mensal (ID_Empresa, Ano, Mes, Qtde_Total_Produzida, Qtde_Total_Ve
 VALUES (1, 2026, 10, 100.000, 90.000, 20.000, 1000.00, 4500.00), (1, 2026, 11, 120.000, 110.000, 25.000, 1250.00, 5500.00);
 INSERT INTO CU_Mensal_Centro_Custo (ID_Empresa, Ano, Mes, ID_Centro_Custo, Qtde_Total_Produzida_CC, Custo_Total_Centro_Custo)
 VALUES (1, 2026, 10, 201, 60.000, 30000.00), (1, 2026, 10, 202, 40.000, 20000.00), (1, 2026, 11, 201, 120.000, 57600.00);
+
+-- November 2026 priced for the profitability reports: invoice 97004 of Metalúrgica Alfa (3002)
+-- sells 3 t of coil A097021 (3.200,00 a tonne) and bills the processing of 4 t of A013604, the
+-- customer's coil decaped outside under purchase order 13600, on the processing-services order
+-- 97002 (1,5 % commission). The billing-cost rows below are those the processing of 11/2026 for
+-- the head office alone writes, so the reports print at once.
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Numero_Lote_Fornecedor,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote,
+                     ID_Origem_Compra, Custo_Unitario_Aquisicao)
+VALUES (1, 'A', 97021, 4, 'A097021 BOBINA SAE 1008 2,00 X 1200,00', 1, 3001, 'US-97021', 97021, '2026-11-05 00:00:00', 2.0, 1200, 0,
+        '2026-11-06 08:00:00', 1, 3200.0000);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, Codigo_Material_no_Cliente,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV, Qtde_Total_Atendida_Item_PV,
+                            Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV, ID_Status_Pedido_Item, Faturamento_por_Pecas,
+                            Percentual_Comissao_Venda)
+VALUES (97002, 1, 1, 4, 'DECAPAGEM BOBINA SAE 1008 1,50 X 1200', 'MA-DEC-150', 4.000, 'TON', 300.00, 1200.00, 4.000, 0, 0, 0, 3, 'N', 1.50);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Condicao_Pagamento,
+                            ID_Representante, Data_Emissao_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete,
+                            Custo_Frete_NF_Fat)
+VALUES (1, 97004, 1, 3002, 3, 1, 1, '2026-11-26 15:30:00', 2, '2026-11-26 15:30:00', 1, 1, 350.00);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat, Serie_Lote_Item_Fat,
+                                 ID_Lote_Item_Fat, ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Item_Fat, Quantidade_Item_Fat,
+                                 Valor_Item_Fat, ICMS_Valor_Item_Fat)
+VALUES (1, 97004, 1, 1, 4, 'A', 97021, NULL, NULL, 'BOBINA SAE 1008 2,00 X 1200,00', 3.000, 15600.00, 2808.00),
+       (1, 97004, 2, 1, 4, 'A', 13604, 97002, 1, 'DECAPAGEM BOBINA SAE 1008 1,50 X 1200', 4.000, 1200.00, 0);
+
+-- The processing of 11/2026 (head office): 57.600,00 over 120 t internal, 1.250,00 over 25 t
+-- packing, 5.500,00 over 110 t other expenses; 350,00 of freight over 97004's 7 t; 97004/2 takes
+-- 1.200,00 x 1,5 % over 4 t of commission and purchase order 13600's 85,00 a tonne outside.
+INSERT INTO CU_Mensal_Faturamento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote, Tipo_de_Operacao,
+                                   Data_Emissao_NF_Fat, Quantidade_Item_Fat, Custo_Unit_Aquisicao, Custo_Unit_Processos_Externos,
+                                   Custo_Unit_Processos_Internos, Custo_Unit_Embalagem, Custo_Unit_Transporte, Custo_Unit_Outras_Despesas,
+                                   Custo_Unit_Comissao_Vendas)
+VALUES (1, 1, 4951, 1, 'A', 4951, 'Venda', '2026-11-10 14:00:00', 2.350, 0, 0, 480.0000, 50.0000, 0, 50.0000, 0),
+       (1, 1, 4951, 2, 'A', 4952, 'Venda', '2026-11-10 14:00:00', 6.100, 0, 0, 480.0000, 50.0000, 0, 50.0000, 0),
+       (1, 1, 8781, 1, 'A', 8781, 'Venda', '2026-11-25 00:00:00', 2.500, 0, 0, 480.0000, 50.0000, 0, 50.0000, 0),
+       (1, 1, 8781, 2, 'A', 8782, 'Venda', '2026-11-25 00:00:00', 3.000, 0, 0, 480.0000, 50.0000, 0, 50.0000, 0),
+       (1, 1, 97004, 1, 'A', 97021, 'Venda', '2026-11-26 15:30:00', 3.000, 3200.0000, 0, 480.0000, 50.0000, 50.0000, 50.0000, 0),
+       (1, 1, 97004, 2, 'A', 13604, 'Venda de Serviços de Beneficiamento', '2026-11-26 15:30:00', 4.000, 0, 85.0000, 480.0000, 50.0000,
+        50.0000, 50.0000, 4.5000);
+INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, Custo_Unit_Processo,
+                                            Custo_Unit_Processo_Transporte)
+VALUES (1, 1, 97004, 2, 12400, 85.0000, 0);
+-- For the lot report's process detail, 97004/2 also shows a production receipt (13700, cut on
+-- Tesoura 1) and the remittance of the coil to Decapagem Ômega (invoice 1/13700, 15,00 a tonne
+-- of freight), as an earlier processing kept them; processing the month again leaves only the
+-- outside process above.
+INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, ID_Ordem_Producao_Receb,
+                                            NF_Remessa_Serie, NF_Remessa_Numero, Custo_Unit_Processo, Custo_Unit_Processo_Transporte)
+VALUES (1, 1, 97004, 2, 12401, 13700, NULL, NULL, 40.0000, 0),
+       (1, 1, 97004, 2, 12400, NULL, '1', 13700, 0, 15.0000);

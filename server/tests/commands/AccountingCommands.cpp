@@ -150,6 +150,82 @@ const char *const kEncerramentoCheck =
     "<total_de_creditos>" creditos "</total_de_creditos></dados_do_balancete>"
 #define BALANCETE_RESPOSTA(linhas) "<processar_balancete_patrimonial>" linhas "</processar_balancete_patrimonial>"
 
+
+// The monthly billing costs of May 2024 (company 1, group 9 with company 2; 3 available, of
+// another group, without May). Company 1's May: 100 t produced, 80 sold, 20 packed, packing
+// 1.000,00, other expenses 4.000,00, centres 30.000,00 + 20.000,00. Invoice 1/100 (31/05 15:00,
+// freight cost 600,00 over 12 t): item 1, 10 t of lot A/1 (3.000,00 a tonne) for 50.000,00 on
+// order 10 at 2 % commission, and item 2, 2 t of lot A/2 (made by production order 5, whose
+// outside process 2 has purchase order 40 at 120,5 received as 70/1) on the processing-services
+// order 11. 1/101 is cancelled, 1/102 of June. Company 2's May has no values at all (every
+// divisor 0): its 1/103 keeps the lot's cost alone. The rows of an earlier run of 1/100 (an item
+// 9 gone since, with its process row) and of June are there.
+#define CU_FATURAMENTO                                                                                                         \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo, Empresa_Disponivel) VALUES (1, 'Matriz', 9, 'S'),"   \
+    " (2, 'Filial', 9, 'S'), (3, 'Outra', 7, 'S');"                                                                            \
+    "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', '2024-01-01');"       \
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A'), (2, 'A');"                                           \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Custo_Unitario_Aquisicao) VALUES (1, 'A', 1, 3000), (1, 'A', 2, 2500.12345),"  \
+    " (2, 'A', 3, 1800);"                                                                                                      \
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, Descricao_CC) VALUES (201, 'CORTE'), (202, 'BENEFICIAMENTO');"            \
+    "INSERT INTO CU_Mensal (ID_Empresa, Ano, Mes, Qtde_Total_Produzida, Qtde_Total_Vendida, Qtde_Total_Embalagem, Custo_Total_Embalagem," \
+    " Custo_Total_Outras_Despesas) VALUES (1, 2024, 5, 100, 80, 20, 1000, 4000), (2, 2024, 5, 0, 0, 0, 0, 0);"               \
+    "INSERT INTO CU_Mensal_Centro_Custo (ID_Empresa, Ano, Mes, ID_Centro_Custo, Qtde_Total_Produzida_CC, Custo_Total_Centro_Custo)"   \
+    " VALUES (1, 2024, 5, 201, 60, 30000), (1, 2024, 5, 202, 40, 20000), (1, 2024, 4, 201, 10, 99999);"                       \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"     \
+    " (1, 'Venda Normal', 'S'), (6, 'Serviços de Beneficiamento', 'S');"                                                      \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (10, 1, 1), (11, 1, 6);"                \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Percentual_Comissao_Venda) VALUES"        \
+    " (10, 1, 1, 2), (11, 1, 1, NULL);"                                                                                       \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat, Custo_Frete_NF_Fat)" \
+    " VALUES (1, 100, 1, 3, '2024-05-31 15:00:00', 600), (1, 101, 1, 5, '2024-05-10 10:00:00', 0),"                            \
+    " (1, 102, 1, 3, '2024-06-01 08:00:00', 0), (1, 103, 2, 3, '2024-05-02 08:00:00', NULL);"                                 \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat, ID_Lote_Item_Fat," \
+    " ID_Pedido_Venda, ID_Pedido_Venda_Item, Quantidade_Item_Fat, Valor_Item_Fat) VALUES"                                     \
+    " (1, 100, 1, 1, 'A', 1, 10, 1, 10, 50000), (1, 100, 2, 1, 'A', 2, 11, 1, 2, 3000), (1, 101, 1, 1, 'A', 1, 10, 1, 1, 5000)," \
+    " (1, 102, 1, 1, 'A', 1, 10, 1, 1, 5000), (1, 103, 1, 2, 'A', 3, NULL, NULL, 5, 9000);"                                   \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa) VALUES (5, 1);"                                            \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno) VALUES"  \
+    " (5, 1, 1, 'S'), (5, 2, 1, 'N');"                                                                                        \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"                \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho) VALUES (1, 1, 5, 1, 1, 'A', 2);" \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Ordem_Producao, ID_OrdProd_Processo) VALUES (40, 1, 5, 2);"       \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Preco_Pedido) VALUES (40, 1, 120.5);"               \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item) VALUES (70, 1, 40, 1);" \
+    "INSERT INTO CU_Mensal_Faturamento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote,"       \
+    " Data_Emissao_NF_Fat, Custo_Unit_Aquisicao) VALUES (1, 1, 100, 1, 'A', 1, '2024-05-31 15:00:00', 1),"                    \
+    " (1, 1, 100, 9, 'A', 1, '2024-05-31 15:00:00', 1), (1, 1, 102, 1, 'A', 1, '2024-06-01 08:00:00', 1);"                    \
+    "INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Custo_Unit_Processo)" \
+    " VALUES (1, 1, 100, 9, 7);"
+
+#define CU_PROCESSAR(filiais, empresas, inicial, final_)                                                                      \
+    "<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>" filiais "</todas_as_filiais>"          \
+    "<todas_as_empresas>" empresas "</todas_as_empresas><data_inicial>" inicial "</data_inicial><data_final>" final_         \
+    "</data_final></processar_custo_mensal_faturamento>"
+#define CU_MAIO(filiais, empresas) CU_PROCESSAR(filiais, empresas, "01/05/2024", "31/05/2024")
+// The billing-cost rows: invoice, item, lot, type, tonnes in kg and the seven unit costs in
+// ten-thousandths, in key order.
+#define CU_CUSTOS                                                                                                              \
+    "SELECT ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote, Tipo_de_Operacao,"                          \
+    " CAST(ROUND(Quantidade_Item_Fat * 1000) AS INTEGER), CAST(ROUND(Custo_Unit_Aquisicao * 10000) AS INTEGER),"                            \
+    " CAST(ROUND(Custo_Unit_Processos_Externos * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Processos_Internos * 10000) AS INTEGER),"         \
+    " CAST(ROUND(Custo_Unit_Embalagem * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Transporte * 10000) AS INTEGER),"                         \
+    " CAST(ROUND(Custo_Unit_Outras_Despesas * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Comissao_Vendas * 10000) AS INTEGER)"               \
+    " FROM CU_Mensal_Faturamento ORDER BY ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item"
+#define CU_PROCESSOS                                                                                                           \
+    "SELECT ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recebimento, ID_Recebimento_Item,"                            \
+    " CAST(ROUND(Custo_Unit_Processo * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Processo_Transporte * 10000) AS INTEGER)"                  \
+    " FROM CU_Mensal_Faturamento_Processo ORDER BY ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item"
+#define CU_RECUSA(texto)                                                                                                       \
+    "<processar_custo_mensal_faturamento><mensagem_rejeicao>" texto "</mensagem_rejeicao></processar_custo_mensal_faturamento>"
+// 1/100 item 1: 3.000 a tonne, 50.000 / 100 t internal, 1.000 / 20 packing, 600 / 12 transport,
+// 4.000 / 80 other, 50.000 x 2 % / 10 commission. Item 2: its lot's 2.500,1235 (half-up), the
+// outside process's 120,5, no commission.
+#define CU_ITENS_100                                                                                                           \
+    "1|100|1|A|1|Venda|10000|30000000|0|5000000|500000|500000|500000|1000000;"                                               \
+    "1|100|2|A|2|Venda de Serviços de Beneficiamento|2000|25001235|1205000|5000000|500000|500000|500000|0"
+#define CU_JUNHO "1|102|1|A|1|~|~|10000|~|~|~|~|~|~"
+
 const CommandRow AccountingRows[] = {
     // ---- Manual entries: finalising posts one entry per line; reopening and cancelling remove them
     {"SCT", LANCTO_MANUAL("1", "100.00"), FINALIZAR_42,
@@ -373,6 +449,28 @@ const CommandRow AccountingRows[] = {
 #undef NOVEMBRO
 #undef BAL
 #undef BALANCETE_RESPOSTA
+
+    // ---- The monthly billing costs: the month's invoices priced again, the earlier rows replaced
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "N"), "", CU_CUSTOS, CU_ITENS_100 ";" CU_JUNHO},
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "N"), "", CU_PROCESSOS, "1|100|2|70|1|1205000|0"},
+    {"SCT", CU_FATURAMENTO, CU_MAIO("S", "N"), "", CU_CUSTOS,
+     CU_ITENS_100 ";" CU_JUNHO ";2|103|1|A|3|Venda|5000|18000000|0|0|0|0|0|0"},
+    // A covered company without its month refuses the run, and nothing changes.
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "S"), CU_RECUSA("Custos Mensais de 05/2024 não cadastrados para a empresa 3."), CU_CUSTOS,
+     "1|100|1|A|1|~|~|10000|~|~|~|~|~|~;1|100|9|A|1|~|~|10000|~|~|~|~|~|~;" CU_JUNHO},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "01/05/2024", "01/05/2024"),
+     CU_RECUSA("A Data Final deve ser Maior do que a Data Inicial"), CU_PROCESSOS, "1|100|9|~|~|70000|~"},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "15/05/2024", "10/05/2025"),
+     CU_RECUSA("O Processamento Deve ser Realizado Dentro de um Único Mês")},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "", "31/05/2024"), CU_RECUSA("Obrigatório informar a Data Inicial")},
+#undef CU_JUNHO
+#undef CU_ITENS_100
+#undef CU_RECUSA
+#undef CU_PROCESSOS
+#undef CU_CUSTOS
+#undef CU_MAIO
+#undef CU_PROCESSAR
+#undef CU_FATURAMENTO
 #undef TOTALIZACAO
 #undef TOTALIZAR
 #undef ENCERRAMENTO

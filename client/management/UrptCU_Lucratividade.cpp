@@ -1,0 +1,513 @@
+#include "client/management/UrptCU_Lucratividade.h"
+
+#include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/system/Clock.h"
+#include "platform/widgets/Modal.h"
+
+
+using namespace vx::report;
+using vx::Decimal;
+
+namespace Lucratividade {
+
+namespace {
+
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+const QString kQuantidade = QStringLiteral("#,###,0.000");
+const QString kDinheiro = QStringLiteral("#,####,###,##0.00");
+const QString kPercentual = QStringLiteral("0.00");
+const QString kLiquido = QStringLiteral("Valor_Unit_Liquido_Venda");
+
+// The seven costs in the column order, with their captions.
+const struct {
+    const char *campo, *titulo;
+} kCustos[] = {
+    {"Custo_Unit_Aquisicao", "Custo Aquisição"},         {"Custo_Unit_Processos_Externos", "Custos Proc. Externos"},
+    {"Custo_Unit_Processos_Internos", "Custos Proc. Internos"}, {"Custo_Unit_Embalagem", "Custo Embalagem"},
+    {"Custo_Unit_Transporte", "Custo Transporte"},         {"Custo_Unit_Comissao_Vendas", "Custo Comissões"},
+    {"Custo_Unit_Outras_Despesas", "Outras Despesas"},
+};
+
+QString campo(const char *c) { return QString::fromLatin1(c); }
+
+// The row's total cost.
+Decimal custo(const ReportContext &c)
+{
+    Decimal soma;
+    for (const auto &k : kCustos)
+        soma += c.decimal(campo(k.campo));
+    return soma;
+}
+
+// The total cost of a scope's sums ("<prefix><field>").
+Decimal custoDe(const ReportContext &c, const QString &prefixo)
+{
+    Decimal soma;
+    for (const auto &k : kCustos)
+        soma += c.total(prefixo + campo(k.campo));
+    return soma;
+}
+
+QVariant valor(const Decimal &d) { return QVariant::fromValue(d); }
+
+// A group header's caption and, beside it, the field it names ("Empresa:" and the trade name).
+void rotuloCampo(Band &b, double y, const QString &rotulo, double larguraRotulo, const QString &campo)
+{
+    b.addText(QStringLiteral("qrl") + campo + QStringLiteral("_Rotulo"), {0, y, larguraRotulo, 4}, rotulo).setBold(true);
+    b.addField(QStringLiteral("qrdb") + campo, {larguraRotulo, y, 120, 4}, campo).setBold(true);
+}
+
+TextItem &numero(Band &b, const QString &nome, double x, double largura, const QString &formato)
+{
+    return b.addText(nome, {x, 0.5, largura, 4}).setAlignment(kDireita).setDisplayFormat(formato);
+}
+
+// Column layout of the summed reports: quantity, net sale, the seven costs, margin %, margin.
+struct Colunas {
+    double x0;
+    static constexpr double Qtde = 18, Valor = 22, Custo = 20, Perc = 14;
+    double x(int coluna) const // 0 quantity, 1 net sale, 2..8 costs, 9 margin %, 10 margin
+    {
+        if (coluna == 0)
+            return x0;
+        if (coluna == 1)
+            return x0 + Qtde;
+        if (coluna <= 8)
+            return x0 + Qtde + Valor + (coluna - 2) * Custo;
+        if (coluna == 9)
+            return x0 + Qtde + Valor + 7 * Custo;
+        return x0 + Qtde + Valor + 7 * Custo + Perc;
+    }
+};
+
+void titulos(Band &b, const Colunas &c, double y, const QString &liquido)
+{
+    const auto titulo = [&](const QString &nome, int coluna, double largura, const QString &texto) {
+        b.addText(nome, {c.x(coluna), y, largura, 7}, texto).setAlignment(Qt::AlignRight | Qt::AlignBottom).setWordWrap(true).setBold(true);
+    };
+    titulo(QStringLiteral("qrlTitulo_Qtde"), 0, Colunas::Qtde, QStringLiteral("Qtd. Líq."));
+    titulo(QStringLiteral("qrlTitulo_Liquido"), 1, Colunas::Valor, liquido);
+    int i = 2;
+    for (const auto &k : kCustos)
+        titulo(QStringLiteral("qrlTitulo_") + campo(k.campo), i++, Colunas::Custo, QString::fromUtf8(k.titulo));
+    titulo(QStringLiteral("qrlTitulo_Margem_Perc"), 9, Colunas::Perc, QStringLiteral("Margem %"));
+    titulo(QStringLiteral("qrlTitulo_Margem"), 10, Colunas::Valor, QStringLiteral("Margem"));
+}
+
+// The sums of one scope: quantity, net sale, the costs and the margin value.
+void somas(Report &r, const QString &prefixo, TotalScope escopo, Group *grupo)
+{
+    r.addSum(prefixo + QStringLiteral("Quantidade_Item_Fat"), QStringLiteral("Quantidade_Item_Fat"), escopo, grupo);
+    r.addSum(prefixo + kLiquido, kLiquido, escopo, grupo);
+    for (const auto &k : kCustos)
+        r.addSum(prefixo + campo(k.campo), campo(k.campo), escopo, grupo);
+}
+
+// A line of a scope's sums, its margin % given.
+void linhaDeTotais(Band &b, const Colunas &c, const QString &prefixo, Expression percentual)
+{
+    numero(b, prefixo + QStringLiteral("qrlQtde"), c.x(0), Colunas::Qtde, kQuantidade).setTotal(prefixo + QStringLiteral("Quantidade_Item_Fat"));
+    numero(b, prefixo + QStringLiteral("qrlLiquido"), c.x(1), Colunas::Valor, kDinheiro).setTotal(prefixo + kLiquido);
+    int i = 2;
+    for (const auto &k : kCustos)
+        numero(b, prefixo + QStringLiteral("qrl") + campo(k.campo), c.x(i++), Colunas::Custo, kDinheiro).setTotal(prefixo + campo(k.campo));
+    numero(b, prefixo + QStringLiteral("qrlMargem_Perc"), c.x(9), Colunas::Perc, kPercentual).setExpression(std::move(percentual));
+    numero(b, prefixo + QStringLiteral("qrlMargem"), c.x(10), Colunas::Valor, kDinheiro).setExpression([prefixo](const ReportContext &x) {
+        return valor(x.total(prefixo + kLiquido) - custoDe(x, prefixo));
+    });
+}
+
+// The detail of the summed reports: the row's values, margin % and margin value.
+void linhaDeValores(Band &b, const Colunas &c, const QString &percentualFormato)
+{
+    numero(b, QStringLiteral("qrdbQuantidade_Item_Fat"), c.x(0), Colunas::Qtde, kQuantidade).setField(QStringLiteral("Quantidade_Item_Fat"));
+    numero(b, QStringLiteral("qrdbValor_Unit_Liquido_Venda"), c.x(1), Colunas::Valor, kDinheiro).setField(kLiquido);
+    int i = 2;
+    for (const auto &k : kCustos)
+        numero(b, QStringLiteral("qrdb") + campo(k.campo), c.x(i++), Colunas::Custo, kDinheiro).setField(campo(k.campo));
+    numero(b, QStringLiteral("qrlMargem_Perc"), c.x(9), Colunas::Perc, percentualFormato).setExpression([](const ReportContext &x) {
+        return Margem_Percentual(x.text(QStringLiteral("Tipo_de_Operacao")), x.decimal(kLiquido), custo(x));
+    });
+    numero(b, QStringLiteral("qrlMargem"), c.x(10), Colunas::Valor, kDinheiro).setExpression([](const ReportContext &x) {
+        return valor(x.decimal(kLiquido) - custo(x));
+    });
+}
+
+// The two-way margin of a scope's sums, the type being the current row's.
+Expression duasVias(const QString &prefixo)
+{
+    return [prefixo](const ReportContext &x) {
+        return Margem_Percentual(x.text(QStringLiteral("Tipo_de_Operacao")), x.total(prefixo + kLiquido), custoDe(x, prefixo));
+    };
+}
+
+Expression sobreCusto(const QString &prefixo)
+{
+    return [prefixo](const ReportContext &x) { return Margem_sobre_Custo(x.total(prefixo + kLiquido), custoDe(x, prefixo)); };
+}
+
+} // namespace
+
+QVariant Margem_Percentual(const QString &Tipo_de_Operacao, const Decimal &Liquido, const Decimal &Custo)
+{
+    const Decimal cem(100);
+    if (Tipo_de_Operacao.trimmed() == QLatin1String("Venda")) {
+        if (Custo.isZero())
+            return {};
+        return valor((Liquido - Custo) * cem / Custo);
+    }
+    if (Liquido.isZero())
+        return {};
+    return valor(cem - Custo * cem / Liquido);
+}
+
+QVariant Margem_sobre_Custo(const Decimal &Liquido, const Decimal &Custo) { return Margem_Percentual(QStringLiteral("Venda"), Liquido, Custo); }
+
+} // namespace Lucratividade
+
+// ---- The family
+
+TrptCU_Lucratividade::TrptCU_Lucratividade(QWidget *owner, const QString &Titulo, const QString &Cabecalho)
+    : owner_(owner), rows_(cdsCUrpt_Mensal_Faturamento), titulo_(Titulo), cabecalho_(Cabecalho)
+{
+}
+
+Report &TrptCU_Lucratividade::Montar()
+{
+    Report &r = qrptCU_Lucratividade;
+    if (montado_)
+        return r;
+    montado_ = true;
+    r.setTitle(titulo_);
+    r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
+    QFont fonte = r.defaultFont();
+    fonte.setPointSizeF(6.5);
+    r.setDefaultFont(fonte);
+    r.setSource(&rows_);
+    const double largura = r.pageSetup().printableRect().width();
+
+    Band &cabecalho = r.pageHeader();
+    cabecalho.setHeight(14);
+    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 0, largura, 4}, frmMain->Nome_Empresa_Atual).setBold(true);
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 4, largura, 5}, cabecalho_).setFontSize(11).setBold(true);
+    cabecalho.addText(QStringLiteral("qrlPeriodo"), {0, 9.5, largura, 4}, Periodo);
+
+    Band &rodape = r.pageFooter();
+    rodape.setHeight(6);
+    rodape.addHorizontalLine(QStringLiteral("qrlLinha_Rodape"), 0, 0.5, largura);
+    rodape.addText(QStringLiteral("qrlData_Hora"), {0, 1.5, 40, 4}, vx::now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    rodape.addText(QStringLiteral("qrlResponsavel"), {45, 1.5, 120, 4},
+                   QStringLiteral("Responsável Impressão: ") + Retornar_Descricao_Entidade(frmMain->Entidade_Atual));
+    rodape.addText(QStringLiteral("qrlPagina"), {largura - 40, 1.5, 40, 4}).setPageNumber(QStringLiteral("Página : %1")).setAlignment(Qt::AlignRight);
+
+    Montar_Bandas(r, largura);
+    return r;
+}
+
+void TrptCU_Lucratividade::Visualizar()
+{
+    ReportPreview janela(Montar().layout(), owner_);
+    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    vx::showModal(janela);
+}
+
+// ---- Per customer
+
+TrptCU_Lucratividade_Cliente::TrptCU_Lucratividade_Cliente(QWidget *owner)
+    : TrptCU_Lucratividade(owner, QStringLiteral("Relatório de Lucratividade por Cliente"),
+                           QStringLiteral("Relatório de Lucratividade por Cliente (Custos)"))
+{
+}
+
+void TrptCU_Lucratividade_Cliente::Montar_Bandas(Report &r, double largura)
+{
+    namespace L = Lucratividade;
+    const L::Colunas c{48};
+    Group &tipo = r.addGroup(QStringLiteral("grpTipo_de_Operacao"));
+    tipo.setKeyField(QStringLiteral("Tipo_de_Operacao"));
+    tipo.header().setHeight(6);
+    L::rotuloCampo(tipo.header(), 1, QStringLiteral("Tipo de Operação:"), 30, QStringLiteral("Tipo_de_Operacao"));
+    Group &empresa = r.addGroup(QStringLiteral("grpEmpresa"));
+    empresa.setKeyField(QStringLiteral("ID_Empresa"));
+    Band &eh = empresa.header();
+    eh.setHeight(13);
+    L::rotuloCampo(eh, 1, QStringLiteral("Empresa:"), 20, QStringLiteral("Nome_Fantasia_Empresa"));
+    eh.addText(QStringLiteral("qrlCliente"), {0, 8, 46, 4}, QStringLiteral("Cliente")).setBold(true);
+    L::titulos(eh, c, 5.5, QStringLiteral("Valor Líquido Venda"));
+
+    Band &detalhe = r.detail();
+    detalhe.setHeight(5);
+    detalhe.addField(QStringLiteral("qrdbNome_Fantasia"), {0, 0.5, 46, 4}, QStringLiteral("Nome_Fantasia"));
+    L::linhaDeValores(detalhe, c, QStringLiteral("#,##0.00"));
+
+    L::somas(r, QStringLiteral("tipo_"), TotalScope::Group, &tipo);
+    L::somas(r, QStringLiteral("empresa_"), TotalScope::Group, &empresa);
+    L::somas(r, QStringLiteral("geral_"), TotalScope::Report, nullptr);
+    const auto rodape = [&](Band &b, const QString &nome, const QString &texto, const QString &prefixo, Expression percentual) {
+        b.setHeight(6);
+        b.addHorizontalLine(nome + QStringLiteral("_Linha"), c.x(0), 0.2, largura - c.x(0));
+        b.addText(nome, {0, 0.5, 46, 4}, texto).setBold(true);
+        L::linhaDeTotais(b, c, prefixo, std::move(percentual));
+    };
+    rodape(empresa.footer(), QStringLiteral("qrlTotal_Empresa"), QStringLiteral("TOTAL EMPRESA:"), QStringLiteral("empresa_"),
+           L::duasVias(QStringLiteral("empresa_")));
+    rodape(tipo.footer(), QStringLiteral("qrlTotal_Tipo"), QStringLiteral("TOTAL TIPO OPERAÇÃO:"), QStringLiteral("tipo_"),
+           L::duasVias(QStringLiteral("tipo_")));
+    rodape(r.summary(), QStringLiteral("qrlTotal_Geral"), QStringLiteral("TOTAL GERAL"), QStringLiteral("geral_"),
+           L::sobreCusto(QStringLiteral("geral_")));
+}
+
+// ---- Per customer material code
+
+TrptCU_Lucratividade_Cliente_Codigo_Material_Cliente::TrptCU_Lucratividade_Cliente_Codigo_Material_Cliente(QWidget *owner)
+    : TrptCU_Lucratividade(owner, QStringLiteral("Relatório de Lucratividade por Cliente e Código Material Cliente"),
+                           QStringLiteral("Relatório de Lucratividade por Cliente e Código Material no Cliente (Custos)"))
+{
+}
+
+void TrptCU_Lucratividade_Cliente_Codigo_Material_Cliente::Montar_Bandas(Report &r, double largura)
+{
+    namespace L = Lucratividade;
+    const L::Colunas c{62};
+    Group &empresa = r.addGroup(QStringLiteral("grpEmpresa_Tipo"));
+    empresa.setKey([](const ReportContext &x) {
+        return QVariant(x.text(QStringLiteral("ID_Empresa")) + QLatin1Char('|') + x.text(QStringLiteral("Tipo_de_Operacao")));
+    });
+    Band &eh = empresa.header();
+    eh.setHeight(10);
+    L::rotuloCampo(eh, 1, QStringLiteral("Empresa:"), 20, QStringLiteral("Nome_Fantasia_Empresa"));
+    L::rotuloCampo(eh, 5, QStringLiteral("Tipo de Operação:"), 30, QStringLiteral("Tipo_de_Operacao"));
+    Group &cliente = r.addGroup(QStringLiteral("grpCliente"));
+    cliente.setKeyField(QStringLiteral("ID_Terceiro"));
+    Band &ch = cliente.header();
+    ch.setHeight(13);
+    L::rotuloCampo(ch, 1, QStringLiteral("Cliente: "), 12, QStringLiteral("Nome_Fantasia"));
+    ch.addText(QStringLiteral("qrlCodigo_Material"), {0, 8, 22, 4}, QStringLiteral("Cod. Mat. Cliente")).setBold(true);
+    ch.addText(QStringLiteral("qrlDescricao"), {22, 8, 38, 4}, QStringLiteral("Descricao")).setBold(true);
+    L::titulos(ch, c, 5.5, QStringLiteral("Vlr Líq. Venda"));
+
+    Band &detalhe = r.detail();
+    detalhe.setHeight(5);
+    detalhe.addField(QStringLiteral("qrdbCodigo_Material_no_Cliente"), {0, 0.5, 22, 4}, QStringLiteral("Codigo_Material_no_Cliente"));
+    detalhe.addField(QStringLiteral("qrdbDescricao_Material_PV"), {22, 0.5, 38, 4}, QStringLiteral("Descricao_Material_PV"));
+    L::linhaDeValores(detalhe, c, L::kPercentual);
+
+    L::somas(r, QStringLiteral("cliente_"), TotalScope::Group, &cliente);
+    L::somas(r, QStringLiteral("empresa_"), TotalScope::Group, &empresa);
+    L::somas(r, QStringLiteral("geral_"), TotalScope::Report, nullptr);
+    Band &cf = cliente.footer();
+    cf.setHeight(6);
+    cf.addText(QStringLiteral("qrlTotal_Cliente"), {0, 0.5, 60, 4}).setBold(true).setExpression([](const ReportContext &x) {
+        return QVariant(QStringLiteral("TOTAL ") + x.text(QStringLiteral("Nome_Fantasia")).trimmed());
+    });
+    L::linhaDeTotais(cf, c, QStringLiteral("cliente_"), L::duasVias(QStringLiteral("cliente_")));
+    Band &ef = empresa.footer();
+    ef.setHeight(10);
+    ef.addHorizontalLine(QStringLiteral("qrlTotal_Empresa_Linha"), c.x(0), 0.2, largura - c.x(0));
+    ef.addText(QStringLiteral("qrlTotal_Empresa"), {0, 0.5, 60, 4}).setBold(true).setExpression([](const ReportContext &x) {
+        return QVariant(QStringLiteral("TOTAL Empresa: ") + x.text(QStringLiteral("Nome_Fantasia_Empresa")).trimmed());
+    });
+    ef.addText(QStringLiteral("qrlTotal_Tipo"), {0, 5, 60, 4}).setBold(true).setExpression([](const ReportContext &x) {
+        return QVariant(QStringLiteral("Tipo de Operação: ") + x.text(QStringLiteral("Tipo_de_Operacao")).trimmed());
+    });
+    L::linhaDeTotais(ef, c, QStringLiteral("empresa_"), L::sobreCusto(QStringLiteral("empresa_")));
+    Band &s = r.summary();
+    s.setHeight(6);
+    s.addText(QStringLiteral("qrlTotal_Geral"), {0, 0.5, 60, 4}, QStringLiteral("TOTAL GERAL")).setBold(true);
+    L::linhaDeTotais(s, c, QStringLiteral("geral_"), L::sobreCusto(QStringLiteral("geral_")));
+}
+
+// ---- Per invoice item and lot
+
+namespace {
+
+// Left edges of the lot report: invoice, lot, description, type, quantity, then for the net
+// sale and each cost a unit and a total column, margin % and margin value.
+struct ColunasLote {
+    static constexpr double Unit = 10, Total = 12, x0 = 81;
+    static double unitario(int i) { return x0 + i * (Unit + Total); }
+    static double total(int i) { return unitario(i) + Unit; }
+    static double percentual() { return x0 + 8 * (Unit + Total); }
+    static double margem() { return percentual() + 10; }
+};
+
+QString campoValor(int i) { return i == 0 ? Lucratividade::kLiquido : Lucratividade::campo(Lucratividade::kCustos[i - 1].campo); }
+
+Decimal totalDaLinha(const ReportContext &x, int i) { return x.decimal(QStringLiteral("Quantidade_Item_Fat")) * x.decimal(campoValor(i)); }
+
+} // namespace
+
+TrptCU_Lucratividade_Cliente_Lote::TrptCU_Lucratividade_Cliente_Lote(QWidget *owner)
+    : TrptCU_Lucratividade(owner, QStringLiteral("Relatório de Lucratividade por Cliente e Lote"),
+                           QStringLiteral("Relatório de Lucratividade por Cliente e Lote (Custos)")),
+      processos_(cdsCUMensal_Faturamento_por_Processo)
+{
+}
+
+void TrptCU_Lucratividade_Cliente_Lote::Abrir_Processos()
+{
+    const auto chave = [this](const char *c) { return vx::sqlNumber(cdsCUrpt_Mensal_Faturamento.fieldByName(QString::fromLatin1(c))->asInteger()); };
+    // The kind of each process row: a production receipt names its order's process, a
+    // remittance invoice is the exit to the processor, a goods receipt the process its
+    // purchase order serves.
+    const QString sql =
+        QStringLiteral(
+            "Select R.Descricao_Resu_Recurso, Case When P.ID_Ordem_Producao_Receb Is Not Null Then (Select TP.Descricao_Resumida_Processo "
+            "From PR_Ordem_Producao_Receb OR1, PR_Ordem_Producao_Processo OP, PR_Tipo_Processo TP Where OR1.ID_Ordem_Producao_Receb = "
+            "P.ID_Ordem_Producao_Receb and OP.ID_Ordem_Producao = OR1.ID_Ordem_Producao and OP.ID_Ordem_Producao_Proc = "
+            "OR1.ID_Ordem_Producao_Proc and TP.ID_Tipo_Processo = OP.ID_Tipo_Processo) When P.NF_Remessa_Numero Is Not Null Then "
+            "'Saída Beneficiamento' Else (Select TP.Descricao_Resumida_Processo From CO_Recebimento_Item RI, CO_Pedido C, "
+            "PR_Ordem_Producao_Processo OP, PR_Tipo_Processo TP Where RI.ID_Recebimento = P.ID_Recebimento and RI.ID_Recebimento_Item = "
+            "P.ID_Recebimento_Item and C.ID_Pedido_Compra = RI.ID_Pedido_Compra and OP.ID_Ordem_Producao = C.ID_Ordem_Producao and "
+            "OP.ID_Ordem_Producao_Proc = C.ID_OrdProd_Processo and TP.ID_Tipo_Processo = OP.ID_Tipo_Processo) End as Descr_Tipo_de_Processo, "
+            "Case When P.NF_Remessa_Numero Is Not Null Then (Select Max(T.Nome_Fantasia) From FA_Nota_Fiscal NR, PG_Terceiro T Where "
+            "Cast(NR.ID_Serie as varchar(3)) = P.NF_Remessa_Serie and NR.ID_Nota_Fiscal = P.NF_Remessa_Numero and T.ID_Terceiro = "
+            "NR.ID_Terceiro) Else (Select Max(T.Nome_Fantasia) From CO_Recebimento RC, PG_Terceiro T Where RC.ID_Recebimento = "
+            "P.ID_Recebimento and T.ID_Terceiro = RC.ID_Terceiro) End as Nome_Fantasia_Terceiro, IsNull(P.Custo_Unit_Processo, 0) as "
+            "Custo_Unit_Processo, IsNull(P.Custo_Unit_Processo_Transporte, 0) as Custo_Unit_Processo_Transporte, "
+            "IsNull(P.Custo_Unit_Processo, 0) * IsNull(A.Quantidade_Item_Fat, 0) as Custo_Total_Processo "
+            "From CU_Mensal_Faturamento_Processo P Inner Join CU_Mensal_Faturamento A On A.ID_Empresa = P.ID_Empresa and A.ID_Serie = "
+            "P.ID_Serie and A.ID_Nota_Fiscal = P.ID_Nota_Fiscal and A.ID_Nota_Fiscal_Item = P.ID_Nota_Fiscal_Item "
+            "Left Join PR_Recurso R On R.ID_Recurso = P.ID_Recurso Where P.ID_Empresa = ")
+        + chave("ID_Empresa") + QStringLiteral(" and P.ID_Serie = ") + chave("ID_Serie") + QStringLiteral(" and P.ID_Nota_Fiscal = ")
+        + chave("ID_Nota_Fiscal") + QStringLiteral(" and P.ID_Nota_Fiscal_Item = ") + chave("ID_Nota_Fiscal_Item")
+        + QStringLiteral(" and A.Serie_Lote = ") + vx::sqlText(cdsCUrpt_Mensal_Faturamento.fieldByName(QStringLiteral("Serie_Lote"))->asString())
+        + QStringLiteral(" and A.ID_Lote = ") + chave("ID_Lote") + QStringLiteral(" Order By P.ID_Mensal_Faturamento_Processo");
+    if (cdsCUMensal_Faturamento_por_Processo.connection())
+        Reabrir_Tabela(cdsCUMensal_Faturamento_por_Processo, sql);
+    else
+        Abrir_Tabela(cdsCUMensal_Faturamento_por_Processo, QStringLiteral("SCT"), QStringLiteral("dspCU_Mensal_Faturamento_Processo"), sql);
+}
+
+void TrptCU_Lucratividade_Cliente_Lote::Montar_Bandas(Report &r, double largura)
+{
+    namespace L = Lucratividade;
+    using C = ColunasLote;
+    Group &empresa = r.addGroup(QStringLiteral("grpEmpresa"));
+    empresa.setKeyField(QStringLiteral("ID_Empresa"));
+    empresa.header().setHeight(6);
+    L::rotuloCampo(empresa.header(), 1, QStringLiteral("Empresa:"), 20, QStringLiteral("Nome_Fantasia_Empresa"));
+    Group &cliente = r.addGroup(QStringLiteral("grpCliente"));
+    cliente.setKeyField(QStringLiteral("ID_Terceiro"));
+    Band &ch = cliente.header();
+    ch.setHeight(17);
+    L::rotuloCampo(ch, 1, QStringLiteral("Cliente: "), 12, QStringLiteral("Nome_Fantasia"));
+    const auto titulo = [&ch](const QString &nome, double x, double y, double w, const QString &texto, Qt::Alignment a = L::kDireita) {
+        ch.addText(nome, {x, y, w, 4}, texto).setBold(true).setAlignment(a).setWordWrap(true);
+    };
+    const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+    titulo(QStringLiteral("qrlNota_Fiscal"), 0, 12, 13, QStringLiteral("N.F."), esquerda);
+    titulo(QStringLiteral("qrlLote"), 13, 12, 12, QStringLiteral("Lote"), esquerda);
+    titulo(QStringLiteral("qrlDescricao"), 25, 12, 28, QStringLiteral("Descrição"), esquerda);
+    titulo(QStringLiteral("qrlOperacao"), 53, 12, 16, QStringLiteral("Operação"), esquerda);
+    titulo(QStringLiteral("qrlTitulo_Qtde"), 69, 12, 12, QStringLiteral("Qtd. Líq."));
+    for (int i = 0; i < 8; ++i) {
+        const QString nome = campoValor(i);
+        ch.addText(QStringLiteral("qrlTitulo_") + nome, {C::unitario(i), 5.5, C::Unit + C::Total, 6},
+                   i == 0 ? QStringLiteral("Valor Líquida Venda") : QString::fromUtf8(L::kCustos[i - 1].titulo))
+            .setBold(true).setAlignment(Qt::AlignHCenter | Qt::AlignBottom).setWordWrap(true);
+        titulo(QStringLiteral("qrlTitulo_Unitario_") + nome, C::unitario(i), 12, C::Unit, QStringLiteral("Unitário"));
+        titulo(QStringLiteral("qrlTitulo_Total_") + nome, C::total(i), 12, C::Total, QStringLiteral("Total"));
+    }
+    ch.addText(QStringLiteral("qrlTitulo_Margem"), {C::percentual(), 7.5, 24, 4}, QStringLiteral("Margem")).setBold(true).setAlignment(Qt::AlignHCenter);
+    titulo(QStringLiteral("qrlPercentual"), C::percentual(), 12, 10, QStringLiteral("Percentual"));
+    titulo(QStringLiteral("qrlValor"), C::margem(), 12, 14, QStringLiteral("Valor"));
+
+    Band &d = r.detail();
+    d.setHeight(5);
+    d.addField(QStringLiteral("qrdbNota_Fiscal"), {0, 0.5, 13, 4}, QStringLiteral("Nota_Fiscal"));
+    d.addField(QStringLiteral("qrdbNumero_do_Lote"), {13, 0.5, 12, 4}, QStringLiteral("Numero_do_Lote"));
+    d.addField(QStringLiteral("qrdbDescricao_Lote"), {25, 0.5, 28, 4}, QStringLiteral("Descricao_Lote"));
+    d.addField(QStringLiteral("qrdbTipo_de_Operacao"), {53, 0.5, 16, 4}, QStringLiteral("Tipo_de_Operacao"));
+    L::numero(d, QStringLiteral("qrdbQuantidade_Item_Fat"), 69, 12, L::kQuantidade).setField(QStringLiteral("Quantidade_Item_Fat"));
+    for (int i = 0; i < 8; ++i) {
+        L::numero(d, QStringLiteral("qrdb") + campoValor(i), C::unitario(i), C::Unit, L::kDinheiro).setField(campoValor(i));
+        L::numero(d, QStringLiteral("qrlTotal_") + campoValor(i), C::total(i), C::Total, L::kDinheiro).setExpression([i](const ReportContext &x) {
+            return L::valor(totalDaLinha(x, i));
+        });
+    }
+    L::numero(d, QStringLiteral("qrlMargem_Perc"), C::percentual(), 10, L::kPercentual).setExpression([](const ReportContext &x) {
+        return L::Margem_Percentual(x.text(QStringLiteral("Tipo_de_Operacao")), x.decimal(L::kLiquido), L::custo(x));
+    });
+    L::numero(d, QStringLiteral("qrlMargem"), C::margem(), 14, L::kDinheiro).setExpression([](const ReportContext &x) {
+        Decimal margem = totalDaLinha(x, 0);
+        for (int i = 1; i < 8; ++i)
+            margem -= totalDaLinha(x, i);
+        return L::valor(margem);
+    });
+
+    // The sums of the quantity-weighted values per scope, and the customer's sums of the unit values.
+    const auto somas = [&r](const QString &prefixo, TotalScope escopo, Group *grupo) {
+        for (int i = 0; i < 8; ++i)
+            r.addSum(prefixo + campoValor(i), [i](const ReportContext &x) { return L::valor(totalDaLinha(x, i)); }, escopo, grupo);
+        r.addSum(prefixo + QStringLiteral("Quantidade_Item_Fat"), QStringLiteral("Quantidade_Item_Fat"), escopo, grupo);
+    };
+    somas(QStringLiteral("cliente_"), TotalScope::Group, &cliente);
+    somas(QStringLiteral("empresa_"), TotalScope::Group, &empresa);
+    somas(QStringLiteral("geral_"), TotalScope::Report, nullptr);
+    for (int i = 0; i < 8; ++i)
+        r.addSum(QStringLiteral("cliente_unitario_") + campoValor(i), campoValor(i), TotalScope::Group, &cliente);
+
+    const auto totais = [&](Band &b, const QString &prefixo, Expression percentual) {
+        b.setHeight(6);
+        b.addHorizontalLine(prefixo + QStringLiteral("qrlLinha"), 69, 0.2, largura - 69);
+        L::numero(b, prefixo + QStringLiteral("qrlQtde"), 69, 12, L::kQuantidade).setTotal(prefixo + QStringLiteral("Quantidade_Item_Fat"));
+        for (int i = 0; i < 8; ++i)
+            L::numero(b, prefixo + QStringLiteral("qrlTotal_") + campoValor(i), C::total(i), C::Total, L::kDinheiro).setTotal(prefixo + campoValor(i));
+        L::numero(b, prefixo + QStringLiteral("qrlMargem_Perc"), C::percentual(), 10, L::kPercentual).setExpression(std::move(percentual));
+        L::numero(b, prefixo + QStringLiteral("qrlMargem"), C::margem(), 14, L::kDinheiro).setExpression([prefixo](const ReportContext &x) {
+            return L::valor(x.total(prefixo + L::kLiquido) - L::custoDe(x, prefixo));
+        });
+    };
+    Band &cf = cliente.footer();
+    cf.addText(QStringLiteral("qrlTotal_Cliente"), {0, 0.5, 68, 4}).setBold(true).setExpression([](const ReportContext &x) {
+        return QVariant(QStringLiteral("TOTAL ") + x.text(QStringLiteral("Nome_Fantasia")).trimmed());
+    });
+    // On cost for "Venda"; for the other type on the sums of the unit values.
+    totais(cf, QStringLiteral("cliente_"), [](const ReportContext &x) {
+        const bool venda = x.text(QStringLiteral("Tipo_de_Operacao")).trimmed() == QLatin1String("Venda");
+        const QString prefixo = venda ? QStringLiteral("cliente_") : QStringLiteral("cliente_unitario_");
+        return L::Margem_Percentual(x.text(QStringLiteral("Tipo_de_Operacao")), x.total(prefixo + L::kLiquido), L::custoDe(x, prefixo));
+    });
+    Band &ef = empresa.footer();
+    ef.addText(QStringLiteral("qrlTotal_Empresa"), {0, 0.5, 68, 4}, QStringLiteral("Total Empresa")).setBold(true);
+    totais(ef, QStringLiteral("empresa_"), L::sobreCusto(QStringLiteral("empresa_")));
+    Band &s = r.summary();
+    s.addText(QStringLiteral("qrlTotal_Geral"), {0, 0.5, 68, 4}, QStringLiteral("TOTAL GERAL")).setBold(true);
+    totais(s, QStringLiteral("geral_"), L::sobreCusto(QStringLiteral("geral_")));
+
+    // The processes of each item, only when asked and when it has any.
+    if (!Detalhar_Impressao_Processo)
+        return;
+    SubDetail &processos = r.addSubDetail(QStringLiteral("qrsdProcessos"), &processos_);
+    processos.onMasterRow = [this, &processos](const ReportContext &) {
+        Abrir_Processos();
+        processos.band().setEnabled(!cdsCUMensal_Faturamento_por_Processo.isEmpty());
+    };
+    Band &p = processos.band();
+    p.setHeight(5);
+    const auto texto = [&p](const QString &nome, double x, double w, const QString &rotulo, const QString &campo) {
+        p.addText(nome, {x, 0.5, w, 4}).setExpression([rotulo, campo](const ReportContext &c) {
+            const QString t = c.text(campo).trimmed();
+            return QVariant(t.isEmpty() && campo == QLatin1String("Nome_Fantasia_Terceiro") ? QString() : rotulo + t);
+        });
+    };
+    texto(QStringLiteral("qrlRecurso"), 13, 45, QStringLiteral("Recurso : "), QStringLiteral("Descricao_Resu_Recurso"));
+    texto(QStringLiteral("qrlTerceiro"), 58, 60, QStringLiteral("Terceiro : "), QStringLiteral("Nome_Fantasia_Terceiro"));
+    texto(QStringLiteral("qrlTipo_de_Processo"), 118, 55, QStringLiteral("Tipo de Processo : "), QStringLiteral("Descr_Tipo_de_Processo"));
+    const auto custoProcesso = [&p](const QString &nome, double x, const QString &rotulo, const QString &campo) {
+        p.addText(nome, {x, 0.5, 55, 4}).setExpression([rotulo, campo](const ReportContext &c) {
+            return QVariant(rotulo + vx::formatFloat(L::kDinheiro, c.decimal(campo)));
+        });
+    };
+    custoProcesso(QStringLiteral("qrlCusto_Unit_Processo"), 173, QStringLiteral("Custo Unitário Processo: "), QStringLiteral("Custo_Unit_Processo"));
+    custoProcesso(QStringLiteral("qrlCusto_Unit_Processo_Transporte"), 228, QStringLiteral("Custo Unitário Transporte: "),
+                  QStringLiteral("Custo_Unit_Processo_Transporte"));
+}
