@@ -42,6 +42,7 @@ const QHash<QString, QString> &cadastrosPulados()
         // Windows of one parent record: their rows are the caller's (an order's items, a
         // register's detail) and they list nothing without it.
         {QStringLiteral("TfrmCO_Contrato_Item"), QStringLiteral("the items of the purchase contract its caller gives")},
+        {QStringLiteral("TfrmCO_Contrato_Item_Recebimento"), QStringLiteral("the receipts of the purchase contract its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item"), QStringLiteral("the items of the quotation its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item_Terceiro"), QStringLiteral("the suppliers of the quotation item its caller gives")},
         {QStringLiteral("TfrmCO_Pedido_Item"), QStringLiteral("the items of the purchase order its caller gives")},
