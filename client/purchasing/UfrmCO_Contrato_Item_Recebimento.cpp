@@ -29,8 +29,7 @@
 namespace {
 
 constexpr int kRC_Grupo_Aprovadores = 3;
-constexpr int kRC_Aguardando_Aprovacao = 1;
-constexpr int kRC_Aprovado = 2;
+namespace SR = vx::domain::Status_Recebimento_Contrato;
 
 const QString kRC_Formato_Valor = QStringLiteral("#####0.00");
 
@@ -186,10 +185,10 @@ void TfrmCO_Contrato_Item_Recebimento::Mostrar_Botoes()
     const bool pendente =
         navegando && cdsCO_Contrato_Item_Recebimento.fieldByName(QStringLiteral("Receb_Contrato_Item_Efetuado"))->asString().trimmed() == QLatin1String("N");
     // The approver as the server has him now, not as the row was loaded.
-    const bool aprovador = pendente && (status == kRC_Aprovado || status == kRC_Aguardando_Aprovacao)
+    const bool aprovador = pendente && (status == SR::Aprovado || status == SR::Aguardando_Aprovacao)
                            && Aprovador_Atual() == frmMain->Entidade_Atual;
-    btnReprovar->setVisible(aprovador && status == kRC_Aprovado);
-    btnAprovar->setVisible(aprovador && status == kRC_Aguardando_Aprovacao && Inteiro("ID_Contrato_Item_Recebimento") > 0);
+    btnReprovar->setVisible(aprovador && status == SR::Aprovado);
+    btnAprovar->setVisible(aprovador && status == SR::Aguardando_Aprovacao && Inteiro("ID_Contrato_Item_Recebimento") > 0);
 }
 
 void TfrmCO_Contrato_Item_Recebimento::Mostrar_Nomes()
@@ -278,7 +277,7 @@ void TfrmCO_Contrato_Item_Recebimento::btnIncluirClick()
     campo("Data_Incl_Contrato_ItemRec")->setAsDateTime(Agora_em_Segundos());
     campo("ID_Resp_Incl_Contrato_ItemRec")->setAsInteger(frmMain->Entidade_Atual);
     campo("Receb_Contrato_Item_Efetuado")->setAsString(QStringLiteral("N"));
-    campo("ID_Status_Contrato_Item_Receb")->setAsInteger(kRC_Aguardando_Aprovacao);
+    campo("ID_Status_Contrato_Item_Receb")->setAsInteger(SR::Aguardando_Aprovacao);
     edtResponsavel_Inclusao->setText(frmMain->Nome_Entidade_Atual);
     edtResponsavel_Aprovacao->clear();
     // The user's superior approves, unless another approver is chosen.
@@ -295,7 +294,7 @@ void TfrmCO_Contrato_Item_Recebimento::btnAlterarClick()
 {
     if (!cdsCO_Contrato_Item_Recebimento.active() || cdsCO_Contrato_Item_Recebimento.isEmpty())
         return;
-    if (Inteiro("ID_Status_Contrato_Item_Receb") != kRC_Aguardando_Aprovacao) {
+    if (Inteiro("ID_Status_Contrato_Item_Receb") != SR::Aguardando_Aprovacao) {
         vx::information(QStringLiteral("Impossível realizar esta operação! Status impossibilita alteração!"));
         return;
     }
