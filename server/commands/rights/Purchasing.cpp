@@ -73,7 +73,8 @@ void rightsRows_Purchasing(AreaRights &rows)
         // The symbolic invoices of a finalised line on E-924, with behaviour 126 (the row check
         // keeps them to such lines).
         r.push_back(table("CO_Recebimento_Item_NF_Simbolica", "CO_Recebimento", 126));
-        r.push_back(unwritten("CO_Status_Recebimento"));
+        // The receipt statuses, from their register's menu item.
+        r.push_back(table("CO_Status_Recebimento", "CO_Status_Recebimento"));
         // The goods returned from processing, from the receipt window's return button (the row
         // check keeps them to a receipt being entered).
         r.push_back(table("CO_Recebimento_Retorno", "CO_Recebimento", 66));
