@@ -13,6 +13,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -148,4 +149,12 @@ inline vx::DBCalcEdit *Caixa_de_Numero(vx::FormBuilder &Form, const QString &Rot
 inline qint64 Numero_Digitado(const vx::DBCalcEdit *Caixa)
 {
     return Caixa->isEmpty() ? 0 : qint64(Caixa->value().toDouble());
+}
+
+// Shows or hides a control together with its caption label.
+inline void Exibir_com_Rotulo(QWidget *Controle, bool Visivel)
+{
+    Controle->setVisible(Visivel);
+    if (QLabel *rotulo = vx::captionLabel(Controle))
+        rotulo->setVisible(Visivel);
 }
