@@ -26,6 +26,8 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "retornar_arvore_pedidos_itens"},
             // A receipt's divergences from its purchase orders, asked before its finalisation.
             {"SCO", "verificar_divergencias_pedido_recebimento"},
+            // The supplier invoices awaiting receipt: its select passes the generic selects' check.
+            {"SCO", "retornar_nf_recebimento_inicial"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
