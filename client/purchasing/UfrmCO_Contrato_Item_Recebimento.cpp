@@ -13,6 +13,7 @@
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
