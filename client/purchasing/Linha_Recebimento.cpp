@@ -4,7 +4,6 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/ClientDataSet.h"
-#include "platform/format/Decimal.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
@@ -40,7 +39,7 @@ void Enviar_Empresa_Recebimento(int ID_Empresa, int ID_Recebimento)
 bool Zerar_Valor_Informado_Linha(vx::ClientDataSet &Linhas, int ID_Recebimento)
 {
     Linhas.edit();
-    Linhas.fieldByName(QStringLiteral("Valor_Mercadoria_Informado"))->setAsDecimal(vx::Decimal());
+    Linhas.fieldByName(QStringLiteral("Valor_Mercadoria_Informado"))->setAsFloat(0);
     Linhas.post();
     if (Linhas.applyUpdates(0) > 0) {
         Linhas.cancelUpdates();

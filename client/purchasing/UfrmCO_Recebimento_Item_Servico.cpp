@@ -51,25 +51,27 @@ TfrmCO_Recebimento_Item_Servico::TfrmCO_Recebimento_Item_Servico(QWidget *owner)
     auto *pedido = form.field({"ID_Pedido_Compra", "P. Compra", FT::Integer});
     auto *pedidoItem = form.field({"ID_Pedido_Compra_Item", "Item", FT::Integer});
     auto *contrato = form.field({"ID_Contrato_Item_Receb", "Contrato Item Receb.", FT::Integer});
-    auto *descricao = form.field({"Descricao_Compl_Item", "Descrição", FT::String, 50, vx::Required});
-    const auto decimal = [&](const char *nome, const char *rotulo, int casas, unsigned opcoes = vx::Optional) {
+    auto *descricao = form.field({"Descricao_Compl_Item", "Descrição", FT::String, 0, vx::Required});
+    // Each decimal as its column; shown with the places the user works with.
+    const auto decimal = [&](const char *nome, const char *rotulo, int precisao, int escala, const char *formato, unsigned opcoes = vx::Optional) {
         vx::Field *f = form.field({nome, rotulo, FT::BCD, 0, opcoes});
-        f->setPrecision(18, casas);
-        f->setDisplayFormat(casas == 3 ? QStringLiteral("##0.000") : casas == 4 ? QStringLiteral("##0.0000") : QStringLiteral("##0.00"));
+        f->setPrecision(precisao, escala);
+        f->setDisplayFormat(QString::fromLatin1(formato));
         return f;
     };
-    auto *quantidade = decimal("Quantidade_Recebida", "Quantidade", 3, vx::Required);
-    auto *preco = decimal("Preco_Unitario_Recebido", "Preço Unitário", 2);
-    auto *despesas = decimal("Outras_Despesas_Acessorias", "Desp. Acessórias", 2);
-    decimal("Valor_Total_Recebido", "Valor Total", 2, vx::Hidden);
-    auto *perc = decimal("Desconto_Aliqu_Receb_Item", "% Desconto", 2);
-    auto *desconto = decimal("Desconto_VlrTotal_Receb_Item", "Vlr. Desconto", 2);
-    auto *icms = decimal("ICMS_Aliquota_Receb_Item", "ICMS", 2);
-    auto *reducao = decimal("ICMS_Reducao_Receb_Item", "Red. ICMS", 2);
-    auto *ipi = decimal("IPI_Aliquota_Receb_Item", "IPI", 2);
-    auto *calculado = decimal("Valor_Mercadoria_Receb_Item", "Valor Serv. Calculado", 2, vx::ReadOnly);
-    auto *informado = decimal("Valor_Mercadoria_Informado", "Valor Serv. Informado", 4);
-    auto *extras = decimal("Extras_Conhecimento_Transporte", "Extras", 2);
+    auto *quantidade = decimal("Quantidade_Recebida", "Quantidade", 18, 3, "##0.000", vx::Required);
+    auto *preco = decimal("Preco_Unitario_Recebido", "Preço Unitário", 18, 5, "##0.00");
+    auto *despesas = decimal("Outras_Despesas_Acessorias", "Desp. Acessórias", 18, 2, "##0.00");
+    decimal("Valor_Total_Recebido", "Valor Total", 18, 2, "##0.00", vx::Hidden);
+    auto *perc = decimal("Desconto_Aliqu_Receb_Item", "% Desconto", 6, 2, "##0.00");
+    auto *desconto = decimal("Desconto_VlrTotal_Receb_Item", "Vlr. Desconto", 18, 2, "##0.00");
+    auto *icms = decimal("ICMS_Aliquota_Receb_Item", "ICMS", 6, 2, "##0.00");
+    auto *reducao = decimal("ICMS_Reducao_Receb_Item", "Red. ICMS", 8, 4, "##0.00");
+    auto *ipi = decimal("IPI_Aliquota_Receb_Item", "IPI", 6, 2, "##0.00");
+    auto *calculado = decimal("Valor_Mercadoria_Receb_Item", "Valor Serv. Calculado", 18, 2, "##0.00", vx::ReadOnly);
+    auto *informado = form.field({"Valor_Mercadoria_Informado", "Valor Serv. Informado", FT::Float});
+    informado->setDisplayFormat(QStringLiteral("##0.0000"));
+    auto *extras = decimal("Extras_Conhecimento_Transporte", "Extras", 18, 2, "##0.00");
 
     cdsPG_Entrada_Saida.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"));
     auto l1 = form.row();
@@ -94,6 +96,7 @@ TfrmCO_Recebimento_Item_Servico::TfrmCO_Recebimento_Item_Servico(QWidget *owner)
     auto l3 = form.row();
     edtDescricao_Compl_Item = l3.edit(descricao, QStringLiteral("edtDescricao_Compl_Item"));
     edtDescricao_Compl_Item->setMinimumWidth(360);
+    edtDescricao_Compl_Item->setMaxLength(50); // a service's description, shorter than the column
     l3.stretch();
     auto l4 = form.row();
     edtQuantidade_Recebida = l4.calc(quantidade, QStringLiteral("edtQuantidade_Recebida"));
@@ -182,6 +185,7 @@ void TfrmCO_Recebimento_Item_Servico::FormShow()
     vx::takeProperty(this, "NF_Recebto", NF_Recebto);
     vx::takeProperty(this, "Serie_NF_Recebto", Serie_NF_Recebto);
     vx::takeProperty(this, "Status_Recebimento", Status_Recebimento);
+    vx::takeProperty(this, "Data_Emissao_NF_Recebto", Data_Emissao_NF_Recebto);
     TfrmPadraoCadastro::FormShow();
     Carregar_Tipos_de_Entrada();
     Carregar_Servicos();
@@ -215,7 +219,13 @@ void TfrmCO_Recebimento_Item_Servico::Carregar_Tipos_de_Entrada()
 // The service lines of the receipt: those whose entry type is a service type of the receipt's company.
 void TfrmCO_Recebimento_Item_Servico::Carregar_Servicos()
 {
-    Sentenca_SQL_Padrao = QStringLiteral("Select I.*  From CO_Recebimento_Item I  Where I.ID_Recebimento = %1"
+    Sentenca_SQL_Padrao = QStringLiteral("Select I.ID_Recebimento, I.ID_Recebimento_Item, I.ID_Empresa, I.ID_Empresa_do_Estoque, I.ID_Entrada_Saida,"
+                                         " I.ID_Pedido_Compra, I.ID_Pedido_Compra_Item, I.ID_Contrato_Item_Receb, I.Descricao_Compl_Item,"
+                                         " I.Quantidade_Recebida, I.Preco_Unitario_Recebido, I.Outras_Despesas_Acessorias, I.Valor_Total_Recebido,"
+                                         " I.Desconto_Aliqu_Receb_Item, I.Desconto_VlrTotal_Receb_Item, I.ICMS_Aliquota_Receb_Item,"
+                                         " I.ICMS_Reducao_Receb_Item, I.IPI_Aliquota_Receb_Item, I.Valor_Mercadoria_Receb_Item,"
+                                         " I.Valor_Mercadoria_Informado, I.Extras_Conhecimento_Transporte"
+                                         "  From CO_Recebimento_Item I  Where I.ID_Recebimento = %1"
                                          "  and Exists (Select E.ID_Entrada_Saida From PG_Entrada_Saida E  Where E.ID_Empresa = %2"
                                          "  and E.ID_Entrada_Saida = I.ID_Entrada_Saida  and E.NF_de_Servicos = 'S')"
                                          "  Order By I.ID_Recebimento_Item")

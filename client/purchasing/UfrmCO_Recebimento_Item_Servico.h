@@ -13,6 +13,8 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 
+#include <QDateTime>
+
 class QGroupBox;
 class QToolButton;
 
@@ -34,6 +36,7 @@ public:
     QString Razao_Social_Fornecedor;
     int NF_Recebto = 0;
     QString Serie_NF_Recebto;
+    QDateTime Data_Emissao_NF_Recebto; // kept, not used here
     int Status_Recebimento = 0;
     bool Alteracao_Efetuada = false; // out
 

@@ -23,10 +23,10 @@ VALUES (87801, 1, NULL, 'UN', 1.000, 1500.00, '2025-03-31 00:00:00', 0, 0, 0, 0,
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Produto_Inicial, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,
                      Proprietario_Lote, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, ID_Operacao_Entrada,
-                     Certif_Qualid_Acompanha, Data_Entrada_Lote) VALUES
-  (1, 'A', 87811, 4, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 11.8, 3003, 3001, '1', 9781, '2025-03-01 00:00:00', 3501, 'N', '2025-03-02 08:00:00'),
-  (1, 'A', 87812, 4, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 12.2, 3003, 3001, '1', 9781, '2025-03-01 00:00:00', 3501, 'N', '2025-03-02 08:00:00'),
-  (1, 'A', 87813, 4, 4, 'BOBINA SAE 1008 2,00 X 1200,00', 10.4, 3003, 3001, '1', 9782, '2024-11-01 00:00:00', 3501, 'N', '2024-11-02 08:00:00');
+                     Certif_Qualid_Acompanha, Data_Entrada_Lote, Espessura_Lote, Largura_Lote) VALUES
+  (1, 'A', 87811, 4, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 11.8, 3003, 3001, '1', 9781, '2025-03-01 00:00:00', 3501, 'N', '2025-03-02 08:00:00', 1.5, 1200),
+  (1, 'A', 87812, 4, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 12.2, 3003, 3001, '1', 9781, '2025-03-01 00:00:00', 3501, 'N', '2025-03-02 08:00:00', 1.5, 1200),
+  (1, 'A', 87813, 4, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 10.4, 3003, 3001, '1', 9782, '2024-11-01 00:00:00', 3501, 'N', '2024-11-02 08:00:00', 1.5, 1200);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'A', 87811, 1, 3001, 11.8), (1, 'A', 87812, 1, 3001, 12.2), (1, 'A', 87813, 1, 3001, 10.4);
