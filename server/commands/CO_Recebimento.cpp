@@ -3,6 +3,7 @@
 // totals the server writes on the header, the deletion of a receipt still being entered, and the
 // rules every apply of the header and the lines obeys (docs/purchasing.md, "Goods receipts").
 
+#include "server/commands/Arvore_Selecao.h"
 #include "server/commands/Lote_Producao.h"
 #include "server/commands/Novo_Lote.h"
 #include "server/core/CommandContext.h"
@@ -642,6 +643,21 @@ QString loteProducaoRecebimento(CommandContext &ctx)
     return ctx.reply().add(QStringLiteral("serie_lote_filho"), serie).add(QStringLiteral("id_lote_filho"), lote).text();
 }
 
+namespace {
+
+// "retornar_nf_recebimento_inicial": the supplier invoices of the lots the client's select finds
+// (one read-only select, checked and translated as the generic selects are), one <nota_fiscal>
+// per invoice (issue date, series, number) in row order, with an <item> per lot.
+QString retornarNFRecebimentoInicial(CommandContext &ctx)
+{
+    const OpenResult r = Selecionar_Sentenca_Cliente(ctx, QStringLiteral("Seleção de notas fiscais recusada"));
+    static const char *const Nota[] = {"data_emissao_nf_recebimento", "serie_nf_recebimento", "nota_fiscal_recebimento"};
+    static const char *const Lote[] = {"quantidade_lote", "numero_de_lote", "descricao_lote"};
+    return Responder_Arvore(ctx, r, QStringLiteral("nota_fiscal"), Nota, std::size(Nota), Lote);
+}
+
+} // namespace
+
 void registerCommands_CO_Recebimento(ServerCore &core)
 {
     CommandRegistry &r = core.commands();
@@ -652,6 +668,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     r.add("SCO", "excluir_co_recebimento", excluirRecebimento);
     r.add("SCO", "atualizar_empresa_recebimento", atualizarEmpresa);
     r.add("SCO", "inserir_co_recebimento_item_compr", inserirComprimentos);
+    r.add("SCO", "retornar_nf_recebimento_inicial", retornarNFRecebimentoInicial);
     core.addRowCheck(QStringLiteral("CO_Recebimento"), verificarRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The lengths of a line follow the same rule as the line.

@@ -42,11 +42,13 @@ const QHash<QString, QString> &cadastrosPulados()
         // Windows of one parent record: their rows are the caller's (an order's items, a
         // register's detail) and they list nothing without it.
         {QStringLiteral("TfrmCO_Contrato_Item"), QStringLiteral("the items of the purchase contract its caller gives")},
+        {QStringLiteral("TfrmCO_Contrato_Item_Recebimento"), QStringLiteral("the receipts of the purchase contract its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item"), QStringLiteral("the items of the quotation its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item_Terceiro"), QStringLiteral("the suppliers of the quotation item its caller gives")},
         {QStringLiteral("TfrmCO_Pedido_Item"), QStringLiteral("the items of the purchase order its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item"), QStringLiteral("the product lines of the goods receipt its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item_Compr"), QStringLiteral("the lengths of the receipt line its caller gives")},
+        {QStringLiteral("TfrmCO_Recebimento_Item_Servico"), QStringLiteral("the service lines of the goods receipt its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item_NF_Simbolica"), QStringLiteral("the symbolic invoices of the receipt line its caller gives")},
         {QStringLiteral("TfrmCO_Requisicao_Item"), QStringLiteral("the items of the requisition its caller gives")},
         {QStringLiteral("TfrmCT_Lancamento_Manual_Item"), QStringLiteral("the debit or credit lines of the manual entry its caller gives")},

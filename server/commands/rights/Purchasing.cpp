@@ -26,6 +26,8 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "retornar_arvore_pedidos_itens"},
             // A receipt's divergences from its purchase orders, asked before its finalisation.
             {"SCO", "verificar_divergencias_pedido_recebimento"},
+            // The supplier invoices awaiting receipt: its select passes the generic selects' check.
+            {"SCO", "retornar_nf_recebimento_inicial"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
@@ -73,7 +75,8 @@ void rightsRows_Purchasing(AreaRights &rows)
         // The symbolic invoices of a finalised line on E-924, with behaviour 126 (the row check
         // keeps them to such lines).
         r.push_back(table("CO_Recebimento_Item_NF_Simbolica", "CO_Recebimento", 126));
-        r.push_back(unwritten("CO_Status_Recebimento"));
+        // The receipt statuses, from their register's menu item.
+        r.push_back(table("CO_Status_Recebimento", "CO_Status_Recebimento"));
         // The goods returned from processing, from the receipt window's return button (the row
         // check keeps them to a receipt being entered).
         r.push_back(table("CO_Recebimento_Retorno", "CO_Recebimento", 66));
