@@ -41,7 +41,7 @@ QToolButton *reticenciasExtrato(vx::FormBuilder &linha, const QString &nome, con
 
 struct Coluna_Extrato {
     const char *campo;
-    const char *titulo; // empty: the field's name
+    const char *titulo;
     const char *formato;
 };
 // The grid's columns in order; the hidden fields are left out.
@@ -55,13 +55,13 @@ const Coluna_Extrato kColunas_Extrato[] = {
     {"Peso_Total_Liquido_NF_Fat", "Peso", "0.000"},
     {"Valor_Item_Fat", "Vlr. Mercadoria", "#,###,##0.00"},
     {"ICMS_Valor_Total_Fat", "Vlr. ICMS", "#,###,##0.00"},
-    {"Valor_Liquido", "", "#,###,##0.00"},
-    {"Valor_Bruto", "", "#,###,##0.00"},
+    {"Valor_Liquido", "Valor Líquido", "#,###,##0.00"},
+    {"Valor_Bruto", "Valor Bruto", "#,###,##0.00"},
     {"PV_Item", "PV/Item", ""},
     {"Percentual_Comissao_Venda", "% Comissão", "0.00"},
     {"Valor_Comissao_Comprador", "Vlr Com. Comprador", "0.00"},
     {"Valor_Comissao_Venda", "Vlr Com. Venda", "0.00"},
-    {"Custo_Liquido", "", "#,###,##0.00"},
+    {"Custo_Liquido", "Custo Líquido", "#,###,##0.00"},
 };
 
 } // namespace
@@ -102,7 +102,7 @@ TfrmExtrato_de_Comissoes_por_Representante_Filtro::TfrmExtrato_de_Comissoes_por_
     for (const Coluna_Extrato &c : kColunas_Extrato) {
         vx::DBGridColumn coluna;
         coluna.fieldName = QString::fromLatin1(c.campo);
-        coluna.title = *c.titulo ? QString::fromUtf8(c.titulo) : coluna.fieldName;
+        coluna.title = QString::fromUtf8(c.titulo);
         coluna.displayFormat = QString::fromLatin1(c.formato);
         // The sales rate and value only for those who may see the sales commission.
         if (coluna.fieldName == QLatin1String("Percentual_Comissao_Venda") || coluna.fieldName == QLatin1String("Valor_Comissao_Venda"))

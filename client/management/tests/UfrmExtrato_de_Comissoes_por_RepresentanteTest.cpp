@@ -331,4 +331,26 @@ TEST(ExtratoSelects, SameRowsAndTotalsOnSqliteAndPostgres)
     });
 }
 
+// The demo's user tied to Carlos Menezes and Paulo Andrade lists both, and June and December
+// take their own rest-day factors.
+TEST(ExtratoDemo, OUsuarioVinculadoVeOsDoisRepresentantes)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.logInAs(QStringLiteral("comissoes.vinculados"));
+    Janela w(&session.main());
+    showWindow(&w);
+    EXPECT_TRUE(w.btn_Procurar_Representante->isEnabled());
+    w.dteInicial->setDate(QDate(2026, 6, 1));
+    w.dteFinal->setDate(QDate(2026, 12, 31));
+    click(&w, "btnFiltrar");
+    QStringList linhas;
+    for (w.cdsExtrato_Empresa_Atual.first(); !w.cdsExtrato_Empresa_Atual.eof(); w.cdsExtrato_Empresa_Atual.next())
+        linhas << w.cdsExtrato_Empresa_Atual.fieldByName(QStringLiteral("Historico"))->asString() + QLatin1Char(' ')
+                      + w.cdsExtrato_Empresa_Atual.fieldByName(QStringLiteral("Nome_do_Representante"))->asString();
+    EXPECT_TRUE(linhas.contains("NF:0098401 Paulo Andrade")) << linhas.join(", ").toStdString();
+    EXPECT_TRUE(linhas.contains("NF:0098402 Paulo Andrade")) << linhas.join(", ").toStdString();
+    EXPECT_FALSE(linhas.join(", ").contains("Sul Representações")) << "not tied to the user";
+}
+
 } // namespace Extrato_Comissoes_Teste

@@ -157,4 +157,23 @@ TEST(ResumoSelects, TheDatesReplaceThePlaceholdersInTurn)
     EXPECT_EQ(TrptResumo_de_Comissoes::Substituir_Datas(m + " a " + m + " b " + m + m, "I", "F"), "I a F b IF");
 }
 
+// The demo's June: Carlos Menezes with his return only, Paulo Andrade and Sul Representações.
+TEST(ResumoDemo, JunhoDe2026_ODevolvidoDeCarlosMenezesNegativo)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.main().Nome_Empresa_Atual = QStringLiteral("Vandrelux");
+    Modals modals;
+    TfrmResumo_de_Comissoes w(&session.main());
+    showWindow(&w);
+    w.edtData_Inicio->setDate(QDate(2026, 6, 1));
+    w.edtData_Fim->setDate(QDate(2026, 6, 30));
+    const std::vector<Page> paginas = Paginas_Visualizadas(modals, &w, "btnOk");
+    const QStringList nomes = Textos_das_Paginas(paginas, QStringLiteral("qrdbNome_Razao_Representante"));
+    const QStringList finais = Textos_das_Paginas(paginas, QStringLiteral("qrdbValor_Final"));
+    ASSERT_EQ(nomes, QStringList({"Carlos Menezes", "Paulo Andrade", "Sul Representações Comerciais Ltda"}));
+    // 1.000,00 - 120,00 ICMS; 1.575,00 - 180,00 ICMS - 75,00 IPI.
+    EXPECT_EQ(finais, QStringList({"-400,00", "880,00", "1.320,00"}));
+}
+
 } // namespace Resumo_Comissoes_Teste
