@@ -257,6 +257,21 @@ QString condicaoRepresentante(const TfrmExtrato_de_Comissoes_por_Representante_F
     return lista && !lista->isEmpty() ? QStringLiteral(" and %1 In (%2)").arg(coluna, *lista) : QStringLiteral(" and 1 = 0");
 }
 
+QString listaEmpresas(const QString &empresas);
+
+// The listed invoices: the companies, a payment condition and status 2 or 3, the period, the
+// representatives and the customer.
+QString condicoesExtrato(const TfrmExtrato_de_Comissoes_por_Representante_Filtro::Filtro &f)
+{
+    QString sql = QStringLiteral("A.ID_Empresa In (%1)").arg(listaEmpresas(f.Empresas));
+    sql += Condicao_Notas_Comissionadas(QStringLiteral("A"));
+    sql += Condicao_Periodo(QStringLiteral("A.Data_Emissao_NF_Fat"), f.Inicial, f.Final);
+    sql += condicaoRepresentante(f, QStringLiteral("A.ID_Representante"));
+    if (f.Terceiro > 0)
+        sql += QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(f.Terceiro);
+    return sql;
+}
+
 // The company list as whole numbers only.
 QString listaEmpresas(const QString &empresas)
 {
@@ -271,7 +286,7 @@ QString listaEmpresas(const QString &empresas)
 QString TfrmExtrato_de_Comissoes_por_Representante_Filtro::Sentenca_Extrato(const Filtro &f)
 {
     const QString liquido = QStringLiteral("(B.Preco_Unitario_Item_Fat - B.Preco_Unitario_Item_Fat * IsNull(B.ICMS_Aliquota_Item_Fat, 0) / 100)");
-    QString sql = QStringLiteral(
+    return QStringLiteral(
         "Select X.ID_Empresa, X.ID_Condicao_Pagamento, X.ID_Representante, X.ID_Nota_Fiscal, X.ID_Terceiro, X.Data_Emissao_NF_Fat,"
         " X.Valor_Item_Fat, X.Valor_Bruto, X.Peso_Total_Liquido_NF_Fat, X.ICMS_Valor_Total_Fat, X.Valor_Liquido, X.CNPJ_CPF_Terceiro,"
         " X.Razao_Cliente, X.Nome_do_Representante, X.CNPJ_CPF_do_Representante, X.Comissao_Sobre_Valor_Liquido, X.Comissao_com_DSR,"
@@ -313,24 +328,17 @@ QString TfrmExtrato_de_Comissoes_por_Representante_Filtro::Sentenca_Extrato(cons
         " Left Join PG_Terceiro T On T.ID_Terceiro = A.ID_Terceiro"
         " Left Join PG_Representante R On R.ID_Representante = A.ID_Representante"
         " Left Join PG_Serie S On S.ID_Serie = A.ID_Serie"
-        " Where 1 = 1")
-                      .arg(ICMS_Adicional_Item(QStringLiteral("B")), liquido);
-    sql += Condicao_Notas_Comissionadas(QStringLiteral("A"));
-    sql += Condicao_Periodo(QStringLiteral("A.Data_Emissao_NF_Fat"), f.Inicial, f.Final);
-    sql += condicaoRepresentante(f, QStringLiteral("A.ID_Representante"));
-    if (f.Terceiro > 0)
-        sql += QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(f.Terceiro);
-    sql += QStringLiteral(" and A.ID_Empresa In (%1)) X").arg(listaEmpresas(f.Empresas));
-    return sql
-           + QStringLiteral(" Order By X.Nome_do_Representante, X.CNPJ_CPF_do_Representante, X.CNPJ_CPF_Terceiro, X.Data_Emissao_NF_Fat,"
-                            " X.Serie_NF, X.ID_Nota_Fiscal, X.ID_Nota_Fiscal_Item");
+        " Where %3) X"
+        " Order By X.Nome_do_Representante, X.CNPJ_CPF_do_Representante, X.CNPJ_CPF_Terceiro, X.Data_Emissao_NF_Fat,"
+        " X.Serie_NF, X.ID_Nota_Fiscal, X.ID_Nota_Fiscal_Item")
+        .arg(ICMS_Adicional_Item(QStringLiteral("B")), liquido, condicoesExtrato(f));
 }
 
 // Over the invoices (not the items) of the chosen representative, in the list's period.
 QString TfrmExtrato_de_Comissoes_por_Representante_Filtro::Sentenca_Totais(const Filtro &f)
 {
     const auto condicoes = [&f](const QString &a) {
-        QString sql = QStringLiteral(" Where %1.ID_Representante = %2 and %1.ID_Empresa In (%3)")
+        QString sql = QStringLiteral("%1.ID_Representante = %2 and %1.ID_Empresa In (%3)")
                           .arg(a, vx::sqlNumber(f.Representante), listaEmpresas(f.Empresas));
         sql += Condicao_Notas_Comissionadas(a);
         sql += Condicao_Periodo(a + QStringLiteral(".Data_Emissao_NF_Fat"), f.Inicial, f.Final);
@@ -343,9 +351,9 @@ QString TfrmExtrato_de_Comissoes_por_Representante_Filtro::Sentenca_Totais(const
                           " - IsNull(Sum(A.Valor_Total_Seguro_NF_Fat), 0) - IsNull(Sum(A.Valor_Total_Frete_NF_Fat), 0)"
                           " - IsNull(Sum(A.ICMS_Valor_Total_Fat), 0)"
                           " - IsNull((Select Sum(%1) From FA_Nota_Fiscal_Item I"
-                          " Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal%2), 0)"
+                          " Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal Where %2), 0)"
                           " as Valor_Liquido"
-                          " From FA_Nota_Fiscal A%3")
+                          " From FA_Nota_Fiscal A Where %3")
         .arg(ICMS_Adicional_Item(QStringLiteral("I")), condicoes(QStringLiteral("N")), condicoes(QStringLiteral("A")));
 }
 

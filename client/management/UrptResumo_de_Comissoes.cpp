@@ -35,23 +35,29 @@ QString listaTipos(const QList<int> &tipos)
 // The invoices of alias a counted for the representative (an expression) in the period.
 QString notasDoRepresentante(const QString &a, int empresa, const QString &representante, const QString &inicio, const QString &fim)
 {
-    return QStringLiteral(" Where %1.ID_Empresa = %2 and %1.Data_Emissao_NF_Fat Between %3 and %4%5 and %1.ID_Representante = %6")
+    return QStringLiteral("%1.ID_Empresa = %2 and %1.Data_Emissao_NF_Fat Between %3 and %4%5 and %1.ID_Representante = %6")
         .arg(a, vx::sqlNumber(empresa), inicio, fim, Comissoes_Representante::Condicao_Notas_Comissionadas(a), representante);
 }
 
-// The return items (CI, their receipt C, the returned item NI of invoice N) counted for the
-// representative in the period.
+// The return items CI with their receipt C and the returned item NI of invoice N.
+const QString kDevolucoes_Resumo = QStringLiteral(
+    " From CO_Recebimento_Item CI"
+    " Inner Join CO_Recebimento C On C.ID_Empresa = CI.ID_Empresa and C.ID_Recebimento = CI.ID_Recebimento"
+    " Inner Join FA_Nota_Fiscal_Item NI On NI.ID_Serie = CI.ID_Serie_NF_Saida and NI.ID_Nota_Fiscal = CI.ID_Nota_Fiscal_Saida"
+    " and NI.ID_Nota_Fiscal_Item = CI.ID_Nota_Fiscal_Item_Saida"
+    " Inner Join FA_Nota_Fiscal N On N.ID_Serie = NI.ID_Serie and N.ID_Nota_Fiscal = NI.ID_Nota_Fiscal");
+// The order item of the returned invoice item.
+const QString kPedido_Devolvido_Resumo = QStringLiteral(
+    " Inner Join VD_Pedido_Item P On P.ID_Pedido_Venda = NI.ID_Pedido_Venda and P.ID_Pedido_Venda_Item = NI.ID_Pedido_Venda_Item");
+
+// Those counted for the representative: a receipt in status 2 entered in the period, on a
+// return's entry type, of an invoice of the company.
 QString devolucoesDoRepresentante(int empresa, const QList<int> &tipos, const QString &representante, const QString &inicio,
-                                  const QString &fim, const QString &juncao = {})
+                                  const QString &fim)
 {
-    return QStringLiteral(" From CO_Recebimento_Item CI"
-                          " Inner Join CO_Recebimento C On C.ID_Empresa = CI.ID_Empresa and C.ID_Recebimento = CI.ID_Recebimento"
-                          " Inner Join FA_Nota_Fiscal_Item NI On NI.ID_Serie = CI.ID_Serie_NF_Saida and NI.ID_Nota_Fiscal = CI.ID_Nota_Fiscal_Saida"
-                          " and NI.ID_Nota_Fiscal_Item = CI.ID_Nota_Fiscal_Item_Saida"
-                          " Inner Join FA_Nota_Fiscal N On N.ID_Serie = NI.ID_Serie and N.ID_Nota_Fiscal = NI.ID_Nota_Fiscal%6"
-                          " Where C.ID_Empresa = %1 and C.ID_Status_Recebimento = 2 and C.Data_Entrada_NF_Receb Between %2 and %3"
+    return QStringLiteral("C.ID_Empresa = %1 and C.ID_Status_Recebimento = 2 and C.Data_Entrada_NF_Receb Between %2 and %3"
                           " and CI.ID_Entrada_Saida In (%4) and N.ID_Empresa = %1 and N.ID_Representante = %5")
-        .arg(vx::sqlNumber(empresa), inicio, fim, listaTipos(tipos), representante, juncao);
+        .arg(vx::sqlNumber(empresa), inicio, fim, listaTipos(tipos), representante);
 }
 
 const QString kBruto_Devolvido = QStringLiteral("IsNull(CI.Valor_Mercadoria_Receb_Item, 0) + IsNull(CI.IPI_Valor_Total_Receb_Item, 0)"
@@ -185,22 +191,22 @@ QString TrptResumo_de_Comissoes::Sentenca_Resumo(int Empresa, const QList<int> &
                " X.Valor_Total_Devolvido_Liquido, X.Valor_Total_Devolvido_Bruto, X.Valor_Bruto,"
                " Cast(IsNull(X.Valor_Liquido, 0) - IsNull(X.Valor_Total_Devolvido_Liquido, 0) as decimal(18,2)) as Valor_Final"
                " From (Select R.ID_Representante, R.Nome_Razao_Representante,"
-               " Cast(IsNull((Select Sum(A.Peso_Total_Liquido_NF_Fat) From FA_Nota_Fiscal A%1), 0) as decimal(18,3))"
+               " Cast(IsNull((Select Sum(A.Peso_Total_Liquido_NF_Fat) From FA_Nota_Fiscal A Where %1), 0) as decimal(18,3))"
                " as Peso_Total_Liquido_NF_Fat,"
                " Cast(IsNull((Select IsNull(Sum(A.Valor_Total_NF_Fat), 0) - IsNull(Sum(A.ICMS_Valor_Total_Fat), 0)"
                " - IsNull(Sum(A.IPI_Valor_Total_Fat), 0) - IsNull(Sum(A.Valor_Total_Seguro_NF_Fat), 0)"
-               " - IsNull(Sum(A.Valor_Total_Frete_NF_Fat), 0) From FA_Nota_Fiscal A%1), 0)"
+               " - IsNull(Sum(A.Valor_Total_Frete_NF_Fat), 0) From FA_Nota_Fiscal A Where %1), 0)"
                " - IsNull((Select Sum(%3) From FA_Nota_Fiscal_Item I Inner Join FA_Nota_Fiscal A"
-               " On A.ID_Serie = I.ID_Serie and A.ID_Nota_Fiscal = I.ID_Nota_Fiscal%1), 0) as decimal(18,2)) as Valor_Liquido,"
-               " Cast(IsNull((Select Sum(CI.Valor_Total_Recebido)%2), 0) as decimal(18,2)) as Valor_Total_Devolvido_Liquido,"
-               " Cast(IsNull((Select Sum(%4)%2), 0) as decimal(18,2)) as Valor_Total_Devolvido_Bruto,"
-               " Cast(IsNull((Select Sum(A.Valor_Total_NF_Fat) From FA_Nota_Fiscal A%1), 0) as decimal(18,2)) as Valor_Bruto,"
-               " IsNull((Select Sum(IsNull(A.Valor_Total_Mercadoria_Fat, 0) - IsNull(A.ICMS_Valor_Total_Fat, 0)) From FA_Nota_Fiscal A%1), 0)"
+               " On A.ID_Serie = I.ID_Serie and A.ID_Nota_Fiscal = I.ID_Nota_Fiscal Where %1), 0) as decimal(18,2)) as Valor_Liquido,"
+               " Cast(IsNull((Select Sum(CI.Valor_Total_Recebido)%5 Where %2), 0) as decimal(18,2)) as Valor_Total_Devolvido_Liquido,"
+               " Cast(IsNull((Select Sum(%4)%5 Where %2), 0) as decimal(18,2)) as Valor_Total_Devolvido_Bruto,"
+               " Cast(IsNull((Select Sum(A.Valor_Total_NF_Fat) From FA_Nota_Fiscal A Where %1), 0) as decimal(18,2)) as Valor_Bruto,"
+               " IsNull((Select Sum(IsNull(A.Valor_Total_Mercadoria_Fat, 0) - IsNull(A.ICMS_Valor_Total_Fat, 0)) From FA_Nota_Fiscal A Where %1), 0)"
                " as Valor_Mercadoria_Liquido"
                " From PG_Representante R) X"
                " Where X.Valor_Mercadoria_Liquido > 0 or X.Valor_Total_Devolvido_Liquido > 0"
                " Order By X.Nome_Razao_Representante")
-        .arg(notas, devolucoes, ICMS_Adicional_Item(QStringLiteral("I")), kBruto_Devolvido);
+        .arg(notas, devolucoes, ICMS_Adicional_Item(QStringLiteral("I")), kBruto_Devolvido, kDevolucoes_Resumo);
 }
 
 QString TrptResumo_de_Comissoes::Substituir_Datas(const QString &Sentenca, const QString &Inicio, const QString &Fim)
@@ -234,16 +240,15 @@ QString TrptResumo_de_Comissoes::Sentenca_Detalhamento(int Empresa, const QList<
                " IsNull(B.Valor_Item_Fat, 0) - IsNull(B.ICMS_Valor_Item_Fat, 0) - (%1) as Liquido,"
                " 0 as Devolvido_Bruto, 0 as Devolvido_Liquido"
                " From FA_Nota_Fiscal A Inner Join FA_Nota_Fiscal_Item B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-               " Inner Join VD_Pedido_Item P On P.ID_Pedido_Venda = B.ID_Pedido_Venda and P.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item%2"
+               " Inner Join VD_Pedido_Item P On P.ID_Pedido_Venda = B.ID_Pedido_Venda and P.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
+               " Where %2"
                " Union"
                " Select P.Percentual_Comissao_Venda, CI.Controle_Lote_Serie_Lote, CI.Controle_Lote_ID_Lote, CI.ID_Recebimento,"
                " CI.ID_Recebimento_Item, 0, 0, 0, %3, IsNull(CI.Valor_Total_Recebido, 0)"
-               "%4) Y"
+               "%5%6 Where %4) Y"
                " Group By Y.Perc_Comissao Order By Y.Perc_Comissao")
         .arg(ICMS_Adicional_Item(QStringLiteral("B")), notasDoRepresentante(QStringLiteral("A"), Empresa, r, Inicio, Fim), kBruto_Devolvido,
-             devolucoesDoRepresentante(Empresa, Tipos_Devolucao, r, Inicio, Fim,
-                                       QStringLiteral(" Inner Join VD_Pedido_Item P On P.ID_Pedido_Venda = NI.ID_Pedido_Venda"
-                                                      " and P.ID_Pedido_Venda_Item = NI.ID_Pedido_Venda_Item")));
+             devolucoesDoRepresentante(Empresa, Tipos_Devolucao, r, Inicio, Fim), kDevolucoes_Resumo, kPedido_Devolvido_Resumo);
 }
 
 void TrptResumo_de_Comissoes::Abrir_Detalhamento()

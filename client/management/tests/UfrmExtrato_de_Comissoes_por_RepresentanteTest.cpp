@@ -337,7 +337,7 @@ TEST(ExtratoDemo, OUsuarioVinculadoVeOsDoisRepresentantes)
 {
     ClientSession session;
     session.loadDemo();
-    session.logInAs(QStringLiteral("comissoes.vinculados"));
+    session.logInAs(QStringLiteral("bruno.lima"));
     Janela w(&session.main());
     showWindow(&w);
     EXPECT_TRUE(w.btn_Procurar_Representante->isEnabled());
