@@ -277,4 +277,23 @@ TEST_F(Lucratividade, PorClienteEEmpresa_AsDevolucoesDaLinha)
     EXPECT_EQ(texto(paginas, "qrlTotal_Vendas_Qtde_Devolvida"), "2,600");
 }
 
+// The demo's May: Forjaria Alfa's sale in pieces, its exchange, processing and return.
+TEST(LucratividadeDemo, MaioDe2026_PorEmpresa)
+{
+    ClientSession session;
+    session.loadDemo();
+    Modals modals;
+    Janela w(&session.main());
+    showWindow(&w);
+    w.edtPeriodo_Inicial->setDate(QDate(2026, 5, 1));
+    w.edtPeriodo_Final->setDate(QDate(2026, 5, 31));
+    w.rgTipo_Relatorio->choose(2);
+    const std::vector<Page> paginas = Paginas_Visualizadas(modals, &w, "btnProcessar");
+    const auto ultimo = [&](const char *item) { return Textos_das_Paginas(paginas, QString::fromLatin1(item)).value(0); };
+    EXPECT_EQ(ultimo("qrlTroca_Valor"), "880,00");
+    EXPECT_EQ(ultimo("qrlBeneficiamento_Quantidade"), "5,000");
+    EXPECT_EQ(ultimo("qrlDevolucoes_Valor"), "660,00");
+    EXPECT_TRUE(Textos_das_Paginas(paginas, QStringLiteral("qrdbNome_Fantasia_Empresa")).size() >= 2) << "sales in both companies";
+}
+
 } // namespace Lucratividade_Teste
