@@ -2,12 +2,14 @@
 -- at 300,00 a piece (98501, a sale), has an exchange invoice (98502), a processing service on an
 -- order of type 6 (98503) and a lot sold without an order (98506, "Nota Fiscal", in no figure);
 -- its registration of company 2 (8, same CNPJ) buys there (98505); scrap without lot of
--- subgroups 9 and 10 (98504). On 20/05 it returns 0,5 t of 98501 on CFOP 201 (receipt 98501).
+-- subgroups 9 and 10 (98504). The sale's material FA-CH150 has the replacement cost of its sheet.
+-- On 20/05 it returns 0,5 t of 98501 on CFOP 201 and 0,2 t on CFOP 101, no return of sold goods
+-- (receipt 98501).
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Representante, ID_Tipo_Pedido_Venda, Data_Emissao_PV)
 VALUES (98501, 1, 1, 1, 1, '2026-05-02 08:00:00'), (98506, 1, 1, 1, 6, '2026-05-02 08:00:00');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, Codigo_Material_no_Cliente)
-VALUES (98501, 1, 1, 1, 'CHAPA SAE 1008 1,50 PARA FLANGE', 'ALFA-9701'), (98506, 1, 1, 1, 'CORTE DE BOBINA DO CLIENTE', 'ALFA-9701');
+VALUES (98501, 1, 1, 1, 'CHAPA SAE 1008 1,50', 'FA-CH150'), (98506, 1, 1, 1, 'CORTE DE BOBINA DO CLIENTE', 'FA-CH150');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Representante, ID_Condicao_Pagamento,
                             ID_Status_Faturamento, Data_Emissao_NF_Fat, ID_Troca, Valor_Total_Mercadoria_Fat, Valor_Total_NF_Fat,
@@ -37,4 +39,4 @@ VALUES (98501, 1, 1, 1, 2, '2026-05-19 00:00:00', '2026-05-20 10:00:00');
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Produto, ID_Entrada_Saida, ID_Serie_NF_Saida,
                                  ID_Nota_Fiscal_Saida, ID_Nota_Fiscal_Item_Saida, Quantidade_Recebida, Valor_Mercadoria_Receb_Item,
                                  Valor_Total_Recebido)
-VALUES (98501, 1, 1, 1, 16500, 1, 98501, 1, 0.5, 750, 660);
+VALUES (98501, 1, 1, 1, 16500, 1, 98501, 1, 0.5, 750, 660), (98501, 2, 1, 1, 3501, 1, 98501, 1, 0.2, 300, 264);

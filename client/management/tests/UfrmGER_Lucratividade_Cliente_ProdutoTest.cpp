@@ -294,6 +294,15 @@ TEST(LucratividadeDemo, MaioDe2026_PorEmpresa)
     EXPECT_EQ(ultimo("qrlBeneficiamento_Quantidade"), "5,000");
     EXPECT_EQ(ultimo("qrlDevolucoes_Valor"), "660,00");
     EXPECT_TRUE(Textos_das_Paginas(paginas, QStringLiteral("qrdbNome_Fantasia_Empresa")).size() >= 2) << "sales in both companies";
+
+    // The analytic layout: the sale in pieces against the replacement cost of its sheet.
+    Janela a(&session.main());
+    showWindow(&a);
+    a.edtPeriodo_Inicial->setDate(QDate(2026, 5, 1));
+    a.edtPeriodo_Final->setDate(QDate(2026, 5, 5));
+    const std::vector<Page> analitico = Paginas_Visualizadas(modals, &a, "btnProcessar");
+    EXPECT_EQ(Textos_das_Paginas(analitico, QStringLiteral("qrdbNota_Fiscal")), QStringList({"098501/01"}));
+    EXPECT_NE(Textos_das_Paginas(analitico, QStringLiteral("qrdbCusto_Unitario_Reposicao")).value(0), "0,00");
 }
 
 } // namespace Lucratividade_Teste
