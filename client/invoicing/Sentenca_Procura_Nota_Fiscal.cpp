@@ -11,14 +11,6 @@ QString Item_da_Nota(const QString &Tabelas, const QString &Condicao)
            + QStringLiteral(" Where X.ID_Serie = A.ID_Serie and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal") + Condicao + QStringLiteral(")");
 }
 
-// The items of the order items whose customer material code contains the typed one.
-QString Itens_do_Material(const QString &Codigo)
-{
-    return QStringLiteral(" From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y Where Y.ID_Pedido_Venda = X.ID_Pedido_Venda"
-                          " and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item and Y.Codigo_Material_no_Cliente like ")
-           + vx::padraoLike(Codigo);
-}
-
 // Arvore: the tree joins its invoices of a sales order and of a material code as tables.
 QString Condicoes(const Criterios_Procura_NF &c, bool Arvore)
 {
@@ -85,10 +77,16 @@ QString Sentenca_Arvore_NF(int Empresa, const Criterios_Procura_NF &Criterios)
     if (Criterios.Pedido_Venda > 0)
         s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X Where X.ID_Pedido_Venda = ")
              + vx::sqlNumber(Criterios.Pedido_Venda) + QStringLiteral(") PV");
-    // Likewise the invoices of the material code: one look-up of the codes, not one per invoice.
+    // Likewise the invoices of the material code: one pass over the codes, not one per invoice;
+    // the orders of the code lead, so that the invoice items are found by their order.
     const QString codigo = Criterios.Codigo_Material_Cliente.trimmed();
     if (!codigo.isEmpty())
-        s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal") + Itens_do_Material(codigo) + QStringLiteral(") CM");
+        s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y"
+                            " Where X.ID_Pedido_Venda In (Select Z.ID_Pedido_Venda From VD_Pedido_Item Z Where Z.Codigo_Material_no_Cliente like ")
+             + vx::padraoLike(codigo)
+             + QStringLiteral(") and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                              " and Y.Codigo_Material_no_Cliente like ")
+             + vx::padraoLike(codigo) + QStringLiteral(") CM");
     s += QStringLiteral("  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
                         "    and (A.ID_Empresa = ")
          + empresa + QStringLiteral(" or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = ") + empresa
