@@ -345,8 +345,9 @@ TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
     EXPECT_GT(localizados, 10);
 }
 
-// A large request is read by runs of warehouses and holders: the reply still holds every
-// balance of the request once, in the tree's order, as one select in that order lists them.
+// A large request is read in two selects (its first warehouse and holder, then the rest): the
+// reply still holds every balance of the request once, in the tree's order, as one select in
+// that order lists them.
 TEST_P(Grown, BalanceTree_ReadInRuns_ListsEveryBalanceOnceInTheTreesOrder)
 {
     std::lock_guard lock(core_->mutex());

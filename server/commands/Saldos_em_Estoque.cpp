@@ -259,11 +259,10 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
     if (const auto v = positivo("id_terceiro_material"))
         igual("S.ID_Terceiro", Value(*v));
 
-    // The tree's first levels are the warehouse and the holder. A large request's balances are
-    // read by runs of these pairs in the tree's order, the first run one pair and each next one
-    // about four times the balances before it: the first rows wait for the sort of one pair's
-    // balances, not the whole request's, and the request still takes a few selects. A small one
-    // (a lot's balance) is one select. The company after the lot keeps each balance's rows
+    // The tree's first levels are the warehouse and the holder. A large request reads its first
+    // pair's balances alone, then the rest: the first rows wait for the sort of one pair's
+    // balances, not the whole request's, and the rest costs what the whole did. A small one (a
+    // lot's balance) is one select. The company after the lot keeps each balance's rows
     // together; its lengths come by length.
     const OpenResult pares = ctx.query(QStringLiteral("SELECT S.ID_Almoxarifado, S.ID_Terceiro, COUNT(*) FROM CE_Lote_Saldo S ")
                                            + filtroSaldo
@@ -281,33 +280,21 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
         std::vector<Value> args;
     };
     std::vector<Leitura> leituras;
-    qint64 total = 0, lidos = 0;
+    qint64 total = 0;
     for (const Row &par : pares.rows)
         total += par[2].toInt();
-    const bool pequeno = total <= 1000;
-    for (std::size_t i = 0; i < pares.rows.size();) {
-        const Row &primeiro = pares.rows[i];
-        qint64 saldos = 0;
-        std::size_t j = i;
-        do
-            saldos += pares.rows[j++][2].toInt();
-        while (j < pares.rows.size() && (pequeno || (i > 0 && saldos < 4 * lidos)));
-        lidos += saldos;
-        const Row &ultimo = pares.rows[j - 1];
-        Leitura l{sql, args};
-        if (i == 0 && j == pares.rows.size()) {
-            // Every pair: no condition on them.
-        } else if (j == i + 1) {
-            l.sql += QStringLiteral(" AND S.ID_Almoxarifado = ? AND S.ID_Terceiro = ?");
-            l.args.insert(l.args.end(), {primeiro[0], primeiro[1]});
+    if (!pares.rows.empty()) {
+        const Row &primeiro = pares.rows.front();
+        if (total <= 1000 || pares.rows.size() == 1) {
+            leituras.push_back({sql + ordem, args});
         } else {
-            l.sql += QStringLiteral(" AND (S.ID_Almoxarifado > ? OR (S.ID_Almoxarifado = ? AND S.ID_Terceiro >= ?))"
-                                    " AND (S.ID_Almoxarifado < ? OR (S.ID_Almoxarifado = ? AND S.ID_Terceiro <= ?))");
-            l.args.insert(l.args.end(), {primeiro[0], primeiro[0], primeiro[1], ultimo[0], ultimo[0], ultimo[1]});
+            Leitura par{sql + QStringLiteral(" AND S.ID_Almoxarifado = ? AND S.ID_Terceiro = ?") + ordem, args};
+            par.args.insert(par.args.end(), {primeiro[0], primeiro[1]});
+            Leitura resto{sql + QStringLiteral(" AND (S.ID_Almoxarifado > ? OR (S.ID_Almoxarifado = ? AND S.ID_Terceiro > ?))") + ordem, args};
+            resto.args.insert(resto.args.end(), {primeiro[0], primeiro[0], primeiro[1]});
+            leituras.push_back(std::move(par));
+            leituras.push_back(std::move(resto));
         }
-        l.sql += ordem;
-        leituras.push_back(std::move(l));
-        i = j;
     }
 
     const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
