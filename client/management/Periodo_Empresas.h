@@ -9,6 +9,11 @@
 
 #include <QCheckBox>
 
+// The operation types the billing-cost rows and the profitability selects name.
+inline const QString kOperacao_Venda = QStringLiteral("Venda");
+inline const QString kOperacao_Troca = QStringLiteral("Troca");
+inline const QString kOperacao_Beneficiamento = QStringLiteral("Venda de Serviços de Beneficiamento");
+
 struct Periodo_Empresas {
     vx::DBDateEdit *Data_Inicial = nullptr;
     vx::DBDateEdit *Data_Final = nullptr;

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kVenda = QStringLiteral("Venda");
-const QString kServicos = QStringLiteral("Venda de Serviços de Beneficiamento");
 
 // Fills the check list from the select's description (first column) and identifier (second),
 // every line ticked.
@@ -83,8 +81,8 @@ TfrmCU_Lucratividade::TfrmCU_Lucratividade(Variante variante, QWidget *owner) : 
     empresas.stretch();
     auto listas = form.row();
     auto grupos = listas.group(QStringLiteral("gbGrupo_Produto_Tipo_Operacao"), QStringLiteral("Grupo Produto e Tipo de Operação"));
-    cbVenda = grupos.add(QStringLiteral("cbVenda"), new QCheckBox(kVenda));
-    cbServicos_de_Beneficiamento = grupos.add(QStringLiteral("cbServicos_de_Beneficiamento"), new QCheckBox(kServicos));
+    cbVenda = grupos.add(QStringLiteral("cbVenda"), new QCheckBox(kOperacao_Venda));
+    cbServicos_de_Beneficiamento = grupos.add(QStringLiteral("cbServicos_de_Beneficiamento"), new QCheckBox(kOperacao_Beneficiamento));
     for (QCheckBox *tipo : {cbVenda, cbServicos_de_Beneficiamento}) {
         tipo->setChecked(true);
         tipo->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // the box as wide as its caption
@@ -149,9 +147,9 @@ QString TfrmCU_Lucratividade::Condicoes(bool Final_do_Dia) const
     else
         c += QStringLiteral(" and A.ID_Empresa = ") + empresa;
     if (!cbVenda->isChecked())
-        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kVenda);
+        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kOperacao_Venda);
     if (!cbServicos_de_Beneficiamento->isChecked())
-        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kServicos);
+        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kOperacao_Beneficiamento);
     return c;
 }
 

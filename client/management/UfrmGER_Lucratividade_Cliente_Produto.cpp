@@ -12,6 +12,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "client/management/Periodo_Empresas.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-const QString kVenda = QStringLiteral("Venda");
-const QString kTroca = QStringLiteral("Troca");
-const QString kBeneficiamento = QStringLiteral("Venda de Serviços de Beneficiamento");
 
 QString tiposLucr(const QList<int> &tipos)
 {
@@ -151,18 +149,11 @@ TfrmGER_Lucratividade_Cliente_Produto::TfrmGER_Lucratividade_Cliente_Produto(QWi
     btnProcura_Terceiro->setText(QStringLiteral("..."));
     vx::onClick(btnProcura_Terceiro, [this] { btnProcura_TerceiroClick(); });
     auto empresas = form.row();
-    cbTodas_Filiais = empresas.add(QStringLiteral("cbTodas_Filiais"), new QCheckBox(QStringLiteral("Todas Filiais")));
-    cbTodas_Empresas = empresas.add(QStringLiteral("cbTodas_Empresas"), new QCheckBox(QStringLiteral("Todas Empresas")));
-    cbTodas_Filiais->setChecked(true);
+    Periodo_Empresas caixas;
+    Criar_Caixas_Empresas(empresas, caixas);
+    cbTodas_Filiais = caixas.Todas_Filiais;
+    cbTodas_Empresas = caixas.Todas_Empresas;
     empresas.stretch();
-    connect(cbTodas_Filiais, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado)
-            cbTodas_Empresas->setChecked(false);
-    });
-    connect(cbTodas_Empresas, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado)
-            cbTodas_Filiais->setChecked(false);
-    });
     rgTipo_Relatorio = form.add(QStringLiteral("rgTipo_Relatorio"), new vx::DBRadioGroup);
     rgTipo_Relatorio->setTitle(QStringLiteral("Tipo do Relatório"));
     rgTipo_Relatorio->setItems({QStringLiteral("Analítico"), QStringLiteral("Sintético por Cliente/Empresa"), QStringLiteral("Sintético por Empresa/Filial")});
@@ -332,8 +323,8 @@ void TfrmGER_Lucratividade_Cliente_Produto::Carregar_Devolucoes(const Filtro &f)
 
 void TfrmGER_Lucratividade_Cliente_Produto::Carregar_Totais(const Filtro &f)
 {
-    Carregar_Totais_Tipo(f, kTroca, Qtde_Trocas, Valor_Item_Fat_Trocas);
-    Carregar_Totais_Tipo(f, kBeneficiamento, Qtde_Beneficiamento, Valor_Item_Fat_Beneficiamento);
+    Carregar_Totais_Tipo(f, kOperacao_Troca, Qtde_Trocas, Valor_Item_Fat_Trocas);
+    Carregar_Totais_Tipo(f, kOperacao_Beneficiamento, Qtde_Beneficiamento, Valor_Item_Fat_Beneficiamento);
     Carregar_Devolucoes(f);
 }
 
