@@ -168,8 +168,9 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
     cbTodas_Filiais->setEnabled(false);
 
     auto quadros = form.row();
-    const auto quadro = [&](const QString &nome, const QString &titulo, const QStringList &registros, int colunas) {
-        auto g = quadros.group(nome, titulo);
+    auto quadros_abaixo = form.row();
+    const auto quadro = [&](vx::FormBuilder &onde, const QString &nome, const QString &titulo, const QStringList &registros, int colunas) {
+        auto g = onde.group(nome, titulo);
         for (int i = 0; i < registros.size(); i += colunas) {
             auto linha = g.row();
             for (int k = i; k < std::min(i + colunas, int(registros.size())); ++k)
@@ -177,10 +178,11 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
             linha.stretch();
         }
     };
-    quadro(QStringLiteral("gbRegistro_0"), QStringLiteral("Registro 0"), kRegistros_Quadro_0, 1);
-    quadro(QStringLiteral("gbRegistro_I"), QStringLiteral("Registro I"), kRegistros_Quadro_I, 4);
-    quadro(QStringLiteral("gbTotal_Registro_J"), QStringLiteral("Total Registro J"), kRegistros_Quadro_J, 2);
-    quadro(QStringLiteral("gbTotal_Registro_9"), QStringLiteral("Total Registro 9"), kRegistros_Quadro_9, 1);
+    // Block I's and J's boxes side by side, blocks 0 and 9 below them, so the window fits.
+    quadro(quadros, QStringLiteral("gbRegistro_I"), QStringLiteral("Registro I"), kRegistros_Quadro_I, 4);
+    quadro(quadros, QStringLiteral("gbTotal_Registro_J"), QStringLiteral("Total Registro J"), kRegistros_Quadro_J, 2);
+    quadro(quadros_abaixo, QStringLiteral("gbRegistro_0"), QStringLiteral("Registro 0"), kRegistros_Quadro_0, 3);
+    quadro(quadros_abaixo, QStringLiteral("gbTotal_Registro_9"), QStringLiteral("Total Registro 9"), kRegistros_Quadro_9, 3);
 
     auto botoes = form.row();
     lblProcessando = botoes.label(QStringLiteral("lblProcessando"), QStringLiteral("Processando ... Aguarde"));
