@@ -166,6 +166,20 @@ INSERT INTO CT_Parametro (ID_Empresa, Contabilista_Nome, Contabilista_CPF, Conta
   (1, ' Marcia Contábil ', '987.654.321-00', 'SP-123456/O-7', 'marcia@contabil.example', '1143219876', 'SP/2016/001', '2016-12-31 00:00:00', 55, 35);
 )");
 
+// The window shown, with every option a run needs.
+void preencher(TfrmCT_Escrituracao_Contabil_Digital &w, const QString &caminho, const QDate &inicio, const QDate &fim)
+{
+    showWindow(&w);
+    w.fneArquivo_a_Ser_Gerado->setText(caminho);
+    w.edtPeriodo_Inicial->setDate(inicio);
+    w.edtPeriodo_Final->setDate(fim);
+    w.edtNumero_Ordem_Instrumento_Escrituracao->setText(QStringLiteral(" 12 "));
+    w.edtNatureza_Livro->setText(QStringLiteral("DIARIO GERAL"));
+    w.edtData_Arquivamento_Atos_Constitutivos->setDate(QDate(2000, 1, 10));
+    w.edtData_Arquivamento_Ato_Convencao->setDate(QDate(2000, 1, 10));
+    w.edtData_de_Encerramento_do_Exercicio_Social->setDate(QDate(2026, 12, 31));
+}
+
 class Ecd : public RegistroTeste {
 protected:
     Ecd() : RegistroTeste(kEcdFixture)
@@ -178,15 +192,7 @@ protected:
     {
         auto w = vx::WindowRegistry::instance().create<TfrmCT_Escrituracao_Contabil_Digital>(QStringLiteral("TfrmCT_Escrituracao_Contabil_Digital"),
                                                                                              &session.main());
-        showWindow(w.get());
-        w->fneArquivo_a_Ser_Gerado->setText(caminho);
-        w->edtPeriodo_Inicial->setDate(inicio);
-        w->edtPeriodo_Final->setDate(fim);
-        w->edtNumero_Ordem_Instrumento_Escrituracao->setText(QStringLiteral(" 12 "));
-        w->edtNatureza_Livro->setText(QStringLiteral("DIARIO GERAL"));
-        w->edtData_Arquivamento_Atos_Constitutivos->setDate(QDate(2000, 1, 10));
-        w->edtData_Arquivamento_Ato_Convencao->setDate(QDate(2000, 1, 10));
-        w->edtData_de_Encerramento_do_Exercicio_Social->setDate(QDate(2026, 12, 31));
+        preencher(*w, caminho, inicio, fim);
         return w;
     }
 
@@ -319,6 +325,8 @@ TEST_F(Ecd, WithAudit_J935AndItsCountLine_TheFileTwoLinesLonger)
 {
     auto w = abrir();
     auditada(*w);
+    // A bar typed in a field cannot split the record.
+    w->edtNome_Auditor->setText(QStringLiteral(" Auditores|Associados "));
     const SpedVerificacao v = gerar(*w);
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
     const QStringList l = linhas();
@@ -419,6 +427,28 @@ TEST_F(Ecd, DuringARun_TheButtonIsOff_AndASecondClickStartsNothing)
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
     EXPECT_EQ(linhas().size(), 55);
     EXPECT_TRUE(w->btnProcessar->isEnabled());
+}
+
+
+TEST(EcdDemo, TheDemoGroupsFile_NamesItsAccountantAndDirector_AndPassesTheChecker)
+{
+    ClientSession session;
+    session.loadDemo();
+    Messages messages;
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("ECD_DEMO.txt"));
+    auto w = vx::WindowRegistry::instance().create<TfrmCT_Escrituracao_Contabil_Digital>(QStringLiteral("TfrmCT_Escrituracao_Contabil_Digital"),
+                                                                                         &session.main());
+    preencher(*w, caminho, QDate(2026, 1, 1), QDate(2026, 12, 31));
+    messages.expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
+    click(w->btnProcessar);
+    messages.verify();
+    const SpedVerificacao v = verificarEcd(lerArquivo(caminho), false);
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.registro("J930", 0).value(9), "SP/2019/004512");
+    EXPECT_EQ(v.registro("J930", 0).value(10), "31122027");
+    EXPECT_EQ(v.registro("J930", 1).mid(1, 4), QStringList({"Ricardo Vandrelux", "52998224725", "Diretor", "203"}));
+    EXPECT_EQ(w->Lista_Empresas, "1, 2, 3") << "the demo group's three companies";
 }
 
 } // namespace
