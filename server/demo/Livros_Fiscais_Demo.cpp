@@ -23,7 +23,7 @@ void createDemo_Livros_Fiscais_Demo(Database &db)
     // The receipt 5601's CFOP, of its item's processing entry (901): the EFD file's C170 reads it.
     db.execute(QStringLiteral("UPDATE CO_Recebimento SET CFOPS_NF_Receb = '1.901' WHERE ID_Recebimento = 5601 AND CFOPS_NF_Receb IS NULL"));
     // The partner the Sintegra file names as its contact.
-    db.execute(QStringLiteral("UPDATE PG_Empresa SET Nome_do_Socio_Responsavel = 'Roberto Vandrell' WHERE ID_Empresa = 1"));
+    db.execute(QStringLiteral("UPDATE PG_Empresa SET Nome_do_Socio_Responsavel = 'Ricardo Vandrelux' WHERE ID_Empresa = 1"));
     // The document models of the species the book's rows name (block C of the EFD file).
     db.execute(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '01' WHERE ID_Especie = 1"));
     db.execute(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '55' WHERE ID_Especie IN (2, 55)"));

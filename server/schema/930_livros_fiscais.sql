@@ -166,7 +166,8 @@ ALTER TABLE PG_Especie ADD COLUMNS (
   Codigo_do_Modelo VARCHAR(2)
 );
 
--- The Sintegra file's contact person (record 11), offered when its window opens.
+-- The partner responsible for the company: the Sintegra file's contact person (record 11),
+-- offered when its window opens, and the director who signs the digital books.
 ALTER TABLE PG_Empresa ADD COLUMNS (
-  Nome_do_Socio_Responsavel VARCHAR(50)
+  Nome_do_Socio_Responsavel VARCHAR(60)
 );
