@@ -906,6 +906,58 @@ TEST_F(ItensC170, ItemLines_AfterTheDocumentsComplements_QuantityZeroEmpty_PisCs
     EXPECT_EQ(c170[1].section('|', 2, 2), "002");
 }
 
+// Before 2016 an item's PIS is its base at its rate when the accounting booked PIS for the
+// document, none on the goods returned from processing (x.902) or when nothing was booked; from
+// 2016 the item's own value. CST_PIS and CST_COFINS only from layout 010.
+TEST_F(ItensC170, PisAndCofinsOfTheItems_ByTheBookedValuesBefore2016_TheSituationCodesFromLayout010)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 73, '902', 'S');"
+        "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2015, 'S'), (2016, 'S');"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat,"
+        " PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat,"
+        " Codigo_ICMS_CST, Codigo_PIS_COFINS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 1000.00, 1000.00, 1.65, 12.34, 1000.00, 7.60, 56.78, '00', '01'),"
+        " (1, 4953, 3, 1, 73, 500.00, 500.00, 1.65, 0, 500.00, 7.60, 0, '00', '9')"));
+    struct Caso {
+        QDate inicio;
+        const char *lancamento; // the PIS the accounting booked for the document, if any
+        const char *item, *retorno; // CFOP|CST_PIS|VL_BC_PIS|ALIQ_PIS|VL_PIS|CST_COFINS|VL_COFINS
+    };
+    const Caso casos[] = {
+        {QDate(2015, 3, 1), "16.50", "5101||1000,00|1,65|16,50||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2015, 3, 1), "", "5101||0,00|0,00|0,00||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2012, 6, 1), "16.50", "5101||1000,00|1,65|16,50||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2016, 3, 1), "16.50", "5101|01|1000,00|1,65|12,34|01|56,78", "5902|09|0,00|0,00|0,00|09|0,00"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 booked %2").arg(c.inicio.toString(Qt::ISODate), QString::fromLatin1(c.lancamento)).toStdString());
+        const QString dia = c.inicio.addDays(4).toString(QStringLiteral("''yyyy-MM-dd 10:00:00''"));
+        session.server.exec(QStringLiteral("DELETE FROM CT_Lancamento; DELETE FROM LF_Apuracao;"
+                                           "UPDATE LF_Mercadoria SET Data_de_Emissao = %1, Data_de_Entrada_ou_Saida = %1 WHERE ID_LF_Mercadoria IN (20, 21);"
+                                           "UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = %1 WHERE ID_Nota_Fiscal = 4953")
+                                .arg(dia));
+        if (*c.lancamento)
+            session.server.exec(QStringLiteral("INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Numero,"
+                                               " Data_de_Emissao, ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES"
+                                               " (1, 1, %1, %2, 2, 3502, 4953, %3, '2.1.3.01', %4, 0)")
+                                    .arg(c.inicio.year())
+                                    .arg(c.inicio.month())
+                                    .arg(dia, QString::fromLatin1(c.lancamento)));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(c.inicio);
+        w->edtPeriodo_Final->setDate(c.inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        QStringList itens;
+        for (const QStringList &l : v.registros)
+            if (l.value(0) == "C170")
+                itens << QStringList({l.value(10), l.value(24), l.value(25), l.value(26), l.value(29), l.value(30), l.value(35)}).join('|');
+        EXPECT_EQ(itens, QStringList({QString::fromLatin1(c.item), QString::fromLatin1(c.retorno)}));
+        QFile::remove(caminho);
+    }
+}
+
 // A receipt of processed goods from PR with returns of 1000,00: items of 10, 5 and 1 t, one of
 // them the parameter's ICMS-due product; the return invoice's first item names the product.
 const QString kBeneficiamentoFixture = QStringLiteral(R"(
@@ -1101,6 +1153,16 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_EQ(v.contar("C141"), 3);
     EXPECT_EQ(v.registro("C160").join('|'), "C160|04599754000160|CKX4215|4|12345,00|12100,00|SP");
     EXPECT_EQ(v.registro("C101").join('|'), "C101|50,00|300,00|0,00");
+    // Items: 16961's two, the second of a lot of origin 3; the processed-goods return of receipt
+    // 5620 with the ICMS-due material; the processing invoice 16963's returned goods under 5.902.
+    QStringList itens;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "C170")
+            itens << QStringList({l.value(1), l.value(4), l.value(9), l.value(10), l.value(12), l.value(13), l.value(14)}).join('|');
+    for (const char *linha : {"002|4,100|200|5101|3000,00|18,00|540,00", "004|15,000|000|2902|1000,00|12,00|120,00",
+                              "002|3,000|050|5902|0,00|0,00|0,00"})
+        EXPECT_TRUE(itens.contains(QString::fromLatin1(linha))) << linha << "\n" << itens.join('\n').toStdString();
+    EXPECT_TRUE(itens.contains("001|8,000|000|5101|6000,00|18,00|1080,00"));
 }
 
 } // namespace
