@@ -206,7 +206,7 @@ INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes,
   Total_Debitos_FCP, Inscricao_Estadual_ST) VALUES
   (1, 1, 1, 2026, 11, 55, 35, '046-2', 0, NULL), (2, 1, 3, 2026, 11, 55, 41, '100099', 0, '90.123.456-78');
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade) VALUES (7, 1, 'TON');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES (7, 1, 'TON', 'Bobina SAE 1008');
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 500, 3600);
 INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
   Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES (1, 7, 'A', 500, 3001, '2026-10-01 00:00:00', 12.5, 0, 51250.00);
@@ -299,7 +299,10 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "C001"}));
+    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001"}));
+    // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
+    EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
+    EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
     EXPECT_EQ(v.registro("C001").join('|'), "C001|1") << "no species has a document model";
     EXPECT_EQ(v.registro("0000").join('|'), "0000|010|0|01112026|30112026|Vandrelux Acos Planos Ltda|12345678000195||SP|110042490114|"
                                             "3548708|||A|0");
@@ -796,8 +799,9 @@ TEST_F(BlocoC, PaymentIndicatorAndSeries_FollowTheLayoutVersion)
 
 // Invoice 4953 (CFOP 5.101) gets natures of its own; its fixture item has none and stays out.
 const QString kItensFixture = QStringLiteral(R"(
-INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES
-  (1, 70, '101', 'S'), (1, 71, '922', 'S'), (1, 72, '206', 'S'), (1, 80, '124', 'E');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
+  (1, 70, '101', 'S', 'Venda'), (1, 71, '922', 'S', 'Faturamento antecipado'), (1, 72, '206', 'S', 'Anulação de frete'),
+  (1, 80, '124', 'E', 'Retorno de industrialização');
 UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = '5.101' WHERE ID_Nota_Fiscal = 4953;
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Origem_Compra) VALUES (1, 'A', 501, 3), (1, 'A', 502, 5);
 )");
@@ -1013,10 +1017,10 @@ TEST_F(ItensC170, ReturnedGoods_AfterTheLastItem_WithTheIcmsDueProduct_OrWithout
     }
 }
 
-// The valid file's block 0 followed by the given block C.
+// The valid file's block 0, with the text its documents refer to, followed by the given block C.
 QByteArray comBlocoC(const QByteArray &blocoC)
 {
-    return QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|")) + blocoC;
+    return QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|")) + "|0450|004953|Pedido 77|\r\n" + blocoC;
 }
 
 struct Troca {
