@@ -448,18 +448,6 @@ QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
     return QStringLiteral("Right('%1' + Cast(%2 As VarChar(20)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
 }
 
-// The columns every part of the item select shares after COD_ITEM, DESCR_ITEM and UNID_INV.
-const QString kColunas_Item = QStringLiteral(
-    " as TIPO_ITEM, %1 as COD_NCM, 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, %2 as ID_Produto");
-
-// A product's classification (CF) and type (TP) joins, for the product P.
-QString Juncoes_Produto(const QString &P, const QString &TP, const QString &CF)
-{
-    return QStringLiteral("  Left Join CE_Tipo_Produto %2 On %2.ID_Tipo_Produto = %1.ID_Tipo_Produto"
-                          "  Left Join PG_Classificacao_Fiscal %3 On %3.Codigo_Classificacao_Fiscal = %1.Codigo_Classif_Fiscal")
-        .arg(P, TP, CF);
-}
-
 // The book's rows (L) of the company in the period that are not cancelled.
 QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
 {
@@ -468,80 +456,90 @@ QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
         .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
 }
 
-// "and L.ID_Entrada_Saida not in (...)" for the natures found (above 0); empty when none is.
+// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
 QString Fora_das_Naturezas(const QList<int> &Naturezas)
 {
-    QStringList ids;
+    QStringList ids = {QStringLiteral("0")};
     for (int n : Naturezas)
         if (n > 0)
             ids << vx::sqlNumber(n);
-    return ids.isEmpty() ? QString() : QStringLiteral("    and L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
+    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
 QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo_Itens &P)
 {
-    const QString empresa = vx::sqlNumber(P.Empresa);
-    const QString livro = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
-    const QString naturezas = Fora_das_Naturezas(P.Naturezas_Excluidas);
-    QStringList partes;
-    partes << QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else %2 End as COD_ITEM,"
-                             " IsNull(P.Descricao_Produto, I.Descricao_Item_Fat) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV, %3")
-                      .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"), QStringLiteral("I.ID_Serie"),
-                                                     QStringLiteral("I.ID_Nota_Fiscal"), QStringLiteral("I.ID_Nota_Fiscal_Item")),
-                           Coluna_Produto(QStringLiteral("I.ID_Produto_Item_Fat"), P.Zeros_Produto), Coluna_Tipo_Item(true))
-                  + kColunas_Item.arg(QStringLiteral("IsNull(CF.Classificacao_Fiscal, IsNull(CFV.Classificacao_Fiscal, ''))"),
-                                      QStringLiteral("IsNull(I.ID_Produto_Item_Fat, 0)"))
-                  + QStringLiteral("  From LF_Mercadoria L"
-                                   "  Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie As VarChar(5)) = L.Serie_Documento"
-                                   " and I.ID_Nota_Fiscal = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
-                                   " and IsNull(I.ICMS_Aliquota_Item_Fat, 0) = L.Aliquota_ICMS"
-                                   "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
-                                   "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto_Item_Fat")
-                  + Juncoes_Produto(QStringLiteral("P"), QStringLiteral("TP"), QStringLiteral("CF"))
-                  + QStringLiteral("  Left Join VD_Pedido_Item PI On PI.ID_Pedido_Venda = I.ID_Pedido_Venda and PI.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
-                                   "  Left Join CE_Produto PV On PV.ID_Produto = PI.ID_Produto")
-                  + Juncoes_Produto(QStringLiteral("PV"), QStringLiteral("TPV"), QStringLiteral("CFV"))
-                  + QStringLiteral("  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
-                                   "    and N.Chave_Acesso_NFE is null")
-                        .arg(livro);
-    partes << QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else %2 End as COD_ITEM,"
-                             " IsNull(P.Descricao_Produto, I.Descricao_Compl_Item) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, %3")
-                      .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(), QStringLiteral("L.Numero_Documento"),
-                                                     QStringLiteral("I.ID_Recebimento_Item")),
-                           Coluna_Produto(QStringLiteral("I.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(true))
-                  + kColunas_Item.arg(QStringLiteral("IsNull(CF.Classificacao_Fiscal, '')"), QStringLiteral("IsNull(I.ID_Produto, 0)"))
-                  + QStringLiteral("  From LF_Mercadoria L"
-                                   "  Inner Join CO_Recebimento_Item I On I.ID_Recebimento = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
-                                   " and IsNull(I.ICMS_Aliquota_Receb_Item, 0) = L.Aliquota_ICMS"
-                                   "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
-                                   "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto")
-                  + Juncoes_Produto(QStringLiteral("P"), QStringLiteral("TP"), QStringLiteral("CF"))
-                  + QStringLiteral("  Where %1    and L.Tipo_de_Documento = 'E'%2").arg(livro, naturezas);
-    if (P.Inventario)
-        partes << QStringLiteral("Select %1 as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
-                          .arg(Coluna_Produto(QStringLiteral("D.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
-                      + kColunas_Item.arg(QStringLiteral("IsNull(CF.Classificacao_Fiscal, '')"), QStringLiteral("D.ID_Produto"))
-                      + QStringLiteral("  From Vandrelux_DW.dbo.DW_Estoque D  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto")
-                      + Juncoes_Produto(QStringLiteral("P"), QStringLiteral("TP"), QStringLiteral("CF"))
-                      + QStringLiteral("  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2").arg(empresa, vx::sqlDate(P.Estoque));
+    const QString filtro_itens = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
+    const QString itens_saidas =
+        QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(20)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Item_Fat) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"), QStringLiteral("I.ID_Serie"),
+                                           QStringLiteral("I.ID_Nota_Fiscal"), QStringLiteral("I.ID_Nota_Fiscal_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto_Item_Fat"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, IsNull(CFV.Classificacao_Fiscal, '')) as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto_Item_Fat, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                         " and I.ID_Nota_Fiscal = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Item_Fat, 0) = L.Aliquota_ICMS"
+                         "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto_Item_Fat"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Left Join VD_Pedido_Item PI On PI.ID_Pedido_Venda = I.ID_Pedido_Venda and PI.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
+                         "  Left Join CE_Produto PV On PV.ID_Produto = PI.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TPV On TPV.ID_Tipo_Produto = PV.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CFV On CFV.Codigo_Classificacao_Fiscal = PV.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
+                         "    and N.Chave_Acesso_NFE is null")
+              .arg(filtro_itens);
+    const QString itens_entradas =
+        QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(20)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Compl_Item) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(), QStringLiteral("L.Numero_Documento"),
+                                           QStringLiteral("I.ID_Recebimento_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CO_Recebimento_Item I On I.ID_Recebimento = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Receb_Item, 0) = L.Aliquota_ICMS"
+                         "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'    and %2").arg(filtro_itens, Fora_das_Naturezas(P.Naturezas_Excluidas));
+    // The stock snapshot's products only when the inventory is detailed.
+    const QString itens_estoque = QStringLiteral("Select Cast(%1 As VarChar(20)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
+                                      .arg(Coluna_Produto(QStringLiteral("D.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+                                  + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                                                   " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, D.ID_Produto as ID_Produto"
+                                                   "  From Vandrelux_DW.dbo.DW_Estoque D  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto"
+                                                   "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                                                   "  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2    and %3")
+                                        .arg(vx::sqlNumber(P.Empresa), vx::sqlDate(P.Estoque),
+                                             P.Inventario ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
     // The product of the first item of the first return invoice of a receipt with returns.
-    partes << QStringLiteral("Select %1 as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
-                      .arg(Coluna_Produto(QStringLiteral("P.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
-                  + kColunas_Item.arg(QStringLiteral("IsNull(CF.Classificacao_Fiscal, '')"), QStringLiteral("P.ID_Produto"))
-                  + QStringLiteral("  From LF_Mercadoria L"
-                                   "  Inner Join CE_Produto P On P.ID_Produto = (Select Top 1 FI.ID_Produto_Item_Fat From CO_Recebimento_Retorno RR"
-                                   "  Inner Join FA_Nota_Fiscal_Item FI On FI.ID_Serie = RR.ID_Serie and FI.ID_Nota_Fiscal = RR.ID_Nota_Fiscal"
-                                   "  Where RR.ID_Recebimento = L.Numero_Documento  Order By RR.ID_Serie, RR.ID_Nota_Fiscal, FI.ID_Nota_Fiscal_Item)")
-                  + Juncoes_Produto(QStringLiteral("P"), QStringLiteral("TP"), QStringLiteral("CF"))
-                  + QStringLiteral("  Where %1    and L.Tipo_de_Documento = 'E'"
-                                   "    and (Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR"
-                                   " Where RR.ID_Recebimento = L.Numero_Documento) > 0")
-                        .arg(livro);
+    const QString itens_retornados =
+        QStringLiteral("Select Cast(%1 As VarChar(20)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
+            .arg(Coluna_Produto(QStringLiteral("P.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, P.ID_Produto as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CE_Produto P On P.ID_Produto = (Select Top 1 FI.ID_Produto_Item_Fat From CO_Recebimento_Retorno RR"
+                         "  Inner Join FA_Nota_Fiscal_Item FI On FI.ID_Serie = RR.ID_Serie and FI.ID_Nota_Fiscal = RR.ID_Nota_Fiscal"
+                         "  Where RR.ID_Recebimento = L.Numero_Documento  Order By RR.ID_Serie, RR.ID_Nota_Fiscal, FI.ID_Nota_Fiscal_Item)"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'"
+                         "    and (Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR"
+                         " Where RR.ID_Recebimento = L.Numero_Documento) > 0")
+              .arg(filtro_itens);
     return QStringLiteral("Select X.COD_ITEM, X.DESCR_ITEM, X.UNID_INV, X.TIPO_ITEM, X.COD_NCM, X.Codigo_EX_TIPI, X.Codigo_Genero,"
-                          " X.Codigo_Servico, X.ID_Produto  From (%1) X  Order By X.COD_ITEM")
-        .arg(partes.join(QStringLiteral("  Union  ")));
+                          " X.Codigo_Servico, X.ID_Produto  From (%1  Union  %2  Union  %3  Union  %4) X  Order By X.COD_ITEM")
+        .arg(itens_saidas, itens_entradas, itens_estoque, itens_retornados);
 }
 
 QString TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(int Empresa, int Produto, int Terceiro)
@@ -574,20 +572,20 @@ QList<int> TfrmLF_Escrituracao_Fiscal_Digital::Naturezas_Fora_Bloco_0() const
 void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_0220(Arquivo_SPED &Arquivo, int Produto, const QString &Unidade)
 {
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual), produto = vx::sqlNumber(Produto);
-    const QString notas = QStringLiteral("  From FA_Nota_Fiscal_Item I  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie"
+    const QString notas_do_produto = QStringLiteral("  From FA_Nota_Fiscal_Item I  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie"
                                          " and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
                                          "  Where N.ID_Empresa = %1    and N.ID_Status_Faturamento = 3    and N.Data_Emissao_NF_Fat >= %2"
                                          "    and N.Data_Emissao_NF_Fat <= %3    and I.ID_Produto_Item_Fat = %4")
                               .arg(empresa, vx::sqlDate(Periodo_Inicial), vx::sqlPeriodEnd(Periodo_Final), produto);
     const vx::Decimal fator = vx::strToDecimalDef(Select_Generico_Valor_SLF(
-        QStringLiteral("Select Top 1 I.Quantidade_Item_Fat / I.Qtde_Pecas_Item_Fat") + notas + QStringLiteral("    and I.Qtde_Pecas_Item_Fat > 0")));
+        QStringLiteral("Select Top 1 I.Quantidade_Item_Fat / I.Qtde_Pecas_Item_Fat") + notas_do_produto + QStringLiteral("    and I.Qtde_Pecas_Item_Fat > 0")));
     if (fator > vx::Decimal()) {
         Arquivo.Escrever_Registro(QStringLiteral("0220"), {QStringLiteral("PCS"), Arquivo_SPED::Valor(fator, QStringLiteral("########0.000000"))});
         return;
     }
     // Items invoiced in pieces before February 2012 were weighed as one ton a piece.
     if (Unidade == QLatin1String("PCS")
-        && vx::strToIntDef(Select_Generico_Valor_SLF(QStringLiteral("Select Count(*)") + notas
+        && vx::strToIntDef(Select_Generico_Valor_SLF(QStringLiteral("Select Count(*)") + notas_do_produto
                                                      + QStringLiteral("    and N.Data_Emissao_NF_Fat < '20120201'    and I.Codigo_Unidade = 'PCS'")),
                            0)
                > 0)
@@ -625,7 +623,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arqu
 {
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
     const int versao = Versao_do_Layout.toInt();
-    const QString livro = Filtro_Livro(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final);
+    const QString filtro_periodo = Filtro_Livro(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final);
     Escrever_0200(Arquivo);
 
     // The month's fixed assets whose ICMS credit is taken in 48 instalments, by asset code.
@@ -646,9 +644,9 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arqu
     Reabrir_Tabela(cdsPG_Entrada_Saida,
                    QStringLiteral("Select Distinct L.CFOP_NF, E.Descricao_Entrada_Saida  From LF_Mercadoria L"
                                   "  Inner Join PG_Entrada_Saida E On E.ID_Empresa = L.ID_Empresa and E.ID_Entrada_Saida = L.ID_Entrada_Saida"
-                                  "  Where %1%2%3  Order By L.CFOP_NF, E.Descricao_Entrada_Saida")
-                       .arg(livro, Fora_das_Naturezas(Naturezas_Fora_Bloco_0()),
-                            Periodo_Inicial >= QDate(2010, 1, 1) ? QStringLiteral("    and L.Tipo_de_Documento = 'E'") : QString()));
+                                  "  Where %1    and %2    and %3  Order By L.CFOP_NF, E.Descricao_Entrada_Saida")
+                       .arg(filtro_periodo, Fora_das_Naturezas(Naturezas_Fora_Bloco_0()),
+                            Periodo_Inicial >= QDate(2010, 1, 1) ? QStringLiteral("L.Tipo_de_Documento = 'E'") : QStringLiteral("1 = 1")));
     for (cdsPG_Entrada_Saida.first(); !cdsPG_Entrada_Saida.eof(); cdsPG_Entrada_Saida.next())
         Arquivo.Escrever_Registro(QStringLiteral("0400"), {Remover_Pontuacao(texto(cdsPG_Entrada_Saida, "CFOP_NF")).trimmed(),
                                                            Remover_Acentos(texto(cdsPG_Entrada_Saida, "Descricao_Entrada_Saida")).trimmed()});
@@ -663,7 +661,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arqu
                                   "    and N.Chave_Acesso_NFE is null    and X.Texto_NF_Faturamento is not null"
                                   "  Group By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)"
                                   "  Order By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)")
-                       .arg(livro));
+                       .arg(filtro_periodo));
     for (cdsFA_Nota_Fiscal_Texto.first(); !cdsFA_Nota_Fiscal_Texto.eof(); cdsFA_Nota_Fiscal_Texto.next())
         Arquivo.Escrever_Registro(QStringLiteral("0450"),
                                   {texto(cdsFA_Nota_Fiscal_Texto, "Codigo_Texto").trimmed().rightJustified(6, QLatin1Char('0')),
@@ -678,7 +676,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arqu
                                   " and R.ID_Terceiro = L.ID_Terceiro and R.Data_Emissao_NF_Receb = L.Data_de_Emissao"
                                   "  Where %1    and L.Tipo_de_Documento = 'E'    and E.Codigo_do_Modelo in ('08', '06', '21')"
                                   "    and LTrim(RTrim(IsNull(L.Observacao, ''))) <> ''  Order By 1")
-                       .arg(livro));
+                       .arg(filtro_periodo));
     for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next())
         Arquivo.Escrever_Registro(QStringLiteral("0460"),
                                   {texto(cdsLF_Mercadoria, "Codigo_Observacao").trimmed(),
