@@ -191,22 +191,23 @@ INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote
   (1, 1, 'A', 4951, 3001, '2026-10-01 00:00:00', 4.200, 16800.00, 0),
   (1, 4, 'A', 4952, 3502, '2026-10-01 00:00:00', 2.000, 7600.00, 0);
 
--- The EFD file's document items (C170), November 2026: the exit 16961 in two items, the coil of
--- an imported lot bought in the country (origin 3); the return of Sul Aços' galvanising (CFOP
+-- The EFD file's document items (C170), November 2026: the exit 16961 in two items, the sheets
+-- counted in pieces (40 of 8 t, block 0's conversion factor), the coil of an imported lot bought
+-- in the country (origin 3); the return of Sul Aços' galvanising (CFOP
 -- 2.124, receipt 5620) of the goods of invoice 1/4951 worth 1000,00, one of whose items is the
 -- processor's own material on which ICMS is due (the parameter, set in Livros_Fiscais_Demo.cpp).
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Origem_Compra) VALUES
   (1, 'A', 16961, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 3);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
-  Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat,
+  Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat,
   ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, PIS_Base_Item_Fat,
   PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat,
   ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem, Codigo_ICMS_CST, Codigo_IPI_CST,
   Codigo_PIS_COFINS_CST) VALUES
-  (1, 16961, 1, 1, 1, 1, NULL, NULL, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 8.000, 6000.00, 18.00, 6000.00, 1080.00, 5.00,
+  (1, 16961, 1, 1, 1, 1, NULL, NULL, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 8.000, 40, 6000.00, 18.00, 6000.00, 1080.00, 5.00,
    6000.00, 300.00, 6000.00, 1.65, 99.00, 6000.00, 7.60, 456.00, 0, 0, 0, '00', '50', '01'),
-  (1, 16961, 2, 1, 1, 4, 'A', 16961, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 4.100, 3000.00, 18.00, 3000.00, 540.00, 5.00, 3000.00,
+  (1, 16961, 2, 1, 1, 4, 'A', 16961, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 4.100, NULL, 3000.00, 18.00, 3000.00, 540.00, 5.00, 3000.00,
    150.00, 3000.00, 1.65, 49.50, 3000.00, 7.60, 228.00, 0, 0, 0, '00', '50', '01');
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
@@ -229,3 +230,10 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   ID_Status_Mercadoria) VALUES
   (18, 1, 10, NULL, 5620, 'E', '1', 7120, 1, '2026-11-23 00:00:00', '2026-11-24 10:00:00', '2.124', 8701, 0, 55, 41,
    600.00, 0, 0, 0, 600.00, 0, 0, 0, 600.00, 1);
+
+-- The CIAP register of November 2026: the press bought in October, whose ICMS credit is taken in
+-- instalments (0300 of the EFD file).
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto, Valor_ICMS_Operacao_Propria,
+  Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);

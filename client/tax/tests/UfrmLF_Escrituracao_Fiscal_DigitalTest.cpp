@@ -1383,6 +1383,17 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
                               "002|3,000|050|5902|0,00|0,00|0,00"})
         EXPECT_TRUE(itens.contains(QString::fromLatin1(linha))) << linha << "\n" << itens.join('\n').toStdString();
     EXPECT_TRUE(itens.contains("001|8,000|000|5101|6000,00|18,00|1080,00"));
+    // Block 0, closed: the sheets counted in pieces with their factor, the month's CIAP asset,
+    // the exit's text, the account and the company's cost centres.
+    int chapa = 0;
+    while (chapa < v.registros.size() && !(v.registros[chapa].value(0) == "0200" && v.registros[chapa].value(1).endsWith("0001")))
+        ++chapa;
+    EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,200000");
+    EXPECT_EQ(v.registro("0300").join('|'), "0300|PRENSA EXCENTRICA 250 T|1|PRENSA EXCENTRICA 250 T||122030|48");
+    EXPECT_EQ(v.registro("0450").value(1), "016961");
+    EXPECT_EQ(v.contar("0500"), 1);
+    EXPECT_GE(v.contar("0600"), 1);
+    EXPECT_EQ(v.registro("0990").value(1).size(), 9);
 }
 
 } // namespace
