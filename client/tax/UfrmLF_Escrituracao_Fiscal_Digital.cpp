@@ -445,7 +445,7 @@ QString Coluna_Tipo_Item(bool Sem_Produto)
 // The product code of a column, the period's width.
 QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
 {
-    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(20)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
+    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
 }
 
 // The book's rows (L) of the company in the period that are not cancelled.
@@ -472,7 +472,7 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo
 {
     const QString filtro_itens = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
     const QString itens_saidas =
-        QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(20)) End as COD_ITEM,"
+        QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
                        " IsNull(P.Descricao_Produto, I.Descricao_Item_Fat) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV, %3")
             .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"), QStringLiteral("I.ID_Serie"),
                                            QStringLiteral("I.ID_Nota_Fiscal"), QStringLiteral("I.ID_Nota_Fiscal_Item")),
@@ -495,7 +495,7 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo
                          "    and N.Chave_Acesso_NFE is null")
               .arg(filtro_itens);
     const QString itens_entradas =
-        QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(20)) End as COD_ITEM,"
+        QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
                        " IsNull(P.Descricao_Produto, I.Descricao_Compl_Item) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, %3")
             .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(), QStringLiteral("L.Numero_Documento"),
                                            QStringLiteral("I.ID_Recebimento_Item")),
@@ -511,7 +511,7 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo
                          "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
                          "  Where %1    and L.Tipo_de_Documento = 'E'    and %2").arg(filtro_itens, Fora_das_Naturezas(P.Naturezas_Excluidas));
     // The stock snapshot's products only when the inventory is detailed.
-    const QString itens_estoque = QStringLiteral("Select Cast(%1 As VarChar(20)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
+    const QString itens_estoque = QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
                                       .arg(Coluna_Produto(QStringLiteral("D.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
                                   + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
                                                    " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, D.ID_Produto as ID_Produto"
@@ -523,7 +523,7 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo
                                              P.Inventario ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
     // The product of the first item of the first return invoice of a receipt with returns.
     const QString itens_retornados =
-        QStringLiteral("Select Cast(%1 As VarChar(20)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
+        QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
             .arg(Coluna_Produto(QStringLiteral("P.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
         + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
                          " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, P.ID_Produto as ID_Produto"

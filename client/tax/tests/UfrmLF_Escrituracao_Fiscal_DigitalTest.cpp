@@ -1119,6 +1119,29 @@ TEST_F(Bloco0, ItemLines_TheRateFromTheGeneralModule_NoCommandWithoutProduct)
     EXPECT_EQ(v.contar("0220"), 1);
 }
 
+// January 2012: the item weighed in pieces has its factor; the "PCS" item invoiced in pieces
+// before February 2012, without a count of them, weighs one ton a piece; the others have none.
+TEST_F(Bloco0, ConversionFactors_PiecesInThePeriod_OneTonAPieceBeforeFebruary2012)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'); DELETE FROM LF_Apuracao;"
+        "UPDATE LF_Mercadoria SET Data_de_Emissao = '2012-01-20 10:00:00', Data_de_Entrada_ou_Saida = '2012-01-20 10:00:00'"
+        " WHERE ID_LF_Mercadoria IN (20, 21);"
+        "UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = '2012-01-20 10:00:00' WHERE ID_Nota_Fiscal = 4953;"
+        "UPDATE CE_Produto SET Codigo_Unidade = 'PCS' WHERE ID_Produto = 22;"
+        "UPDATE FA_Nota_Fiscal_Item SET Codigo_Unidade = 'PCS' WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 12"));
+    auto w = abrir();
+    w->edtPeriodo_Inicial->setDate(QDate(2012, 1, 1));
+    w->edtPeriodo_Final->setDate(QDate(2012, 1, 31));
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList fatores;
+    for (int i = 1; i < v.registros.size(); ++i)
+        if (v.registros[i].value(0) == "0220")
+            fatores << v.registros[i - 1].value(2) + "|" + v.registros[i].join('|');
+    EXPECT_EQ(fatores, QStringList({"Chapa grossa|0220|PCS|0,125000", "Papel|0220|TON|1,000000"}));
+}
+
 // Layouts 002 and 003 (2009, 2010) have no assets, account or cost centres; 2008's 010 has.
 // Natures: entries and exits for 2009, entries only from 2010, without punctuation.
 TEST_F(Bloco0, AssetsAccountAndCentresFromLayout004_NaturesOfEntriesOnlyFrom2010)
