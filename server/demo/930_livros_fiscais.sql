@@ -136,13 +136,18 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
 INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
   NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
   Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
-  COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
   (13, 1, 3002, '1', 16961, 'S', '1', 16961, 1, '2026-11-27 10:00:00', '2026-11-27 11:30:00', '5.101', 1, 18.00, 55, 35,
-   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, 1),
+   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, NULL, 1),
   (14, 1, 3, '1', 16962, 'S', '1', 16962, 2, '2026-11-28 10:00:00', '2026-11-28 12:00:00', '6.101', 2, 12.00, 55, 31,
-   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
+   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, NULL, 1),
   (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
-   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 'Energia da fábrica, medição de outubro', 1);
+
+-- The energy bill's receipt: its book row's remark is the bill's observation (0460 of the EFD file).
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (1126, 1, 3950, 3950, '1', 1126, '2026-11-20 00:00:00', '2026-11-24 09:30:00', 2, 6, '1.253', 2360.00);
 
 -- The Sintegra file of November 2026: the receipt 5610 of Aços Zavov's invoice 45610 (two items,
 -- freight and insurance) and the processing invoice 16963 to Metalúrgica Alfa (CFOP 5.124) with

@@ -1414,6 +1414,7 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,200000");
     EXPECT_EQ(v.registro("0300").join('|'), "0300|PRENSA EXCENTRICA 250 T|1|PRENSA EXCENTRICA 250 T||122030|48");
     EXPECT_EQ(v.registro("0450").value(1), "016961");
+    EXPECT_EQ(v.registro("0460").join('|'), "0460|001126|Energia da fabrica, medicao de outubro");
     EXPECT_EQ(v.contar("0500"), 1);
     EXPECT_GE(v.contar("0600"), 1);
     EXPECT_EQ(v.registro("0990").value(1).size(), 9);
