@@ -1,7 +1,8 @@
 // The accounting years the tax books of the demo open on: 2025 and 2026 available, 2024 closed;
 // a year another demo file already made (this one and the next, Feriados_Demo.cpp) is kept.
 // Company 1's accountant and its own third party's registration, fax and e-mail, which the EFD file names, on
-// rows other demo files made; the partner the Sintegra file names; the document models of the species.
+// rows other demo files made; the partner the Sintegra file names; the document models of the species; the
+// product on which ICMS is due in a processed-goods return.
 
 #include "server/core/Database.h"
 
@@ -27,6 +28,8 @@ void createDemo_Livros_Fiscais_Demo(Database &db)
     // The document models of the species the book's rows name (block C of the EFD file).
     db.execute(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '01' WHERE ID_Especie = 1"));
     db.execute(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '55' WHERE ID_Especie IN (2, 55)"));
+    // The material on which ICMS is due when it comes back in a processed-goods return (receipt 5620).
+    db.execute(QStringLiteral("UPDATE PG_Parametro SET ID_Produto_ICMS_Devido_Ret_Benef = 3 WHERE ID_Empresa = 1"));
 }
 
 } // namespace vx::server

@@ -171,3 +171,22 @@ ALTER TABLE PG_Especie ADD COLUMNS (
 ALTER TABLE PG_Empresa ADD COLUMNS (
   Nome_do_Socio_Responsavel VARCHAR(60)
 );
+
+-- The CIAP register's movements: the ICMS credit of a fixed asset taken in instalments, one row
+-- per asset and movement type of a month. The EFD file's 0300 names the month's assets.
+CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Codigo_do_Bem VARCHAR(60) NOT NULL,
+  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL,
+  Data_Movto DATETIME,
+  Valor_ICMS_Operacao_Propria NUMERIC(18,2),
+  Valor_ICMS_Subst_Tributaria NUMERIC(18,2),
+  Valor_ICMS_Sobre_Frete_CT NUMERIC(18,2),
+  Valor_ICMS_Diferencial_Aliquota NUMERIC(18,2),
+  Numero_Parcela_do_ICMS INTEGER,
+  Valor_Parcela_ICMS_Apropriacao NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto)
+);
+COMMENT ON TABLE LF_CIAP_Movto IS 'Movimentos do CIAP - Controle do Crédito de ICMS do Ativo Permanente';

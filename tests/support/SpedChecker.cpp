@@ -21,7 +21,9 @@ struct Layout {
 
 const Layout kLayout[] = {
     {"0000", 14, ""},     {"0001", 1, "0000"},  {"0002", 1, "0001"},  {"0005", 9, "0001"},  {"0015", 2, "0001"},
-    {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},  {"0990", 1, "0000"},
+    {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},
+    {"0200", 11, "0001"}, {"0220", 2, "0200"},  {"0300", 6, "0001"},  {"0305", 3, "0300"},  {"0400", 2, "0001"},
+    {"0450", 2, "0001"},  {"0460", 2, "0001"},  {"0500", 6, "0001"},  {"0600", 3, "0001"},  {"0990", 1, "0000"},
     {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
     {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
@@ -146,6 +148,8 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
     QString versao;
     QSet<QString> vistos, codPart, unidades;
     QList<QPair<int, QString>> c100Part; // the documents' participant codes, by line
+    QSet<QString> itens, textos, observacoes;
+    QList<QPair<int, QString>> c110Inf; // the documents' text codes, by line
     QHash<QString, int> porRegistro;
     QDate inicio;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -264,6 +268,47 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(!unidades.contains(campo(1).toUpper()), QStringLiteral("UNID repetida ") + campo(1));
             unidades.insert(campo(1).toUpper());
             exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR obrigatória"));
+        } else if (reg == QLatin1String("0200")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_ITEM obrigatório, até 60"));
+            exigir(!itens.contains(campo(1)), QStringLiteral("COD_ITEM repetido ") + campo(1));
+            itens.insert(campo(1));
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR_ITEM obrigatória"));
+            exigir(!campo(5).isEmpty() && campo(5).size() <= 6, QStringLiteral("UNID_INV obrigatória, até 6"));
+            static const QStringList tipos = {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "99"};
+            exigir(tipos.contains(campo(6)), QStringLiteral("TIPO_ITEM ") + campo(6));
+            exigir(campo(7).isEmpty() || digitos(campo(7), 8, 8), QStringLiteral("COD_NCM de oito dígitos ") + campo(7));
+            exigir(campo(8).size() <= 3, QStringLiteral("EX_IPI até 3"));
+            exigir(campo(9).isEmpty() || digitos(campo(9), 2, 2), QStringLiteral("COD_GEN de dois dígitos"));
+            exigir(campo(11).isEmpty() || valor(campo(11)), QStringLiteral("ALIQ_ICMS com duas decimais"));
+        } else if (reg == QLatin1String("0220")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("UNID_CONV obrigatória, até 6"));
+            exigir(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{6}$")).match(campo(2)).hasMatch(), QStringLiteral("FAT_CONV com seis decimais"));
+        } else if (reg == QLatin1String("0300")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_IND_BEM obrigatório, até 60"));
+            exigir(campo(2) == QLatin1String("1") || campo(2) == QLatin1String("2"), QStringLiteral("IDENT_MERC 1 ou 2"));
+            exigir(!campo(3).trimmed().isEmpty(), QStringLiteral("DESCR_ITEM obrigatória"));
+            exigir(digitos(campo(6), 0, 3), QStringLiteral("NR_PARC inteiro"));
+        } else if (reg == QLatin1String("0305")) {
+            exigir(!campo(1).isEmpty() && !campo(2).trimmed().isEmpty(), QStringLiteral("COD_CCUS e FUNC obrigatórios"));
+            exigir(digitos(campo(3), 0, 3), QStringLiteral("VIDA_UTIL inteira"));
+        } else if (reg == QLatin1String("0400")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 10, QStringLiteral("COD_NAT obrigatório, até 10"));
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR_NAT obrigatória"));
+        } else if (reg == QLatin1String("0450") || reg == QLatin1String("0460")) {
+            QSet<QString> &codigos = reg == QLatin1String("0450") ? textos : observacoes;
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("código obrigatório, até 6"));
+            exigir(!codigos.contains(campo(1)), QStringLiteral("código repetido ") + campo(1));
+            codigos.insert(campo(1));
+            exigir(!campo(2).trimmed().isEmpty() && campo(2).size() <= 255, QStringLiteral("TXT obrigatório, até 255"));
+        } else if (reg == QLatin1String("0500")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_ALT data DDMMAAAA"));
+            exigir(QStringList({"01", "02", "03", "04", "05", "09"}).contains(campo(2)), QStringLiteral("COD_NAT_CC"));
+            exigir(campo(3) == QLatin1String("S") || campo(3) == QLatin1String("A"), QStringLiteral("IND_CTA S ou A"));
+            exigir(digitos(campo(4), 1, 5), QStringLiteral("NIVEL inteiro"));
+            exigir(!campo(5).isEmpty() && !campo(6).trimmed().isEmpty(), QStringLiteral("COD_CTA e NOME_CTA obrigatórios"));
+        } else if (reg == QLatin1String("0600")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_ALT data DDMMAAAA"));
+            exigir(!campo(2).isEmpty() && !campo(3).trimmed().isEmpty(), QStringLiteral("COD_CCUS e CCUS obrigatórios"));
         } else if (reg == QLatin1String("C100")) {
             ultimoItem = 0;
             exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_OPER 0 ou 1"));
@@ -302,6 +347,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         } else if (reg == QLatin1String("C110")) {
             exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("COD_INF obrigatório, até 6"));
             exigir(campo(2).size() <= 255, QStringLiteral("TXT_COMPL até 255"));
+            c110Inf << qMakePair(n, campo(1));
         } else if (reg == QLatin1String("C140")) {
             exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
             exigir(QStringList({"00", "01", "02", "03", "99"}).contains(campo(2)), QStringLiteral("IND_TIT"));
@@ -347,6 +393,11 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         if (!codPart.contains(codigo))
             erro(linha, QStringLiteral("COD_PART %1 sem 0150").arg(codigo));
 
+    // Every text a document refers to has its 0450.
+    for (const auto &[linha, codigo] : c110Inf)
+        if (!textos.contains(codigo))
+            erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
+
     // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
     // them; the closing count takes every line of the block, the opening and closing included.
     QHash<QChar, int> linhasBloco;
@@ -366,7 +417,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
                 erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
         } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
             const int esperado = linhasBloco.value(bloco);
-            if (v.registros[i].value(1) != QString::number(esperado))
+            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
                 erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
         }
     }

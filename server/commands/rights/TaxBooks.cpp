@@ -29,6 +29,8 @@ void rightsRows_TaxBooks(AreaRights &rows)
             unwritten("LF_Apuracao_Item"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
+            // The CIAP movements: their register is still to come.
+            unwritten("LF_CIAP_Movto"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -46,6 +48,8 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("LF_Apuracao", {area("Livros_Fiscais")}),
             child("LF_Apuracao_Item", {area("Livros_Fiscais")}, "LF_Apuracao", {latin("ID_LF_Apuracao")}),
             readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais")}),
+            // The CIAP movements: the EFD file of the same menu names the month's assets.
+            readers("LF_CIAP_Movto", {area("Livros_Fiscais")}),
         };
     }
 }
