@@ -289,11 +289,10 @@ void TfrmIT_Solicitacao::btnExcluirClick()
 
 void TfrmIT_Solicitacao::btnCancelarClick()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dblkpTipo, dblkpSolicitante, dblkpCategoria, cbPrioridade})
-        w->setEnabled(false);
     // A cancelled new request is no longer one to notify.
     Solicitacao_Incluir = false;
     TfrmPadraoCadastro::btnCancelarClick();
+    // Both parts closed again, the request's type, requester and category and the priority among them.
     Habilitar_Solicitacao(false);
     Habilitar_Solucao(false);
     Mostrar_Solicitacao();
