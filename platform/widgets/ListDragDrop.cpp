@@ -12,6 +12,14 @@
 
 namespace vx {
 
+QStringList lineTexts(const QListWidget *list)
+{
+    QStringList t;
+    for (int i = 0; i < list->count(); ++i)
+        t << list->item(i)->text();
+    return t;
+}
+
 ListDragDrop::ListDragDrop(QObject *parent) : QObject(parent) {}
 
 void ListDragDrop::addList(QListWidget *list, Rule accepts)

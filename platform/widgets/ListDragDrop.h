@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -49,5 +50,8 @@ private:
     QListWidget *pressed_ = nullptr;
     QPoint pressPos_;
 };
+
+// The texts of a list box's lines, in order.
+QStringList lineTexts(const QListWidget *list);
 
 } // namespace vx

@@ -16,14 +16,6 @@ using namespace vx::test;
 
 namespace {
 
-QStringList lines(const QListWidget *list)
-{
-    QStringList t;
-    for (int i = 0; i < list->count(); ++i)
-        t << list->item(i)->text();
-    return t;
-}
-
 struct Lists {
     QWidget window;
     QListWidget *a = new QListWidget;
@@ -60,8 +52,8 @@ TEST(ListDragDrop, TheDraggedLineMovesToTheEndOfTheTarget_TheRuleAskedWithTheSou
 {
     Lists l;
     EXPECT_TRUE(dragRow(l.a, 0, l.b));
-    EXPECT_EQ(lines(l.a), QStringList{"Dois"});
-    EXPECT_EQ(lines(l.b), (QStringList{"Três", "Um"}));
+    EXPECT_EQ(vx::lineTexts(l.a), QStringList{"Dois"});
+    EXPECT_EQ(vx::lineTexts(l.b), (QStringList{"Três", "Um"}));
     EXPECT_EQ(l.asked, QList<QListWidget *>{l.a});
 }
 
@@ -69,8 +61,8 @@ TEST(ListDragDrop, ARuleThatRefuses_MovesNothing)
 {
     Lists l;
     EXPECT_TRUE(dragRow(l.b, 0, l.b));
-    EXPECT_EQ(lines(l.b), QStringList{"Três"});
-    EXPECT_EQ(lines(l.a), (QStringList{"Um", "Dois"}));
+    EXPECT_EQ(vx::lineTexts(l.b), QStringList{"Três"});
+    EXPECT_EQ(vx::lineTexts(l.a), (QStringList{"Um", "Dois"}));
     EXPECT_EQ(l.asked, QList<QListWidget *>{l.b});
 }
 
@@ -78,14 +70,14 @@ TEST(ListDragDrop, ADropOnItsOwnList_MovesTheLineToTheEnd)
 {
     Lists l;
     EXPECT_TRUE(dragRow(l.a, 0, l.a));
-    EXPECT_EQ(lines(l.a), (QStringList{"Dois", "Um"}));
+    EXPECT_EQ(vx::lineTexts(l.a), (QStringList{"Dois", "Um"}));
 }
 
 TEST(ListDragDrop, AListOutsideTheSet_NeitherStartsNorGivesADrop)
 {
     Lists l;
     EXPECT_FALSE(dragRow(l.outside, 0, l.a));
-    EXPECT_EQ(lines(l.a), (QStringList{"Um", "Dois"}));
+    EXPECT_EQ(vx::lineTexts(l.a), (QStringList{"Um", "Dois"}));
     EXPECT_TRUE(l.asked.isEmpty());
 }
 
@@ -109,7 +101,7 @@ TEST(ListDragDrop, NoSelectedLine_NothingMovesAndNoRuleIsAsked)
     QTest::mouseRelease(l.a->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     GridDragDrop::setDragRunner(previous);
     EXPECT_TRUE(started);
-    EXPECT_EQ(lines(l.a), (QStringList{"Um", "Dois"}));
-    EXPECT_EQ(lines(l.b), QStringList{"Três"});
+    EXPECT_EQ(vx::lineTexts(l.a), (QStringList{"Um", "Dois"}));
+    EXPECT_EQ(vx::lineTexts(l.b), QStringList{"Três"});
     EXPECT_TRUE(l.asked.isEmpty());
 }
