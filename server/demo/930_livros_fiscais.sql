@@ -144,3 +144,10 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
    5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
   (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
    2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+
+-- The assessment types and the item types, each item type named after the book line it feeds.
+INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
+  (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');
+INSERT INTO LF_Tipo_Apuracao_Item (ID_Tipo_Apuracao_Item, Descricao_Tipo_Apuracao_Item) VALUES
+  (1, 'Outros Débitos'), (2, 'Estorno de Créditos'), (3, 'Outros Créditos'), (4, 'Estorno de Débito'), (5, 'Deduções'),
+  (6, 'Débitos Especiais');
