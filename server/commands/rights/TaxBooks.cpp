@@ -27,9 +27,10 @@ void rightsRows_TaxBooks(AreaRights &rows)
             // The assessment and item types: their own registers.
             table("LF_Tipo_Apuracao", "Tipo_de_Apuracao"),
             table("LF_Tipo_Apuracao_Item", "Tipo_de_Itens_de_Apuracao"),
-            // The tax assessments: no register writes them yet.
-            unwritten("LF_Apuracao"),
-            unwritten("LF_Apuracao_Item"),
+            // The tax assessments and their items, one reference per item and an ICMS item's
+            // adjustment code kept by the items' row check.
+            table("LF_Apuracao", "Registros_de_Apuracao"),
+            table("LF_Apuracao_Item", "Registros_de_Apuracao"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
         };
