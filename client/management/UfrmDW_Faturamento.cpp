@@ -11,12 +11,11 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
-
-const QString kTabela = QStringLiteral(" from Vandrelux_DW.dbo.DW_Faturamento");
 
 bool numerico(vx::FieldType t)
 {
@@ -77,8 +76,8 @@ void TfrmDW_Faturamento::Carregar_Valores_Filtro(QTreeWidgetItem *Raiz)
     const QString campo = Raiz->text(0);
     vx::ClientDataSet valores;
     valores.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspDW_Faturamento"));
-    valores.setCommandText(QStringLiteral("Select Distinct(") + campo + QStringLiteral(") as Campo") + kTabela + sSQL_Where
-                           + QStringLiteral("   and ") + campo + QStringLiteral(" is Not Null"));
+    valores.setCommandText(QStringLiteral("Select Distinct(%1) as Campo from Vandrelux_DW.dbo.DW_Faturamento where %2   and (%1) is Not Null")
+                               .arg(campo, Condicao(sSQL_Where)));
     valores.open();
     const QSignalBlocker sem_consulta(TreeFiltros);
     for (valores.first(); !valores.eof(); valores.next()) {
@@ -115,16 +114,20 @@ QString TfrmDW_Faturamento::Retornar_Totais_Select_Principal(const QString &Tota
 
 QString TfrmDW_Faturamento::Consultar_Faturamento() const
 {
-    const QString colunas = Retornar_Colunas_Select_Principal(sSQL_Colunas);
-    const QString tabela = QStringLiteral("        From Vandrelux_DW.dbo.DW_Faturamento");
     QString nulos;
     for (int i = 1; i < Qtde_Colunas; ++i)
         nulos += QStringLiteral("NULL, ");
-    return QStringLiteral("Select ") + colunas + QStringLiteral(", ") + Retornar_Totais_Select_Principal(Alias_Totais) + QStringLiteral(" From ")
-        + QStringLiteral("      (") + QStringLiteral("       Select 1 AS Indice_Ordenacao, ") + sSQL_Colunas + sSQL_Totais + tabela + sSQL_Where
-        + QStringLiteral(" Group by ") + sSQL_Group_by + QStringLiteral(" Union") + QStringLiteral("       Select 2 AS Indice_Ordenacao, ")
-        + QStringLiteral("'Total', ") + nulos + sSQL_Totais + tabela + sSQL_Where + QStringLiteral("       ) Z")
-        + QStringLiteral(" Order by Z.Indice_Ordenacao, ") + colunas;
+    return QStringLiteral("Select %1, %2 From       (       Select 1 AS Indice_Ordenacao, %3%4        From Vandrelux_DW.dbo.DW_Faturamento where %5"
+                          " Group by %6 Union       Select 2 AS Indice_Ordenacao, %7%4        From Vandrelux_DW.dbo.DW_Faturamento where %5"
+                          "       ) Z Order by Z.Indice_Ordenacao, %1")
+        .arg(Retornar_Colunas_Select_Principal(sSQL_Colunas), Retornar_Totais_Select_Principal(Alias_Totais), sSQL_Colunas, sSQL_Totais,
+             Condicao(sSQL_Where), sSQL_Group_by, QStringLiteral("'Total', ") + nulos);
+}
+
+QString TfrmDW_Faturamento::Condicao(const QString &Where)
+{
+    static const QRegularExpression inicio(QStringLiteral("^\\s*where\\s+"), QRegularExpression::CaseInsensitiveOption);
+    return QString(Where).remove(inicio);
 }
 
 QString TfrmDW_Faturamento::Montar_Where_Filtros() const

@@ -42,6 +42,8 @@ public:
     QString Retornar_Colunas_Select_Principal(const QString &Colunas_com_Alias) const;
     QString Retornar_Totais_Select_Principal(const QString &Totais_sem_Alias) const;
     static QString Retornar_Alias(const QString &Campo_com_Alias);
+    // The condition of a " where …" text, without its "where".
+    static QString Condicao(const QString &Where);
     // The date condition and, per filter with a checked value, its " and … in(…)".
     QString Montar_Where_Filtros() const;
     // Runs the select of the current condition.

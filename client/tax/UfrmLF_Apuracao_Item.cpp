@@ -348,9 +348,9 @@ void TfrmLF_Apuracao_Item::Mostrar_Vinculos()
     // The invoice of the current company (a branch's of that branch): a number alone, without
     // a series, would otherwise show another company's invoice of the same number.
     const auto nota = [&](const char *serie, const char *numero, qint64 empresa, bool terceiro) {
-        QString sql = QStringLiteral("Select ") + (terceiro ? QStringLiteral("B.Razao_Social,        ") : QString())
-            + QStringLiteral("A.Data_Emissao_NF_Fat , IsNull(A.Valor_Total_NF_Fat, 0) as Valor_Total_NF_Fat  From FA_Nota_Fiscal A, PG_Terceiro B  "
-                             "Where B.ID_Terceiro = A.ID_Terceiro ");
+        const QString colunas = QStringLiteral("A.Data_Emissao_NF_Fat , IsNull(A.Valor_Total_NF_Fat, 0) as Valor_Total_NF_Fat");
+        QString sql = QStringLiteral("Select %1  From FA_Nota_Fiscal A, PG_Terceiro B  Where B.ID_Terceiro = A.ID_Terceiro ")
+                          .arg(terceiro ? QStringLiteral("B.Razao_Social,        ") + colunas : colunas);
         if (inteiro(serie) > 0)
             sql += QStringLiteral(" and A.ID_Serie = ") + vx::sqlNumber(inteiro(serie));
         sql += QStringLiteral("   and A.ID_Nota_Fiscal = ") + vx::sqlNumber(inteiro(numero)) + QStringLiteral("   and A.ID_Empresa = ")
