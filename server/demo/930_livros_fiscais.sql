@@ -242,3 +242,31 @@ INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Mov
   Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
   Valor_Parcela_ICMS_Apropriacao) VALUES
   (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);
+
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+
+-- The assessment types and the item types, each item type named after the book line it feeds.
+INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
+  (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');
+INSERT INTO LF_Tipo_Apuracao_Item (ID_Tipo_Apuracao_Item, Descricao_Tipo_Apuracao_Item) VALUES
+  (1, 'Outros Débitos'), (2, 'Estorno de Créditos'), (3, 'Outros Créditos'), (4, 'Estorno de Débito'), (5, 'Deduções'),
+  (6, 'Débitos Especiais');
+
+-- November 2026's IPI assessment of company 1, and the itemised adjustments: the ICMS assessment
+-- one item per supporting group (receipt 9101, own invoice 1/16961, company 2's invoice 2/8775,
+-- a process), the IPI assessment two items without code or group.
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, Saidas_no_Periodo, Total_Debitos_FCP,
+  Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
+  Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor, ID_Pais, Codigo_Estado) VALUES
+  (3, 1, 2, 2026, 11, 1250.00, 0, 1265.50, 980.00, 0, 0, 980.00, 285.50, 285.50, 0, 55, 35);
+INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apuracao_Item, Codigo_de_Ajuste_Lancto, Descricao_Apuracao_Item,
+  Valor_Apuracao_Item, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Filial_ID_Empresa, Filial_ID_Serie, Filial_ID_Nota_Fiscal,
+  InfAdic_Numero_Doc_Arrecadacao, InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida,
+  InfAdic_Descricao_Complementar) VALUES
+  (1, 1, 3, 20001, 'Crédito de ICMS do frete da entrada', 120.00, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 2, 1, 20002, 'Diferença de alíquota da nota', 85.40, NULL, 1, 16961, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 3, 4, 20003, 'Estorno da transferência da filial', 45.00, NULL, NULL, NULL, 2, 2, 8775, NULL, NULL, NULL, NULL, NULL),
+  (1, 4, 5, 20004, 'Dedução por decisão judicial', 30.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '0001234-56.2026', '1',
+   'Decisão judicial', 'Mandado de segurança da Justiça Federal'),
+  (3, 1, 1, NULL, 'Outros débitos de IPI', 10.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (3, 2, 1, NULL, 'Débito de IPI de amostras', 5.50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
