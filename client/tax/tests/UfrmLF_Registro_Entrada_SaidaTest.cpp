@@ -181,6 +181,34 @@ TEST_F(Registro, Pages_CountFromTheStartingPage_AndOnlyTheLastHasNoFooter)
     EXPECT_EQ(paginas.page(1).text("qrlFolha"), QStringLiteral("FOLHA        :00008"));
 }
 
+TEST(Registro_Demo, TheNovemberBookPrintsBothRegisters)
+{
+    ClientSession session;
+    session.loadDemo();
+    Messages messages;
+    for (const QString &tipo : {QStringLiteral("Entrada"), QStringLiteral("Saída")}) {
+        SCOPED_TRACE(tipo.toStdString());
+        TfrmLF_Registro_Entrada_Saida w(&session.main());
+        showWindow(&w);
+        escolher(w.cbTipo_de_Documento, tipo);
+        w.edtData_para_Impressao_Inicial->setDate(QDate(2026, 11, 1));
+        w.edtData_para_Impressao_Final->setDate(QDate(2026, 11, 30));
+        w.edtPagina_Inicial_para_Impressao->setText(QStringLiteral("00001"));
+        vx::report::PageModel paginas;
+        Modals modals;
+        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+            paginas = p.model();
+            reject(p);
+        });
+        click(w.btnImprimir);
+        modals.verify();
+        ASSERT_GE(paginas.pageCount(), 1);
+        EXPECT_FALSE(paginas.page(0).texts("qrdbNF_Numero").isEmpty());
+        EXPECT_EQ(paginas.page(0).text("qrlCNPJ"), QStringLiteral("C.N.P.J                                  : 12.345.678/0001-95"));
+        EXPECT_EQ(paginas.page(0).text("qrlFolha"), QStringLiteral("FOLHA        :00001"));
+    }
+}
+
 TEST(Registro_Livro, TheStartYearDecidesTheConversion)
 {
     EXPECT_FALSE(Converter_NFs_Inativas(QDate(2006, 12, 1)));
