@@ -7,7 +7,6 @@
 #include "client/tax/UrptLF_Registro_Saida.h"
 #include "client/tax/tests/Livros_FiscaisTeste.h"
 
-#include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -56,19 +55,7 @@ protected:
         return w;
     }
 
-    // Prints and returns the pages shown in the preview.
-    vx::report::PageModel imprimir(TfrmLF_Registro_Entrada_Saida &w)
-    {
-        vx::report::PageModel paginas;
-        Modals modals;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(w.btnImprimir);
-        modals.verify();
-        return paginas;
-    }
+    static vx::report::PageModel imprimir(TfrmLF_Registro_Entrada_Saida &w) { return paginasDaPrevia(w.btnImprimir); }
 };
 
 class RegistroEstendido : public Registro {
@@ -194,14 +181,7 @@ TEST(Registro_Demo, TheNovemberBookPrintsBothRegisters)
         w.edtData_para_Impressao_Inicial->setDate(QDate(2026, 11, 1));
         w.edtData_para_Impressao_Final->setDate(QDate(2026, 11, 30));
         w.edtPagina_Inicial_para_Impressao->setText(QStringLiteral("00001"));
-        vx::report::PageModel paginas;
-        Modals modals;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(w.btnImprimir);
-        modals.verify();
+        const vx::report::PageModel paginas = paginasDaPrevia(w.btnImprimir);
         ASSERT_GE(paginas.pageCount(), 1);
         EXPECT_FALSE(paginas.page(0).texts("qrdbNF_Numero").isEmpty());
         EXPECT_EQ(paginas.page(0).text("qrlCNPJ"), QStringLiteral("C.N.P.J                                  : 12.345.678/0001-95"));

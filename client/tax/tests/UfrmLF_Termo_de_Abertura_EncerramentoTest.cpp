@@ -4,7 +4,6 @@
 #include "client/tax/UfrmLF_Termo_de_Abertura_Encerramento.h"
 #include "client/tax/tests/Livros_FiscaisTeste.h"
 
-#include "platform/report/ReportPreview.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
@@ -49,18 +48,7 @@ protected:
         return w;
     }
 
-    vx::report::PageModel imprimir(TfrmLF_Termo_de_Abertura_Encerramento &w)
-    {
-        vx::report::PageModel paginas;
-        Modals modals;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(w.btnImprimir);
-        modals.verify();
-        return paginas;
-    }
+    static vx::report::PageModel imprimir(TfrmLF_Termo_de_Abertura_Encerramento &w) { return paginasDaPrevia(w.btnImprimir); }
 };
 
 TEST_F(Termo, Opening_PrintsEveryTextOfTheTerm)
@@ -131,14 +119,7 @@ TEST(Termo_Demo, TheDemoCompanyPrintsItsRepresentativeAndPartner)
     w.edtPagina_Inicial_Impressao->setText(QStringLiteral("1"));
     w.edtQtde_Total_de_Paginas->setText(QStringLiteral("200"));
     w.edtData_por_Extenso->setText(QStringLiteral("São Paulo, 30 de novembro de 2026"));
-    vx::report::PageModel paginas;
-    Modals modals;
-    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-        paginas = p.model();
-        reject(p);
-    });
-    click(w.btnImprimir);
-    modals.verify();
+    const vx::report::PageModel paginas = paginasDaPrevia(w.btnImprimir);
     ASSERT_EQ(paginas.pageCount(), 1);
     EXPECT_EQ(paginas.page(0).text("qrlCPF_do_Socio_Responsavel"), QStringLiteral("CPF: 123.456.789-09"));
     EXPECT_EQ(paginas.page(0).text("qrdbNome_do_Socio_Responsavel"), QStringLiteral("Roberto Vandrell"));
