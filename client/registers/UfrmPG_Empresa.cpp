@@ -58,6 +58,12 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.edit({"Posto_Fiscal_da_Comarca", "Posto Fiscal da Comarca", vx::FieldType::String, 10});
     // The contact the Sintegra file names.
     form.edit({"Nome_do_Socio_Responsavel", "Sócio Responsável", vx::FieldType::String, 50});
+    // What the opening and closing terms of the tax books print.
+    form.edit({"Registro_Junta_Comercial", "Registro na Junta Comercial", vx::FieldType::String, 30});
+    form.edit({"Nome_Representante_Legal", "Representante Legal", vx::FieldType::String, 60});
+    form.edit({"CRC_Representante_Legal", "C.R.C. do Representante", vx::FieldType::String, 20});
+    form.edit({"RG_do_Socio_Responsavel", "RG do Sócio Responsável", vx::FieldType::String, 20});
+    form.edit({"CPF_do_Socio_Responsavel", "CPF do Sócio Responsável", vx::FieldType::String, 11});
     form.stretch();
     Habilitar_Controles(false);
 

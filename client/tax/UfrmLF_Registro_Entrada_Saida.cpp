@@ -75,7 +75,7 @@ QString TfrmLF_Registro_Entrada_Saida::Sentenca_Registro(bool Estendido) const
                                      " Day(A.Data_de_Entrada_ou_Saida) as Dia_da_Entrada_ou_Saida"
                                      " From LF_Mercadoria A, PG_Empresa B, PG_Terceiro C, PG_Especie D, PG_Estado E"
                                      " Where B.ID_Empresa = A.ID_Empresa and C.ID_Terceiro = A.ID_Terceiro and D.ID_Especie = A.ID_Especie"
-                                     " and E.ID_Pais = A.ID_Pais_LF and E.Codigo_Estado = A.Codigo_Estado_LF and")
+                                     " and E.ID_Pais = A.ID_Pais_LF and E.Codigo_Estado = A.Codigo_Estado_LF and ")
                     + Filtro_Livro_Fiscal(edtData_para_Impressao_Inicial->date(), edtData_para_Impressao_Final->date(),
                                           cbTipo_de_Documento->currentText().left(1));
         if (!edtCFOP->text().trimmed().isEmpty())
