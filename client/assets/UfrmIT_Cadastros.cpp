@@ -1,5 +1,6 @@
 #include "client/assets/UfrmIT_Cadastros.h"
 
+#include "client/assets/Chamados_Tecnicos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 
@@ -37,8 +38,7 @@ TfrmIT_Tipo_Solicitacao_Item::TfrmIT_Tipo_Solicitacao_Item(QWidget *owner) : Tfr
     setObjectName(QStringLiteral("frmIT_Tipo_Solicitacao_Item"));
     setWindowTitle(QStringLiteral("Cadastro de Itens da Solicitação"));
     Abrir_Tabela(cdsIT_Tipo_Solicitacao, kModulo_IT, QStringLiteral("dspIT_Tipo_Solicitacao"),
-                 QStringLiteral("Select ID_IT_Tipo_Solicitacao, Descr_IT_Tipo_Solicitacao  From IT_Tipo_Solicitacao"
-                                "  Order By Descr_IT_Tipo_Solicitacao"));
+                 Sentenca_Tipos_Solicitacao());
     auto form = Formulario(cdsIT_Tipo_Solicitacao_Item);
     dblkpTipo = form.lookup({"ID_IT_Tipo_Solicitacao", "Tipo Solicitação", vx::FieldType::Integer, 0, vx::Required}, cdsIT_Tipo_Solicitacao,
                             QStringLiteral("ID_IT_Tipo_Solicitacao"), QStringLiteral("Descr_IT_Tipo_Solicitacao"));

@@ -1,6 +1,7 @@
 #include "client/assets/UfrmIT_Solicitacao.h"
 
 #include "client/assets/Chamados_Tecnicos.h"
+#include "client/assets/Consultas_Ativo_Fixo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
@@ -140,8 +141,7 @@ bool TfrmIT_Solicitacao::Finalizada() const
 void TfrmIT_Solicitacao::Carregar_Listas()
 {
     const bool vazia = !cdsIT_Solicitacao.active() || cdsIT_Solicitacao.isEmpty();
-    const vx::Value tipo = dblkpTipo->keyValue();
-    Reabrir_Tabela(cdsIT_Tipo_Solicitacao_Item, Sentenca_Categorias_Solicitacao(tipo.isNull() ? 0 : int(tipo.toInt())));
+    Reabrir_Tabela(cdsIT_Tipo_Solicitacao_Item, Sentenca_Categorias_Solicitacao(int(Chave_Lista_Ativo(dblkpTipo))));
     // Browsing, the request's requester; editing, the user alone.
     int solicitante = frmMain->Entidade_Atual;
     if (!Editando())
@@ -215,7 +215,6 @@ void TfrmIT_Solicitacao::btnconfirmarClick()
     Gravar_Controle_Atual();
     vx::ClientDataSet &cds = cdsIT_Solicitacao;
     const auto vazio = [&](const char *campo) { return cds.fieldByName(QString::fromLatin1(campo))->asString().trimmed().isEmpty(); };
-    const auto chave = [](const vx::DBLookupComboBox *c) { return c->keyValue().isNull() ? 0 : c->keyValue().toInt(); };
     // 1. Each of the IT staff's checks while its field is open to them.
     if (equipeTI_) {
         if (dbmDescricao_Solucao->isEnabled() && vazio("Descricao_Solucao")) {
@@ -226,7 +225,7 @@ void TfrmIT_Solicitacao::btnconfirmarClick()
             vx::information(QStringLiteral("Obrigatório informar a Previsão de Atendimento"));
             return;
         }
-        if (dblkpResponsavel_Atendimento->isEnabled() && chave(dblkpResponsavel_Atendimento) <= 0) {
+        if (dblkpResponsavel_Atendimento->isEnabled() && Chave_Lista_Ativo(dblkpResponsavel_Atendimento) <= 0) {
             vx::information(QStringLiteral("Obrigatório informar o Responsável do Atendimento"));
             return;
         }
@@ -240,7 +239,7 @@ void TfrmIT_Solicitacao::btnconfirmarClick()
             vx::information(QStringLiteral("Obrigatório informar a Descrição da Solicitação"));
             return;
         }
-        if (chave(dblkpTipo) <= 0) {
+        if (Chave_Lista_Ativo(dblkpTipo) <= 0) {
             vx::information(QStringLiteral("Obrigatório informar o Tipo da Solicitação"));
             return;
         }
@@ -290,11 +289,10 @@ void TfrmIT_Solicitacao::btnExcluirClick()
 
 void TfrmIT_Solicitacao::btnCancelarClick()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{dblkpTipo, dblkpSolicitante, dblkpCategoria, cbPrioridade})
-        w->setEnabled(false);
     // A cancelled new request is no longer one to notify.
     Solicitacao_Incluir = false;
     TfrmPadraoCadastro::btnCancelarClick();
+    // Both parts closed again, the request's type, requester and category and the priority among them.
     Habilitar_Solicitacao(false);
     Habilitar_Solucao(false);
     Mostrar_Solicitacao();

@@ -56,8 +56,10 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         "ID_Empresa_Grupo", "Descricao_Empresa_Grupo");
     dbcbEmpresa_Disponivel = form.yesNo({"Empresa_Disponivel", "Disponível", vx::FieldType::FixedString, 1, vx::Required});
     form.edit({"Posto_Fiscal_da_Comarca", "Posto Fiscal da Comarca", vx::FieldType::String, 10});
-    // The contact the Sintegra file names.
-    form.edit({"Nome_do_Socio_Responsavel", "Sócio Responsável", vx::FieldType::String, 50});
+    // The partner the Sintegra file names as contact and who signs the digital books (ECD) as director.
+    auto socio = form.row();
+    socio.edit({"Nome_do_Socio_Responsavel", "Sócio Responsável", vx::FieldType::String, 60});
+    socio.edit({"CPF_do_Socio_Responsavel", "CPF do Sócio Responsável", vx::FieldType::String, 14});
     form.stretch();
     Habilitar_Controles(false);
 

@@ -108,12 +108,18 @@ Frete_Seguro_Sintegra Registros_Sintegra::Ler_Frete_Seguro(const Linha_Livro_Sin
 
 // ---- the current document ----
 
+void Registros_Sintegra::Definir_CFOP(const QString &Novo)
+{
+    CFOP = Novo;
+    Prefixo_CFOP = CFOP.left(1);
+    Sufixo_CFOP = CFOP.mid(2, 3);
+    Modelo_CFOP = Retornar_Modelo_CFOP(CFOP);
+}
+
 void Registros_Sintegra::Carregar_Dados_Documento(const Linha_Livro_Sintegra &Linha)
 {
     Atual_ = Linha;
-    CFOP = Linha.CFOP_NF;
-    Prefixo_CFOP = CFOP.left(1);
-    Sufixo_CFOP = CFOP.mid(2, 3);
+    Definir_CFOP(Linha.CFOP_NF);
     CNPJ_CPF_Terceiro = Remover_Pontuacao(Linha.CNPJ_CPF_Terceiro);
     if (CNPJ_CPF_Terceiro.size() == 11)
         CNPJ_CPF_Terceiro.prepend(QStringLiteral("000"));
@@ -129,7 +135,6 @@ void Registros_Sintegra::Carregar_Dados_Documento(const Linha_Livro_Sintegra &Li
     NF_Serie = Formatar_Serie_NF(Linha.NF_Serie);
     Nota_Fiscal = Formatar_Numero_NF(Linha.NF_Numero);
     Situacao_Mercadoria = Linha.ID_Status_Mercadoria == 3 ? QStringLiteral("S") : QStringLiteral("N");
-    Modelo_CFOP = Retornar_Modelo_CFOP(CFOP);
     Valor_Contabil_Formatado = Formatar_Valor(Linha.Valor_Total_NF, 13);
     ICMS_Base_Formatado = Formatar_Valor(Linha.ICMS_Base, 13);
     ICMS_Valor_Formatado = Formatar_Valor(Linha.ICMS_Valor, 13);
@@ -161,10 +166,7 @@ Registros_da_Linha_Sintegra Registros_Sintegra::Registros_da_Linha() const
 void Registros_Sintegra::Aplicar_Valores_Alternativos()
 {
     if (Atual_.ID_Status_Mercadoria == 2) {
-        CFOP = Prefixo_CFOP + QStringLiteral(".901");
-        Prefixo_CFOP = CFOP.left(1);
-        Sufixo_CFOP = CFOP.mid(2, 3);
-        Modelo_CFOP = Retornar_Modelo_CFOP(CFOP);
+        Definir_CFOP(Prefixo_CFOP + QStringLiteral(".901"));
         ICMS_Base_Formatado = ICMS_Valor_Formatado = ICMS_Outros_Formatado = Formatar_Valor(vx::Decimal(), 13);
         ICMS_Isento_Formatado = Valor_Contabil_Formatado;
         ICMS_Aliquota_Formatado = QStringLiteral("0000");

@@ -154,6 +154,8 @@ public:
         ICMS_Aliquota_Formatado;
 
 private:
+    // The row's CFOP ("5.101") and what is read from it: first digit, last three, document model.
+    void Definir_CFOP(const QString &Novo);
     // Builds one line of the type; a field that does not fit becomes Erro_Registro_Sintegra.
     void Gravar(const QString &Tipo, const std::function<void(vx::FixedWidthLine &)> &Montar);
     // Positions 3-40 of records 50, 51 and 70: third party, date and state.

@@ -8,10 +8,12 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/Verificacoes.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/files/TextFileOutput.h"
+#include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -61,6 +63,9 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     cdsFA_Nota_Fiscal_Item.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"));
     cdsFA_Nota_Fiscal_Texto.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Texto"));
     cdsFI_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
+    cdsLF_CIAP_Movto.bind(frmMain->Conexao(), QStringLiteral("SLF"), QStringLiteral("dspLF_CIAP_Movto"));
+    cdsPG_Entrada_Saida.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"));
+    cdsPG_Centro_Custo.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Centro_Custo"));
 
     vx::FormBuilder form(this);
     {
@@ -422,6 +427,274 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
     for (cdsPG_Unidade.first(); !cdsPG_Unidade.eof(); cdsPG_Unidade.next())
         Arquivo.Escrever_Registro(QStringLiteral("0190"), {texto(cdsPG_Unidade, "Codigo_Unidade"),
                                                            Remover_Acentos(texto(cdsPG_Unidade, "Descricao_Unidade"))});
+    Escrever_Fim_Bloco_0(Arquivo);
+}
+
+// ---- Block 0: items, assets, natures, texts, accounts and closing
+
+namespace {
+
+// TIPO_ITEM by the subgroup of the product's type (TP); Sem_Produto: "09" for an item without one.
+QString Coluna_Tipo_Item(bool Sem_Produto)
+{
+    return QStringLiteral("Case When TP.ID_SubGrupo_Produto in (1, 2, 3, 4, 5, 6, 12) Then '04' When TP.ID_SubGrupo_Produto = 7 Then '05'"
+                          " When TP.ID_SubGrupo_Produto in (10, 11) Then '02' When TP.ID_SubGrupo_Produto = 8 Then '07'%1 Else '04' End")
+        .arg(Sem_Produto ? QStringLiteral(" When TP.ID_Tipo_Produto is null Then '09'") : QString());
+}
+
+// The product code of a column, the period's width.
+QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
+{
+    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
+}
+
+// The book's rows (L) of the company in the period that are not cancelled.
+QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
+{
+    return QStringLiteral("L.ID_Empresa = %1    and L.ID_Status_Mercadoria <> 3    and L.Data_de_Entrada_ou_Saida >= %2"
+                          "    and L.Data_de_Entrada_ou_Saida <= %3")
+        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+}
+
+// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
+QString Fora_das_Naturezas(const QList<int> &Naturezas)
+{
+    QStringList ids = {QStringLiteral("0")};
+    for (int n : Naturezas)
+        if (n > 0)
+            ids << vx::sqlNumber(n);
+    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo_Itens &P)
+{
+    const QString filtro_itens = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
+    const QString itens_saidas =
+        QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Item_Fat) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"), QStringLiteral("I.ID_Serie"),
+                                           QStringLiteral("I.ID_Nota_Fiscal"), QStringLiteral("I.ID_Nota_Fiscal_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto_Item_Fat"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, IsNull(CFV.Classificacao_Fiscal, '')) as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto_Item_Fat, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                         " and I.ID_Nota_Fiscal = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Item_Fat, 0) = L.Aliquota_ICMS"
+                         "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto_Item_Fat"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Left Join VD_Pedido_Item PI On PI.ID_Pedido_Venda = I.ID_Pedido_Venda and PI.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
+                         "  Left Join CE_Produto PV On PV.ID_Produto = PI.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TPV On TPV.ID_Tipo_Produto = PV.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CFV On CFV.Codigo_Classificacao_Fiscal = PV.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
+                         "    and N.Chave_Acesso_NFE is null")
+              .arg(filtro_itens);
+    const QString itens_entradas =
+        QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Compl_Item) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(), QStringLiteral("L.Numero_Documento"),
+                                           QStringLiteral("I.ID_Recebimento_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CO_Recebimento_Item I On I.ID_Recebimento = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Receb_Item, 0) = L.Aliquota_ICMS"
+                         "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'    and %2").arg(filtro_itens, Fora_das_Naturezas(P.Naturezas_Excluidas));
+    // The stock snapshot's products only when the inventory is detailed.
+    const QString itens_estoque = QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
+                                      .arg(Coluna_Produto(QStringLiteral("D.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+                                  + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                                                   " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, D.ID_Produto as ID_Produto"
+                                                   "  From Vandrelux_DW.dbo.DW_Estoque D  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto"
+                                                   "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                                                   "  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2    and %3")
+                                        .arg(vx::sqlNumber(P.Empresa), vx::sqlDate(P.Estoque),
+                                             P.Inventario ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
+    // The product of the first item of the first return invoice of a receipt with returns.
+    const QString itens_retornados =
+        QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
+            .arg(Coluna_Produto(QStringLiteral("P.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, P.ID_Produto as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CE_Produto P On P.ID_Produto = (Select Top 1 FI.ID_Produto_Item_Fat From CO_Recebimento_Retorno RR"
+                         "  Inner Join FA_Nota_Fiscal_Item FI On FI.ID_Serie = RR.ID_Serie and FI.ID_Nota_Fiscal = RR.ID_Nota_Fiscal"
+                         "  Where RR.ID_Recebimento = L.Numero_Documento  Order By RR.ID_Serie, RR.ID_Nota_Fiscal, FI.ID_Nota_Fiscal_Item)"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'"
+                         "    and (Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR"
+                         " Where RR.ID_Recebimento = L.Numero_Documento) > 0")
+              .arg(filtro_itens);
+    return QStringLiteral("Select X.COD_ITEM, X.DESCR_ITEM, X.UNID_INV, X.TIPO_ITEM, X.COD_NCM, X.Codigo_EX_TIPI, X.Codigo_Genero,"
+                          " X.Codigo_Servico, X.ID_Produto  From (%1  Union  %2  Union  %3  Union  %4) X  Order By X.COD_ITEM")
+        .arg(itens_saidas, itens_entradas, itens_estoque, itens_retornados);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(int Empresa, int Produto, int Terceiro)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("retornar_aliquotas"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(Empresa));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_produto"), QString::number(Produto));
+    Adicionar_Elemento_XML(comando, QStringLiteral("terceiro_origem"), QString::number(Terceiro));
+    Adicionar_Elemento_XML(comando, QStringLiteral("terceiro_destino"), QString::number(Terceiro));
+    return Texto_Comando_XML(comando);
+}
+
+vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Aliquota_ICMS_Resposta(const QDomDocument &Resposta)
+{
+    const QString aliquota = Resposta.documentElement().firstChildElement(QStringLiteral("aliquota_icms")).text().trimmed();
+    if (aliquota.isEmpty() || aliquota == QLatin1String("0"))
+        return vx::Decimal();
+    return vx::strToDecimal(aliquota);
+}
+
+QList<int> TfrmLF_Escrituracao_Fiscal_Digital::Naturezas_Fora_Bloco_0() const
+{
+    QList<int> naturezas;
+    for (const char *cfop : {"252", "302", "352"})
+        naturezas << Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("E"), frmMain->Empresa_Atual);
+    return naturezas;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_0220(Arquivo_SPED &Arquivo, int Produto, const QString &Unidade)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual), produto = vx::sqlNumber(Produto);
+    const QString notas_do_produto = QStringLiteral("  From FA_Nota_Fiscal_Item I  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie"
+                                         " and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                         "  Where N.ID_Empresa = %1    and N.ID_Status_Faturamento = 3    and N.Data_Emissao_NF_Fat >= %2"
+                                         "    and N.Data_Emissao_NF_Fat <= %3    and I.ID_Produto_Item_Fat = %4")
+                              .arg(empresa, vx::sqlDate(Periodo_Inicial), vx::sqlPeriodEnd(Periodo_Final), produto);
+    const vx::Decimal fator = vx::strToDecimalDef(Select_Generico_Valor_SLF(
+        QStringLiteral("Select Top 1 I.Quantidade_Item_Fat / I.Qtde_Pecas_Item_Fat") + notas_do_produto + QStringLiteral("    and I.Qtde_Pecas_Item_Fat > 0")));
+    if (fator > vx::Decimal()) {
+        Arquivo.Escrever_Registro(QStringLiteral("0220"), {QStringLiteral("PCS"), Arquivo_SPED::Valor(fator, QStringLiteral("########0.000000"))});
+        return;
+    }
+    // Items invoiced in pieces before February 2012 were weighed as one ton a piece.
+    if (Unidade == QLatin1String("PCS")
+        && vx::strToIntDef(Select_Generico_Valor_SLF(QStringLiteral("Select Count(*)") + notas_do_produto
+                                                     + QStringLiteral("    and N.Data_Emissao_NF_Fat < '20120201'    and I.Codigo_Unidade = 'PCS'")),
+                           0)
+               > 0)
+        Arquivo.Escrever_Registro(QStringLiteral("0220"), {QStringLiteral("TON"), Arquivo_SPED::Valor(vx::Decimal(1), QStringLiteral("########0.000000"))});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_0200(Arquivo_SPED &Arquivo)
+{
+    Periodo_Itens periodo;
+    periodo.Empresa = frmMain->Empresa_Atual;
+    periodo.Inicio = Periodo_Inicial;
+    periodo.Fim = Periodo_Final;
+    periodo.Estoque = Data_do_Estoque;
+    periodo.Zeros_Produto = Zeros_a_Esquerda_Produto;
+    periodo.Inventario = Detalhar_Registros_de_Inventario;
+    periodo.Naturezas_Excluidas = Naturezas_Fora_Bloco_0();
+    Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Itens_Bloco_0(periodo));
+    const int proprio = Retornar_Terceiro_por_CNPJ_Empresa(periodo.Empresa);
+    const vx::ClientDataSet &I = cdsLF_Mercadoria;
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        const int produto = int(I.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+        vx::Decimal aliquota;
+        if (produto > 0 && Carregar_XML(frmMain->Resultado_XML, Enviar_Comando_Geral(Comando_Aliquotas(periodo.Empresa, produto, proprio))))
+            aliquota = Aliquota_ICMS_Resposta(frmMain->Resultado_XML);
+        const QString unidade = texto(I, "UNID_INV").trimmed();
+        Arquivo.Escrever_Registro(QStringLiteral("0200"),
+                                  {texto(I, "COD_ITEM").trimmed(), Remover_Acentos(texto(I, "DESCR_ITEM")).trimmed(), QString(), QString(), unidade,
+                                   texto(I, "TIPO_ITEM"), Remover_Pontuacao(texto(I, "COD_NCM")).trimmed(), inteiro(I, "Codigo_EX_TIPI"),
+                                   texto(I, "Codigo_Genero"), texto(I, "Codigo_Servico"), Arquivo_SPED::Valor(aliquota)});
+        Escrever_0220(Arquivo, produto, unidade);
+    }
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arquivo)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    const int versao = Versao_do_Layout.toInt();
+    const QString filtro_periodo = Filtro_Livro(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final);
+    Escrever_0200(Arquivo);
+
+    // The month's fixed assets whose ICMS credit is taken in 48 instalments, by asset code.
+    if (versao >= 4) {
+        Reabrir_Tabela(cdsLF_CIAP_Movto, QStringLiteral("Select Distinct Codigo_do_Bem  From LF_CIAP_Movto  Where ID_Empresa = %1    and Ano = %2"
+                                                        "    and Mes = %3  Order By Codigo_do_Bem")
+                                             .arg(empresa)
+                                             .arg(Periodo_Inicial.year())
+                                             .arg(Periodo_Inicial.month()));
+        for (cdsLF_CIAP_Movto.first(); !cdsLF_CIAP_Movto.eof(); cdsLF_CIAP_Movto.next()) {
+            const QString bem = Remover_Acentos(texto(cdsLF_CIAP_Movto, "Codigo_do_Bem")).trimmed().left(60).trimmed();
+            Arquivo.Escrever_Registro(QStringLiteral("0300"), {bem, QStringLiteral("1"), bem, QString(), QStringLiteral("122030"), QStringLiteral("48")});
+            Arquivo.Escrever_Registro(QStringLiteral("0305"), {QStringLiteral("005001"), QStringLiteral("Aplicacao Geral"), QStringLiteral("120")});
+        }
+    }
+
+    // The natures of the period's documents (from 2010 the entries' only), by CFOP.
+    Reabrir_Tabela(cdsPG_Entrada_Saida,
+                   QStringLiteral("Select Distinct L.CFOP_NF, E.Descricao_Entrada_Saida  From LF_Mercadoria L"
+                                  "  Inner Join PG_Entrada_Saida E On E.ID_Empresa = L.ID_Empresa and E.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                                  "  Where %1    and %2    and %3  Order By L.CFOP_NF, E.Descricao_Entrada_Saida")
+                       .arg(filtro_periodo, Fora_das_Naturezas(Naturezas_Fora_Bloco_0()),
+                            Periodo_Inicial >= QDate(2010, 1, 1) ? QStringLiteral("L.Tipo_de_Documento = 'E'") : QStringLiteral("1 = 1")));
+    for (cdsPG_Entrada_Saida.first(); !cdsPG_Entrada_Saida.eof(); cdsPG_Entrada_Saida.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0400"), {Remover_Pontuacao(texto(cdsPG_Entrada_Saida, "CFOP_NF")).trimmed(),
+                                                           Remover_Acentos(texto(cdsPG_Entrada_Saida, "Descricao_Entrada_Saida")).trimmed()});
+
+    // The exits' invoice texts C110 refers to.
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Texto,
+                   QStringLiteral("Select Right('00000' + Cast(L.Numero_Documento As VarChar(20)), 6) as Codigo_Texto,"
+                                  " Substring(X.Texto_NF_Faturamento, 1, 200) as Texto_NF_Faturamento  From LF_Mercadoria L"
+                                  "  Inner Join FA_Nota_Fiscal N On Cast(N.ID_Serie As VarChar(5)) = L.Serie_Documento and N.ID_Nota_Fiscal = L.Numero_Documento"
+                                  "  Inner Join FA_Nota_Fiscal_Texto X On X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+                                  "  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
+                                  "    and N.Chave_Acesso_NFE is null    and X.Texto_NF_Faturamento is not null"
+                                  "  Group By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)"
+                                  "  Order By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)")
+                       .arg(filtro_periodo));
+    for (cdsFA_Nota_Fiscal_Texto.first(); !cdsFA_Nota_Fiscal_Texto.eof(); cdsFA_Nota_Fiscal_Texto.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0450"),
+                                  {texto(cdsFA_Nota_Fiscal_Texto, "Codigo_Texto").trimmed().rightJustified(6, QLatin1Char('0')),
+                                   Remover_Quebras_de_Linha(Remover_Acentos(texto(cdsFA_Nota_Fiscal_Texto, "Texto_NF_Faturamento"))).trimmed().left(255).trimmed()});
+
+    // The observations of the entries of transport, energy and communication (C190's COD_OBS), by code.
+    Reabrir_Tabela(cdsLF_Mercadoria,
+                   QStringLiteral("Select Distinct Right('00000' + Cast(L.Numero_Documento As VarChar(20)), 6) as Codigo_Observacao,"
+                                  " RTrim(L.Observacao) as Observacao, E.Codigo_do_Modelo  From LF_Mercadoria L"
+                                  "  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"
+                                  "  Inner Join CO_Recebimento R On R.ID_Empresa = L.ID_Empresa and R.ID_Recebimento = L.Numero_Documento"
+                                  " and R.ID_Terceiro = L.ID_Terceiro and R.Data_Emissao_NF_Receb = L.Data_de_Emissao"
+                                  "  Where %1    and L.Tipo_de_Documento = 'E'    and E.Codigo_do_Modelo in ('08', '06', '21')"
+                                  "    and LTrim(RTrim(IsNull(L.Observacao, ''))) <> ''  Order By 1")
+                       .arg(filtro_periodo));
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0460"),
+                                  {texto(cdsLF_Mercadoria, "Codigo_Observacao").trimmed(),
+                                   Remover_Quebras_de_Linha(Remover_Acentos(texto(cdsLF_Mercadoria, "Observacao"))).trimmed().left(255)});
+
+    if (versao >= 4) {
+        Arquivo.Escrever_Registro(QStringLiteral("0500"), {Arquivo_SPED::Data(Periodo_Inicial), QStringLiteral("01"), QStringLiteral("A"),
+                                                           QStringLiteral("1"), QStringLiteral("122030"),
+                                                           QStringLiteral("(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS")});
+        Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select ID_Centro_Custo, Descricao_CC  From PG_Centro_Custo  Where ID_Empresa = %1"
+                                                          "  Order By ID_Centro_Custo")
+                                               .arg(empresa));
+        for (cdsPG_Centro_Custo.first(); !cdsPG_Centro_Custo.eof(); cdsPG_Centro_Custo.next())
+            Arquivo.Escrever_Registro(QStringLiteral("0600"),
+                                      {Arquivo_SPED::Data(Periodo_Inicial), inteiro(cdsPG_Centro_Custo, "ID_Centro_Custo").rightJustified(6, QLatin1Char('0')),
+                                       Remover_Acentos(texto(cdsPG_Centro_Custo, "Descricao_CC")).trimmed()});
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("0990"), {QString::number(Arquivo.Total_Linhas_Bloco(QLatin1Char('0')) + 1).rightJustified(9, QLatin1Char('0'))});
 }
 
 // ---- Block C: the goods documents

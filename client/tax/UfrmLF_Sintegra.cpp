@@ -224,7 +224,6 @@ TfrmLF_Sintegra::TfrmLF_Sintegra(QWidget *owner) : QDialog(owner)
     cdsFA_Nota_Fiscal_Item.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"));
     cdsInventario.bind(frmMain->Conexao(), QStringLiteral("SLF"), QStringLiteral("dspLF_Mercadoria"));
     cdsPG_Estado.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Estado"));
-    Operacoes_Interestaduais.clear();
 
     vx::FormBuilder form(this);
     {
@@ -324,7 +323,7 @@ void TfrmLF_Sintegra::showEvent(QShowEvent *event)
         return;
     Mostrado_ = true;
     edtResponsavel->setText(
-        Select_Generico_Valor_SLF(QStringLiteral("Select Nome_do_Socio_Responsavel From PG_Empresa Where ID_Empresa = %1").arg(frmMain->Empresa_Atual))
+        Select_Generico_Valor_SLF(QStringLiteral("Select Nome_do_Socio_Responsavel From PG_Empresa Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual))
             .trimmed());
     Reabrir_Tabela(cdsPG_Estado, QStringLiteral("Select Codigo_Estado, Sigla_Estado From PG_Estado Where ID_Pais = 55 and Codigo_Estado <> 99"
                                                 " Order By Sigla_Estado"));
@@ -498,7 +497,6 @@ void TfrmLF_Sintegra::Gerar_Arquivo(bool Modo_Estendido)
             Atualizar_Totalizadores(Registros);
         }
     }
-    Atualizar_Totalizadores(Registros);
     Registros.Gerar_Registro_90(Primeira);
     Temporarios.Gravar(Registros);
     Atualizar_Totalizadores(Registros);

@@ -6,6 +6,8 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include <initializer_list>
+
 namespace vx::server {
 
 namespace {
@@ -25,9 +27,13 @@ bool equipeTI(Database &db, qint64 entidade, qint64 empresa)
     return !r.rows.empty() && r.rows[0][0].toInt() > 0;
 }
 
+// The solution part of a request, the IT staff's to write.
+const std::initializer_list<const char *> kColunasAtendimento = {"Prioridade_para_Atendimento", "Previsao_para_Atendimento", "ID_Resp_Solucao",
+                                                                 "Data_Solucao", "Descricao_Solucao"};
+
 bool escreveAtendimento(const QStringList &gravadas)
 {
-    for (const char *c : {"Prioridade_para_Atendimento", "Previsao_para_Atendimento", "ID_Resp_Solucao", "Data_Solucao", "Descricao_Solucao"})
+    for (const char *c : kColunasAtendimento)
         if (gravadas.contains(QLatin1String(c), Qt::CaseInsensitive))
             return true;
     return false;
@@ -63,8 +69,7 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
     }
     if (!equipe && escreveAtendimento(gravadas))
         throw DatabaseError(kSomenteEquipeTI);
-    if (!propria && !writesOnly(gravadas, {"Prioridade_para_Atendimento", "Previsao_para_Atendimento", "ID_Resp_Solucao", "Data_Solucao",
-                                           "Descricao_Solucao"}))
+    if (!propria && !writesOnly(gravadas, kColunasAtendimento))
         throw DatabaseError(kSomenteSolicitante);
     if (const Value *solicitante = columnValue(d.values, "ID_Resp_Solicitacao");
         solicitante && gravadas.contains(QStringLiteral("ID_Resp_Solicitacao"), Qt::CaseInsensitive) && solicitante->toInt() != sessao.entidade)

@@ -122,7 +122,6 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
   Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
   PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
-  (1, 16961, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 12.100, 9000.00, 0, 0, 0, 148.50, 684.00),
   (1, 16962, 1, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 2.000, 5000.00, 50.00, 300.00, 0, 82.50, 380.00);
 
 INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
@@ -137,13 +136,18 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
 INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
   NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
   Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
-  COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
   (13, 1, 3002, '1', 16961, 'S', '1', 16961, 1, '2026-11-27 10:00:00', '2026-11-27 11:30:00', '5.101', 1, 18.00, 55, 35,
-   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, 1),
+   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, NULL, 1),
   (14, 1, 3, '1', 16962, 'S', '1', 16962, 2, '2026-11-28 10:00:00', '2026-11-28 12:00:00', '6.101', 2, 12.00, 55, 31,
-   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
+   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, NULL, 1),
   (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
-   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 'Energia da fábrica, medição de outubro', 1);
+
+-- The energy bill's receipt: its book row's remark is the bill's observation (0460 of the EFD file).
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (1126, 1, 3950, 3950, '1', 1126, '2026-11-20 00:00:00', '2026-11-24 09:30:00', 2, 6, '1.253', 2360.00);
 
 -- The Sintegra file of November 2026: the receipt 5610 of Aços Zavov's invoice 45610 (two items,
 -- freight and insurance) and the processing invoice 16963 to Metalúrgica Alfa (CFOP 5.124) with
@@ -191,3 +195,78 @@ INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote
   Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
   (1, 1, 'A', 4951, 3001, '2026-10-01 00:00:00', 4.200, 16800.00, 0),
   (1, 4, 'A', 4952, 3502, '2026-10-01 00:00:00', 2.000, 7600.00, 0);
+
+-- The EFD file's document items (C170), November 2026: the exit 16961 in two items, the sheets
+-- counted in pieces (40 of 8 t, block 0's conversion factor), the coil of an imported lot bought
+-- in the country (origin 3); the return of Sul Aços' galvanising (CFOP
+-- 2.124, receipt 5620) of the goods of invoice 1/4951 worth 1000,00, one of whose items is the
+-- processor's own material on which ICMS is due (the parameter, set in Livros_Fiscais_Demo.cpp).
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Origem_Compra) VALUES
+  (1, 'A', 16961, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 3);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat,
+  ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, PIS_Base_Item_Fat,
+  PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat,
+  ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem, Codigo_ICMS_CST, Codigo_IPI_CST,
+  Codigo_PIS_COFINS_CST) VALUES
+  (1, 16961, 1, 1, 1, 1, NULL, NULL, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 8.000, 40, 6000.00, 18.00, 6000.00, 1080.00, 5.00,
+   6000.00, 300.00, 6000.00, 1.65, 99.00, 6000.00, 7.60, 456.00, 0, 0, 0, '00', '50', '01'),
+  (1, 16961, 2, 1, 1, 4, 'A', 16961, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 4.100, NULL, 3000.00, 18.00, 3000.00, 540.00, 5.00, 3000.00,
+   150.00, 3000.00, 1.65, 49.50, 3000.00, 7.60, 228.00, 0, 0, 0, '00', '50', '01');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5620, 1, 10, 10, '1', 7120, '2026-11-23 00:00:00', '2026-11-24 10:00:00', 2, 1, '2.124', 600.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (5620, 1, 1, 8701, 1, 'TON', 10.000, 300.00, 0, 0, 0, 0, 300.00, 0, 0, 0, 0, 300.00, '90', '49', '98'),
+  (5620, 2, 1, 8701, 4, 'TON', 5.000, 200.00, 0, 0, 0, 0, 200.00, 0, 0, 0, 0, 200.00, '90', '49', '98'),
+  (5620, 3, 1, 8701, 3, 'TON', 1.000, 100.00, 0, 0, 0, 0, 100.00, 0, 0, 0, 0, 100.00, '90', '49', '98');
+
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5620, 1, 4951, 1000.00);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  ID_Status_Mercadoria) VALUES
+  (18, 1, 10, NULL, 5620, 'E', '1', 7120, 1, '2026-11-23 00:00:00', '2026-11-24 10:00:00', '2.124', 8701, 0, 55, 41,
+   600.00, 0, 0, 0, 600.00, 0, 0, 0, 600.00, 1);
+
+-- The CIAP register of November 2026: the press bought in October, whose ICMS credit is taken in
+-- instalments (0300 of the EFD file).
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto, Valor_ICMS_Operacao_Propria,
+  Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);
+
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+
+-- The assessment types and the item types, each item type named after the book line it feeds.
+INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
+  (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');
+INSERT INTO LF_Tipo_Apuracao_Item (ID_Tipo_Apuracao_Item, Descricao_Tipo_Apuracao_Item) VALUES
+  (1, 'Outros Débitos'), (2, 'Estorno de Créditos'), (3, 'Outros Créditos'), (4, 'Estorno de Débito'), (5, 'Deduções'),
+  (6, 'Débitos Especiais');
+
+-- November 2026's IPI assessment of company 1, and the itemised adjustments: the ICMS assessment
+-- one item per supporting group (receipt 9101, own invoice 1/16961, company 2's invoice 2/8775,
+-- a process), the IPI assessment two items without code or group.
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, Saidas_no_Periodo, Total_Debitos_FCP,
+  Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
+  Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor, ID_Pais, Codigo_Estado) VALUES
+  (3, 1, 2, 2026, 11, 1250.00, 0, 1265.50, 980.00, 0, 0, 980.00, 285.50, 285.50, 0, 55, 35);
+INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apuracao_Item, Codigo_de_Ajuste_Lancto, Descricao_Apuracao_Item,
+  Valor_Apuracao_Item, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Filial_ID_Empresa, Filial_ID_Serie, Filial_ID_Nota_Fiscal,
+  InfAdic_Numero_Doc_Arrecadacao, InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida,
+  InfAdic_Descricao_Complementar) VALUES
+  (1, 1, 3, 20001, 'Crédito de ICMS do frete da entrada', 120.00, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 2, 1, 20002, 'Diferença de alíquota da nota', 85.40, NULL, 1, 16961, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 3, 4, 20003, 'Estorno da transferência da filial', 45.00, NULL, NULL, NULL, 2, 2, 8775, NULL, NULL, NULL, NULL, NULL),
+  (1, 4, 5, 20004, 'Dedução por decisão judicial', 30.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '0001234-56.2026', '1',
+   'Decisão judicial', 'Mandado de segurança da Justiça Federal'),
+  (3, 1, 1, NULL, 'Outros débitos de IPI', 10.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (3, 2, 1, NULL, 'Débito de IPI de amostras', 5.50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);

@@ -225,3 +225,25 @@ INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal
                                             NF_Remessa_Serie, NF_Remessa_Numero, Custo_Unit_Processo, Custo_Unit_Processo_Transporte)
 VALUES (1, 1, 97004, 2, 12401, 13700, NULL, NULL, 40.0000, 0),
        (1, 1, 97004, 2, 12400, NULL, '1', 13700, 0, 15.0000);
+
+-- The billing data-warehouse pivot: March and April 2016 over both companies, three families,
+-- two CFOPs and operation types; the customer "D'Ávila Ferragens" has a quote in its name.
+INSERT INTO Vandrelux_DW.DW_Faturamento (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Data_Emissao_NF_Fat, Nome_Fantasia_Empresa,
+                                         Quantidade_Item_Fat, Descr_Status_Faturamento, Tipo_de_Operacao, Nota_Fiscal_de_Entrada,
+                                         Cliente_de_Programacao, Descricao_Tipo_Produto, Descricao_Representante_Grupo,
+                                         Prazo_Medio_para_Pagto, Segmento_de_Mercado, Descricao_SubGrupo_Produto, CFOPS_NF_Fat,
+                                         Descricao_Grupo_Produto, Nome_Fantasia_Terceiro, Estado_Municipio, Valor_Item_Fat,
+                                         ICMS_Valor_Item_Fat, IPI_Valor_Item_Fat, Custo_Item_Fat, Margem_Obtida) VALUES
+  (1, 16001, 1, '2016-03-02 09:00:00', 'Vandrelux Matriz', 2.5, 'Ativa', 'Venda', 'Não', 'Sim', 'CHAPA LAMINADA A FRIO', 'Grupo Sul', 28,
+   'Autopeças', 'Chapas', '5.101', 'Aço Carbono', 'Forjaria Alfa', 'SP - São Bernardo do Campo', 12500.00, 2250.00, 625.00, 10000.00, 20.00),
+  (1, 16002, 1, '2016-03-15 14:30:00', 'Vandrelux Matriz', 1.2, 'Ativa', 'Venda', 'Não', 'Não', 'BOBINA GALVANIZADA', 'Grupo Sul', 30,
+   'Construção Civil', 'Bobinas', '5.101', 'Galvanizado', 'D''Ávila Ferragens', 'SP - Santo André', 7800.00, 1404.00, 390.00, 6500.00, 16.67),
+  (1, 16003, 1, '2016-03-31 18:45:00', 'Vandrelux Matriz', 0.8, 'Ativa', 'Remessa para Industrialização', 'Não', 'Não', 'CHAPA INOX 304',
+   'Grupo Norte', 45, 'Linha Branca', 'Chapas', '5.901', 'Inox', 'Forjaria Alfa', 'SP - São Bernardo do Campo', 14400.00, 0.00, 0.00,
+   12000.00, 0.00),
+  (1, 20001, 1, '2016-03-21 10:00:00', 'Vandrelux Filial Sul', 3.0, 'Ativa', 'Venda', 'Não', 'Sim', 'CHAPA LAMINADA A FRIO', 'Grupo Norte', 28,
+   'Autopeças', 'Chapas', '6.101', 'Aço Carbono', 'Metalúrgica Beta', 'MG - Contagem', 15000.00, 1800.00, 750.00, 12300.00, 18.00),
+  (1, 16010, 1, '2016-04-05 08:15:00', 'Vandrelux Matriz', 1.5, 'Ativa', 'Venda', 'Não', 'Não', 'BOBINA GALVANIZADA', 'Grupo Sul', 30,
+   'Construção Civil', 'Bobinas', '5.101', 'Galvanizado', 'D''Ávila Ferragens', 'SP - Santo André', 9750.00, 1755.00, 487.50, 8100.00, 16.92),
+  (1, 20010, 1, '2016-04-20 16:00:00', 'Vandrelux Filial Sul', 2.0, 'Ativa', 'Remessa para Industrialização', 'Não', 'Sim', 'CHAPA INOX 304',
+   'Grupo Norte', 45, 'Linha Branca', 'Chapas', '6.901', 'Inox', 'Metalúrgica Beta', 'MG - Contagem', 36000.00, 0.00, 0.00, 30000.00, 0.00);

@@ -9,6 +9,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/ApplyRow.h"
 #include "server/tests/Backends.h"
 
 #include <gtest/gtest.h>
@@ -18,39 +19,6 @@ using namespace vx::server;
 using namespace vx::test;
 
 namespace {
-
-// The apply of one row by the user in company 1 through the provider: the refusal's text, ""
-// when written.
-QString aplicarComo(ServerCore &core, qint64 usuario, const QString &modulo, const QString &provider, const DeltaRow &linha)
-{
-    Database &db = core.database();
-    QString credential;
-    {
-        std::lock_guard lock(core.mutex());
-        credential = sessions::open(db, usuario, 1, Value(), databaseNow(db));
-    }
-    try {
-        const ApplyResult r = core.apply(Caller{credential, QStringLiteral("em-processo")}, ApplyRequest{modulo, provider, 0, {linha}});
-        return r.errors.empty() ? QString() : r.errors.front().message;
-    } catch (const ServerError &e) {
-        return e.message();
-    }
-}
-
-// A row of the apply: an insert carries its key among its values, an update or delete as its original.
-DeltaRow linhaDelta(DeltaAction acao, const char *coluna, qint64 chave, const std::vector<std::pair<const char *, Value>> &valores)
-{
-    DeltaRow linha;
-    linha.action = acao;
-    const NamedValues id{{QString::fromLatin1(coluna), Value(chave)}};
-    if (acao == DeltaAction::Insert)
-        linha.values = id;
-    else
-        linha.original = id;
-    for (const auto &[nome, v] : valores)
-        linha.values.push_back({QString::fromLatin1(nome), v});
-    return linha;
-}
 
 // Companies 1 and 2 of group 9. Assets of company 1: 10 (0000010) worth 0,01, 13 (0000013) worth
 // 0, 14 (0000014) written off, 15 (0000015) without movements; of company 2: 11 (0000123)

@@ -6,7 +6,7 @@
 #include "client/accounting/UfrmCT_Balancete_Patrimonial.h"
 #include "client/accounting/UfrmCT_Procura_Plano_Conta.h"
 #include "client/accounting/UrptCT_Balancete_Patrimonial.h"
-#include "client/accounting/tests/PreviaTeste.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 

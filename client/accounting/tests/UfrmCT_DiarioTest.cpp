@@ -6,7 +6,7 @@
 #include "client/accounting/UfrmCT_Lancamento.h"
 #include "client/accounting/UfrmCT_Lancamento_Procura.h"
 #include "client/accounting/UrptCT_Diario.h"
-#include "client/accounting/tests/PreviaTeste.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 #include "tests/support/XlsxReader.h"

@@ -15,11 +15,14 @@
 #include "platform/widgets/DataControls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTextEdit>
+
+#include <initializer_list>
 
 using namespace vx::test;
 
@@ -219,7 +222,12 @@ TEST_F(ChamadosEquipe, ITStaff_SeeEveryRequest_FinaliseOnlyWithTheSolution)
     EXPECT_TRUE(w->Editando());
     EXPECT_FALSE(w->gbSolicitacao->isEnabled());
     EXPECT_EQ(valor(3, "Data_Solucao"), "") << "still pending";
+    EXPECT_TRUE(w->cbPrioridade->isEnabled());
     click(w->btnCancelar);
+    // Cancelling closes both parts again.
+    for (QWidget *campo : std::initializer_list<QWidget *>{w->dblkpTipo, w->dblkpSolicitante, w->dblkpCategoria, w->cbPrioridade,
+                                                           w->dbdePrevisao, w->dbmDescricao_Solucao})
+        EXPECT_FALSE(campo->isEnabled()) << campo->objectName().toStdString();
 
     click(w->btnAlterar);
     replaceText(w->dbmDescricao_Solucao, QStringLiteral("Relatorio publicado"));

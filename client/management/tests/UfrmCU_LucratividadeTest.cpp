@@ -54,9 +54,9 @@ INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal
   NF_Remessa_Numero, Custo_Unit_Processo, Custo_Unit_Processo_Transporte) VALUES (1, 1, 1235, 1, 9, '1', 1236, 150, 12.5), (1, 1, 1235, 1, 9, NULL, NULL, 50, NULL);
 )");
 
-class Lucratividade : public RegistroTeste {
+class LucratividadeCustos : public RegistroTeste {
 protected:
-    Lucratividade() : RegistroTeste(kLucratividadeFixture)
+    LucratividadeCustos() : RegistroTeste(kLucratividadeFixture)
     {
         session.server.grant({QStringLiteral("CU_Lucratividade_Cliente"), QStringLiteral("CU_Lucratividade_Cliente_Lote"),
                               QStringLiteral("CU_Lucratividade_Cliente_e_Cod_Mat_Cliente")});
@@ -89,7 +89,7 @@ protected:
 
 } // namespace
 
-TEST_F(Lucratividade, TheChecksInTheirOrder)
+TEST_F(LucratividadeCustos, TheChecksInTheirOrder)
 {
     auto w = abrir<TfrmCU_Lucratividade_Cliente>();
     EXPECT_EQ(w->windowTitle(), "Lucratividade Cliente");
@@ -131,7 +131,7 @@ TEST_F(Lucratividade, TheChecksInTheirOrder)
     messages.verify();
 }
 
-TEST_F(Lucratividade, Margins_TwoWay_EmptyOnAZeroDivisor)
+TEST_F(LucratividadeCustos, Margins_TwoWay_EmptyOnAZeroDivisor)
 {
     const struct {
         const char *tipo, *liquido, *custo, *margem;
@@ -152,7 +152,7 @@ TEST_F(Lucratividade, Margins_TwoWay_EmptyOnAZeroDivisor)
     EXPECT_FALSE(::Lucratividade::Margem_sobre_Custo(Decimal(100), Decimal()).isValid());
 }
 
-TEST_F(Lucratividade, CustomerReport_LinesAndTotals_TheLastDayWhole)
+TEST_F(LucratividadeCustos, CustomerReport_LinesAndTotals_TheLastDayWhole)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente>();
     const vx::report::PageModel modelo = imprimir(*w);
@@ -177,7 +177,7 @@ TEST_F(Lucratividade, CustomerReport_LinesAndTotals_TheLastDayWhole)
               vx::formatFloat(QStringLiteral("0.00"), ((nAcme + nBeta - cAcme - cBeta) * Decimal(100) / (cAcme + cBeta)).round(2)));
 }
 
-TEST_F(Lucratividade, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
+TEST_F(LucratividadeCustos, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente_Codigo_Material_Cliente>();
     click(w->cbVenda);
@@ -190,7 +190,7 @@ TEST_F(Lucratividade, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
     EXPECT_EQ(modelo.page(0).text("qrlTotal_Empresa"), "TOTAL Empresa: MATRIZ");
 }
 
-TEST_F(Lucratividade, LotReport_NumbersPerUnit_AndTheProcessBandUnderItemsWithProcesses)
+TEST_F(LucratividadeCustos, LotReport_NumbersPerUnit_AndTheProcessBandUnderItemsWithProcesses)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente_Lote>();
     click(w->cbDetalhar_Processo);
@@ -216,7 +216,7 @@ TEST_F(Lucratividade, LotReport_NumbersPerUnit_AndTheProcessBandUnderItemsWithPr
     EXPECT_GT(linhas.front()->rect.top(), notas.back()->rect.top()) << "under BETA's line, none under ACME's";
 }
 
-TEST_F(Lucratividade, NoRow_TheMessageAndNoPreview)
+TEST_F(LucratividadeCustos, NoRow_TheMessageAndNoPreview)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente>();
     w->edtData_Inicial->setDate(QDate(2024, 6, 1));
@@ -226,7 +226,7 @@ TEST_F(Lucratividade, NoRow_TheMessageAndNoPreview)
     messages.verify();
 }
 
-TEST_F(Lucratividade, TheCustomerPick_FiltersTheInvoicesCustomer_AndASearchWithoutChoiceClearsIt)
+TEST_F(LucratividadeCustos, TheCustomerPick_FiltersTheInvoicesCustomer_AndASearchWithoutChoiceClearsIt)
 {
     JanelaSubstituta busca(QStringLiteral("TfrmProcura_Terceiro_Grid"));
     auto w = janela<TfrmCU_Lucratividade_Cliente>();

@@ -146,9 +146,9 @@ TEST(LucratividadeSelects, TipoDeOperacaoCustosEMargens_NosDoisBancos)
     });
 }
 
-class Lucratividade : public RegistroTeste {
+class LucratividadeClienteProduto : public RegistroTeste {
 protected:
-    Lucratividade() : RegistroTeste(kFixture)
+    LucratividadeClienteProduto() : RegistroTeste(kFixture)
     {
         session.server.grant({"GER_Lucratividade_Cliente_Produto"});
         session.server.allowCompanies({1, 2, 3});
@@ -180,7 +180,7 @@ protected:
     Modals modals;
 };
 
-TEST_F(Lucratividade, UmaDataVazia_PedeOPeriodoENadaAbre)
+TEST_F(LucratividadeClienteProduto, UmaDataVazia_PedeOPeriodoENadaAbre)
 {
     auto w = abrir<Janela>();
     w->edtPeriodo_Inicial->setDate(QDate(2016, 5, 1));
@@ -192,7 +192,7 @@ TEST_F(Lucratividade, UmaDataVazia_PedeOPeriodoENadaAbre)
 // Sales: 3002, 3003, 3004, 3007 (three items), 3009 (company 2 of the group), 3013 (the final
 // day at 18:00) and 3014: 38 t; 1.000 + 1.760 + 1.000 + 30 + 100 + 100 + 0 net; costs 1.600 +
 // 500 + 3,50 + 10. Exchange 3001, processing 3005 and 3006, returns 2,6 t and 412,00.
-TEST_F(Lucratividade, Analitico_TotaisDaVendaTrocaBeneficiamentoDevolucoesETotalGeral)
+TEST_F(LucratividadeClienteProduto, Analitico_TotaisDaVendaTrocaBeneficiamentoDevolucoesETotalGeral)
 {
     auto w = janela(0);
     const std::vector<Page> paginas = processar(*w);
@@ -221,7 +221,7 @@ TEST_F(Lucratividade, Analitico_TotaisDaVendaTrocaBeneficiamentoDevolucoesETotal
     EXPECT_EQ(Textos_das_Paginas(paginas, QStringLiteral("qrdbEmpresa")).first(), "Aços Vale");
 }
 
-TEST_F(Lucratividade, OClientePeloCNPJ_AsDuasInscricoes_EFecharSemEscolhaLimpa)
+TEST_F(LucratividadeClienteProduto, OClientePeloCNPJ_AsDuasInscricoes_EFecharSemEscolhaLimpa)
 {
     auto w = janela(2);
     modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &j) {
@@ -245,7 +245,7 @@ TEST_F(Lucratividade, OClientePeloCNPJ_AsDuasInscricoes_EFecharSemEscolhaLimpa)
 }
 
 // Neither box: the current company only, for the sales and for the returns.
-TEST_F(Lucratividade, SemNenhumaCaixa_SoAEmpresaAtualNasVendasENasDevolucoes)
+TEST_F(LucratividadeClienteProduto, SemNenhumaCaixa_SoAEmpresaAtualNasVendasENasDevolucoes)
 {
     auto w = janela(2);
     w->cbTodas_Filiais->click();
@@ -263,7 +263,7 @@ TEST_F(Lucratividade, SemNenhumaCaixa_SoAEmpresaAtualNasVendasENasDevolucoes)
 }
 
 // Each customer's row in each company carries that company's returns of that customer.
-TEST_F(Lucratividade, PorClienteEEmpresa_AsDevolucoesDaLinha)
+TEST_F(LucratividadeClienteProduto, PorClienteEEmpresa_AsDevolucoesDaLinha)
 {
     auto w = janela(1);
     const std::vector<Page> paginas = processar(*w);

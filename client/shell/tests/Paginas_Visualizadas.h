@@ -6,6 +6,7 @@
 #include "platform/report/ReportPreview.h"
 #include "tests/support/Harness.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -20,6 +21,20 @@ inline std::vector<vx::report::Page> Paginas_Visualizadas(Modals &modals, QWidge
     std::vector<vx::report::Page> paginas;
     modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) { paginas = p.model().pages(); });
     click(janela, botao);
+    modals.verify();
+    return paginas;
+}
+
+// Clicks the button and keeps the preview's whole page model; the preview is closed at once.
+inline vx::report::PageModel Paginas_da_Previa(QAbstractButton *Botao)
+{
+    vx::report::PageModel paginas;
+    Modals modals;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        reject(p);
+    });
+    click(Botao);
     modals.verify();
     return paginas;
 }

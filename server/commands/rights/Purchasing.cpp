@@ -233,8 +233,11 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(anyone(codigo));
         for (const char *documento : {"CO_Contrato_Item", "SnapShot_CO_Contrato_Item"})
             r.push_back(readers(documento, operations()));
-        // The data-warehouse billing rows the raw-material consumption report reads.
-        r.push_back(readers("Vandrelux_DW.DW_Faturamento", operations()));
+        // The data-warehouse billing rows the raw-material consumption report and the billing
+        // pivot of the data-warehouse menu read.
+        std::vector<Right> faturamento = operations();
+        faturamento.push_back(area("DataWarehouse"));
+        r.push_back(readers("Vandrelux_DW.DW_Faturamento", std::move(faturamento)));
     }
 }
 
