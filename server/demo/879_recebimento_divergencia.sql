@@ -9,5 +9,4 @@ VALUES
   (8791, 1, 3003, 3003, '1', 9190, '2024-01-22 00:00:00', '2024-01-23 08:00:00', '2024-01-23 08:30:00', '2024-01-23 08:30:00',
    '2024-01-23 09:10:00', 1, 55, 1, 4, '1.101', 0, 10500.00, 10500.00, 1260.00, 10500.00, 0, 10500.00, NULL, '2024-01-23 09:10:00');
 INSERT INTO CO_Recebimento_Divergencia (ID_Recebimento, Descricao_Divergencia) VALUES
-  (8791, 'Preços divergentes do Pedido:
-Item 01 - PC 700/1: Recebimento 105,00000, Pedido 100,00000');
+  (8791, 'Preços divergentes do Pedido: Item 01 - PC 700/1: Recebimento 105,00000, Pedido 100,00000');
