@@ -22,25 +22,8 @@
 
 namespace {
 
-const QString kVenda = QStringLiteral("Venda");
-const QString kServicos = QStringLiteral("Venda de Serviços de Beneficiamento");
-
-// Fills the check list from the select's description (first column) and identifier (second),
-// every line ticked.
-void Preencher_Lista(vx::ClientDataSet &ds, vx::ParallelListBox *lista)
-{
-    lista->clearLines();
-    for (ds.first(); !ds.eof(); ds.next()) {
-        lista->setChecked(lista->addLine(ds.field(0)->asString().trimmed(), {ds.field(1)->asString()}), true);
-    }
-}
-
-// The ticked identifiers joined with ",", in list order.
-QString Marcados(const vx::ParallelListBox *lista)
-{
-    // The identifiers came from the server's rows; written again as whole numbers all the same.
-    return vx::sqlNumberList(lista->checkedHidden().join(QStringLiteral(","))).value_or(QStringLiteral("0")).remove(QLatin1Char(' '));
-}
+const QString kTipo_Venda = QStringLiteral("Venda");
+const QString kTipo_Servicos = QStringLiteral("Venda de Serviços de Beneficiamento");
 
 } // namespace
 
@@ -70,21 +53,14 @@ TfrmCU_Lucratividade::TfrmCU_Lucratividade(Variante variante, QWidget *owner) : 
                     [this] { btnProcura_TerceiroClick(); })
         ->setFixedWidth(32);
     terceiro.stretch();
-    Periodo_Empresas controles;
-    Criar_Periodo(form, controles);
-    auto empresas = form.row();
-    Criar_Caixas_Empresas(empresas, controles);
-    edtData_Inicial = controles.Data_Inicial;
-    edtData_Final = controles.Data_Final;
-    cbTodas_Filiais = controles.Todas_Filiais;
-    cbTodas_Empresas = controles.Todas_Empresas;
+    auto empresas = Criar_Periodo_Empresas(form, *this);
     if (variante == Variante::Lote)
         cbDetalhar_Processo = empresas.add(QStringLiteral("cbDetalhar_Processo"), new QCheckBox(QStringLiteral("Detalhar Processos")));
     empresas.stretch();
     auto listas = form.row();
     auto grupos = listas.group(QStringLiteral("gbGrupo_Produto_Tipo_Operacao"), QStringLiteral("Grupo Produto e Tipo de Operação"));
-    cbVenda = grupos.add(QStringLiteral("cbVenda"), new QCheckBox(kVenda));
-    cbServicos_de_Beneficiamento = grupos.add(QStringLiteral("cbServicos_de_Beneficiamento"), new QCheckBox(kServicos));
+    cbVenda = grupos.add(QStringLiteral("cbVenda"), new QCheckBox(kTipo_Venda));
+    cbServicos_de_Beneficiamento = grupos.add(QStringLiteral("cbServicos_de_Beneficiamento"), new QCheckBox(kTipo_Servicos));
     for (QCheckBox *tipo : {cbVenda, cbServicos_de_Beneficiamento}) {
         tipo->setChecked(true);
         tipo->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed); // the box as wide as its caption
@@ -149,9 +125,9 @@ QString TfrmCU_Lucratividade::Condicoes(bool Final_do_Dia) const
     else
         c += QStringLiteral(" and A.ID_Empresa = ") + empresa;
     if (!cbVenda->isChecked())
-        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kVenda);
+        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kTipo_Venda);
     if (!cbServicos_de_Beneficiamento->isChecked())
-        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kServicos);
+        c += QStringLiteral(" and A.Tipo_de_Operacao not like ") + vx::sqlText(kTipo_Servicos);
     return c;
 }
 
