@@ -259,3 +259,28 @@ TEST_F(VendaPorGrupo, RepresentativeReport_TheCompanyBreakdownSumsToTheLine)
     EXPECT_GT(detalhes[1]->rect.top(), linhas[1]->rect.top());
     EXPECT_LT(detalhes[2]->rect.top(), linhas[2]->rect.top());
 }
+
+// The demo's May: Sul Representações sells in both companies, Paulo Andrade in his group too;
+// Carlos Menezes's processing service and his sale on an unissued invoice stay out.
+TEST(VendaPorGrupoDemo, MaioDe2026_SulNasDuasEmpresas)
+{
+    ClientSession session;
+    session.loadDemo();
+    TfrmCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr w(&session.main());
+    showWindow(&w);
+    w.edtData_Inicial->setDate(QDate(2026, 5, 1));
+    w.edtData_Final->setDate(QDate(2026, 5, 31));
+    click(w.chbImprimir_Detalhes);
+    const auto modelo = Previa_do_Clique(w.btnImprimir);
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    const QStringList nomes = p.texts("qrdbNome_Razao_Representante");
+    ASSERT_EQ(nomes, QStringList({"Paulo Andrade", "Sul Representações Comerciais Ltda", "Carlos Menezes"}));
+    EXPECT_EQ(p.texts("qrdbValor_Unit_Liquido_Venda"), QStringList({dinheiro(Decimal(3608)), dinheiro(Decimal(5544 + 11088)), dinheiro(Decimal(7920))}));
+    EXPECT_EQ(p.texts("qrlMargem").value(2), dinheiro(Decimal(7920 - 6415)));
+    EXPECT_EQ(p.texts("qrdbDetalhe_Nome_Fantasia_Empresa").size(), 4u) << "Sul's two companies under his line";
+    QStringList sul = p.texts("Detalhe_qrlMargem").mid(1, 2), esperado{dinheiro(Decimal(11088 - 9807)), dinheiro(Decimal(5544 - 4836))};
+    sul.sort();
+    esperado.sort();
+    EXPECT_EQ(sul, esperado);
+}
