@@ -108,11 +108,11 @@ QString TfrmCU_Lucratividade_Venda_por_Grupo_Representante_Empresa::Sentenca() c
     f.Grupos_Produto = Marcados(RxChkLBCE_Grupo_Produto);
     f.Grupos_de_Representantes = Marcados(RxChkLBPG_Representante_Grupo);
     if (cbTodas_Filiais->isChecked())
-        f.Condicao_Empresa = QStringLiteral(" and A.ID_Empresa In (") + Empresas_do_Grupo() + QStringLiteral(")");
+        f.Empresas = Empresas_do_Grupo();
     else if (cbTodas_Empresas->isChecked())
-        f.Condicao_Empresa = QStringLiteral(" and A.ID_Empresa In (Select G.ID_Empresa From PG_Empresa G Where G.Empresa_Disponivel = 'S')");
+        f.Empresas = QStringLiteral("Select G.ID_Empresa From PG_Empresa G Where G.Empresa_Disponivel = 'S'");
     else
-        f.Condicao_Empresa = QStringLiteral(" and A.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual);
+        f.Empresas = vx::sqlNumber(frmMain->Empresa_Atual);
     return Lucratividade::Sentenca_Venda_por_Grupo(Venda_por::Empresa, f);
 }
 
@@ -160,7 +160,8 @@ void TfrmCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::Carregar_Lista_E
 {
     QString sql = QStringLiteral("Select Nome_Fantasia_Empresa, ID_Empresa From PG_Empresa Where Empresa_Disponivel = 'S'");
     if (Somente_do_Grupo)
-        sql += QStringLiteral(" and ID_Empresa In (") + Empresas_do_Grupo() + QStringLiteral(")");
+        sql += QStringLiteral(" and ID_Empresa_Grupo = (Select EA.ID_Empresa_Grupo From PG_Empresa EA Where EA.ID_Empresa = ")
+               + vx::sqlNumber(frmMain->Empresa_Atual) + QStringLiteral(")");
     sql += QStringLiteral(" Order By ID_Empresa_Grupo, Nome_Fantasia_Empresa");
     if (cdsPG_Empresa.connection())
         Reabrir_Tabela(cdsPG_Empresa, sql);
@@ -189,7 +190,7 @@ QString TfrmCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::Sentenca() co
     f.Data_Final = edtData_Final->date();
     f.Grupos_Produto = Grupos_Produto_Selecionados;
     f.Grupos_de_Representantes = Grupos_de_Representantes_Selecionados;
-    f.Condicao_Empresa = QStringLiteral(" and A.ID_Empresa In (") + ID_Empresa_Selecionadas + QStringLiteral(")");
+    f.Empresas = ID_Empresa_Selecionadas;
     f.Ordenar_por_Margem = cbOrdenar_por_Margem->isChecked();
     return Lucratividade::Sentenca_Venda_por_Grupo(Venda_por::Representante, f);
 }

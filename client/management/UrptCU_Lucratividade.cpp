@@ -535,7 +535,7 @@ void TrptCU_Lucratividade_Cliente_Lote::Montar_Bandas(Report &r, double largura)
 QString Lucratividade::Sentenca_Venda_por_Grupo(Venda_por por, const Filtro_Venda &f)
 {
     const Custos custos = por == Venda_por::Empresa ? Custos(kCustos) : Custos(kCustosVenda);
-    QString colunas, agrupamento;
+    QString agrupamento;
     switch (por) {
     case Venda_por::Empresa:
         agrupamento = QStringLiteral("D.Descricao_Representante_Grupo, E.Nome_Fantasia_Empresa");
@@ -547,35 +547,20 @@ QString Lucratividade::Sentenca_Venda_por_Grupo(Venda_por por, const Filtro_Vend
         agrupamento = QStringLiteral("E.Nome_Fantasia_Empresa");
         break;
     }
-    QString somas = QStringLiteral(", Sum(IsNull(A.Quantidade_Item_Fat, 0)) as Quantidade_Item_Fat");
+    QString somas = QStringLiteral("Sum(IsNull(A.Quantidade_Item_Fat, 0)) as Quantidade_Item_Fat");
     QString custo;
     for (const auto &k : custos) {
         const QString nome = campo(k.campo);
         somas += QStringLiteral(", Sum(IsNull(A.") + nome + QStringLiteral(", 0) * IsNull(A.Quantidade_Item_Fat, 0)) as ") + nome;
         custo += (custo.isEmpty() ? QString() : QStringLiteral(" + ")) + QStringLiteral("X.") + nome;
     }
-    somas += QStringLiteral(", Sum(IsNull(F.Valor_Item_Fat, 0) - IsNull(F.ICMS_Valor_Item_Fat, 0)) as Valor_Unit_Liquido_Venda");
-    QString interno =
-        QStringLiteral("Select ") + agrupamento + somas
-        + QStringLiteral(
-            " From CU_Mensal_Faturamento A Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-            " Inner Join PG_Representante C On C.ID_Representante = B.ID_Representante"
-            " Inner Join PG_Representante_Grupo D On D.ID_Representante_Grupo = C.ID_Representante_Grupo"
-            " Inner Join PG_Empresa E On E.ID_Empresa = A.ID_Empresa"
-            " Inner Join FA_Nota_Fiscal_Item F On F.ID_Serie = A.ID_Serie and F.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-            " and F.ID_Nota_Fiscal_Item = A.ID_Nota_Fiscal_Item"
-            " Inner Join CE_Lote L On L.ID_Empresa = A.ID_Empresa and L.Serie_Lote = A.Serie_Lote and L.ID_Lote = A.ID_Lote"
-            " Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
-            " Where A.Data_Emissao_NF_Fat >= ")
-        + vx::sqlDate(f.Data_Inicial) + QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(f.Data_Final)
-        + QStringLiteral(" and B.ID_Status_Faturamento = 3 and A.Tipo_de_Operacao = 'Venda' and TP.ID_Grupo_Produto In (")
-        + f.Grupos_Produto + QStringLiteral(")");
-    if (por == Venda_por::Empresa_do_Representante)
-        interno += QStringLiteral(" and C.CNPJ_CPF_Representante = ") + vx::sqlText(f.CNPJ_CPF_Representante);
-    else
-        interno += QStringLiteral(" and C.ID_Representante_Grupo In (") + f.Grupos_de_Representantes + QStringLiteral(")");
-    interno += f.Condicao_Empresa + QStringLiteral(" Group By ") + agrupamento;
-    // No cost, no margin on it: the percentage stays empty rather than failing the select.
+    // The representatives: of the ticked groups, or those registered under one CNPJ.
+    const QString representantes =
+        por == Venda_por::Empresa_do_Representante
+            ? QStringLiteral("Select R.ID_Representante From PG_Representante R Where R.CNPJ_CPF_Representante = ")
+                  + vx::sqlText(f.CNPJ_CPF_Representante)
+            : QStringLiteral("Select R.ID_Representante From PG_Representante R Where R.ID_Representante_Grupo In (") + f.Grupos_de_Representantes
+                  + QStringLiteral(")");
     QString ordem;
     switch (por) {
     case Venda_por::Empresa:
@@ -589,10 +574,28 @@ QString Lucratividade::Sentenca_Venda_por_Grupo(Venda_por por, const Filtro_Vend
         ordem = QStringLiteral("X.Nome_Fantasia_Empresa");
         break;
     }
-    return QStringLiteral("Select X.*, Case When ") + custo + QStringLiteral(" = 0 Then Null Else (X.Valor_Unit_Liquido_Venda - (") + custo
-           + QStringLiteral(")) * 100 / (") + custo + QStringLiteral(") End as Margem_Percentual, X.Valor_Unit_Liquido_Venda - (") + custo
-           + QStringLiteral(") as Margem From (")
-           + interno + QStringLiteral(") X Order By ") + ordem;
+    const QString c = QStringLiteral("(") + custo + QStringLiteral(")");
+    // The sums in X, the margin on them outside; no cost, no margin on it: the percentage stays
+    // empty rather than failing the select.
+    return QStringLiteral("Select X.*, Case When ") + c + QStringLiteral(" = 0 Then Null Else (X.Valor_Unit_Liquido_Venda - ") + c
+           + QStringLiteral(") * 100 / ") + c + QStringLiteral(" End as Margem_Percentual, X.Valor_Unit_Liquido_Venda - ") + c
+           + QStringLiteral(" as Margem From (Select ") + agrupamento + QStringLiteral(", ") + somas
+           + QStringLiteral(
+               ", Sum(IsNull(F.Valor_Item_Fat, 0) - IsNull(F.ICMS_Valor_Item_Fat, 0)) as Valor_Unit_Liquido_Venda"
+               " From CU_Mensal_Faturamento A Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " Inner Join PG_Representante C On C.ID_Representante = B.ID_Representante"
+               " Inner Join PG_Representante_Grupo D On D.ID_Representante_Grupo = C.ID_Representante_Grupo"
+               " Inner Join PG_Empresa E On E.ID_Empresa = A.ID_Empresa"
+               " Inner Join FA_Nota_Fiscal_Item F On F.ID_Serie = A.ID_Serie and F.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " and F.ID_Nota_Fiscal_Item = A.ID_Nota_Fiscal_Item"
+               " Inner Join CE_Lote L On L.ID_Empresa = A.ID_Empresa and L.Serie_Lote = A.Serie_Lote and L.ID_Lote = A.ID_Lote"
+               " Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+               " Where A.Data_Emissao_NF_Fat >= ")
+           + vx::sqlDate(f.Data_Inicial) + QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(f.Data_Final)
+           + QStringLiteral(" and B.ID_Status_Faturamento = 3 and A.Tipo_de_Operacao = 'Venda' and TP.ID_Grupo_Produto In (")
+           + f.Grupos_Produto + QStringLiteral(") and C.ID_Representante In (") + representantes + QStringLiteral(") and A.ID_Empresa In (")
+           + f.Empresas + QStringLiteral(") Group By ") + agrupamento
+           + QStringLiteral(") X Order By ") + ordem;
 }
 
 namespace {
@@ -667,8 +670,7 @@ void TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::Abrir_Detalhe()
     f.Data_Inicial = Data_Inicial.date();
     f.Data_Final = Data_Final.date();
     f.Grupos_Produto = vx::sqlNumberList(Grupos_Produto_Selecionados).value_or(QStringLiteral("0"));
-    f.Condicao_Empresa = QStringLiteral(" and A.ID_Empresa In (") + vx::sqlNumberList(ID_Empresa_Selecionadas).value_or(QStringLiteral("0"))
-                         + QStringLiteral(")");
+    f.Empresas = vx::sqlNumberList(ID_Empresa_Selecionadas).value_or(QStringLiteral("0"));
     f.CNPJ_CPF_Representante = cdsCUrpt_Mensal_Faturamento.fieldByName(QStringLiteral("CNPJ_CPF_Representante"))->asString();
     const QString sql = Lucratividade::Sentenca_Venda_por_Grupo(Lucratividade::Venda_por::Empresa_do_Representante, f);
     if (cdsDetalhe_Representante.connection())

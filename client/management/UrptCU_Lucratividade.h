@@ -103,7 +103,7 @@ struct Filtro_Venda {
     QDate Data_Inicial, Data_Final;
     QString Grupos_Produto;           // identifiers joined by ","
     QString Grupos_de_Representantes; // idem; unused for one representative's companies
-    QString Condicao_Empresa;         // " and A.ID_Empresa ..." on the cost row's company
+    QString Empresas;                 // the cost row's companies: identifiers or a select of them
     QString CNPJ_CPF_Representante;   // one representative's companies only
     bool Ordenar_por_Margem = false;  // representatives only
 };
