@@ -3,3 +3,8 @@
 ALTER TABLE PG_Empresa ADD COLUMNS (
   CPF_do_Socio_Responsavel VARCHAR(14)
 );
+
+-- The company's register at the commercial registry (NIRE), for the opening term of its books.
+ALTER TABLE PG_Empresa ADD COLUMNS (
+  Registro_Junta_Comercial VARCHAR(20)
+);
