@@ -76,7 +76,9 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
             || f->fieldName() == QLatin1String("ID_Municipio"))
             Mostrar_Nomes();
     };
-    Tabela_Padrao().setColumnLabels({{"ID_Terceiro_Empresa_Atual", "Terceiro da Empresa"}, {"Ordem_de_Selecao", "Ordem de Seleção"}});
+    Tabela_Padrao().setColumnLabels({{"ID_Terceiro_Empresa_Atual", "Terceiro da Empresa"},
+                                     {"Ordem_de_Selecao", "Ordem de Seleção"},
+                                     {"Registro_Junta_Comercial", "Registro na Junta Comercial (NIRE)"}});
     Abrir_Cadastro("Geral", "dspPG_Empresa", "Select * From PG_Empresa Order By ID_Empresa");
 }
 
