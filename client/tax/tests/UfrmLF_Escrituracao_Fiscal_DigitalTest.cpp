@@ -1438,6 +1438,16 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     while (chapa < v.registros.size() && !(v.registros[chapa].value(0) == "0200" && v.registros[chapa].value(1).endsWith("0001")))
         ++chapa;
     EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,200000");
+    // The item types: the sheets, the own scrap, the blank scrap, the flap discs used in the plant,
+    // the gloves received and the trimmings invoiced without a product.
+    QStringList tipos;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "0200")
+            tipos << l.value(1).right(6) + "|" + l.value(5) + "|" + l.value(6);
+    for (const char *tipo : {"000001|TON|04", "013200|TON|02", "013201|TON|05", "009301|UN|07", "563002|PCS|09", "696403|TON|09"})
+        EXPECT_TRUE(tipos.contains(QString::fromLatin1(tipo))) << tipo << "\n" << tipos.join('\n').toStdString();
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("563002|PCS|09")).value(1), "000100563002") << "company, receipt and item";
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("696403|TON|09")).value(1), "010101696403") << "company, series, invoice and item";
     EXPECT_EQ(v.registro("0300").join('|'), "0300|PRENSA EXCENTRICA 250 T|1|PRENSA EXCENTRICA 250 T||122030|48");
     EXPECT_EQ(v.registro("0450").value(1), "016961");
     EXPECT_EQ(v.registro("0460").join('|'), "0460|001126|Energia da fabrica, medicao de outubro");
