@@ -248,15 +248,19 @@ INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Mov
 -- the exit 16964 to Metalúrgica Alfa of blank and own scrap with mixed trimmings invoiced without a
 -- product.
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  Descricao_Completa, Entrada_Saida_Disponivel) VALUES
-  (9310, 1, '556', 'E', 'Compra de Material para Uso ou Consumo', 'Compra de material para uso ou consumo', 'S');
+  Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI,
+  ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI,
+  ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo,
+  Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa, NF_de_Servicos) VALUES
+  (9310, 1, '556', 'E', 'Compra de Material para Uso ou Consumo', 'N', 'N', 'S', '42103', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90',
+   4, 4, 'S', 'N', 'Compra de material para uso ou consumo', 'N');
 
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
   Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto, Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
   (9301, 1, 7, 8, 'Disco Abrasivo', 'DISCO', 'N', 'S', 'N', 'N');
 
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel) VALUES
-  (9301, 1, 9301, 'UN', 'DISCO FLAP 4 1/2 POLEGADAS GRÃO 80', 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, ID_Despesa) VALUES
+  (9301, 1, 9301, 'UN', 'DISCO FLAP 4 1/2 POLEGADAS GRÃO 80', 'S', 4);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
   Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
