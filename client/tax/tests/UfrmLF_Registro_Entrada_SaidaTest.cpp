@@ -8,6 +8,8 @@
 #include "client/tax/tests/Livros_FiscaisTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
@@ -99,6 +101,8 @@ TEST_F(Registro, TheSelect_TrimsTheCFOP_AndTheExtendedOneAddsTheDuplicates)
     EXPECT_TRUE(estendida.contains(QStringLiteral("A.NF_Numero_Duplicacao as NF_Numero")));
     EXPECT_TRUE(estendida.contains(QStringLiteral(" and A.ID_Status_Mercadoria = 4) Order By A.Data_de_Entrada_ou_Saida, A.NF_Serie, A.NF_Numero")));
     EXPECT_EQ(estendida.count(QStringLiteral("RTrim(A.CFOP_NF) = '5.101'")), 2);
+    // Both backends take the union and its order.
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) { EXPECT_NO_THROW(core.select(estendida)); });
 
     // Without the point the code matches no stored CFOP.
     w->edtCFOP->setText(QStringLiteral("5101"));
