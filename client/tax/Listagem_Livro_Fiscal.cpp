@@ -103,7 +103,7 @@ void Listagem_Livro_Fiscal::Visualizar()
 
 void Listagem_Livro_Fiscal::Montar_Cabecalho(Band &Banda, double Largura)
 {
-    const auto texto = [this](const QString *t) { return [t](const ReportContext &) { return QVariant(*t); }; };
+    const auto texto = [](const QString *t) { return [t](const ReportContext &) { return QVariant(*t); }; };
     Banda.addText(QStringLiteral("qrlRegistros_Entradas_Saidas"), {0, 1, Largura, 6})
         .setBold(true)
         .setFontSize(11)
