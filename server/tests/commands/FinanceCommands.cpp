@@ -35,6 +35,14 @@ namespace {
     "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta)"         \
     " VALUES (70, 1, 4, 1, 2);"                                                                                              \
     "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (70, 1, 15, 500);"
+// Accounts of company 1 for "retornarfi_conta": the cash box (group 1), two banks (group 2), a
+// collection account (group 4), an expense account (group 8), and a bank of company 2.
+#define FI_CONTAS_FX                                                                                                         \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo, Permite_Criacao_de_Bordero) VALUES (1, 'Carteira', 'N'),"   \
+    " (2, 'Bancos', 'N'), (4, 'Cobrança', 'S'), (8, 'Despesas', 'N');"                                                       \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Caixa', 1), (1, 50, 'Banco Alfa', 2),"  \
+    " (1, 51, 'Banco D''Ávila', 2), (1, 52, 'Banco Zeta', 2), (1, 53, 'Itaú Cobrança', 4), (1, 54, 'Tarifas', 8),"            \
+    " (2, 50, 'Banco Outro', 2);"
 // The window's inclusion of number/parcel (species 1, value 250,00, interest 3,50) by user, with
 // the XML declaration it sends.
 #define FI_INCLUSAO(especie, numero, usuario)                                                                                \
@@ -198,6 +206,24 @@ const CommandRow FinanceRows[] = {
      "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
      "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
     {"SFI", "", "<retornar_bancos/>", ""},
+    // ---- "retornarfi_conta": the accounts of the client's select grouped in row order, the
+    // contra-account candidates of an account (groups 2 to 7 of its company, itself left out),
+    // and nothing without rows.
+    {"SFI", FI_CONTAS_FX,
+     "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>0</id_conta><sentenca_sql>Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo,"
+     " A.ID_Conta_Grupo From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Empresa = 1"
+     " and A.Descr_Conta Like '%D''Ávila%' Or A.ID_Conta_Grupo = 1 Order By A.ID_Conta_Grupo, A.Descr_Conta</sentenca_sql></retornarfi_conta>",
+     "<retornarfi_conta><grupo><descr_conta_grupo>Carteira</descr_conta_grupo><conta><id_conta>1</id_conta><descr_conta>Caixa</descr_conta></conta>"
+     "</grupo><grupo><descr_conta_grupo>Bancos</descr_conta_grupo><conta><id_conta>51</id_conta><descr_conta>Banco D'Ávila</descr_conta></conta>"
+     "</grupo></retornarfi_conta>"},
+    {"SFI", FI_CONTAS_FX, "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>50</id_conta><sentenca_sql></sentenca_sql></retornarfi_conta>",
+     "<retornarfi_conta><grupo><descr_conta_grupo>Bancos</descr_conta_grupo><conta><id_conta>51</id_conta><descr_conta>Banco D'Ávila</descr_conta></conta>"
+     "<conta><id_conta>52</id_conta><descr_conta>Banco Zeta</descr_conta></conta></grupo><grupo><descr_conta_grupo>Cobrança</descr_conta_grupo>"
+     "<conta><id_conta>53</id_conta><descr_conta>Itaú Cobrança</descr_conta></conta></grupo></retornarfi_conta>"},
+    {"SFI", FI_CONTAS_FX,
+     "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>0</id_conta><sentenca_sql>Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo"
+     " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Conta = 999</sentenca_sql></retornarfi_conta>",
+     ""},
     // ---- "update_fi_titulo": inclusion with the window's declaration, its refusals (a title
     // that exists, species 6, no behaviour 26), alterations that keep the settled interest and a
     // payment posted since the read, the liquidated-title rule, and cancellation.
