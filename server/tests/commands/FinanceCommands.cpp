@@ -126,6 +126,11 @@ namespace {
     "<inserir_movimento_financeiro><id_movimento>" movimento "</id_movimento><data_do_movimento>05/03/2024</data_do_movimento>" \
     "<id_empresa>1</id_empresa><tipo_movimento>4</tipo_movimento><id_resp_inclusao>" usuario "</id_resp_inclusao>"         \
     "<observacao>Baixa</observacao><finalizar>" finalizar "</finalizar>" itens "</inserir_movimento_financeiro>"
+#define MV_SALDO_INICIAL                                                                                                     \
+    "<inserir_movimento_financeiro><data_do_movimento>01/03/2024</data_do_movimento><id_empresa>1</id_empresa>"              \
+    "<tipo_movimento>1</tipo_movimento><id_resp_inclusao>2</id_resp_inclusao><observacao>Inclusão Manual de Saldo Inicial</observacao>" \
+    "<finalizar>S</finalizar><item><valor_debito>1500</valor_debito><id_tipo_movimento_item>25</id_tipo_movimento_item>"     \
+    "<id_empresa_conta>1</id_empresa_conta><id_conta>1</id_conta></item></inserir_movimento_financeiro>"
 #define MV_RETORNO(comando, texto) "<" comando "><mensagem_de_retorno>" texto "</mensagem_de_retorno></" comando ">"
 #define MV_CANCELAR(movimento, usuario, motivo)                                                                              \
     "<cancelar_movimento_financeiro><id_movimento>" movimento "</id_movimento><id_resp_cancelamento>" usuario                \
@@ -303,6 +308,18 @@ const CommandRow FinanceRows[] = {
     // ---- The movement commands: a new write-off movement and lines for an open one, their
     // refusals, removing lines, posting (balances, statuses, funding requests, reactivation) and
     // the reversal of a finalised movement.
+    // An account's opening balance (a finalised type-1 movement) only with behaviour 118.
+    {"SFI", FI_MOVIMENTOS_FX "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Saldo Inicial');"
+                      "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito');",
+     MV_SALDO_INICIAL, MV_RETORNO("inserir_movimento_financeiro", "Usuário sem permissão para efetuar modificações no Cadastro de Contas"),
+     "SELECT COUNT(*) FROM FI_Movimento WHERE ID_Tipo_Movimento = 1", "0"},
+    {"SFI",
+     FI_MOVIMENTOS_FX "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Saldo Inicial');"
+                      "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito');"
+                      "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 118, 'S');",
+     MV_SALDO_INICIAL, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT ID_Status_Movimento, CAST(I.Valor_Debito * 100 AS INTEGER) FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento"
+     " WHERE M.ID_Tipo_Movimento = 1", "2|150000"},
     {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("13", "500"))),
      "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
      "SELECT M.ID_Status_Movimento, M.ID_Tipo_Movimento, M.ID_Resp_Inclusao, M.Integrado_para_Contabilidade, M.Data_do_Movimento,"
