@@ -10,12 +10,6 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
-namespace {
-
-constexpr int Grupo_Carteira = 1;
-
-} // namespace
-
 TfrmFI_Conta_Grupo::TfrmFI_Conta_Grupo(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmFI_Conta_Grupo",
                                      .Titulo = "Cadastro de Grupo de Contas",
@@ -46,7 +40,7 @@ TfrmFI_Conta_Grupo::TfrmFI_Conta_Grupo(QWidget *owner)
 void TfrmFI_Conta_Grupo::btnExcluirClick()
 {
     if (cdsCadastro.active() && !cdsCadastro.isEmpty()
-        && cdsCadastro.fieldByName(QStringLiteral("ID_Conta_Grupo"))->asInteger() == Grupo_Carteira) {
+        && cdsCadastro.fieldByName(QStringLiteral("ID_Conta_Grupo"))->asInteger() == FI_Grupo_Carteira) {
         vx::information(QStringLiteral("Grupo não pode ser deletado !!!"));
         return;
     }
@@ -60,7 +54,8 @@ TfrmFI_Conta_Grupo_Listagem::TfrmFI_Conta_Grupo_Listagem(QWidget *owner) : QDial
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(360, 400);
     vx::declareFields(cdsFI_Conta_Grupo_Listagem, {{"ID_Conta_Grupo", "ID_Conta_Grupo", vx::FieldType::Integer, 0, vx::Hidden},
-                                                   {"Descr_Conta_Grupo", "Descrição", vx::FieldType::String, 50}});
+                                                   {"Descr_Conta_Grupo", "Descrição", vx::FieldType::String, 50},
+                                                   {"Permite_Criacao_de_Bordero", "Permite_Criacao_de_Bordero", vx::FieldType::String, 1, vx::Hidden}});
     dsFI_Conta_Grupo_Listagem.setDataSet(&cdsFI_Conta_Grupo_Listagem);
     dsFI_Conta_Grupo_Listagem.setAutoEdit(false);
     vx::FormBuilder form(this);

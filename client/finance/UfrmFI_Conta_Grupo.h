@@ -21,6 +21,9 @@ class DBComboBox;
 class DBGrid;
 } // namespace vx
 
+// The wallet group ("Carteira"): fixed, never deleted, its accounts kept by the server.
+constexpr int FI_Grupo_Carteira = 1;
+
 class TfrmFI_Conta_Grupo : public TfrmCE_Cadastro_Codigo {
 public:
     explicit TfrmFI_Conta_Grupo(QWidget *owner = nullptr);

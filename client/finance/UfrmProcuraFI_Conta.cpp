@@ -77,8 +77,8 @@ void TfrmProcuraFI_Conta::FormShow()
     vx::takeProperty(this, "Grupo_Criacao_Bordero", Grupo_Criacao_Bordero);
     vx::takeProperty(this, "Buscar_Informacoes_Grupo_de_Conta", Buscar_Informacoes_Grupo_de_Conta);
     Abrir_Tabela(cdsFI_Conta_Grupo, QStringLiteral("SFI"), QStringLiteral("dspFI_Conta_Grupo"),
-                 QStringLiteral("Select * From FI_Conta_Grupo") + (Grupo_Criacao_Bordero ? QStringLiteral(" Where Permite_Criacao_de_Bordero = 'S'") : QString())
-                     + QStringLiteral(" Order By Descr_Conta_Grupo"));
+                 Grupo_Criacao_Bordero ? QStringLiteral("Select * From FI_Conta_Grupo Where Permite_Criacao_de_Bordero = 'S' Order By Descr_Conta_Grupo")
+                                       : QStringLiteral("Select * From FI_Conta_Grupo Order By Descr_Conta_Grupo"));
     cboFI_Conta_Grupo->clear();
     cboFI_Conta_Grupo->addItem(QString(), 0);
     for (cdsFI_Conta_Grupo.first(); !cdsFI_Conta_Grupo.eof(); cdsFI_Conta_Grupo.next())
@@ -133,17 +133,23 @@ bool TfrmProcuraFI_Conta::Validar_Opcoes_de_Pesquisa()
 
 QString TfrmProcuraFI_Conta::Sentenca_Filtro() const
 {
-    QString sql = QStringLiteral("Select A.ID_Conta, A.ID_Empresa, A.ID_Conta_Grupo, A.Agencia, A.Agencia_Dig, A.Conta_Corrente, A.Conta_Corrente_Dig,"
-                                 " A.Permite_Saldo_Negativo, A.ID_Floating, A.ID_Conta_Contabil, A.Saldo_Atual, A.Numero_Registro_Banco,"
-                                 " A.Descr_Conta, A.ID_Conta_Credito, A.Bordero_Mensagem_01, A.Bordero_Mensagem_02, A.Bordero_Mensagem_03,"
-                                 " A.Bordero_Mensagem_04, A.Codigo_da_Empresa_no_Banco");
-    const bool juntarGrupo = Buscar_Informacoes_Grupo_de_Conta || Grupo_Criacao_Bordero;
-    if (Buscar_Informacoes_Grupo_de_Conta)
-        sql += QStringLiteral(", B.Descr_Conta_Grupo");
-    sql += QStringLiteral("  From FI_Conta A");
-    if (juntarGrupo)
-        sql += QStringLiteral(" Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo");
-    sql += QStringLiteral(" Where A.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual);
+    // The group is always joined: the batch criterion reads it; its description is a column only
+    // for the callers that hand the select to the account tree.
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    QString sql =
+        Buscar_Informacoes_Grupo_de_Conta
+            ? QStringLiteral("Select A.ID_Conta, A.ID_Empresa, A.ID_Conta_Grupo, A.Agencia, A.Agencia_Dig, A.Conta_Corrente, A.Conta_Corrente_Dig,"
+                             " A.Permite_Saldo_Negativo, A.ID_Floating, A.ID_Conta_Contabil, A.Saldo_Atual, A.Numero_Registro_Banco, A.Descr_Conta,"
+                             " A.ID_Conta_Credito, A.Bordero_Mensagem_01, A.Bordero_Mensagem_02, A.Bordero_Mensagem_03, A.Bordero_Mensagem_04,"
+                             " A.Codigo_da_Empresa_no_Banco, B.Descr_Conta_Grupo"
+                             "  From FI_Conta A Left Outer Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Empresa = %1")
+                  .arg(empresa)
+            : QStringLiteral("Select A.ID_Conta, A.ID_Empresa, A.ID_Conta_Grupo, A.Agencia, A.Agencia_Dig, A.Conta_Corrente, A.Conta_Corrente_Dig,"
+                             " A.Permite_Saldo_Negativo, A.ID_Floating, A.ID_Conta_Contabil, A.Saldo_Atual, A.Numero_Registro_Banco, A.Descr_Conta,"
+                             " A.ID_Conta_Credito, A.Bordero_Mensagem_01, A.Bordero_Mensagem_02, A.Bordero_Mensagem_03, A.Bordero_Mensagem_04,"
+                             " A.Codigo_da_Empresa_no_Banco"
+                             "  From FI_Conta A Left Outer Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Empresa = %1")
+                  .arg(empresa);
     if (const QString banco = mskNumero_Banco->text().trimmed(); !banco.isEmpty())
         sql += QStringLiteral(" and A.Numero_Registro_Banco = ") + vx::sqlNumber(banco.toLongLong());
     if (const QString contabil = mskID_Conta_Contabil->text().trimmed(); !contabil.isEmpty())

@@ -74,15 +74,31 @@ VALUES (1, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (1, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (1, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
        (1, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
-       (1, 8, 'Banco do Brasil - Cobrança Simples', 2, 1, 3401, '5', '112233', '4', 'N', 0),
        (2, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 2, 'Carteira - Contas a Receber', 10, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 3, 'Carteira - Contas a Pagar', 11, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 4, 'Caixa da Filial Sul', 7, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
-       (2, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
-       (2, 8, 'Itaú - Cobrança Simples', 2, 341, 1520, NULL, '44556', '7', 'N', 0);
+       (2, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0);
+
+-- The accounts register: the demo user changes the accounts (118). Each company's bank accounts
+-- have their float rule and the current account each one's contra account.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (118, 'Cadastro de Contas', 'Incluir, alterar e excluir contas financeiras e incluir seu saldo inicial');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 118, 'S');
+
+INSERT INTO FI_Floating (ID_Empresa, ID_Floating, Descr_Floating)
+VALUES (1, 1, 'D+1'), (1, 2, 'D+2'), (2, 1, 'D+1');
+
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco, Agencia, Agencia_Dig,
+                      Conta_Corrente, Conta_Corrente_Dig, Permite_Saldo_Negativo, Saldo_Atual, ID_Floating, ID_Conta_Credito,
+                      Bordero_Mensagem_01, Codigo_da_Empresa_no_Banco)
+VALUES (1, 8, 'Banco do Brasil - Cobrança Simples', 2, 1, 3401, '5', '112233', '4', 'N', 0, 1, 50, 'NÃO RECEBER APÓS O VENCIMENTO', '0034011122334'),
+       (1, 50, 'Banco do Brasil c/c', 5, 1, 3401, '5', '998877', '1', 'N', 0, 1, 8, NULL, NULL),
+       (2, 8, 'Itaú - Cobrança Simples', 2, 341, 1520, NULL, '44556', '7', 'N', 0, 1, 50, 'NÃO RECEBER APÓS O VENCIMENTO', '152044556'),
+       (2, 50, 'Itaú c/c', 5, 341, 1520, NULL, '77889', '0', 'N', 0, 1, 8, NULL, NULL);
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
                        Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
@@ -267,3 +283,4 @@ VALUES (90014, 4, 90001, 1, 500.00), (90014, 4, 90001, 2, 300.00);
 
 INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detalhe, Historico, Valor_do_Credito, Valor_do_Debito, ID_Centro_Custo)
 VALUES (90014, 5, 1, 'Manutenção da ponte rolante', 0, 300.00, 102), (90014, 5, 2, 'Tarifas diversas', 0, 180.00, NULL);
+

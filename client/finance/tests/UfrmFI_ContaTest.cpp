@@ -4,14 +4,23 @@
 // the account tree sends the caller's select, keeps itself open on a group and returns the
 // account; the account search asks for a criterion, builds a select the server runs (an
 // apostrophe in the description included) and, for remittance batches, leaves out an account
-// with an open batch.
+// with an open batch. The accounts register numbers new accounts from 50 on, keeps the wallet
+// group's accounts, asks behaviour 118, asks the bank data of the bank groups and clears it for
+// a group without batches, posts the opening balance as the movement and takes the search's
+// select as its list.
 
+#include "client/finance/UfrmFI_Conta.h"
 #include "client/finance/UfrmFI_Conta_Grupo.h"
 #include "client/finance/UfrmProcuraFI_Conta.h"
 #include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Select_Generico.h"
+#include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/report/ReportPreview.h"
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -204,4 +213,165 @@ TEST_F(Contas, Search_NeedsACriterion_TheSelectFindsWhatWasTyped_BatchAccountsLe
         EXPECT_TRUE(sentenca.contains(QStringLiteral("B.Descr_Conta_Grupo")));
         EXPECT_EQ(contas(sentenca), c.achadas) << sentenca.toStdString();
     }
+}
+
+// ---- The accounts register
+
+namespace {
+
+const QString kTipos = QStringLiteral(R"(
+INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VALUES (1, 'Não Finalizado'), (2, 'Finalizado');
+INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Saldo Inicial');
+INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES
+  (25, 'Débito', 'Saldo Inicial Devedor'), (26, 'Crédito', 'Saldo Inicial Credor');
+)");
+
+class Cadastro_Contas : public Contas {
+protected:
+    Cadastro_Contas() { session.server.exec(kTipos); }
+
+    std::unique_ptr<TfrmFI_Conta> janela() { return abrir<TfrmFI_Conta>(); }
+    void com_118() { session.server.grant({QStringLiteral("FI_Grupo_de_Contas"), QStringLiteral("FI_Conta")}, {118}); }
+};
+
+} // namespace
+
+TEST_F(Cadastro_Contas, NewAccountNumber_FromFiftyOn)
+{
+    com_118();
+    const struct {
+        const char *contas;
+        int proxima;
+    } casos[] = {{"DELETE FROM FI_Bordero; DELETE FROM FI_Conta WHERE ID_Empresa = 1", 50},
+                 {"INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 2, 'A', 8), (1, 10, 'B', 8)", 50},
+                 {"INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 73, 'C', 8)", 74}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.contas);
+        session.server.exec(QString::fromLatin1(c.contas));
+        auto w = janela();
+        click(w->btnIncluir);
+        EXPECT_EQ(w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta"))->asInteger(), c.proxima);
+        EXPECT_EQ(w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Empresa"))->asInteger(), 1);
+        EXPECT_TRUE(w->cboFI_Conta_Grupo->isEnabled());
+        EXPECT_FALSE(w->cdsFI_Conta_Grupo.locate(QStringLiteral("ID_Conta_Grupo"), 1)) << "no new account in the wallet group";
+        click(w->btnCancelar);
+        EXPECT_TRUE(w->cdsFI_Conta_Grupo.locate(QStringLiteral("ID_Conta_Grupo"), 1)) << "every group listed again";
+    }
+}
+
+TEST_F(Cadastro_Contas, WalletAccountsRefused_EvenWith118_WithoutItEveryChangeRefused)
+{
+    {
+        auto w = janela();
+        messages.expect(Information, QStringLiteral("Usuário sem permissão para efetuar modificações no Cadastro de Contas"));
+        click(w->btnIncluir);
+        messages.verify();
+        EXPECT_FALSE(w->Editando());
+        messages.expect(Information, QStringLiteral("Usuário sem permissão para efetuar modificações no Cadastro de Contas"));
+        click(w->btnSaldo_Inicial);
+        messages.verify();
+    }
+    com_118();
+    auto w = janela();
+    ASSERT_TRUE(w->cdsFI_Conta.locate(QStringLiteral("ID_Conta"), 1));
+    messages.expect(Information, QStringLiteral("Não é permitida a alteração de contas pertencentes ao Grupo Carteira!"));
+    click(w->btnAlterar);
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    messages.expect(Information, QStringLiteral("Não é permitida a exclusão de contas pertencentes ao grupo Carteira!"));
+    click(w->btnExcluir);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 1")), QStringLiteral("1"));
+}
+
+TEST_F(Cadastro_Contas, CollectionGroupRequiresBankData_AGroupWithoutBatchesClearsIt)
+{
+    com_118();
+    auto w = janela();
+    click(w->btnIncluir);
+    w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Grupo"))->setAsInteger(4);
+    for (const char *campo : {"ID_Floating", "Numero_Registro_Banco", "Agencia", "Conta_Corrente", "ID_Conta_Credito"})
+        EXPECT_TRUE(w->cdsFI_Conta.fieldByName(QString::fromLatin1(campo))->required()) << campo;
+    EXPECT_TRUE(w->btnBanco->isEnabled());
+    EXPECT_TRUE(w->DBEdit_Mensagem[0]->isEnabled());
+    w->cdsFI_Conta.fieldByName(QStringLiteral("Numero_Registro_Banco"))->setAsInteger(341);
+    w->cdsFI_Conta.fieldByName(QStringLiteral("Agencia"))->setAsInteger(1234);
+    w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Credito"))->setAsInteger(50);
+    // Group 2 takes no remittance batch: the bank data typed goes, the messages are locked.
+    w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Grupo"))->setAsInteger(2);
+    for (const char *campo : {"Numero_Registro_Banco", "Agencia", "ID_Conta_Credito"})
+        EXPECT_TRUE(w->cdsFI_Conta.fieldByName(QString::fromLatin1(campo))->isNull()) << campo;
+    EXPECT_FALSE(w->DBEdit_Mensagem[0]->isEnabled());
+    EXPECT_FALSE(w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Credito"))->required());
+    EXPECT_TRUE(w->cdsFI_Conta.fieldByName(QStringLiteral("Agencia"))->required());
+    // An expense group: no bank control at all.
+    w->cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Grupo"))->setAsInteger(8);
+    EXPECT_FALSE(w->btnBanco->isEnabled());
+    EXPECT_FALSE(w->cdsFI_Conta.fieldByName(QStringLiteral("Agencia"))->required());
+    click(w->btnCancelar);
+}
+
+TEST_F(Cadastro_Contas, OpeningBalance_SentAsTheMovement_ZeroRefused_RefusalShown)
+{
+    com_118();
+    auto w = janela();
+    ASSERT_TRUE(w->cdsFI_Conta.locate(QStringLiteral("ID_Conta"), 50));
+    Modals modals;
+    modals.expect<TfrmFI_Conta_Inclusao_de_Saldo_Inicial>("frmFI_Conta_Inclusao_de_Saldo_Inicial", [&](TfrmFI_Conta_Inclusao_de_Saldo_Inicial &s) {
+        EXPECT_EQ(s.ID_Conta_Atual, 50);
+        s.edtData_do_Lancamento->setDate(QDate(2024, 3, 1));
+        messages.expect(Information, QStringLiteral("É necessário informar um valor para o Lançamento!"));
+        click(s.btnConfirmar);
+        messages.verify();
+        s.edtValor_do_Lancamento->setValue(vx::Decimal::fromString(QStringLiteral("-1500")));
+        messages.expect(Confirmation, QStringLiteral("Confirma a Inclusão deste Lançamento nesta Conta e na Data selecionada?"), Answer::Yes);
+        modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &) {});
+        click(s.btnConfirmar);
+    });
+    click(w->btnSaldo_Inicial);
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(Comandos_Enviados(session, "inserir_movimento_financeiro").value(0),
+              QStringLiteral("<inserir_movimento_financeiro><data_do_movimento>01/03/2024</data_do_movimento><id_empresa>1</id_empresa>"
+                             "<tipo_movimento>1</tipo_movimento><id_resp_inclusao>1</id_resp_inclusao>"
+                             "<observacao>Inclusão Manual de Saldo Inicial</observacao><finalizar>S</finalizar><item><valor_debito>1500</valor_debito>"
+                             "<id_tipo_movimento_item>25</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta><id_conta>50</id_conta></item>"
+                             "</inserir_movimento_financeiro>"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Movimento FROM FI_Movimento WHERE ID_Tipo_Movimento = 1")), QStringLiteral("2"));
+
+    // A credit, refused by the server: its message, no report, the window closes.
+    session.server.reply(QStringLiteral("SFI"), QStringLiteral("inserir_movimento_financeiro"),
+                         QStringLiteral("<inserir_movimento_financeiro><mensagem_de_retorno>Conta bloqueada</mensagem_de_retorno></inserir_movimento_financeiro>"));
+    modals.expect<TfrmFI_Conta_Inclusao_de_Saldo_Inicial>("frmFI_Conta_Inclusao_de_Saldo_Inicial", [&](TfrmFI_Conta_Inclusao_de_Saldo_Inicial &s) {
+        s.edtData_do_Lancamento->setDate(QDate(2024, 3, 1));
+        s.edtValor_do_Lancamento->setValue(vx::Decimal::fromString(QStringLiteral("1500")));
+        messages.expect(Confirmation, QStringLiteral("Confirma a Inclusão deste Lançamento nesta Conta e na Data selecionada?"), Answer::Yes)
+            .expect(Information, QStringLiteral("Conta bloqueada"));
+        click(s.btnConfirmar);
+    });
+    click(w->btnSaldo_Inicial);
+    modals.verify();
+    messages.verify();
+    EXPECT_TRUE(Comandos_Enviados(session, "inserir_movimento_financeiro").value(1).contains(
+        QStringLiteral("<item><valor_credito>1500</valor_credito><id_tipo_movimento_item>26</id_tipo_movimento_item>")));
+}
+
+TEST_F(Cadastro_Contas, Search_ReplacesTheList_NothingFoundSaysSo)
+{
+    auto w = janela();
+    Modals modals;
+    modals.expect<TfrmProcuraFI_Conta>("TfrmProcuraFI_Conta", [](TfrmProcuraFI_Conta &p) {
+        typeText(p.edtDescr_Conta, QStringLiteral("Inexistente"));
+        click(p.btnFiltrar);
+    });
+    messages.expect(Information, QStringLiteral("Conta não encontrada !!!"));
+    click(w->btnFiltrar);
+    messages.verify();
+    EXPECT_TRUE(w->Sentenca_SQL_Atual.contains(QStringLiteral("Inexistente")));
+    modals.expect<TfrmProcuraFI_Conta>("TfrmProcuraFI_Conta", [](TfrmProcuraFI_Conta &p) {
+        typeText(p.edtDescr_Conta, QStringLiteral("Banco"));
+        click(p.btnFiltrar);
+    });
+    click(w->btnFiltrar);
+    EXPECT_EQ(coluna(w->cdsFI_Conta, QStringLiteral("Descr_Conta")), (QStringList{"Banco Alfa", "Banco D'Ávila"}));
 }
