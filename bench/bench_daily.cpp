@@ -4,10 +4,11 @@
 // demo user. For each backend and size: rows, bytes of the reply, median time and the growth
 // from the first size to the next.
 //   bench_daily [--backends sqlite,postgresql] [--years 1,10] [--repetitions 5] [--filter text]
-//               [--cache <folder>] [--time-limit <s>] [--seed <n>]
+//               [--cache <folder>] [--time-limit <s>] [--seed <n>] [--postgresql <connection without dbname>]
 // SQLite databases are grown once per schema and demo into the cache folder ($VX_BENCH_CACHE, else
 // ~/.cache/vandrelux-bench) and reused; PostgreSQL ones are grown in a throw-away cluster at
-// every run. A query that fails or passes the time limit is printed as such and the program
+// every run, or with --postgresql taken as they are from databases vx_daily_<years> that
+// bench_grow grew on that server. A query that fails or passes the time limit is printed as such and the program
 // ends with status 1.
 
 #include "bench/DailyQueries.h"
@@ -212,20 +213,28 @@ QByteArray demoFingerprint()
 
 // A database grown to `years`: on SQLite a file of the cache folder, grown once; on PostgreSQL a
 // database of the cluster, grown now. The figures of the growth go to stderr.
-QString grownDatabase(const QString &backend, double years, quint64 seed, const QString &cache, test::PgCluster &cluster)
+QString grownDatabase(const QString &backend, double years, quint64 seed, const QString &cache, test::PgCluster &cluster,
+                      const QString &pgServer)
 {
     bench::GrowthPlan plan;
     plan.years = years;
     plan.seed = seed;
     QString location;
     QString done;
+    const QString pgName = QStringLiteral("vx_daily_%1").arg(QString::number(years).replace(QLatin1Char('.'), QLatin1Char('_')));
+    if (backend == QLatin1String("postgresql") && !pgServer.isEmpty()) {
+        // A database grown by bench_grow (or an earlier run) on a server of the user's: used as it is.
+        location = pgServer + QStringLiteral(" dbname=") + pgName;
+        if (!server::openPostgres(location)->query(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo")).rows.at(0)[0].toInt())
+            throw std::runtime_error("PostgreSQL: " + pgName.toStdString() + " holds no grown balances (bench_grow it first)");
+        return location;
+    }
     if (backend == QLatin1String("postgresql")) {
         if (!cluster.isRunning() && !cluster.start())
             throw std::runtime_error("PostgreSQL: " + cluster.error().toStdString());
-        const QString name = QStringLiteral("vx_daily_%1").arg(QString::number(years).replace(QLatin1Char('.'), QLatin1Char('_')));
-        if (!cluster.createDatabase(name))
+        if (!cluster.createDatabase(pgName))
             throw std::runtime_error("PostgreSQL: " + cluster.error().toStdString());
-        location = cluster.connectionString(name);
+        location = cluster.connectionString(pgName);
     } else {
         QDir().mkpath(cache);
         location = QDir(cache).filePath(QStringLiteral("grown-v%1-seed%2-%3y.db").arg(kGeneratorVersion).arg(seed).arg(years));
@@ -262,7 +271,7 @@ int main(int argc, char **argv)
     QStringList sizes{QStringLiteral("1"), QStringLiteral("10")};
     int repetitions = 5, timeLimit = 60;
     quint64 seed = 1;
-    QString filter;
+    QString filter, pgServer;
     QString cache = qEnvironmentVariable("VX_BENCH_CACHE");
     if (cache.isEmpty())
         cache = QDir::home().filePath(QStringLiteral(".cache/vandrelux-bench"));
@@ -283,6 +292,8 @@ int main(int argc, char **argv)
             timeLimit = std::clamp(v.toInt(), 1, 3600);
         else if (a == QLatin1String("--seed"))
             seed = v.toULongLong();
+        else if (a == QLatin1String("--postgresql"))
+            pgServer = v;
         else {
             std::fprintf(stderr, "unknown option %s\n", qPrintable(a));
             return 2;
@@ -299,7 +310,7 @@ int main(int argc, char **argv)
         for (const QString &size : sizes) {
             const double years = size.toDouble();
             try {
-                const QString location = grownDatabase(backend, years, seed, cache, cluster);
+                const QString location = grownDatabase(backend, years, seed, cache, cluster, pgServer);
                 auto t0 = Clock::now();
                 server::ServerCore core(backend == QLatin1String("postgresql") ? server::openPostgres(location) : server::openSqlite(location));
                 core.setStatementTimeLimit(std::chrono::seconds(timeLimit));

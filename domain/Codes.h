@@ -30,6 +30,7 @@ constexpr int Concluir_OS = 24;                         // concluir ordem de sep
 constexpr int Incluir_Titulos = 26;                     // incluir títulos
 constexpr int Alterar_Titulos = 27;                     // alterar títulos
 constexpr int Cadastrar_Certificados = 28;              // cadastrar certificados
+constexpr int Imprimir_Extrato_Comissoes = 29;          // imprimir o extrato de comissões por representante
 constexpr int Prioridade_de_Processo = 30;              // prioridade de processo
 constexpr int Confirmar_Datas_Entrega_PV = 31;          // confirmar datas de entrega do pedido de venda
 constexpr int Alterar_Data_do_Certificado = 33;         // alterar data do certificado
@@ -458,6 +459,7 @@ constexpr int Depreciacao = 2;    // depreciação (saída)
 constexpr int Entrada_Manual = 8; // entrada manual
 constexpr int Saida_Manual = 9;   // saída manual
 inline constexpr const char *Entradas = "1, 5, 10, 8";
+inline constexpr const char *Depreciacoes = "2";
 inline constexpr const char *Baixas = "3, 4, 9, 11, 6";   // the exits other than depreciation
 inline constexpr const char *Saidas = "3, 4, 9, 2, 11, 6"; // every exit
 } // namespace Tipo_Movimento_Ativo

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/format/Decimal.h"
+#include "platform/format/SqlValue.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace vx;
 
@@ -233,16 +235,55 @@ TEST_P(Grown, InvoiceTreeBySalesOrder_TheJoinListsTheRowsOfTheExistsPerInvoice)
     EXPECT_GT(linhas, 5);
 }
 
-// The balance tree reads every lot's lengths and location joined to its balance in one select:
+// The invoice tree by customer material code joins the invoices of the code's items; it lists
+// the rows the correlated Exists per invoice listed: whole codes, a part of one, none.
+TEST_P(Grown, InvoiceTreeByMaterialCode_TheJoinListsTheRowsOfTheExistsPerInvoice)
+{
+    std::lock_guard lock(core_->mutex());
+    const OpenResult codigos = db().query(QStringLiteral("SELECT DISTINCT Y.Codigo_Material_no_Cliente FROM FA_Nota_Fiscal_Item X"
+                                                         " JOIN VD_Pedido_Item Y ON Y.ID_Pedido_Venda = X.ID_Pedido_Venda"
+                                                         " AND Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                                                         " WHERE X.ID_Empresa = 1 AND Y.Codigo_Material_no_Cliente IS NOT NULL"
+                                                         " ORDER BY Y.Codigo_Material_no_Cliente LIMIT 6"));
+    ASSERT_GE(codigos.rows.size(), 3u);
+    QStringList casos;
+    for (const Row &r : codigos.rows)
+        casos << r[0].toString().trimmed();
+    casos << casos.front().mid(1, 3) << QStringLiteral("nenhum código assim");
+    int linhas = 0;
+    for (const QString &codigo : casos) {
+        Criterios_Procura_NF k;
+        k.Codigo_Material_Cliente = codigo;
+        QString antes = Sentenca_Arvore_NF(1, {});
+        antes.insert(antes.indexOf(QStringLiteral("  Order By")),
+                     QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y Where X.ID_Serie = A.ID_Serie"
+                                    " and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal and Y.ID_Pedido_Venda = X.ID_Pedido_Venda"
+                                    " and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item and Y.Codigo_Material_no_Cliente like %1)")
+                         .arg(vx::padraoLike(codigo)));
+        const OpenResult novo = core_->select(Sentenca_Arvore_NF(1, k));
+        EXPECT_EQ(novo.rows, core_->select(antes).rows) << codigo.toStdString();
+        linhas += int(novo.rows.size());
+    }
+    EXPECT_GT(linhas, 3);
+}
+
+// The balance tree's request for the company's balances from `maiorQue`; %1 takes more elements.
+QString pedidoDeSaldos(const QString &maiorQue)
+{
+    return QStringLiteral("<retornar_saldos_em_estoque><id_empresa>1</id_empresa><filtrar_todas_empresas>0</filtrar_todas_empresas>"
+                          "<id_entidade>1</id_entidade><saldo_atual_maior_que>%1</saldo_atual_maior_que>"
+                          "<saldo_atual_menor_que>9999999</saldo_atual_menor_que><tipo_de_processo>0</tipo_de_processo>"
+                          "<somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>%2</retornar_saldos_em_estoque>")
+        .arg(maiorQue, QStringLiteral("%1"));
+}
+
+// The balance tree reads every lot's lengths and location joined to its balance:
 // each lot's lengths and location are those its own select finds. Written in pieces as the balances are
 // read, the reply is the same text as whole.
 TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
 {
     std::lock_guard lock(core_->mutex());
-    const QString pedido = QStringLiteral("<retornar_saldos_em_estoque><id_empresa>1</id_empresa><filtrar_todas_empresas>0</filtrar_todas_empresas>"
-                                          "<id_entidade>1</id_entidade><saldo_atual_maior_que>0,001</saldo_atual_maior_que>"
-                                          "<saldo_atual_menor_que>9999999</saldo_atual_menor_que><tipo_de_processo>0</tipo_de_processo>"
-                                          "<somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>%1</retornar_saldos_em_estoque>");
+    const QString pedido = pedidoDeSaldos(QStringLiteral("0,001"));
     const QString inteira = core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()));
     QStringList partes;
     const QString resto = core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()), {},
@@ -302,6 +343,41 @@ TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
         localizados += local.isEmpty() ? 0 : 1;
     }
     EXPECT_GT(localizados, 10);
+}
+
+// A large request is read in two selects (its first warehouse and holder, then the rest): the
+// reply still holds every balance of the request once, in the tree's order, as one select in
+// that order lists them.
+TEST_P(Grown, BalanceTree_ReadInRuns_ListsEveryBalanceOnceInTheTreesOrder)
+{
+    std::lock_guard lock(core_->mutex());
+    QDomDocument arvore;
+    ASSERT_TRUE(arvore.setContent(core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedidoDeSaldos(QStringLiteral("0")).arg(QString()))));
+    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
+    QStringList recebidos;
+    QSet<QString> pares;
+    const QDomNodeList nos = arvore.elementsByTagName(QStringLiteral("lote"));
+    for (int i = 0; i < nos.size(); ++i) {
+        const QDomElement lote = nos.at(i).toElement();
+        const QDomElement produto = lote.parentNode().toElement();
+        const QDomElement terceiro = produto.parentNode().toElement();
+        const QDomElement almoxarifado = terceiro.parentNode().toElement();
+        recebidos << QStringList{filho(almoxarifado, "id_almoxarifado"), filho(terceiro, "id_terceiro"), filho(produto, "id_produto"),
+                                 filho(lote, "serie_lote"), filho(lote, "id_lote")}
+                         .join(QLatin1Char('/'));
+        pares.insert(filho(almoxarifado, "id_almoxarifado") + QLatin1Char('/') + filho(terceiro, "id_terceiro"));
+    }
+    QStringList esperados;
+    for (const Row &r : db().query(QStringLiteral("SELECT S.ID_Almoxarifado, S.ID_Terceiro, L.ID_Produto, S.Serie_Lote, S.ID_Lote FROM CE_Lote_Saldo S"
+                                                  " JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote"
+                                                  " LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto"
+                                                  " WHERE S.ID_Empresa = 1 AND S.Saldo_Atual_Lote >= 0 AND S.Saldo_Atual_Lote <= 9999999"
+                                                  " ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote"))
+                            .rows)
+        esperados << QStringList{r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString().trimmed(), r[4].toString()}.join(QLatin1Char('/'));
+    EXPECT_GT(esperados.size(), 1000) << "a request large enough to be read in runs";
+    EXPECT_GT(pares.size(), 3);
+    EXPECT_EQ(recebidos, esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Grown, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),

@@ -7,6 +7,10 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+
+#include <QCheckBox>
 
 void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano)
 {
@@ -33,4 +37,64 @@ void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataS
     Abrir_Tabela(cdsCT_Lote, QStringLiteral("SCT"), QStringLiteral("dspCT_Lote"), QStringLiteral("Select * From CT_Lote"));
     Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
     Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, 0);
+}
+
+namespace {
+
+int chaveEscolhida(const vx::DBLookupComboBox *combo)
+{
+    return combo->isEmptyValue() ? 0 : int(combo->keyValue().toInt());
+}
+
+} // namespace
+
+int Periodo_Contabil::Ano_Escolhido() const
+{
+    return chaveEscolhida(Ano);
+}
+
+int Periodo_Contabil::Mes_Escolhido() const
+{
+    return chaveEscolhida(Mes);
+}
+
+bool Periodo_Contabil::Escolhido_para_Processar(int &Ano_Escolhido, int &Mes_Escolhido) const
+{
+    Ano_Escolhido = this->Ano_Escolhido();
+    Mes_Escolhido = this->Mes_Escolhido();
+    if (Ano_Escolhido > 0 && Mes_Escolhido > 0)
+        return true;
+    vx::information(QStringLiteral("Selecione o Ano e o Mês para processamento!"));
+    return false;
+}
+
+Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes, bool Primeiro_Ano)
+{
+    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
+    Periodo_Contabil p;
+    auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
+    p.Ano = periodo.field(QStringLiteral("Ano"), QStringLiteral("dblkpAno"), vx::listLookup(cdsCT_Ano, QStringLiteral("Ano"), QStringLiteral("Ano")));
+    p.Mes = periodo.field(QStringLiteral("Mês"), QStringLiteral("dblkpMes"),
+                          vx::listLookup(cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes")));
+    periodo.stretch();
+    cdsCT_Ano.first();
+    p.Ano->setKeyValue(!Primeiro_Ano || cdsCT_Ano.isEmpty() ? vx::Value() : cdsCT_Ano.fieldByName(QStringLiteral("Ano"))->value());
+    Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *p.Ano, *p.Mes);
+    p.Ano->onChange = [&cdsCT_Ano_Mes, p] { Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *p.Ano, *p.Mes); };
+    return p;
+}
+
+QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QString &Legenda)
+{
+    auto *caixa = linha.add<QCheckBox>(Nome, nullptr, Legenda);
+    caixa->setText(Legenda);
+    return caixa;
+}
+
+QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form)
+{
+    auto linha = form.row();
+    auto *caixa = Caixa_de_Opcao(linha, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("Todas as Filiais"));
+    linha.stretch();
+    return caixa;
 }

@@ -6,9 +6,12 @@
 
 #include <QString>
 
+class QCheckBox;
+
 namespace vx {
 class ClientDataSet;
 class DBLookupComboBox;
+class FormBuilder;
 } // namespace vx
 
 // Opens the years whose Disponivel is "S" (provider dspCT_Ano of the accounting module).
@@ -26,3 +29,25 @@ void Escolher_Primeiro_Mes_do_Ano(vx::ClientDataSet &cdsCT_Ano_Mes, const vx::DB
 // The batch types, the available years and (no year yet) no months: the lookups of the entries
 // window and of its search.
 void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes);
+
+// The "Período" box of the windows that work on one month: the year and month lookups (dblkpAno,
+// dblkpMes) over the two datasets, the available years opened, the first of them chosen with its
+// first month (without Primeiro_Ano none, and no months); choosing another year chooses its
+// first month.
+struct Periodo_Contabil {
+    vx::DBLookupComboBox *Ano = nullptr, *Mes = nullptr;
+    int Ano_Escolhido() const; // 0 when none
+    int Mes_Escolhido() const; // 0 when none
+    // The year and month of a window that processes the month; without both it says
+    // "Selecione o Ano e o Mês para processamento!" and answers false.
+    bool Escolhido_para_Processar(int &Ano_Escolhido, int &Mes_Escolhido) const;
+};
+Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes,
+                                         bool Primeiro_Ano = true);
+
+// A check box of a form's row, named and captioned.
+QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QString &Legenda);
+
+// The box "Todas as Filiais" (cbTodas_as_Filiais, unticked) in a row of its own: the command then
+// covers every company of the current company's group.
+QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form);

@@ -20,15 +20,10 @@ TfrmCT_Diario::TfrmCT_Diario(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCT_Diario"));
     setWindowTitle(QStringLiteral("Diário Geral"));
-    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
-
     vx::FormBuilder form(this);
-    auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
-    dblkpAno = periodo.field(QStringLiteral("Ano"), QStringLiteral("dblkpAno"), vx::listLookup(cdsCT_Ano, QStringLiteral("Ano"), QStringLiteral("Ano")));
-    dblkpAno->onChange = [this] { dblkpAnoChange(); };
-    dblkpMes = periodo.field(QStringLiteral("Mês"), QStringLiteral("dblkpMes"),
-                             vx::listLookup(cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes")));
-    periodo.stretch();
+    const Periodo_Contabil periodo = Montar_Periodo_Contabil(form, cdsCT_Ano, cdsCT_Ano_Mes);
+    dblkpAno = periodo.Ano;
+    dblkpMes = periodo.Mes;
     auto datas = form.row();
     edtData_Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
     edtData_Final = datas.field(QStringLiteral("Data Final"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
@@ -37,10 +32,6 @@ TfrmCT_Diario::TfrmCT_Diario(QWidget *owner) : QDialog(owner)
     botoes.stretch();
     btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { btnImprimirClick(); });
     btnImprimir->setDefault(true);
-
-    cdsCT_Ano.first();
-    dblkpAno->setKeyValue(cdsCT_Ano.isEmpty() ? vx::Value() : cdsCT_Ano.fieldByName(QStringLiteral("Ano"))->value());
-    dblkpAnoChange();
 }
 
 // The chosen year lists its months, the first one chosen.

@@ -1,8 +1,8 @@
 #include "client/assets/UfrmAF_Ativo_Fixo_Procura.h"
 
+#include "client/assets/Consultas_Ativo_Fixo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Rotinas_Texto.h"
-#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
@@ -22,19 +22,6 @@ namespace Procura_Ativo {
 
 const QString kModulo_Procura = QStringLiteral("SCT");
 constexpr int kTamanho_Placa_Procura = 7;
-
-vx::DBLookupComboBox *lista(vx::FormBuilder &linha, const QString &legenda, const QString &nome, vx::ClientDataSet &ds,
-                            const QString &chave, const QString &exibicao)
-{
-    auto *combo = linha.field(legenda, nome, new vx::DBLookupComboBox);
-    combo->setListSource(&ds);
-    combo->setLookupField(chave);
-    combo->setLookupDisplay(exibicao);
-    combo->setEmptyText(QStringLiteral(" "));
-    return combo;
-}
-
-qint64 chave(const vx::DBLookupComboBox *combo) { return combo->keyValue().isNull() ? 0 : combo->keyValue().toInt(); }
 
 vx::DBCalcEdit *valor(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
 {
@@ -57,8 +44,7 @@ TfrmAF_Ativo_Fixo_Procura::TfrmAF_Ativo_Fixo_Procura(QWidget *owner) : QDialog(o
     Abrir_Tabela(cdsAF_Grupo, kModulo_Procura, QStringLiteral("dspAF_Grupo"),
                  QStringLiteral("Select ID_Grupo_Ativo_Fixo, Descricao_Grupo_Ativo_Fixo  From AF_Grupo"));
     Abrir_Tabela(cdsAF_SubGrupo, kModulo_Procura, QStringLiteral("dspAF_SubGrupo"),
-                 QStringLiteral("Select ID_SubGrupo_Ativo_Fixo, Descricao_SubGrupo_Ativo_Fixo  From AF_SubGrupo"
-                                "  Where ID_SubGrupo_Ativo_Fixo = 0"));
+                 Sentenca_SubGrupos_Ativo(0));
 
     vx::FormBuilder form(this);
     auto l1 = form.row();
@@ -77,16 +63,16 @@ TfrmAF_Ativo_Fixo_Procura::TfrmAF_Ativo_Fixo_Procura(QWidget *owner) : QDialog(o
     l2.stretch();
 
     auto l3 = form.row();
-    cbGrupo = lista(l3, QStringLiteral("Grupo"), QStringLiteral("cbGrupo"), cdsAF_Grupo, QStringLiteral("ID_Grupo_Ativo_Fixo"),
+    cbGrupo = Lista_Ativo(l3, QStringLiteral("Grupo"), QStringLiteral("cbGrupo"), cdsAF_Grupo, QStringLiteral("ID_Grupo_Ativo_Fixo"),
                     QStringLiteral("Descricao_Grupo_Ativo_Fixo"));
     cbGrupo->onChange = [this] { cbGrupoChange(); };
-    dblkpSubGrupo = lista(l3, QStringLiteral("SubGrupo"), QStringLiteral("dblkpSubGrupo"), cdsAF_SubGrupo,
+    dblkpSubGrupo = Lista_Ativo(l3, QStringLiteral("SubGrupo"), QStringLiteral("dblkpSubGrupo"), cdsAF_SubGrupo,
                           QStringLiteral("ID_SubGrupo_Ativo_Fixo"), QStringLiteral("Descricao_SubGrupo_Ativo_Fixo"));
     l3.stretch();
 
     auto l4 = form.row();
     edtPropriedade_Atual = l4.field<QLineEdit>(QStringLiteral("Propriedade Atual"), QStringLiteral("edtPropriedade_Atual"));
-    dblkpDepartamento = lista(l4, QStringLiteral("Departamento"), QStringLiteral("dblkpDepartamento"), cdsAF_Departamento,
+    dblkpDepartamento = Lista_Ativo(l4, QStringLiteral("Departamento"), QStringLiteral("dblkpDepartamento"), cdsAF_Departamento,
                               QStringLiteral("ID_Departamento"), QStringLiteral("Descricao_Departamento"));
     l4.stretch();
 
@@ -122,29 +108,18 @@ void TfrmAF_Ativo_Fixo_Procura::edtIdentificadorExit()
 
 void TfrmAF_Ativo_Fixo_Procura::btnProdutoClick()
 {
-    int produto = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCE_Procura_Produto"), this,
-        [](QWidget &w) {
-            w.setProperty("Procura_Com_Grid", true);
-            w.setProperty("Somente_Materiais_Improdutivos", true);
-        },
-        [&](QWidget &w) { produto = w.property("ID_Produto_Selecionado").toInt(); });
+    const int produto = Procurar_Produto_Ativo(this);
     if (produto <= 0)
         return;
     ID_Produto_Selecionado = produto;
-    edtDescricao_Produto->setText(
-        Select_Generico_Valor_SCE(QStringLiteral("Select Descricao_Produto  From CE_Produto  Where ID_Produto = ") + vx::sqlNumber(produto))
-            .trimmed());
+    edtDescricao_Produto->setText(Descricao_Produto_Ativo(produto));
 }
 
 void TfrmAF_Ativo_Fixo_Procura::cbGrupoChange()
 {
     using namespace Procura_Ativo;
     dblkpSubGrupo->setKeyValue(vx::Value());
-    Reabrir_Tabela(cdsAF_SubGrupo, QStringLiteral("Select ID_SubGrupo_Ativo_Fixo, Descricao_SubGrupo_Ativo_Fixo  From AF_SubGrupo"
-                                                  "  Where ID_Grupo_Ativo_Fixo = ")
-                                       + vx::sqlNumber(chave(cbGrupo)));
+    Reabrir_Tabela(cdsAF_SubGrupo, Sentenca_SubGrupos_Ativo(Chave_Lista_Ativo(cbGrupo)));
 }
 
 void TfrmAF_Ativo_Fixo_Procura::btnFiltrarClick()
@@ -172,12 +147,12 @@ void TfrmAF_Ativo_Fixo_Procura::btnFiltrarClick()
                    .arg(vx::sqlDate(edtData_Inicial->date()), vx::sqlPeriodEnd(edtData_Final->date()));
     if (ID_Produto_Selecionado > 0)
         sql += QStringLiteral("    and ID_Produto = ") + vx::sqlNumber(ID_Produto_Selecionado);
-    if (chave(cbGrupo) > 0 && chave(dblkpSubGrupo) > 0)
-        sql += QStringLiteral("    and ID_SubGrupo_Ativo_Fixo = ") + vx::sqlNumber(chave(dblkpSubGrupo));
+    if (Chave_Lista_Ativo(cbGrupo) > 0 && Chave_Lista_Ativo(dblkpSubGrupo) > 0)
+        sql += QStringLiteral("    and ID_SubGrupo_Ativo_Fixo = ") + vx::sqlNumber(Chave_Lista_Ativo(dblkpSubGrupo));
     if (!edtPropriedade_Atual->text().trimmed().isEmpty())
         sql += QStringLiteral("    and Propriedade_Atual Like ") + vx::padraoLike(edtPropriedade_Atual->text());
-    if (chave(dblkpDepartamento) > 0)
-        sql += QStringLiteral("    and ID_Departamento = ") + vx::sqlNumber(chave(dblkpDepartamento));
+    if (Chave_Lista_Ativo(dblkpDepartamento) > 0)
+        sql += QStringLiteral("    and ID_Departamento = ") + vx::sqlNumber(Chave_Lista_Ativo(dblkpDepartamento));
     if (minimo > vx::Decimal())
         sql += QStringLiteral("    and CIAP_Total_ICMS_a_Recuperar >= %1    and CIAP_Total_ICMS_a_Recuperar <= %2")
                    .arg(vx::sqlNumber(minimo), vx::sqlNumber(maximo));

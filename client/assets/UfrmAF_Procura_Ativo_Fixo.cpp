@@ -1,5 +1,6 @@
 #include "client/assets/UfrmAF_Procura_Ativo_Fixo.h"
 
+#include "client/assets/Consultas_Ativo_Fixo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -59,11 +60,6 @@ void TfrmAF_Procura_Ativo_Fixo::showEvent(QShowEvent *event)
                           .toLongLong();
         }
         namespace Tipo = vx::domain::Tipo_Movimento_Ativo;
-        const auto soma = [](const char *tipos) {
-            return QStringLiteral("IsNull((Select Sum(M.Valor_do_Movimento)  From AF_Ativo_Fixo_Movimento M  Where M.ID_Ativo_Fixo = "
-                                  "A.ID_Ativo_Fixo    and M.ID_AF_Tipo_Movimento In (%1)), 0)")
-                .arg(QLatin1String(tipos));
-        };
         Abrir_Tabela(cdsAtivos, QStringLiteral("SCT"), QStringLiteral("dspAF_Ativo_Fixo"),
                      QStringLiteral("Select A.ID_Ativo_Fixo, A.Identificador, A.Data_Aquisicao, Cast(A.Valor_Aquisicao as decimal(18,2)) as "
                                     "Valor_Aquisicao, A.Propriedade_Atual, A.Data_da_Baixa,"
@@ -76,7 +72,7 @@ void TfrmAF_Procura_Ativo_Fixo::showEvent(QShowEvent *event)
                                     "  Left Join AF_Departamento D On D.ID_Departamento = A.ID_Departamento"
                                     "  Left Join AF_SubGrupo S On S.ID_SubGrupo_Ativo_Fixo = A.ID_SubGrupo_Ativo_Fixo"
                                     "  Where A.ID_Empresa = %3    and A.ID_Produto = %4    and A.Data_da_Baixa Is Null")
-                         .arg(soma(Tipo::Entradas), soma(Tipo::Saidas), vx::sqlNumber(empresa), vx::sqlNumber(produto)));
+                         .arg(Soma_Movimentos_Ativo(Tipo::Entradas), Soma_Movimentos_Ativo(Tipo::Saidas), vx::sqlNumber(empresa), vx::sqlNumber(produto)));
     });
 }
 

@@ -11,7 +11,8 @@ QString Item_da_Nota(const QString &Tabelas, const QString &Condicao)
            + QStringLiteral(" Where X.ID_Serie = A.ID_Serie and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal") + Condicao + QStringLiteral(")");
 }
 
-QString Condicoes(const Criterios_Procura_NF &c, bool Pedido_Venda)
+// Arvore: the tree joins its invoices of a sales order and of a material code as tables.
+QString Condicoes(const Criterios_Procura_NF &c, bool Arvore)
 {
     QString s;
     if (!c.Data_Inicial.isNull())
@@ -28,7 +29,7 @@ QString Condicoes(const Criterios_Procura_NF &c, bool Pedido_Venda)
         s += QStringLiteral(" and A.ID_Status_Faturamento =") + vx::sqlNumber(*c.Status_Faturamento);
     if (c.Carregamento > 0)
         s += QStringLiteral(" and A.ID_Carregamento = ") + vx::sqlNumber(c.Carregamento);
-    if (const QString codigo = c.Codigo_Material_Cliente.trimmed(); !codigo.isEmpty())
+    if (const QString codigo = c.Codigo_Material_Cliente.trimmed(); !codigo.isEmpty() && !Arvore)
         s += Item_da_Nota(QStringLiteral(", VD_Pedido_Item Y"),
                           QStringLiteral(" and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
                                          " and Y.Codigo_Material_no_Cliente like ")
@@ -37,7 +38,7 @@ QString Condicoes(const Criterios_Procura_NF &c, bool Pedido_Venda)
         s += Item_da_Nota(QStringLiteral(", VD_Pedido Y"),
                           QStringLiteral(" and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.Pedido_Compra_Cliente like ")
                               + vx::padraoLike(pedido));
-    if (Pedido_Venda && c.Pedido_Venda > 0)
+    if (!Arvore && c.Pedido_Venda > 0)
         s += Item_da_Nota(QString(), QStringLiteral(" and X.ID_Pedido_Venda = ") + vx::sqlNumber(c.Pedido_Venda));
     const std::optional<QString> lista = vx::sqlNumberList(c.Entrada_Saida_Selecionados);
     if (c.Entrada_Saida)
@@ -53,7 +54,7 @@ QString Condicoes(const Criterios_Procura_NF &c, bool Pedido_Venda)
 
 QString Condicoes_Procura_NF(const Criterios_Procura_NF &Criterios)
 {
-    return Condicoes(Criterios, true);
+    return Condicoes(Criterios, false);
 }
 
 QString Sentenca_Filtro_NF(const QString &Empresas, const Criterios_Procura_NF &Criterios)
@@ -76,13 +77,25 @@ QString Sentenca_Arvore_NF(int Empresa, const Criterios_Procura_NF &Criterios)
     if (Criterios.Pedido_Venda > 0)
         s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X Where X.ID_Pedido_Venda = ")
              + vx::sqlNumber(Criterios.Pedido_Venda) + QStringLiteral(") PV");
+    // Likewise the invoices of the material code: one pass over the codes, not one per invoice;
+    // the orders of the code lead, so that the invoice items are found by their order.
+    const QString codigo = Criterios.Codigo_Material_Cliente.trimmed();
+    if (!codigo.isEmpty())
+        s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y"
+                            " Where X.ID_Pedido_Venda In (Select Z.ID_Pedido_Venda From VD_Pedido_Item Z Where Z.Codigo_Material_no_Cliente like ")
+             + vx::padraoLike(codigo)
+             + QStringLiteral(") and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                              " and Y.Codigo_Material_no_Cliente like ")
+             + vx::padraoLike(codigo) + QStringLiteral(") CM");
     s += QStringLiteral("  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
                         "    and (A.ID_Empresa = ")
          + empresa + QStringLiteral(" or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = ") + empresa
          + QStringLiteral("))    and A.ID_Status_Faturamento In (2, 3)");
     if (Criterios.Pedido_Venda > 0)
         s += QStringLiteral(" and PV.ID_Serie = A.ID_Serie and PV.ID_Nota_Fiscal = A.ID_Nota_Fiscal");
-    s += Condicoes(Criterios, false);
+    if (!codigo.isEmpty())
+        s += QStringLiteral(" and CM.ID_Serie = A.ID_Serie and CM.ID_Nota_Fiscal = A.ID_Nota_Fiscal");
+    s += Condicoes(Criterios, true);
     s += QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal, C.ID_Nota_Fiscal_Item");
     return s;
 }

@@ -31,5 +31,6 @@ QString Sentenca_Filtro_NF(const QString &Empresas, const Criterios_Procura_NF &
 
 // The items of the issued invoices (status 2 and 3) of the company and its linked company
 // (PG_Parametro.ID_Empresa_51) with the conditions, by series, invoice and item. The invoices
-// of a sales order are joined (one look-up of the order's items) instead of asked one by one.
+// of a sales order and of a customer material code are joined (one look-up of the order's
+// items, of the codes' items) instead of asked one by one.
 QString Sentenca_Arvore_NF(int Empresa, const Criterios_Procura_NF &Criterios);

@@ -1,5 +1,6 @@
 #include "client/management/UfrmCU_Processar_Mensal_Faturamento.h"
 
+#include "client/management/Periodo_Empresas.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
@@ -18,25 +19,7 @@ TfrmCU_Processar_Mensal_Faturamento::TfrmCU_Processar_Mensal_Faturamento(QWidget
     setObjectName(QStringLiteral("frmCU_Processar_Mensal_Faturamento"));
     setWindowTitle(QStringLiteral("Processamento dos Custos Mensais de Faturamento"));
     vx::FormBuilder form(this);
-    auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
-    edtData_Inicial = periodo.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
-    periodo.label(QStringLiteral("lblAte"), QStringLiteral("até"));
-    edtData_Final = periodo.field(QStringLiteral("Data Final"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
-    periodo.stretch();
-    auto empresas = form.row();
-    cbTodas_Filiais = empresas.add(QStringLiteral("cbTodas_Filiais"), new QCheckBox(QStringLiteral("Todas Filiais")));
-    cbTodas_Empresas = empresas.add(QStringLiteral("cbTodas_Empresas"), new QCheckBox(QStringLiteral("Todas Empresas")));
-    empresas.stretch();
-    cbTodas_Filiais->setChecked(true);
-    // One scope at a time; with neither, the current company alone.
-    connect(cbTodas_Filiais, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado)
-            cbTodas_Empresas->setChecked(false);
-    });
-    connect(cbTodas_Empresas, &QCheckBox::clicked, this, [this](bool marcado) {
-        if (marcado)
-            cbTodas_Filiais->setChecked(false);
-    });
+    Criar_Periodo_Empresas(form, *this).stretch();
     auto botoes = form.row();
     botoes.stretch();
     btnEfetuar_Processamento = botoes.button(QStringLiteral("btnEfetuar_Processamento"), QStringLiteral("Efetuar Processamento"),
@@ -45,14 +28,8 @@ TfrmCU_Processar_Mensal_Faturamento::TfrmCU_Processar_Mensal_Faturamento(QWidget
 
 void TfrmCU_Processar_Mensal_Faturamento::btnEfetuar_ProcessamentoClick()
 {
-    if (edtData_Inicial->isEmpty()) {
-        vx::information(QStringLiteral("Obrigatório informar a Data Inicial"));
+    if (!Datas_Informadas(edtData_Inicial, edtData_Final))
         return;
-    }
-    if (edtData_Final->isEmpty()) {
-        vx::information(QStringLiteral("Obrigatório informar a Data Final"));
-        return;
-    }
     const QDate inicial = edtData_Inicial->date(), final_ = edtData_Final->date();
     if (inicial >= final_) {
         vx::information(QStringLiteral("A Data Final deve ser Maior do que a Data Inicial"));

@@ -599,9 +599,7 @@ void TfrmGER_Clientes_de_Programacao::btnExportal_ExcelClick()
         vx::XlsxWorkbook Pasta_de_Trabalho;
         vx::XlsxSheet &planilha = Pasta_de_Trabalho.addSheet();
         Preencher_Planilha_Excel(planilha);
-        planilha.setOrientation(vx::XlsxOrientation::Landscape);
-        planilha.setPaper(vx::XlsxPaper::A4);
-        planilha.setMargins(5, 5, 5, 5);
+        planilha.setPage(vx::XlsxOrientation::Landscape, vx::XlsxPaper::A4, 5);
         // Written under a temporary name and renamed over an older file of the tab.
         Pasta_de_Trabalho.save(arquivo);
     }

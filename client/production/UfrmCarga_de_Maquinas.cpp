@@ -545,9 +545,7 @@ void TfrmCarga_de_Maquinas::btnExportar_Carga_de_Maquinas_ExcelClick()
         vx::XlsxWorkbook pasta;
         vx::XlsxSheet &planilha = pasta.addSheet();
         Gerar_Planilha(planilha);
-        planilha.setOrientation(vx::XlsxOrientation::Landscape);
-        planilha.setPaper(vx::XlsxPaper::A4);
-        planilha.setMargins(5, 5, 5, 5);
+        planilha.setPage(vx::XlsxOrientation::Landscape, vx::XlsxPaper::A4, 5);
         pasta.addSheet();
         // The system folder may not exist yet on a new workstation.
         QDir().mkpath(QFileInfo(arquivo).absolutePath());

@@ -7,11 +7,13 @@
 
 #include "platform/format/SqlValue.h"
 #include "platform/format/Format.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -132,4 +134,27 @@ inline QString Condicoes_Periodo(const QString &Coluna, const vx::DBDateEdit *In
     if (!Final->isEmpty())
         s += QStringLiteral(" and ") + Coluna + QStringLiteral(" <= ") + vx::sqlPeriodEnd(Final->date());
     return s;
+}
+
+// A whole-number criterion of the purchasing searches (format "#0", nine digits wide).
+inline vx::DBCalcEdit *Caixa_de_Numero(vx::FormBuilder &Form, const QString &Rotulo, const QString &Nome)
+{
+    auto *e = Form.field(Rotulo, Nome, new vx::DBCalcEdit);
+    e->setDisplayFormat(QStringLiteral("#0"));
+    vx::fixWidthToDigits(e, 9);
+    return e;
+}
+
+// The whole number typed in a number edit; 0 when empty.
+inline qint64 Numero_Digitado(const vx::DBCalcEdit *Caixa)
+{
+    return Caixa->isEmpty() ? 0 : qint64(Caixa->value().toDouble());
+}
+
+// Shows or hides a control together with its caption label.
+inline void Exibir_com_Rotulo(QWidget *Controle, bool Visivel)
+{
+    Controle->setVisible(Visivel);
+    if (QLabel *rotulo = vx::captionLabel(Controle))
+        rotulo->setVisible(Visivel);
 }

@@ -1,5 +1,7 @@
 #include "client/purchasing/Linha_Escolhida.h"
 
+#include "platform/widgets/PublicFields.h"
+
 #include <QVariant>
 
 void Deixar_Linha_Escolhida(QObject &janela, const vx::ClientDataSet &dataSet)
@@ -16,4 +18,26 @@ void Deixar_Linha_Escolhida(QObject &janela, const vx::ClientDataSet &dataSet)
         else
             janela.setProperty(nome.constData(), f->asString());
     }
+}
+
+QVariantMap Ler_Linha_Escolhida(const QObject &janela, std::initializer_list<const char *> nomes)
+{
+    QVariantMap m;
+    for (const char *n : nomes)
+        m.insert(QString::fromLatin1(n), janela.property(n));
+    return m;
+}
+
+int Inteiro_Escolhido(const QVariantMap &linha, const char *nome)
+{
+    return linha.value(QString::fromLatin1(nome)).toInt();
+}
+
+void Copiar_Decimal_Escolhido(vx::Field *Destino, const QVariantMap &linha, const char *nome)
+{
+    const QVariant v = linha.value(QString::fromLatin1(nome));
+    if (!v.isValid() || v.isNull())
+        Destino->clear();
+    else
+        Destino->setAsDecimal(vx::decimalFromProperty(v));
 }

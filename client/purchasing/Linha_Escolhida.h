@@ -6,5 +6,14 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QObject>
+#include <QVariantMap>
+
+#include <initializer_list>
 
 void Deixar_Linha_Escolhida(QObject &janela, const vx::ClientDataSet &dataSet);
+
+// The opener's side: the properties a picker left at closing, read before it is freed.
+QVariantMap Ler_Linha_Escolhida(const QObject &janela, std::initializer_list<const char *> nomes);
+int Inteiro_Escolhido(const QVariantMap &linha, const char *nome);
+// A decimal of the chosen row into a field; a null leaves the field null.
+void Copiar_Decimal_Escolhido(vx::Field *Destino, const QVariantMap &linha, const char *nome);

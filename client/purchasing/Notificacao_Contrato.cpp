@@ -1,11 +1,14 @@
 #include "client/purchasing/Notificacao_Contrato.h"
 
 #include "client/shell/EMail.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
 
 #include <QDomDocument>
@@ -52,4 +55,18 @@ bool Enviar_Comando_Recebimento_Contrato(bool Aprovar, int Contrato, int Item, i
     if (!r.Aceito())
         vx::information(r.Recusa);
     return r.Aceito();
+}
+
+TResponsavel_Escolhido Retornar_Superior_Usuario_Atual()
+{
+    TResponsavel_Escolhido superior;
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
+        QStringLiteral("Select ID_Entidade, Descricao_Entidade  From CA_Entidade  Where ID_Entidade in"
+                       " (Select ID_Entidade_Pai From CA_Entidade Where ID_Entidade = ")
+        + vx::sqlNumber(frmMain->Entidade_Atual) + QStringLiteral(")"));
+    if (linha.size() < 2 || vx::strToIntDef(linha[0].trimmed(), 0) <= 0)
+        return superior;
+    superior.ID = int(vx::strToIntDef(linha[0].trimmed(), 0));
+    superior.Nome = linha[1].trimmed();
+    return superior;
 }

@@ -3,6 +3,8 @@
 // compose dialog (subject fixed); the decision is carried out only when he sends it, and the
 // notice goes only when the decision was carried out.
 
+#include "client/shell/Consultas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,3 +31,6 @@ QString Linha_Recebimento_Contrato(const vx::Field &Numero, const QString &Descr
 // "aprovar_co_contrato_item_recebimento" or "reprovar_co_contrato_item_recebimento"; a refusal
 // is shown and answers false.
 bool Enviar_Comando_Recebimento_Contrato(bool Aprovar, int Contrato, int Item, int Recebimento);
+// The current user's superior (the CA_Entidade row his ID_Entidade_Pai names), the approver a
+// new contract or receipt proposes; ID 0 when he has none.
+TResponsavel_Escolhido Retornar_Superior_Usuario_Atual();

@@ -37,6 +37,12 @@ bool Peso_Fora_da_Tolerancia(const Decimal &Quantidade, int Pecas, const Decimal
 // it anyway, else the refusal.
 QString Texto_Peso_por_Peca(int Posicao, const Decimal &Quantidade, const Decimal &Peso_por_Peca, bool Autorizado);
 
+// The order types received into the company named by the current company's company-51 parameter.
+inline bool Tipo_Pedido_da_Empresa_51(int Tipo)
+{
+    return Tipo == 3 || Tipo == 4 || Tipo == 9 || Tipo == 10;
+}
+
 // A child lot the confirmation of a line created: withdrawn when the scope ends before the
 // line was saved (a later check refused, the user answered No, the apply was refused).
 class Lote_Filho_Pendente {

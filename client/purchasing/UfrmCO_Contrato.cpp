@@ -334,15 +334,12 @@ void TfrmCO_Contrato::Preparar_Inclusao_Contrato()
     ID_Terceiro = 0;
     ID_Condicao_Pagamento = 0;
     // The user's superior approves, unless another approver is chosen.
-    const Vetor_Dinamico_Padrao superior = Select_Generico_Linha_Geral(
-        QStringLiteral("Select ID_Entidade, Descricao_Entidade  From CA_Entidade  Where ID_Entidade in"
-                       " (Select ID_Entidade_Pai From CA_Entidade Where ID_Entidade = ")
-        + vx::sqlNumber(frmMain->Entidade_Atual) + QStringLiteral(")"));
+    const TResponsavel_Escolhido superior = Retornar_Superior_Usuario_Atual();
     vx::Field *aprovador = cdsCO_Contrato.fieldByName(QStringLiteral("ID_Resp_Aprovacao_Contrato"));
     aprovador->clear();
-    if (superior.size() >= 2 && vx::strToIntDef(superior[0].trimmed(), 0) > 0) {
-        aprovador->setAsInteger(vx::strToIntDef(superior[0].trimmed(), 0));
-        edtResponsavel_Aprovacao->setText(superior[1].trimmed());
+    if (superior.ID > 0) {
+        aprovador->setAsInteger(superior.ID);
+        edtResponsavel_Aprovacao->setText(superior.Nome);
     }
     edtResponsavel_Inclusao->setText(frmMain->Nome_Entidade_Atual);
     cdsCO_Contrato.fieldByName(QStringLiteral("ID_Status_Contrato"))->setAsInteger(SC::Nao_Finalizado);

@@ -172,9 +172,7 @@ void TfrmCO_Pedido_Exportacao_Planilha_CSN::btnExportarClick()
         vx::XlsxWorkbook pasta;
         vx::XlsxSheet &planilha = pasta.addSheet();
         Preencher_Planilha_Pedido(planilha);
-        planilha.setOrientation(vx::XlsxOrientation::Landscape);
-        planilha.setPaper(vx::XlsxPaper::A4);
-        planilha.setMargins(5, 5, 5, 5);
+        planilha.setPage(vx::XlsxOrientation::Landscape, vx::XlsxPaper::A4, 5);
         pasta.save(caminho);
     }
     Abrir_pelo_Desktop(QUrl::fromLocalFile(caminho));

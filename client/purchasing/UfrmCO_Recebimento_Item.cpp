@@ -1,4 +1,5 @@
 #include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/purchasing/Linha_Recebimento.h"
 
 #include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -511,9 +512,7 @@ void TfrmCO_Recebimento_Item::cdsCO_Recebimento_ItemAfterInsert()
     Campo("ID_Recebimento")->setAsInteger(ID_Recebimento);
     Campo("Ignorar_Pendencia_Ret_Mercadoria")->setAsString(QStringLiteral("N"));
     // Numbered after every line of the receipt, goods and services.
-    const Vetor_Dinamico_Padrao ultimo = Select_Generico_Linha_SCO(
-        QStringLiteral("Select Max(ID_Recebimento_Item)  From CO_Recebimento_Item  Where ID_Recebimento = ") + vx::sqlNumber(ID_Recebimento));
-    Campo("ID_Recebimento_Item")->setAsInteger(vx::strToIntDef(ultimo.value(0).trimmed(), 0) + 1);
+    Campo("ID_Recebimento_Item")->setAsInteger(Proximo_Item_Recebimento(ID_Recebimento));
     Campo("ID_Empresa")->setAsInteger(ID_Empresa_Recebimento);
     const int estoque = int(vx::strToIntDef(
         Select_Generico_Valor_Geral(QStringLiteral("Select Min(ID_Empresa)  From PG_Parametro  Where ID_Empresa_51 = ") + vx::sqlNumber(ID_Empresa_Recebimento))
@@ -596,19 +595,8 @@ void TfrmCO_Recebimento_Item::btnAlterarClick()
 void TfrmCO_Recebimento_Item::Zerar_Valor_Mercadoria_Informado()
 {
     const int item = Inteiro("ID_Recebimento_Item");
-    vx::ClientDataSet &ds = cdsCO_Recebimento_Item;
-    ds.edit();
-    Campo("Valor_Mercadoria_Informado")->setAsFloat(0);
-    ds.post();
-    if (ds.applyUpdates(0) > 0) {
-        ds.cancelUpdates();
-        vx::information(QStringLiteral("Erro ao zerar o valor da mercadoria"));
+    if (!Zerar_Valor_Informado_Linha(cdsCO_Recebimento_Item, ID_Recebimento))
         return;
-    }
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("atualizar_totais_co_recebimento"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_recebimento"), QString::number(ID_Recebimento));
-    Enviar_Comando_SCO(comando.toString(-1));
     ID_Recebimento_Item = item;
     Carregar_Itens_Recebimento();
 }
@@ -956,11 +944,7 @@ bool TfrmCO_Recebimento_Item::Verificar_Saldos()
 // Step 28: the receipt takes the company of the saved line.
 void TfrmCO_Recebimento_Item::Enviar_Empresa_do_Recebimento()
 {
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("atualizar_empresa_recebimento"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(Inteiro("ID_Empresa")));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_recebimento"), QString::number(ID_Recebimento));
-    Enviar_Comando_SCO(comando.toString(-1));
+    Enviar_Empresa_Recebimento(Inteiro("ID_Empresa"), ID_Recebimento);
 }
 
 // ---- Technical sheet ----

@@ -3,6 +3,8 @@
 // and of the processing order, and the processing-billing line of a processing return.
 
 #include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/purchasing/Linha_Escolhida.h"
+#include "client/purchasing/Linha_Recebimento.h"
 
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -26,39 +28,9 @@ using vx::Decimal;
 
 namespace {
 
-// The order types received into the company named by the current company's company-51 parameter.
-bool rivTipo_da_Empresa_51(int Tipo)
-{
-    return Tipo == 3 || Tipo == 4 || Tipo == 9 || Tipo == 10;
-}
-
 int rivInteiro(const QString &texto)
 {
     return int(vx::strToIntDef(texto.trimmed(), 0));
-}
-
-// The properties a picker left at closing, read before it is freed.
-QVariantMap rivPropriedades(const QWidget &w, std::initializer_list<const char *> nomes)
-{
-    QVariantMap m;
-    for (const char *n : nomes)
-        m.insert(QString::fromLatin1(n), w.property(n));
-    return m;
-}
-
-int rivInt(const QVariantMap &m, const char *nome)
-{
-    return m.value(QString::fromLatin1(nome)).toInt();
-}
-
-// A decimal of a picker's row into a column of the line; a null leaves the column null.
-void rivDecimal(vx::Field *Destino, const QVariantMap &m, const char *nome)
-{
-    const QVariant v = m.value(QString::fromLatin1(nome));
-    if (!v.isValid() || v.isNull())
-        Destino->clear();
-    else
-        Destino->setAsDecimal(vx::decimalFromProperty(v));
 }
 
 } // namespace
@@ -102,19 +74,19 @@ void TfrmCO_Recebimento_Item::Vincular_Pedido_de_Compra()
         },
         [&](QWidget &w) {
             escolhido = w.property("Item_Selecionado").toBool();
-            linha = rivPropriedades(w, {"ID_Produto", "Descricao_Produto_Selecionado", "ID_SubProduto_Retornado", "ID_Pedido_Compra",
+            linha = Ler_Linha_Escolhida(w, {"ID_Produto", "Descricao_Produto_Selecionado", "ID_SubProduto_Retornado", "ID_Pedido_Compra",
                                         "ID_Pedido_Compra_Item", "ID_CO_Tipo_Pedido", "Aliquota_ICMS_CO_Pedido", "Reducao_ICMS_CO_Pedido",
                                         "Aliquota_IPI_CO_Pedido", "Perc_Desconto_Pedido", "Vlr_Desconto_Pedido", "Preco_Pedido",
                                         "Quantidade_Pendente", "Codigo_Unidade", "Descricao_Item", "Serie_Lote_Filho", "ID_Lote_Filho",
                                         "Almoxarifado", "ID_Terceiro_Filho", "Serie_Lote_Pai", "ID_Lote_Pai", "ID_Almoxarifado_Pai"});
         });
-    const int pedido = rivInt(linha, "ID_Pedido_Compra");
+    const int pedido = Inteiro_Escolhido(linha, "ID_Pedido_Compra");
     if (!escolhido || pedido <= 0 || !Editando())
         return;
-    const int pedidoItem = rivInt(linha, "ID_Pedido_Compra_Item");
-    const int tipo = rivInt(linha, "ID_CO_Tipo_Pedido");
+    const int pedidoItem = Inteiro_Escolhido(linha, "ID_Pedido_Compra_Item");
+    const int tipo = Inteiro_Escolhido(linha, "ID_CO_Tipo_Pedido");
     if (improdutivos) {
-        Campo("ID_Produto")->setAsInteger(rivInt(linha, "ID_Produto"));
+        Campo("ID_Produto")->setAsInteger(Inteiro_Escolhido(linha, "ID_Produto"));
         edtProduto->setText(linha.value(QStringLiteral("Descricao_Produto_Selecionado")).toString());
     }
     // A production-order destination cancelled since (or whose sales delivery was) takes no return.
@@ -164,10 +136,10 @@ void TfrmCO_Recebimento_Item::Vincular_Pedido_de_Compra()
 void TfrmCO_Recebimento_Item::Ligar_Item_do_Pedido(const QVariantMap &Linha, int Tipo)
 {
     ID_CO_Tipo_Pedido_Atual = Tipo;
-    Campo("ID_Empresa")->setAsInteger(rivTipo_da_Empresa_51(Tipo) ? Retornar_ID_Empresa_51(frmMain->Empresa_Atual) : frmMain->Empresa_Atual);
+    Campo("ID_Empresa")->setAsInteger(vx::compras::Tipo_Pedido_da_Empresa_51(Tipo) ? Retornar_ID_Empresa_51(frmMain->Empresa_Atual) : frmMain->Empresa_Atual);
     Campo("ID_Pedido_Compra")->setRequired(true);
-    Campo("ID_Pedido_Compra")->setAsInteger(rivInt(Linha, "ID_Pedido_Compra"));
-    Campo("ID_Pedido_Compra_Item")->setAsInteger(rivInt(Linha, "ID_Pedido_Compra_Item"));
+    Campo("ID_Pedido_Compra")->setAsInteger(Inteiro_Escolhido(Linha, "ID_Pedido_Compra"));
+    Campo("ID_Pedido_Compra_Item")->setAsInteger(Inteiro_Escolhido(Linha, "ID_Pedido_Compra_Item"));
     const std::pair<const char *, const char *> copiadas[] = {{"ICMS_Aliquota_Receb_Item", "Aliquota_ICMS_CO_Pedido"},
                                                               {"ICMS_Reducao_Receb_Item", "Reducao_ICMS_CO_Pedido"},
                                                               {"IPI_Aliquota_Receb_Item", "Aliquota_IPI_CO_Pedido"},
@@ -177,19 +149,19 @@ void TfrmCO_Recebimento_Item::Ligar_Item_do_Pedido(const QVariantMap &Linha, int
                                                               {"Quantidade_Recebida", "Quantidade_Pendente"},
                                                               {"Quantidade_Bruta_Recebida", "Quantidade_Pendente"}};
     for (const auto &[coluna, origem] : copiadas)
-        rivDecimal(Campo(coluna), Linha, origem);
+        Copiar_Decimal_Escolhido(Campo(coluna), Linha, origem);
     Campo("ID_Contrato_Item_Receb")->clear();
     Campo("ID_Contrato_Item_Receb")->setRequired(false);
 
-    const int subProduto = rivInt(Linha, "ID_SubProduto_Retornado");
-    const int produtoDaLinha = rivInt(Linha, "ID_Produto");
-    if (subProduto < 1 && rivInt(Linha, "ID_Lote_Filho") > 0) {
+    const int subProduto = Inteiro_Escolhido(Linha, "ID_SubProduto_Retornado");
+    const int produtoDaLinha = Inteiro_Escolhido(Linha, "ID_Produto");
+    if (subProduto < 1 && Inteiro_Escolhido(Linha, "ID_Lote_Filho") > 0) {
         if (Entrada_Eh("903", false)) {
             // Material back without being processed: the parent lot, where it was shipped from.
             const QString serie = Linha.value(QStringLiteral("Serie_Lote_Pai")).toString().trimmed();
-            const int lote = rivInt(Linha, "ID_Lote_Pai");
-            int almox = rivInt(Linha, "ID_Almoxarifado_Pai");
-            int terceiro = rivInt(Linha, "ID_Terceiro_Filho");
+            const int lote = Inteiro_Escolhido(Linha, "ID_Lote_Pai");
+            int almox = Inteiro_Escolhido(Linha, "ID_Almoxarifado_Pai");
+            int terceiro = Inteiro_Escolhido(Linha, "ID_Terceiro_Filho");
             if (almox < 1) {
                 almox = rivInteiro(Select_Generico_Valor_SCE(
                     QStringLiteral("Select Min(ID_Almoxarifado)  From CE_Lote_Saldo  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3"
@@ -214,8 +186,8 @@ void TfrmCO_Recebimento_Item::Ligar_Item_do_Pedido(const QVariantMap &Linha, int
                 Campo("Preco_Unitario_Recebido")->setAsDecimal(vx::strToDecimalDef(preco.trimmed()));
         } else {
             Campo("Controle_Lote_Serie_Lote")->setAsString(Linha.value(QStringLiteral("Serie_Lote_Filho")).toString().trimmed());
-            Campo("Controle_Lote_ID_Lote")->setAsInteger(rivInt(Linha, "ID_Lote_Filho"));
-            Campo("Controle_Lote_ID_Almox")->setAsInteger(rivInt(Linha, "Almoxarifado"));
+            Campo("Controle_Lote_ID_Lote")->setAsInteger(Inteiro_Escolhido(Linha, "ID_Lote_Filho"));
+            Campo("Controle_Lote_ID_Almox")->setAsInteger(Inteiro_Escolhido(Linha, "Almoxarifado"));
             Campo("Controle_Lote_ID_Terceiro")->setAsInteger(Retornar_Terceiro_Empresa_Atual());
             Campo("ID_Produto")->setAsInteger(produtoDaLinha);
         }
@@ -223,9 +195,9 @@ void TfrmCO_Recebimento_Item::Ligar_Item_do_Pedido(const QVariantMap &Linha, int
     if (subProduto >= 1) {
         // The scrap's own lot is created at the confirmation, a child of the parent lot.
         Campo("ID_Produto")->setAsInteger(subProduto);
-        Campo("Controle_Lote_ID_Almox")->setAsInteger(rivInt(Linha, "ID_Almoxarifado_Pai"));
-        Campo("Controle_Lote_ID_Terceiro")->setAsInteger(rivInt(Linha, "ID_Terceiro_Filho"));
-        ID_Lote_Pai_Retornado = rivInt(Linha, "ID_Lote_Pai");
+        Campo("Controle_Lote_ID_Almox")->setAsInteger(Inteiro_Escolhido(Linha, "ID_Almoxarifado_Pai"));
+        Campo("Controle_Lote_ID_Terceiro")->setAsInteger(Inteiro_Escolhido(Linha, "ID_Terceiro_Filho"));
+        ID_Lote_Pai_Retornado = Inteiro_Escolhido(Linha, "ID_Lote_Pai");
         Serie_Lote_Retornado = Linha.value(QStringLiteral("Serie_Lote_Pai")).toString();
     }
     if (const QString unidade = Linha.value(QStringLiteral("Codigo_Unidade")).toString().trimmed(); !unidade.isEmpty())
@@ -263,17 +235,17 @@ void TfrmCO_Recebimento_Item::btnProcura_ContratoClick()
         },
         [&](QWidget &w) {
             escolhido = w.property("Contrato_Selecionado").toBool();
-            linha = rivPropriedades(w, {"ID_Contrato_Item_Recebimento", "ID_Produto", "Qtde_Contrato_ItemRec", "Preco_Unitario_Contrato_Item",
+            linha = Ler_Linha_Escolhida(w, {"ID_Contrato_Item_Recebimento", "ID_Produto", "Qtde_Contrato_ItemRec", "Preco_Unitario_Contrato_Item",
                                         "Aliquota_ICMS_Contrato_Item", "Reducao_ICMS_Contrato_Item", "Aliquota_IPI_Contrato_Item"});
         });
-    const int item = rivInt(linha, "ID_Contrato_Item_Recebimento");
+    const int item = Inteiro_Escolhido(linha, "ID_Contrato_Item_Recebimento");
     if (!escolhido || item <= 0 || !Editando())
         return;
     ID_Contrato = item;
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("ID_Contrato_Item_Receb")->setAsInteger(item);
     Campo("ID_Contrato_Item_Receb")->setRequired(true);
-    const int produto = rivInt(linha, "ID_Produto");
+    const int produto = Inteiro_Escolhido(linha, "ID_Produto");
     if (linha.value(QStringLiteral("ID_Produto")).isValid() && !linha.value(QStringLiteral("ID_Produto")).isNull())
         Campo("ID_Produto")->setAsInteger(produto);
     const std::pair<const char *, const char *> copiadas[] = {{"Quantidade_Recebida", "Qtde_Contrato_ItemRec"},
@@ -283,7 +255,7 @@ void TfrmCO_Recebimento_Item::btnProcura_ContratoClick()
                                                               {"ICMS_Reducao_Receb_Item", "Reducao_ICMS_Contrato_Item"},
                                                               {"IPI_Aliquota_Receb_Item", "Aliquota_IPI_Contrato_Item"}};
     for (const auto &[coluna, origem] : copiadas)
-        rivDecimal(Campo(coluna), linha, origem);
+        Copiar_Decimal_Escolhido(Campo(coluna), linha, origem);
     Campo("ID_Pedido_Compra")->clear();
     Campo("ID_Pedido_Compra")->setRequired(false);
     Campo("ID_Pedido_Compra_Item")->clear();
@@ -327,17 +299,14 @@ void TfrmCO_Recebimento_Item::btnProcura_Recebimento_CobrancaClick()
 
 bool TfrmCO_Recebimento_Item::Existe_Item_da_Empresa(int Empresa)
 {
-    return rivInteiro(Select_Generico_Valor_SCO(QStringLiteral("Select Count(*)  From CO_Recebimento_Item  Where ID_Recebimento = %1"
-                                                               "    and ID_Empresa = %2")
-                                                    .arg(vx::sqlNumber(ID_Recebimento), vx::sqlNumber(Empresa))))
-           > 0;
+    return Recebimento_Tem_Item_da_Empresa(ID_Recebimento, Empresa);
 }
 
 // The type of the order chosen last in the window decides; a receipt does not mix the company
 // of those orders with another.
 bool TfrmCO_Recebimento_Item::Verificar_Conflito_Empresa_51()
 {
-    if (!rivTipo_da_Empresa_51(ID_CO_Tipo_Pedido_Atual))
+    if (!vx::compras::Tipo_Pedido_da_Empresa_51(ID_CO_Tipo_Pedido_Atual))
         return false;
     const int empresa51 = Retornar_ID_Empresa_51(frmMain->Empresa_Atual);
     return Existe_Item_da_Empresa(frmMain->Empresa_Atual) || (empresa51 != frmMain->Empresa_Atual && Existe_Item_da_Empresa(empresa51));

@@ -28,20 +28,6 @@ namespace {
 // The window shows its criteria only.
 constexpr int kPCT_Altura = 298;
 
-vx::DBCalcEdit *pctNumero(vx::FormBuilder &form, const QString &rotulo, const QString &nome)
-{
-    auto *e = form.field(rotulo, nome, new vx::DBCalcEdit);
-    e->setDisplayFormat(QStringLiteral("#0"));
-    vx::fixWidthToDigits(e, 9);
-    return e;
-}
-
-// A whole number typed in a number edit; 0 when empty.
-qint64 pctInteiro(const vx::DBCalcEdit *e)
-{
-    return e->isEmpty() ? 0 : qint64(e->value().toDouble());
-}
-
 } // namespace
 
 TFornecedor_Contrato Procurar_Fornecedor_Contrato(QWidget *Dono)
@@ -101,8 +87,8 @@ TfrmProcura_CO_Contrato::TfrmProcura_CO_Contrato(QWidget *owner) : QDialog(owner
     // The payment box takes typed text as well: it filters by the condition last chosen.
     edtCondicao_Pagamento->setReadOnly(false);
     auto numeros = form.row();
-    edtID_Contrato = pctNumero(numeros, QStringLiteral("Contrato"), QStringLiteral("edtID_Contrato"));
-    edID_Contrato_Item_Recebimento = pctNumero(numeros, QStringLiteral("Contrato Item Receb."),
+    edtID_Contrato = Caixa_de_Numero(numeros, QStringLiteral("Contrato"), QStringLiteral("edtID_Contrato"));
+    edID_Contrato_Item_Recebimento = Caixa_de_Numero(numeros, QStringLiteral("Contrato Item Receb."),
                                                QStringLiteral("edID_Contrato_Item_Recebimento"));
     numeros.stretch();
     dblkpStatus_Contrato = vx::listLookup(cdsStatus_Contrato, QStringLiteral("ID_Status_Contrato"), QStringLiteral("Descricao_Status_Contrato"));
@@ -134,8 +120,8 @@ void TfrmProcura_CO_Contrato::btnFiltrarClick()
     setProperty("Sentenca_SQL", Sentenca_SQL);
     const bool datas = edtInicial_Inclusao->isEmpty() && edtFinal_Inclusao->isEmpty() && edtInicial_Aprovacao->isEmpty()
                        && edtFinal_Aprovacao->isEmpty() && edtInicial_Validade->isEmpty() && edtFinal_Validade->isEmpty();
-    const qint64 contrato = pctInteiro(edtID_Contrato);
-    const qint64 recebimento = pctInteiro(edID_Contrato_Item_Recebimento);
+    const qint64 contrato = Numero_Digitado(edtID_Contrato);
+    const qint64 recebimento = Numero_Digitado(edID_Contrato_Item_Recebimento);
     if (datas && edtFornecedor->text().trimmed().isEmpty() && edtProduto->text().trimmed().isEmpty() && recebimento == 0
         && edtCondicao_Pagamento->text().trimmed().isEmpty() && contrato == 0 && dblkpStatus_Contrato->isEmptyValue()) {
         vx::information(QStringLiteral("Não foi informado nenhum Critério de Seleção. Todos os registros serão exibidos"));

@@ -3,6 +3,7 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/connection/AppServerConnection.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QTextStream>
 
@@ -110,6 +111,14 @@ Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QStr
     Carregar_XML(resposta.Xml, resposta.Texto);
     resposta.Recusa = Mensagem_Rejeicao(resposta.Xml);
     return resposta;
+}
+
+bool Mostrar_Resultado_Comando(const Resposta_Comando &Resposta, const QString &Sucesso)
+{
+    frmMain->Resultado_XML = Resposta.Xml;
+    const bool aceito = Resposta.Texto.trimmed().isEmpty();
+    vx::information(aceito ? Sucesso : Resposta.Recusa.isEmpty() ? Resposta.Texto : Resposta.Recusa);
+    return aceito;
 }
 
 bool Resposta_Comando::Sinal(const char *Nome) const

@@ -45,6 +45,10 @@ struct Resposta_Comando {
 Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QDomDocument &Comando);
 // The same for a command the window writes as literal text (its elements in a fixed order).
 Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QString &Texto);
+// A command the server answers with nothing when it succeeds: the reply goes into the main
+// window's Resultado_XML; the empty one shows Sucesso and answers true; any other shows the
+// server's refusal, or the reply as it came when it holds none, and answers false.
+bool Mostrar_Resultado_Comando(const Resposta_Comando &Resposta, const QString &Sucesso);
 // One element of such a text: <Nome>Valor</Nome>, the text escaped.
 QString Elemento_Comando(const char *Nome, qint64 Valor);
 QString Elemento_Comando(const char *Nome, const QString &Texto);

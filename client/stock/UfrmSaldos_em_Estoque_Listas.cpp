@@ -135,9 +135,7 @@ void TfrmSaldos_em_Estoque::btnExportar_Lista_Estoque_ExcelClick()
     vx::XlsxWorkbook pasta;
     vx::XlsxSheet &planilha = pasta.addSheet();
     Gerar_Planilha_Lista_de_Estoque(planilha);
-    planilha.setOrientation(vx::XlsxOrientation::Landscape);
-    planilha.setPaper(vx::XlsxPaper::A4);
-    planilha.setMargins(5, 5, 5, 5);
+    planilha.setPage(vx::XlsxOrientation::Landscape, vx::XlsxPaper::A4, 5);
 
     aguarde.dismiss();
     Esconder_Mensagem_Aguarde();

@@ -108,12 +108,18 @@ Frete_Seguro_Sintegra Registros_Sintegra::Ler_Frete_Seguro(const Linha_Livro_Sin
 
 // ---- the current document ----
 
+void Registros_Sintegra::Definir_CFOP(const QString &Novo)
+{
+    CFOP = Novo;
+    Prefixo_CFOP = CFOP.left(1);
+    Sufixo_CFOP = CFOP.mid(2, 3);
+    Modelo_CFOP = Retornar_Modelo_CFOP(CFOP);
+}
+
 void Registros_Sintegra::Carregar_Dados_Documento(const Linha_Livro_Sintegra &Linha)
 {
     Atual_ = Linha;
-    CFOP = Linha.CFOP_NF;
-    Prefixo_CFOP = CFOP.left(1);
-    Sufixo_CFOP = CFOP.mid(2, 3);
+    Definir_CFOP(Linha.CFOP_NF);
     CNPJ_CPF_Terceiro = Remover_Pontuacao(Linha.CNPJ_CPF_Terceiro);
     if (CNPJ_CPF_Terceiro.size() == 11)
         CNPJ_CPF_Terceiro.prepend(QStringLiteral("000"));
@@ -129,7 +135,6 @@ void Registros_Sintegra::Carregar_Dados_Documento(const Linha_Livro_Sintegra &Li
     NF_Serie = Formatar_Serie_NF(Linha.NF_Serie);
     Nota_Fiscal = Formatar_Numero_NF(Linha.NF_Numero);
     Situacao_Mercadoria = Linha.ID_Status_Mercadoria == 3 ? QStringLiteral("S") : QStringLiteral("N");
-    Modelo_CFOP = Retornar_Modelo_CFOP(CFOP);
     Valor_Contabil_Formatado = Formatar_Valor(Linha.Valor_Total_NF, 13);
     ICMS_Base_Formatado = Formatar_Valor(Linha.ICMS_Base, 13);
     ICMS_Valor_Formatado = Formatar_Valor(Linha.ICMS_Valor, 13);
@@ -156,6 +161,43 @@ Registros_da_Linha_Sintegra Registros_Sintegra::Registros_da_Linha() const
         return R;
     R.R54 = R.R75 = true;
     return R;
+}
+
+void Registros_Sintegra::Aplicar_Valores_Alternativos()
+{
+    if (Atual_.ID_Status_Mercadoria == 2) {
+        Definir_CFOP(Prefixo_CFOP + QStringLiteral(".901"));
+        ICMS_Base_Formatado = ICMS_Valor_Formatado = ICMS_Outros_Formatado = Formatar_Valor(vx::Decimal(), 13);
+        ICMS_Isento_Formatado = Valor_Contabil_Formatado;
+        ICMS_Aliquota_Formatado = QStringLiteral("0000");
+        IPI_Base_Formatado = IPI_Valor_Formatado = IPI_Outros_Formatado = Formatar_Valor(vx::Decimal(), 13);
+        IPI_Isento_Formatado = Valor_Contabil_Formatado;
+        return;
+    }
+    const std::pair<const vx::Decimal &, QString &> Alternativos[] = {{Atual_.Alternativo_ICMS_Base, ICMS_Base_Formatado},
+                                                                       {Atual_.Alternativo_ICMS_Valor, ICMS_Valor_Formatado},
+                                                                       {Atual_.Alternativo_IPI_Base, IPI_Base_Formatado},
+                                                                       {Atual_.Alternativo_IPI_Valor, IPI_Valor_Formatado}};
+    for (const auto &[Valor, Formatado] : Alternativos)
+        if (Valor > vx::Decimal())
+            Formatado = Formatar_Valor(Valor, 13);
+}
+
+Item_Documento_Sintegra Registros_Sintegra::Item_Isento(Item_Documento_Sintegra Item)
+{
+    Item.ICMS_Valor_do_Item = Item.ICMS_Base_do_Item = Item.ICMS_Outros_do_Item = Item.ICMS_Aliquota_do_Item = vx::Decimal();
+    Item.IPI_Valor_do_Item = Item.IPI_Base_do_Item = Item.IPI_Outros_do_Item = Item.IPI_Aliquota_do_Item = vx::Decimal();
+    Item.ICMS_Isento_do_Item = Item.IPI_Isentos_do_Item = Item.Valor_do_Item;
+    return Item;
+}
+
+QString Registros_Sintegra::CFOP_Retorno() const
+{
+    if (Sufixo_CFOP == QLatin1String("124"))
+        return Prefixo_CFOP + QStringLiteral(".902");
+    if (Sufixo_CFOP == QLatin1String("125"))
+        return Prefixo_CFOP + QStringLiteral(".925");
+    return {};
 }
 
 // ---- the writers ----
@@ -290,10 +332,8 @@ void Registros_Sintegra::Gerar_Registro_54(const QList<Item_Documento_Sintegra> 
                      Formatar_Aliquota(I.ICMS_Aliquota_do_Item));
         });
     }
-    if (Valor_Retorno > vx::Decimal()) {
-        const QString CFOP_Retorno = Sufixo_CFOP == QLatin1String("124")   ? Prefixo_CFOP + QStringLiteral(".902")
-                                     : Sufixo_CFOP == QLatin1String("125") ? Prefixo_CFOP + QStringLiteral(".925")
-                                                                           : QString();
+    const QString CFOP_Retorno = this->CFOP_Retorno();
+    if (Valor_Retorno > vx::Decimal() && !CFOP_Retorno.isEmpty()) {
         Gravar(QStringLiteral("54"), [&](vx::FixedWidthLine &L) {
             Linha_54(L, CFOP_Retorno, QStringLiteral("000"), QString::number(Item + 1),
                      Codigo_Produto(QString::number(Atual_.NF_Numero), Atual_.Numero_Documento, Item + 1), Uma,
@@ -369,7 +409,7 @@ void Registros_Sintegra::Gerar_Registro_75(const QList<Item_Documento_Sintegra> 
                      QStringLiteral("0") + Formatar_Aliquota(I.IPI_Aliquota_do_Item), Formatar_Aliquota(I.ICMS_Aliquota_do_Item));
         });
     }
-    if (Valor_Retorno > vx::Decimal() && !Itens.isEmpty()) {
+    if (Valor_Retorno > vx::Decimal() && !Itens.isEmpty() && !CFOP_Retorno().isEmpty()) {
         const Item_Documento_Sintegra &Ultimo = Itens.last();
         Gravar(QStringLiteral("75"), [&](vx::FixedWidthLine &L) {
             Linha_75(L, Atual_.Data_de_Entrada_ou_Saida, Codigo_Produto(QString::number(Atual_.NF_Numero), Atual_.Numero_Documento, Item + 1),

@@ -38,6 +38,8 @@ struct Linha_Livro_Sintegra {
     qint64 NF_Numero = 0;
     int ID_Status_Mercadoria = 1;
     qint64 ID_Terceiro = 0;
+    qint64 ID_Entrada_Saida = 0;
+    vx::Decimal Alternativo_ICMS_Base, Alternativo_ICMS_Valor, Alternativo_IPI_Base, Alternativo_IPI_Valor;
     QString CNPJ_Empresa, Inscricao_Estadual_Empresa, Razao_Social_Empresa, Endereco_Empresa, Numero_Empresa,
         Complemento_Empresa, Bairro_Empresa, CEP_Empresa, Nome_Municipio, Sigla_Estado;
     // Fourteen zeros for a third party outside Brazil (the selection writes them).
@@ -112,13 +114,25 @@ public:
     // ---- the current document ----
     void Carregar_Dados_Documento(const Linha_Livro_Sintegra &Linha);
     Registros_da_Linha_Sintegra Registros_da_Linha() const;
+    // The extended mode's values, after the row's amounts are formatted: an inactive row goes
+    // out under x.901 with its whole value exempt; any other takes each alternative ICMS/IPI
+    // base or value that is above zero.
+    void Aplicar_Valores_Alternativos();
+    // An item of an inactive exit in the extended mode: no tax, its value exempt.
+    static Item_Documento_Sintegra Item_Isento(Item_Documento_Sintegra Item);
+    // The CFOP the returned goods are declared under: x.902 after a processing row (x.124),
+    // x.925 after x.125; empty otherwise, and such a row writes no return line (the document's
+    // returns are summed over the whole document, so its other rows see them too, and a blank
+    // CFOP would make the line invalid).
+    QString CFOP_Retorno() const;
 
     // ---- the writers ----
     void Gerar_Registro_10(const Linha_Livro_Sintegra &Primeira);
     void Gerar_Registro_11(const Linha_Livro_Sintegra &Primeira);
     void Gerar_Registro_50();
     void Gerar_Registro_51();
-    // Items, the goods-return line when Valor_Retorno > 0, then freight and insurance once per document.
+    // Items, the goods-return line when Valor_Retorno > 0 and the row has a return CFOP, then
+    // freight and insurance once per document.
     void Gerar_Registro_54(const QList<Item_Documento_Sintegra> &Itens, const vx::Decimal &Valor_Retorno);
     void Gerar_Registro_70(const QList<Item_Documento_Sintegra> &Itens);
     void Gerar_Registro_75(const QList<Item_Documento_Sintegra> &Itens, const vx::Decimal &Valor_Retorno);
@@ -140,6 +154,8 @@ public:
         ICMS_Aliquota_Formatado;
 
 private:
+    // The row's CFOP ("5.101") and what is read from it: first digit, last three, document model.
+    void Definir_CFOP(const QString &Novo);
     // Builds one line of the type; a field that does not fit becomes Erro_Registro_Sintegra.
     void Gravar(const QString &Tipo, const std::function<void(vx::FixedWidthLine &)> &Montar);
     // Positions 3-40 of records 50, 51 and 70: third party, date and state.

@@ -7,10 +7,13 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
+#include "client/shell/Verificacoes.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/files/TextFileOutput.h"
+#include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -60,6 +63,9 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     cdsFA_Nota_Fiscal_Item.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"));
     cdsFA_Nota_Fiscal_Texto.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Texto"));
     cdsFI_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
+    cdsLF_CIAP_Movto.bind(frmMain->Conexao(), QStringLiteral("SLF"), QStringLiteral("dspLF_CIAP_Movto"));
+    cdsPG_Entrada_Saida.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"));
+    cdsPG_Centro_Custo.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Centro_Custo"));
 
     vx::FormBuilder form(this);
     {
@@ -421,6 +427,274 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
     for (cdsPG_Unidade.first(); !cdsPG_Unidade.eof(); cdsPG_Unidade.next())
         Arquivo.Escrever_Registro(QStringLiteral("0190"), {texto(cdsPG_Unidade, "Codigo_Unidade"),
                                                            Remover_Acentos(texto(cdsPG_Unidade, "Descricao_Unidade"))});
+    Escrever_Fim_Bloco_0(Arquivo);
+}
+
+// ---- Block 0: items, assets, natures, texts, accounts and closing
+
+namespace {
+
+// TIPO_ITEM by the subgroup of the product's type (TP); Sem_Produto: "09" for an item without one.
+QString Coluna_Tipo_Item(bool Sem_Produto)
+{
+    return QStringLiteral("Case When TP.ID_SubGrupo_Produto in (1, 2, 3, 4, 5, 6, 12) Then '04' When TP.ID_SubGrupo_Produto = 7 Then '05'"
+                          " When TP.ID_SubGrupo_Produto in (10, 11) Then '02' When TP.ID_SubGrupo_Produto = 8 Then '07'%1 Else '04' End")
+        .arg(Sem_Produto ? QStringLiteral(" When TP.ID_Tipo_Produto is null Then '09'") : QString());
+}
+
+// The product code of a column, the period's width.
+QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
+{
+    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
+}
+
+// The book's rows (L) of the company in the period that are not cancelled.
+QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
+{
+    return QStringLiteral("L.ID_Empresa = %1    and L.ID_Status_Mercadoria <> 3    and L.Data_de_Entrada_ou_Saida >= %2"
+                          "    and L.Data_de_Entrada_ou_Saida <= %3")
+        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+}
+
+// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
+QString Fora_das_Naturezas(const QList<int> &Naturezas)
+{
+    QStringList ids = {QStringLiteral("0")};
+    for (int n : Naturezas)
+        if (n > 0)
+            ids << vx::sqlNumber(n);
+    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo_Itens &P)
+{
+    const QString filtro_itens = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
+    const QString itens_saidas =
+        QStringLiteral("Select Case When I.ID_Produto_Item_Fat is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Item_Fat) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"), QStringLiteral("I.ID_Serie"),
+                                           QStringLiteral("I.ID_Nota_Fiscal"), QStringLiteral("I.ID_Nota_Fiscal_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto_Item_Fat"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, IsNull(CFV.Classificacao_Fiscal, '')) as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto_Item_Fat, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                         " and I.ID_Nota_Fiscal = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Item_Fat, 0) = L.Aliquota_ICMS"
+                         "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto_Item_Fat"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Left Join VD_Pedido_Item PI On PI.ID_Pedido_Venda = I.ID_Pedido_Venda and PI.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
+                         "  Left Join CE_Produto PV On PV.ID_Produto = PI.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TPV On TPV.ID_Tipo_Produto = PV.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CFV On CFV.Codigo_Classificacao_Fiscal = PV.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
+                         "    and N.Chave_Acesso_NFE is null")
+              .arg(filtro_itens);
+    const QString itens_entradas =
+        QStringLiteral("Select Case When I.ID_Produto is null Then Cast(%1 As VarChar(20)) Else Cast(%2 As VarChar(60)) End as COD_ITEM,"
+                       " IsNull(P.Descricao_Produto, I.Descricao_Compl_Item) as DESCR_ITEM, IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, %3")
+            .arg(Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(), QStringLiteral("L.Numero_Documento"),
+                                           QStringLiteral("I.ID_Recebimento_Item")),
+                 Coluna_Produto(QStringLiteral("I.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(true))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, IsNull(I.ID_Produto, 0) as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CO_Recebimento_Item I On I.ID_Recebimento = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                         " and IsNull(I.ICMS_Aliquota_Receb_Item, 0) = L.Aliquota_ICMS"
+                         "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
+                         "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'    and %2").arg(filtro_itens, Fora_das_Naturezas(P.Naturezas_Excluidas));
+    // The stock snapshot's products only when the inventory is detailed.
+    const QString itens_estoque = QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, 'TON' as UNID_INV, %2")
+                                      .arg(Coluna_Produto(QStringLiteral("D.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+                                  + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                                                   " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, D.ID_Produto as ID_Produto"
+                                                   "  From Vandrelux_DW.dbo.DW_Estoque D  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto"
+                                                   "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                                                   "  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2    and %3")
+                                        .arg(vx::sqlNumber(P.Empresa), vx::sqlDate(P.Estoque),
+                                             P.Inventario ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
+    // The product of the first item of the first return invoice of a receipt with returns.
+    const QString itens_retornados =
+        QStringLiteral("Select Cast(%1 As VarChar(60)) as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, %2")
+            .arg(Coluna_Produto(QStringLiteral("P.ID_Produto"), P.Zeros_Produto), Coluna_Tipo_Item(false))
+        + QStringLiteral(" as TIPO_ITEM, IsNull(CF.Classificacao_Fiscal, '') as COD_NCM,"
+                         " 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, P.ID_Produto as ID_Produto"
+                         "  From LF_Mercadoria L"
+                         "  Inner Join CE_Produto P On P.ID_Produto = (Select Top 1 FI.ID_Produto_Item_Fat From CO_Recebimento_Retorno RR"
+                         "  Inner Join FA_Nota_Fiscal_Item FI On FI.ID_Serie = RR.ID_Serie and FI.ID_Nota_Fiscal = RR.ID_Nota_Fiscal"
+                         "  Where RR.ID_Recebimento = L.Numero_Documento  Order By RR.ID_Serie, RR.ID_Nota_Fiscal, FI.ID_Nota_Fiscal_Item)"
+                         "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                         "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal"
+                         "  Where %1    and L.Tipo_de_Documento = 'E'"
+                         "    and (Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR"
+                         " Where RR.ID_Recebimento = L.Numero_Documento) > 0")
+              .arg(filtro_itens);
+    return QStringLiteral("Select X.COD_ITEM, X.DESCR_ITEM, X.UNID_INV, X.TIPO_ITEM, X.COD_NCM, X.Codigo_EX_TIPI, X.Codigo_Genero,"
+                          " X.Codigo_Servico, X.ID_Produto  From (%1  Union  %2  Union  %3  Union  %4) X  Order By X.COD_ITEM")
+        .arg(itens_saidas, itens_entradas, itens_estoque, itens_retornados);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(int Empresa, int Produto, int Terceiro)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("retornar_aliquotas"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(Empresa));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_produto"), QString::number(Produto));
+    Adicionar_Elemento_XML(comando, QStringLiteral("terceiro_origem"), QString::number(Terceiro));
+    Adicionar_Elemento_XML(comando, QStringLiteral("terceiro_destino"), QString::number(Terceiro));
+    return Texto_Comando_XML(comando);
+}
+
+vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Aliquota_ICMS_Resposta(const QDomDocument &Resposta)
+{
+    const QString aliquota = Resposta.documentElement().firstChildElement(QStringLiteral("aliquota_icms")).text().trimmed();
+    if (aliquota.isEmpty() || aliquota == QLatin1String("0"))
+        return vx::Decimal();
+    return vx::strToDecimal(aliquota);
+}
+
+QList<int> TfrmLF_Escrituracao_Fiscal_Digital::Naturezas_Fora_Bloco_0() const
+{
+    QList<int> naturezas;
+    for (const char *cfop : {"252", "302", "352"})
+        naturezas << Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("E"), frmMain->Empresa_Atual);
+    return naturezas;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_0220(Arquivo_SPED &Arquivo, int Produto, const QString &Unidade)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual), produto = vx::sqlNumber(Produto);
+    const QString notas_do_produto = QStringLiteral("  From FA_Nota_Fiscal_Item I  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie"
+                                         " and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                         "  Where N.ID_Empresa = %1    and N.ID_Status_Faturamento = 3    and N.Data_Emissao_NF_Fat >= %2"
+                                         "    and N.Data_Emissao_NF_Fat <= %3    and I.ID_Produto_Item_Fat = %4")
+                              .arg(empresa, vx::sqlDate(Periodo_Inicial), vx::sqlPeriodEnd(Periodo_Final), produto);
+    const vx::Decimal fator = vx::strToDecimalDef(Select_Generico_Valor_SLF(
+        QStringLiteral("Select Top 1 I.Quantidade_Item_Fat / I.Qtde_Pecas_Item_Fat") + notas_do_produto + QStringLiteral("    and I.Qtde_Pecas_Item_Fat > 0")));
+    if (fator > vx::Decimal()) {
+        Arquivo.Escrever_Registro(QStringLiteral("0220"), {QStringLiteral("PCS"), Arquivo_SPED::Valor(fator, QStringLiteral("########0.000000"))});
+        return;
+    }
+    // Items invoiced in pieces before February 2012 were weighed as one ton a piece.
+    if (Unidade == QLatin1String("PCS")
+        && vx::strToIntDef(Select_Generico_Valor_SLF(QStringLiteral("Select Count(*)") + notas_do_produto
+                                                     + QStringLiteral("    and N.Data_Emissao_NF_Fat < '20120201'    and I.Codigo_Unidade = 'PCS'")),
+                           0)
+               > 0)
+        Arquivo.Escrever_Registro(QStringLiteral("0220"), {QStringLiteral("TON"), Arquivo_SPED::Valor(vx::Decimal(1), QStringLiteral("########0.000000"))});
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_0200(Arquivo_SPED &Arquivo)
+{
+    Periodo_Itens periodo;
+    periodo.Empresa = frmMain->Empresa_Atual;
+    periodo.Inicio = Periodo_Inicial;
+    periodo.Fim = Periodo_Final;
+    periodo.Estoque = Data_do_Estoque;
+    periodo.Zeros_Produto = Zeros_a_Esquerda_Produto;
+    periodo.Inventario = Detalhar_Registros_de_Inventario;
+    periodo.Naturezas_Excluidas = Naturezas_Fora_Bloco_0();
+    Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Itens_Bloco_0(periodo));
+    const int proprio = Retornar_Terceiro_por_CNPJ_Empresa(periodo.Empresa);
+    const vx::ClientDataSet &I = cdsLF_Mercadoria;
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        const int produto = int(I.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+        vx::Decimal aliquota;
+        if (produto > 0 && Carregar_XML(frmMain->Resultado_XML, Enviar_Comando_Geral(Comando_Aliquotas(periodo.Empresa, produto, proprio))))
+            aliquota = Aliquota_ICMS_Resposta(frmMain->Resultado_XML);
+        const QString unidade = texto(I, "UNID_INV").trimmed();
+        Arquivo.Escrever_Registro(QStringLiteral("0200"),
+                                  {texto(I, "COD_ITEM").trimmed(), Remover_Acentos(texto(I, "DESCR_ITEM")).trimmed(), QString(), QString(), unidade,
+                                   texto(I, "TIPO_ITEM"), Remover_Pontuacao(texto(I, "COD_NCM")).trimmed(), inteiro(I, "Codigo_EX_TIPI"),
+                                   texto(I, "Codigo_Genero"), texto(I, "Codigo_Servico"), Arquivo_SPED::Valor(aliquota)});
+        Escrever_0220(Arquivo, produto, unidade);
+    }
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Fim_Bloco_0(Arquivo_SPED &Arquivo)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    const int versao = Versao_do_Layout.toInt();
+    const QString filtro_periodo = Filtro_Livro(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final);
+    Escrever_0200(Arquivo);
+
+    // The month's fixed assets whose ICMS credit is taken in 48 instalments, by asset code.
+    if (versao >= 4) {
+        Reabrir_Tabela(cdsLF_CIAP_Movto, QStringLiteral("Select Distinct Codigo_do_Bem  From LF_CIAP_Movto  Where ID_Empresa = %1    and Ano = %2"
+                                                        "    and Mes = %3  Order By Codigo_do_Bem")
+                                             .arg(empresa)
+                                             .arg(Periodo_Inicial.year())
+                                             .arg(Periodo_Inicial.month()));
+        for (cdsLF_CIAP_Movto.first(); !cdsLF_CIAP_Movto.eof(); cdsLF_CIAP_Movto.next()) {
+            const QString bem = Remover_Acentos(texto(cdsLF_CIAP_Movto, "Codigo_do_Bem")).trimmed().left(60).trimmed();
+            Arquivo.Escrever_Registro(QStringLiteral("0300"), {bem, QStringLiteral("1"), bem, QString(), QStringLiteral("122030"), QStringLiteral("48")});
+            Arquivo.Escrever_Registro(QStringLiteral("0305"), {QStringLiteral("005001"), QStringLiteral("Aplicacao Geral"), QStringLiteral("120")});
+        }
+    }
+
+    // The natures of the period's documents (from 2010 the entries' only), by CFOP.
+    Reabrir_Tabela(cdsPG_Entrada_Saida,
+                   QStringLiteral("Select Distinct L.CFOP_NF, E.Descricao_Entrada_Saida  From LF_Mercadoria L"
+                                  "  Inner Join PG_Entrada_Saida E On E.ID_Empresa = L.ID_Empresa and E.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                                  "  Where %1    and %2    and %3  Order By L.CFOP_NF, E.Descricao_Entrada_Saida")
+                       .arg(filtro_periodo, Fora_das_Naturezas(Naturezas_Fora_Bloco_0()),
+                            Periodo_Inicial >= QDate(2010, 1, 1) ? QStringLiteral("L.Tipo_de_Documento = 'E'") : QStringLiteral("1 = 1")));
+    for (cdsPG_Entrada_Saida.first(); !cdsPG_Entrada_Saida.eof(); cdsPG_Entrada_Saida.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0400"), {Remover_Pontuacao(texto(cdsPG_Entrada_Saida, "CFOP_NF")).trimmed(),
+                                                           Remover_Acentos(texto(cdsPG_Entrada_Saida, "Descricao_Entrada_Saida")).trimmed()});
+
+    // The exits' invoice texts C110 refers to.
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Texto,
+                   QStringLiteral("Select Right('00000' + Cast(L.Numero_Documento As VarChar(20)), 6) as Codigo_Texto,"
+                                  " Substring(X.Texto_NF_Faturamento, 1, 200) as Texto_NF_Faturamento  From LF_Mercadoria L"
+                                  "  Inner Join FA_Nota_Fiscal N On Cast(N.ID_Serie As VarChar(5)) = L.Serie_Documento and N.ID_Nota_Fiscal = L.Numero_Documento"
+                                  "  Inner Join FA_Nota_Fiscal_Texto X On X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+                                  "  Where %1    and L.Tipo_de_Documento = 'S'    and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'"
+                                  "    and N.Chave_Acesso_NFE is null    and X.Texto_NF_Faturamento is not null"
+                                  "  Group By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)"
+                                  "  Order By L.Numero_Documento, Substring(X.Texto_NF_Faturamento, 1, 200)")
+                       .arg(filtro_periodo));
+    for (cdsFA_Nota_Fiscal_Texto.first(); !cdsFA_Nota_Fiscal_Texto.eof(); cdsFA_Nota_Fiscal_Texto.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0450"),
+                                  {texto(cdsFA_Nota_Fiscal_Texto, "Codigo_Texto").trimmed().rightJustified(6, QLatin1Char('0')),
+                                   Remover_Quebras_de_Linha(Remover_Acentos(texto(cdsFA_Nota_Fiscal_Texto, "Texto_NF_Faturamento"))).trimmed().left(255).trimmed()});
+
+    // The observations of the entries of transport, energy and communication (C190's COD_OBS), by code.
+    Reabrir_Tabela(cdsLF_Mercadoria,
+                   QStringLiteral("Select Distinct Right('00000' + Cast(L.Numero_Documento As VarChar(20)), 6) as Codigo_Observacao,"
+                                  " RTrim(L.Observacao) as Observacao, E.Codigo_do_Modelo  From LF_Mercadoria L"
+                                  "  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"
+                                  "  Inner Join CO_Recebimento R On R.ID_Empresa = L.ID_Empresa and R.ID_Recebimento = L.Numero_Documento"
+                                  " and R.ID_Terceiro = L.ID_Terceiro and R.Data_Emissao_NF_Receb = L.Data_de_Emissao"
+                                  "  Where %1    and L.Tipo_de_Documento = 'E'    and E.Codigo_do_Modelo in ('08', '06', '21')"
+                                  "    and LTrim(RTrim(IsNull(L.Observacao, ''))) <> ''  Order By 1")
+                       .arg(filtro_periodo));
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next())
+        Arquivo.Escrever_Registro(QStringLiteral("0460"),
+                                  {texto(cdsLF_Mercadoria, "Codigo_Observacao").trimmed(),
+                                   Remover_Quebras_de_Linha(Remover_Acentos(texto(cdsLF_Mercadoria, "Observacao"))).trimmed().left(255)});
+
+    if (versao >= 4) {
+        Arquivo.Escrever_Registro(QStringLiteral("0500"), {Arquivo_SPED::Data(Periodo_Inicial), QStringLiteral("01"), QStringLiteral("A"),
+                                                           QStringLiteral("1"), QStringLiteral("122030"),
+                                                           QStringLiteral("(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS")});
+        Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select ID_Centro_Custo, Descricao_CC  From PG_Centro_Custo  Where ID_Empresa = %1"
+                                                          "  Order By ID_Centro_Custo")
+                                               .arg(empresa));
+        for (cdsPG_Centro_Custo.first(); !cdsPG_Centro_Custo.eof(); cdsPG_Centro_Custo.next())
+            Arquivo.Escrever_Registro(QStringLiteral("0600"),
+                                      {Arquivo_SPED::Data(Periodo_Inicial), inteiro(cdsPG_Centro_Custo, "ID_Centro_Custo").rightJustified(6, QLatin1Char('0')),
+                                       Remover_Acentos(texto(cdsPG_Centro_Custo, "Descricao_CC")).trimmed()});
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("0990"), {QString::number(Arquivo.Total_Linhas_Bloco(QLatin1Char('0')) + 1).rightJustified(9, QLatin1Char('0'))});
 }
 
 // ---- Block C: the goods documents
@@ -772,6 +1046,291 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C160(Arquivo_SPED &Arquivo)
                                valor("Peso_Bruto"), valor("Peso_Liquido"), ha ? texto(cdsFA_Nota_Fiscal_Item, "Sigla_Estado").trimmed() : QString()});
 }
 
+// ---- Block C: the documents' items
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(const QString &Tipo, const QString &Empresa, const QString &Serie,
+                                                                     const QString &Numero, const QString &Item)
+{
+    auto digitos = [](const QString &coluna, int largura) {
+        return QStringLiteral("Right('%1' + Cast(%2 As VarChar(20)), %3)").arg(QString(largura, QLatin1Char('0')), coluna).arg(largura);
+    };
+    if (Tipo == QLatin1String("S"))
+        return digitos(Empresa, 2) + QStringLiteral(" + ") + digitos(Serie, 2) + QStringLiteral(" + ") + digitos(Numero, 6) + QStringLiteral(" + ")
+               + digitos(Item, 2);
+    return digitos(Empresa, 4) + QStringLiteral(" + ") + digitos(Numero, 6) + QStringLiteral(" + ") + digitos(Item, 2);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(const QString &Tipo, int Empresa, int Serie, qint64 Numero, int Item)
+{
+    auto digitos = [](qint64 valor, int largura) { return QString::number(valor).rightJustified(largura, QLatin1Char('0')).right(largura); };
+    if (Tipo == QLatin1String("S"))
+        return digitos(Empresa, 2) + digitos(Serie, 2) + digitos(Numero, 6) + digitos(Item, 2);
+    return digitos(Empresa, 4) + digitos(Numero, 6) + digitos(Item, 2);
+}
+
+namespace {
+
+// The item selects of a document, one per kind. Their values come in this order: %1 company,
+// %2 third party, %3 number, %4 emission, %5 the product code's zeros and %6 its width, %7 the
+// code of an item without product, %8 CST_ICMS, %9 CST_IPI (both by layout version); a
+// receipt's series condition follows (%10), an invoice has none.
+const QString kItens_Saida = QStringLiteral(
+    "Select Distinct A.ID_Nota_Fiscal_Item as NUM_ITEM,"
+    " Case When A.ID_Produto_Item_Fat is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto_Item_Fat As VarChar(20)), %6) End as COD_ITEM,"
+    " A.Descricao_Item_Fat as DESCR_COMPL, A.Quantidade_Item_Fat as QTD, IsNull(P.Codigo_Unidade, 'TON') as UNID_INV,"
+    " A.Valor_Item_Fat as VL_ITEM, IsNull(A.Valor_Item_Fat, 0) + IsNull(A.IPI_Valor_Item_Fat, 0) + IsNull(A.Valor_Frete_Item_Fat, 0)"
+    " + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Outras_Desp_Acess_Item_Fat, 0) as VL_OPR,"
+    " Case When A.ID_Lote_Item_Fat is not null or TP.ID_SubGrupo_Produto = 7 Then '0' Else '1' End as IND_MOV,"
+    " %8 as CST_ICMS, %9 as CST_IPI, Left(B.CFOPS_NF_Fat, 1) + G.Identificador_CFOP as CFOP,"
+    " A.ICMS_Base_Item_Fat as VL_BC_ICMS, A.ICMS_Aliquota_Item_Fat as ALIQ_ICMS, A.ICMS_Valor_Item_Fat as VL_ICMS, 0 as IND_APUR,"
+    " A.IPI_Base_Item_Fat as VL_BC_IPI, A.IPI_Aliquota_Item_Fat as ALIQ_IPI, A.IPI_Valor_Item_Fat as VL_IPI,"
+    " IsNull(A.PIS_Base_Item_Fat, IsNull(A.Valor_Frete_Item_Fat, 0) + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Valor_Item_Fat, 0)"
+    " + IsNull(A.Outras_Desp_Acess_Item_Fat, 0)) as VL_BC_PIS, IsNull(A.PIS_Aliquota_Item_Fat, C.Percentual_PIS) as ALIQ_PIS,"
+    " IsNull(A.COFINS_Base_Item_Fat, IsNull(A.Valor_Frete_Item_Fat, 0) + IsNull(A.Valor_Seguro_Item_Fat, 0) + IsNull(A.Valor_Item_Fat, 0)"
+    " + IsNull(A.Outras_Desp_Acess_Item_Fat, 0)) as VL_BC_COFINS, IsNull(A.COFINS_Aliquota_Item_Fat, C.Percentual_COFINS) as ALIQ_COFINS,"
+    " '' as Codigo_Observacao, B.Nota_Fiscal_de_Entrada, IsNull(A.PIS_Valor_Item_Fat, 0) as PIS_Valor,"
+    " IsNull(A.COFINS_Valor_Item_Fat, 0) as COFINS_Valor,"
+    " Case When Year(B.Data_Emissao_NF_Fat) >= 2016 and A.Codigo_ICMS_CST = '20' Then IsNull(A.ICMS_Outros_Item_Fat, 0) Else 0 End as VL_RED_BC,"
+    " A.Codigo_Enquadramento_Legal_IPI, A.Codigo_PIS_COFINS_CST"
+    "  From FA_Nota_Fiscal_Item A"
+    "  Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+    "  Inner Join PG_Entrada_Saida G On G.ID_Empresa = B.ID_Empresa and G.ID_Entrada_Saida = A.ID_Entrada_Saida"
+    "  Inner Join CT_Parametro C On C.ID_Empresa = B.ID_Empresa"
+    "  Left Join CE_Produto P On P.ID_Produto = A.ID_Produto_Item_Fat"
+    "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+    "  Left Join CE_Lote F On F.ID_Empresa = B.ID_Empresa and F.Serie_Lote = A.Serie_Lote_Item_Fat and F.ID_Lote = A.ID_Lote_Item_Fat"
+    "  Where B.ID_Empresa = %1    and B.ID_Terceiro = %2    and B.ID_Nota_Fiscal = %3    and B.Data_Emissao_NF_Fat = %4"
+    "    and B.ID_Status_Faturamento = 3    and IsNull(B.Nota_Fiscal_de_Entrada, 'N') <> 'S'");
+
+const QString kItens_Entrada = QStringLiteral(
+    "Select Distinct A.ID_Recebimento_Item as NUM_ITEM,"
+    " Case When A.ID_Produto is null Then Cast(%7 As VarChar(20)) Else Right('%5' + Cast(A.ID_Produto As VarChar(20)), %6) End as COD_ITEM,"
+    " IsNull(P.Descricao_Produto, A.Descricao_Compl_Item) as DESCR_COMPL, A.Quantidade_Recebida as QTD,"
+    " IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, A.Valor_Mercadoria_Receb_Item as VL_ITEM,"
+    " IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.IPI_Valor_Total_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0) as VL_OPR,"
+    " Case When A.Controle_Lote_ID_Lote is not null or TP.ID_SubGrupo_Produto = 7 Then '0' Else '1' End as IND_MOV,"
+    " %8 as CST_ICMS, %9 as CST_IPI, Left(B.CFOPS_NF_Receb, 1) + G.Identificador_CFOP as CFOP,"
+    " A.ICMS_Base_Receb_Item as VL_BC_ICMS, A.ICMS_Aliquota_Receb_Item as ALIQ_ICMS, A.ICMS_Valor_Receb_Item as VL_ICMS, 0 as IND_APUR,"
+    " A.IPI_Base_Receb_Item as VL_BC_IPI, A.IPI_Aliquota_Receb_Item as ALIQ_IPI, A.IPI_Valor_Total_Receb_Item as VL_IPI,"
+    " IsNull(A.PIS_Base_Receb_Item, IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0)) as VL_BC_PIS, IsNull(A.PIS_Aliquota_Receb_Item, C.Percentual_PIS) as ALIQ_PIS,"
+    " IsNull(A.COFINS_Base_Receb_Item, IsNull(A.Valor_Mercadoria_Receb_Item, 0) + IsNull(A.Valor_Frete_Receb_Item, 0)"
+    " + IsNull(A.Valor_Seguro_Receb_Item, 0)) as VL_BC_COFINS, IsNull(A.COFINS_Aliquota_Receb_Item, C.Percentual_COFINS) as ALIQ_COFINS,"
+    // The receipt's observation (0460) of a book row with a remark: transport, energy and communication.
+    " Case When Exists (Select 1 From LF_Mercadoria L Where L.ID_Empresa = B.ID_Empresa and L.Numero_Documento = B.ID_Recebimento"
+    " and L.ID_Terceiro = B.ID_Terceiro and L.Data_de_Emissao = B.Data_Emissao_NF_Receb and LTrim(RTrim(IsNull(L.Observacao, ''))) <> '')"
+    " and (B.ID_Especie in (4, 57) or Substring(B.CFOPS_NF_Receb, 3, 3) in ('252', '302'))"
+    " Then Right('000000' + Cast(B.ID_Recebimento As VarChar(20)), 6) Else '' End as Codigo_Observacao,"
+    " 'N' as Nota_Fiscal_de_Entrada, IsNull(A.PIS_Valor_Receb_Item, 0) as PIS_Valor, IsNull(A.COFINS_Valor_Receb_Item, 0) as COFINS_Valor,"
+    " Case When Year(B.Data_Entrada_NF_Receb) >= 2016 and A.Codigo_ICMS_CST = '20' Then IsNull(A.ICMS_Outros_Receb_Item, 0) Else 0 End"
+    " as VL_RED_BC, A.Codigo_Enquadramento_Legal_IPI, A.Codigo_PIS_COFINS_CST"
+    "  From CO_Recebimento_Item A"
+    "  Inner Join CO_Recebimento B On B.ID_Recebimento = A.ID_Recebimento"
+    "  Inner Join PG_Entrada_Saida G On G.ID_Empresa = B.ID_Empresa and G.ID_Entrada_Saida = A.ID_Entrada_Saida"
+    "  Inner Join CT_Parametro C On C.ID_Empresa = B.ID_Empresa"
+    "  Left Join CE_Produto P On P.ID_Produto = A.ID_Produto"
+    "  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+    "  Left Join CE_Lote F On F.ID_Empresa = B.ID_Empresa and F.Serie_Lote = A.Controle_Lote_Serie_Lote and F.ID_Lote = A.Controle_Lote_ID_Lote"
+    "  Where B.ID_Empresa = %1    and B.ID_Terceiro = %2    and B.Nota_Fiscal_Receb = %3    and B.Data_Emissao_NF_Receb = %4"
+    "    and B.ID_Status_Recebimento = 2    and %10");
+
+// The summary of the items (%1) by situation, CFOP, rate, observation and entry flag, after
+// its "Select".
+const QString kResumo_Itens = QStringLiteral(
+    "I.CST_ICMS, I.CFOP as CFOP_NF, I.ALIQ_ICMS as Aliquota_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada,"
+    " Sum(I.VL_OPR) as VL_OPR, Sum(I.VL_BC_ICMS) as VL_BC_ICMS, Sum(I.VL_ICMS) as VL_ICMS, Sum(I.VL_RED_BC) as VL_RED_BC,"
+    " Sum(I.VL_IPI) as VL_IPI"
+    "  From (%1) I"
+    "  Group By I.CST_ICMS, I.CFOP, I.ALIQ_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada"
+    "  Order By I.CST_ICMS, I.CFOP, I.ALIQ_ICMS, I.Codigo_Observacao, I.Nota_Fiscal_de_Entrada");
+
+// Fills an item select (or a text holding one) with the document's values.
+QString Preencher_Itens(const QString &Modelo, const TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens &D)
+{
+    const bool saida = D.Tipo == QLatin1String("S");
+    const QString sufixo = saida ? QStringLiteral("Item_Fat") : QStringLiteral("Receb_Item");
+    const QString ipi = saida ? QStringLiteral("A.IPI_Valor_Item_Fat") : QStringLiteral("A.IPI_Valor_Total_Receb_Item");
+    QStringList naturezas;
+    for (int n : D.Naturezas_Nao_Tributadas)
+        if (n > 0)
+            naturezas << vx::sqlNumber(n);
+    QString cst_icms, cst_ipi;
+    if (D.Versao >= 10) {
+        cst_icms = QStringLiteral("Case When F.ID_Origem_Compra = 3 Then '2' When F.ID_Origem_Compra = 5 Then '1' Else '0' End"
+                                  " + IsNull(A.Codigo_ICMS_CST, '')");
+        cst_ipi = QStringLiteral("IsNull(A.Codigo_IPI_CST, '')");
+    } else {
+        const QString isentas =
+            naturezas.isEmpty() ? QString() : QStringLiteral("When A.ID_Entrada_Saida in (%1) Then '41' ").arg(naturezas.join(QStringLiteral(", ")));
+        cst_icms = QStringLiteral("Case %1When IsNull(A.ICMS_Reducao_%2, 0) > 0 Then '51' When IsNull(A.ICMS_Isentos_%2, 0) > 0 Then '40'"
+                                  " When IsNull(A.ICMS_Outros_%2, 0) > 0 Then '50' When IsNull(A.ICMS_Valor_%2, 0) > 0 Then '00' Else '90' End")
+                       .arg(isentas, sufixo);
+        cst_ipi = QStringLiteral("Case When IsNull(%1, 0) > 0 Then '50' When IsNull(A.IPI_Isentos_%2, 0) > 0 Then '52' Else '55' End").arg(ipi, sufixo);
+    }
+    const QString sem_produto =
+        saida ? TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("B.ID_Empresa"),
+                                                                              QStringLiteral("A.ID_Serie"), QStringLiteral("A.ID_Nota_Fiscal"),
+                                                                              QStringLiteral("A.ID_Nota_Fiscal_Item"))
+              : TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("B.ID_Empresa"), QString(),
+                                                                              QStringLiteral("B.ID_Recebimento"),
+                                                                              QStringLiteral("A.ID_Recebimento_Item"));
+    QString sql = Modelo.arg(vx::sqlNumber(D.Empresa), vx::sqlNumber(D.Terceiro), vx::sqlNumber(D.Numero), vx::sqlDateTime(D.Emissao),
+                             D.Zeros_Produto, QString::number(D.Zeros_Produto.size() + 1), sem_produto, cst_icms, cst_ipi);
+    if (!saida)
+        sql = sql.arg(D.Serie.trimmed().isEmpty() ? QStringLiteral("IsNull(B.Serie_Nota_Fiscal_Receb, '') = ''")
+                                                  : QStringLiteral("B.Serie_Nota_Fiscal_Receb = ") + vx::sqlText(D.Serie));
+    return sql;
+}
+
+} // namespace
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(const Documento_Itens &Documento)
+{
+    if (Documento.Tipo == QLatin1String("S"))
+        return Preencher_Itens(kItens_Saida + QStringLiteral("  Order By NUM_ITEM"), Documento);
+    return Preencher_Itens(kItens_Entrada + QStringLiteral("  Order By NUM_ITEM"), Documento);
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Resumo_Documento(const Documento_Itens &Documento)
+{
+    if (Documento.Tipo == QLatin1String("S"))
+        return Preencher_Itens(QStringLiteral("Select ") + kResumo_Itens.arg(kItens_Saida), Documento);
+    return Preencher_Itens(QStringLiteral("Select ") + kResumo_Itens.arg(kItens_Entrada), Documento);
+}
+
+TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens TfrmLF_Escrituracao_Fiscal_Digital::Documento_Atual() const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Documento_Itens d;
+    d.Tipo = texto(D, "Tipo_de_Documento");
+    d.Empresa = int(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
+    d.Terceiro = D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger();
+    d.Numero = D.fieldByName(QStringLiteral("NF_Numero"))->asInteger();
+    d.Serie = texto(D, "NF_Serie");
+    d.Emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
+    d.Versao = Versao_do_Layout.toInt();
+    d.Zeros_Produto = Zeros_a_Esquerda_Produto;
+    for (const char *cfop : {"922", "206"})
+        d.Naturezas_Nao_Tributadas << Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("S"), d.Empresa);
+    return d;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Resumo_Documento()
+{
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item, Sentenca_Resumo_Documento(Documento_Atual()));
+}
+
+qint64 TfrmLF_Escrituracao_Fiscal_Digital::Numero_Interno_Documento() const
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    return Converter_Texto_em_Variant(
+               Select_Generico_Valor_SLF(
+                   QStringLiteral("Select Top 1 IsNull(Numero_Documento, 0)  From LF_Mercadoria  Where ID_Empresa = %1    and ID_Terceiro = %2"
+                                  "    and Data_de_Emissao = %3    and ID_Entrada_Saida = %4    and NF_Numero = %5  Order By ID_LF_Mercadoria")
+                       .arg(vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()),
+                            vx::sqlDateTime(D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("ID_Entrada_Saida"))->asInteger()),
+                            vx::sqlNumber(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger()))))
+        .toLongLong();
+}
+
+int TfrmLF_Escrituracao_Fiscal_Digital::Produto_Retornado(qint64 Recebimento)
+{
+    return Converter_Texto_em_Variant(
+               Select_Generico_Valor_SLF(
+                   QStringLiteral("Select Top 1 I.ID_Produto_Item_Fat  From CO_Recebimento_Retorno R"
+                                  "  Inner Join FA_Nota_Fiscal_Item I On I.ID_Serie = R.ID_Serie and I.ID_Nota_Fiscal = R.ID_Nota_Fiscal"
+                                  "  Where R.ID_Recebimento = %1  Order By R.ID_Serie, R.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item")
+                       .arg(vx::sqlNumber(Recebimento))))
+        .toInt();
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Descricao_Produto(int Produto)
+{
+    return Select_Generico_Valor_SLF(QStringLiteral("Select Descricao_Produto  From CE_Produto  Where ID_Produto = ") + vx::sqlNumber(Produto));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C170(Arquivo_SPED &Arquivo, const vx::Decimal &PIS, const vx::Decimal &COFINS)
+{
+    const Documento_Itens documento = Documento_Atual();
+    Reabrir_Tabela(cdsFA_Nota_Fiscal_Item, Sentenca_Itens_Documento(documento));
+    const vx::ClientDataSet &I = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&I](const char *campo) { return I.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    const QString zero = Arquivo_SPED::Valor(vx::Decimal());
+    const bool desde_2016 = Periodo_Inicial.year() >= 2016;
+    int item = 0;
+    vx::Decimal quantidade;
+    QString codigo, descricao;
+    for (cdsFA_Nota_Fiscal_Item.first(); !cdsFA_Nota_Fiscal_Item.eof(); cdsFA_Nota_Fiscal_Item.next()) {
+        ++item;
+        const QString cfop = texto(I, "CFOP").trimmed();
+        // Before 2016 the item's PIS and COFINS follow the document's booked values, and the
+        // returned goods of a processing order (x.902, x.925) carry none.
+        const bool retorno = cfop.right(3) == QLatin1String("902") || cfop.right(3) == QLatin1String("925");
+        auto imposto = [&](const vx::Decimal &documento_valor, const char *valor_item, const char *aliquota, const char *base) {
+            if (desde_2016)
+                return numero(valor_item);
+            if (documento_valor > vx::Decimal() && !retorno)
+                return numero(aliquota) * numero(base) / vx::Decimal(100);
+            return vx::Decimal();
+        };
+        const vx::Decimal pis = imposto(PIS, "PIS_Valor", "ALIQ_PIS", "VL_BC_PIS");
+        const vx::Decimal cofins = imposto(COFINS, "COFINS_Valor", "ALIQ_COFINS", "VL_BC_COFINS");
+        const QString cst_pis = documento.Versao >= 10 ? texto(I, "Codigo_PIS_COFINS_CST").trimmed().rightJustified(2, QLatin1Char('0')) : QString();
+        const vx::Decimal qtd = numero("QTD");
+        codigo = texto(I, "COD_ITEM").trimmed();
+        descricao = Remover_Acentos(texto(I, "DESCR_COMPL")).trimmed();
+        Arquivo.Escrever_Registro(
+            QStringLiteral("C170"),
+            {QString::number(item).rightJustified(3, QLatin1Char('0')), codigo, descricao,
+             qtd > vx::Decimal() ? Arquivo_SPED::Valor(qtd, QStringLiteral("########0.000")) : QString(), texto(I, "UNID_INV").trimmed(),
+             valor("VL_ITEM"), QString(), texto(I, "IND_MOV"), texto(I, "CST_ICMS").trimmed().rightJustified(3, QLatin1Char('0')), cfop,
+             Remover_Pontuacao(cfop).trimmed(), valor("VL_BC_ICMS"), valor("ALIQ_ICMS"), valor("VL_ICMS"), QString(), QString(), QString(),
+             inteiro(I, "IND_APUR"), texto(I, "CST_IPI").trimmed().rightJustified(2, QLatin1Char('0')), QString(), valor("VL_BC_IPI"),
+             valor("ALIQ_IPI"), valor("VL_IPI"), cst_pis, pis > vx::Decimal() ? valor("VL_BC_PIS") : zero,
+             pis > vx::Decimal() ? valor("ALIQ_PIS") : zero, QString(), QString(), Arquivo_SPED::Valor(pis), cst_pis,
+             cofins > vx::Decimal() ? valor("VL_BC_COFINS") : zero, cofins > vx::Decimal() ? valor("ALIQ_COFINS") : zero, QString(), QString(),
+             Arquivo_SPED::Valor(cofins), QString()});
+        quantidade = quantidade + qtd;
+    }
+    if (item == 0 || !Documento_Retorno)
+        return;
+
+    // The returned goods of a processing order, after the last item.
+    ++item;
+    const bool saida = documento.Tipo == QLatin1String("S");
+    QString situacao = QStringLiteral("50");
+    vx::Decimal base, aliquota, icms;
+    const QString cst_ipi = saida ? QStringLiteral("55") : QStringLiteral("05");
+    const QString cst_pis = saida ? QStringLiteral("08") : QStringLiteral("74");
+    const vx::Decimal retornado = cdsLF_Mercadoria.fieldByName(QStringLiteral("Valor_Mercadoria_Retorno"))->asDecimal();
+    // An exit's line names the last item written, so it never goes without a code.
+    if (!saida) {
+        const qint64 recebimento = Numero_Interno_Documento();
+        const int produto = Produto_Retornado(recebimento);
+        codigo = Arquivo_SPED::Codigo_Produto(produto, Periodo_Inicial);
+        descricao = Remover_Acentos(Descricao_Produto(produto)).trimmed();
+        const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
+        if (devido > 0 && Verificar_Produto_no_Recebimento(int(recebimento), devido)) {
+            aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(recebimento));
+            base = retornado;
+            icms = base * aliquota / vx::Decimal(100);
+            situacao = QStringLiteral("00");
+            quantidade = quantidade - vx::Decimal(1);
+        }
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("C170"),
+                              {QString::number(item).rightJustified(3, QLatin1Char('0')), codigo, descricao,
+                               Arquivo_SPED::Valor(quantidade, QStringLiteral("########0.000")), QStringLiteral("TON"), Arquivo_SPED::Valor(retornado),
+                               QString(), QStringLiteral("1"), QStringLiteral("0") + situacao, CFOP_Retorno, CFOP_Retorno, Arquivo_SPED::Valor(base),
+                               Arquivo_SPED::Valor(aliquota), Arquivo_SPED::Valor(icms), QString(), QString(), QString(), QStringLiteral("0"), cst_ipi,
+                               QString(), zero, zero, zero, cst_pis, zero, zero, QString(), QString(), zero, cst_pis, zero, zero, QString(), QString(),
+                               zero, QString()});
+}
+
 void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
 {
     const QStringList notas = {QStringLiteral("01"), QStringLiteral("55")};
@@ -832,7 +1391,8 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
         Escrever_C110(Arquivo);
         Escrever_C140(Arquivo);
         Escrever_C160(Arquivo);
-        // C170 (items) and C190 (summaries) of the document follow here.
+        Escrever_C170(Arquivo, pis, cofins);
+        // C190 (summaries) of the document follows here.
     }
 }
 

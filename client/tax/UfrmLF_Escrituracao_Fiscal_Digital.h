@@ -11,6 +11,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
+#include <QDomDocument>
+#include <QList>
 #include <QStringList>
 
 #include <vector>
@@ -46,6 +48,9 @@ public:
     vx::ClientDataSet cdsFA_Nota_Fiscal_Item{QStringLiteral("cdsFA_Nota_Fiscal_Item")};
     vx::ClientDataSet cdsFA_Nota_Fiscal_Texto{QStringLiteral("cdsFA_Nota_Fiscal_Texto")};
     vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
+    vx::ClientDataSet cdsLF_CIAP_Movto{QStringLiteral("cdsLF_CIAP_Movto")};
+    vx::ClientDataSet cdsPG_Entrada_Saida{QStringLiteral("cdsPG_Entrada_Saida")};
+    vx::ClientDataSet cdsPG_Centro_Custo{QStringLiteral("cdsPG_Centro_Custo")};
 
     // The run's settings (one run).
     bool Detalhar_Registros_de_Inventario = false;
@@ -75,6 +80,26 @@ public:
     QString Sentenca_Participantes() const;
     QString Sentenca_Unidades() const;
 
+    // Block 0 after the units: the items (0200, each with its 0220), the assets (0300, 0305),
+    // natures (0400), texts (0450), observations (0460), the account (0500), the cost centres
+    // (0600) and the block's closing (0990, nine digits).
+    void Escrever_Fim_Bloco_0(Arquivo_SPED &Arquivo);
+    // The items of the period: its exits' invoice items (without NF-e key), its entries' receipt
+    // items (but natures Naturezas_Excluidas), the stock snapshot's products when the inventory
+    // is detailed, and the products returned from processing; one row each, by COD_ITEM as text.
+    struct Periodo_Itens {
+        int Empresa = 0;
+        QDate Inicio, Fim, Estoque;
+        QString Zeros_Produto;
+        bool Inventario = false;
+        QList<int> Naturezas_Excluidas;
+    };
+    static QString Sentenca_Itens_Bloco_0(const Periodo_Itens &Periodo);
+    // The "retornar_aliquotas" command of a product between the company's own third party and itself.
+    static QString Comando_Aliquotas(int Empresa, int Produto, int Terceiro);
+    // ALIQ_ICMS of its reply: the first aliquota_icms; 0 when there is none, it is empty or "0".
+    static vx::Decimal Aliquota_ICMS_Resposta(const QDomDocument &Resposta);
+
     // The goods documents of the period whose model is one of Modelos: one row per document
     // (the merchandise book's rows grouped, with their sums), the company's voided NF-e numbers
     // among them; by type, series, number and third party. Blocks C and D draw on it.
@@ -94,7 +119,43 @@ public:
     bool Documento_Retorno = false;
     QString CFOP_Retorno;
 
+    // What the item select of a document needs: the document (type "E" or "S", company, third
+    // party, number, series, emission), the layout version, the zeros of the product code and
+    // the exit natures of CFOP 922 and 206 (situation 41 below version 10).
+    struct Documento_Itens {
+        QString Tipo;
+        int Empresa = 0;
+        qint64 Terceiro = 0, Numero = 0;
+        QString Serie;
+        QDateTime Emissao;
+        int Versao = 10;
+        QString Zeros_Produto;
+        QList<int> Naturezas_Nao_Tributadas;
+    };
+    // The document's items (C170), in NUM_ITEM order.
+    static QString Sentenca_Itens_Documento(const Documento_Itens &Documento);
+    // The document's items summed by situation, CFOP, rate, observation and entry flag (C190).
+    static QString Sentenca_Resumo_Documento(const Documento_Itens &Documento);
+    // The code of an item without product: an invoice's company (2), series (2), number (6) and
+    // item (2); a receipt's company (4), number (6) and item (2). As an SQL expression over the
+    // given columns, and as the text itself.
+    static QString Coluna_Codigo_Sem_Produto(const QString &Tipo, const QString &Empresa, const QString &Serie, const QString &Numero,
+                                             const QString &Item);
+    static QString Codigo_Item_Sem_Produto(const QString &Tipo, int Empresa, int Serie, qint64 Numero, int Item);
+    Documento_Itens Documento_Atual() const;
+    void Abrir_Resumo_Documento();
+    // The document's number in the book (for an entry, its receipt).
+    qint64 Numero_Interno_Documento() const;
+    // The product of the first item of a receipt's first return invoice.
+    static int Produto_Retornado(qint64 Recebimento);
+    static QString Descricao_Produto(int Produto);
+    // C170 of every item of the current document and, after the last, its returned goods.
+    void Escrever_C170(Arquivo_SPED &Arquivo, const vx::Decimal &PIS, const vx::Decimal &COFINS);
+
 private:
+    QList<int> Naturezas_Fora_Bloco_0() const;
+    void Escrever_0200(Arquivo_SPED &Arquivo);
+    void Escrever_0220(Arquivo_SPED &Arquivo, int Produto, const QString &Unidade);
     vx::Decimal Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo, int Numero,
                                       const QDateTime &Emissao, const QDateTime &Entrada_Saida);
     // The current document's own invoice, for a select over FA_Nota_Fiscal named Nota.

@@ -113,6 +113,13 @@ public:
     void setPaper(XlsxPaper p) { paper_ = p; }
     // Page margins in points (1/72 inch).
     void setMargins(double left, double top, double right, double bottom);
+    // Orientation, paper and one margin on all four sides, as most printed lists set them.
+    void setPage(XlsxOrientation o, XlsxPaper p, double margin)
+    {
+        setOrientation(o);
+        setPaper(p);
+        setMargins(margin, margin, margin, margin);
+    }
 
     // What was written, for the writer and for tests.
     const XlsxCell *cell(const QString &address) const;

@@ -117,6 +117,11 @@ void GridDragDrop::startDrag(DBGrid *source)
     data->setData(mimeType(), QByteArray::number(quintptr(source)));
     QDrag drag(source);
     drag.setMimeData(data);
+    runDrag(drag);
+}
+
+void GridDragDrop::runDrag(QDrag &drag)
+{
     if (dragRunner())
         dragRunner()(drag);
     else

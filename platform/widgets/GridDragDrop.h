@@ -41,6 +41,8 @@ public:
     // Runs a drag once it starts; answers the drop action. Returns the hook it replaces.
     using DragRunner = std::function<Qt::DropAction(QDrag &drag)>;
     static DragRunner setDragRunner(DragRunner runner);
+    // Runs a drag through the hook (QDrag::exec when none): the list boxes' drags take it too.
+    static void runDrag(QDrag &drag);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -161,7 +161,9 @@ const std::vector<Right> &operations()
     static const std::vector<Right> menus = {area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"), area("PT"),
                                              area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1"),
                                              // the tax books and files are made from the operations' documents
-                                             area("Livros_Fiscais")};
+                                             area("Livros_Fiscais"),
+                                             // and so are the monthly costs and their profitability reports
+                                             area("Custos1")};
     return menus;
 }
 

@@ -3,6 +3,7 @@
 // totals the server writes on the header, the deletion of a receipt still being entered, and the
 // rules every apply of the header and the lines obeys (docs/purchasing.md, "Goods receipts").
 
+#include "server/commands/Arvore_Selecao.h"
 #include "server/commands/Lote_Producao.h"
 #include "server/commands/Novo_Lote.h"
 #include "server/core/CommandContext.h"
@@ -556,6 +557,27 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
     }
 }
 
+// A freight bill's link follows the rule of its lines and carries exactly one document: one of
+// the company's invoices (series and number) or another receipt.
+void verificarVinculoFrete(Database &db, const DeltaRow &d)
+{
+    verificarItemRecebimento(db, d);
+    if (d.action == DeltaAction::Delete || !requestSession().entidade)
+        return;
+    const auto informado = [&](const char *coluna) {
+        const Value *v = columnValue(d.values, coluna);
+        if (!v && d.action == DeltaAction::Update)
+            v = columnValue(d.original, coluna);
+        return v && !v->isNull() && v->toInt() > 0;
+    };
+    const bool nota = informado("ID_Nota_Fiscal");
+    const bool aviso = informado("ID_NF_de_Recebimento");
+    if (!nota && !aviso)
+        throw DatabaseError(QStringLiteral("Obrigatório informar Nota Fiscal de Faturamento ou Aviso de Recebimento"));
+    if (nota && aviso)
+        throw DatabaseError(QStringLiteral("Não é permitido informar uma NF de Faturamento e um Aviso de Recebimento em conjunto!"));
+}
+
 // A symbolic invoice belongs to a line of a finalised receipt (status 2) received on E-924 of
 // the line's company, and stays with it.
 void verificarNotaSimbolica(Database &db, const DeltaRow &d)
@@ -642,6 +664,21 @@ QString loteProducaoRecebimento(CommandContext &ctx)
     return ctx.reply().add(QStringLiteral("serie_lote_filho"), serie).add(QStringLiteral("id_lote_filho"), lote).text();
 }
 
+namespace {
+
+// "retornar_nf_recebimento_inicial": the supplier invoices of the lots the client's select finds
+// (one read-only select, checked and translated as the generic selects are), one <nota_fiscal>
+// per invoice (issue date, series, number) in row order, with an <item> per lot.
+QString retornarNFRecebimentoInicial(CommandContext &ctx)
+{
+    const OpenResult r = Selecionar_Sentenca_Cliente(ctx, QStringLiteral("Seleção de notas fiscais recusada"));
+    static const char *const Nota[] = {"data_emissao_nf_recebimento", "serie_nf_recebimento", "nota_fiscal_recebimento"};
+    static const char *const Lote[] = {"quantidade_lote", "numero_de_lote", "descricao_lote"};
+    return Responder_Arvore(ctx, r, QStringLiteral("nota_fiscal"), Nota, std::size(Nota), Lote);
+}
+
+} // namespace
+
 void registerCommands_CO_Recebimento(ServerCore &core)
 {
     CommandRegistry &r = core.commands();
@@ -652,12 +689,14 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     r.add("SCO", "excluir_co_recebimento", excluirRecebimento);
     r.add("SCO", "atualizar_empresa_recebimento", atualizarEmpresa);
     r.add("SCO", "inserir_co_recebimento_item_compr", inserirComprimentos);
+    r.add("SCO", "retornar_nf_recebimento_inicial", retornarNFRecebimentoInicial);
     core.addRowCheck(QStringLiteral("CO_Recebimento"), verificarRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The lengths of a line follow the same rule as the line.
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Retorno"), verificarItemRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Vinculo_Frete"), verificarVinculoFrete);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
     // The raw-material consumption report reads the data-warehouse billing rows; the client never writes them.

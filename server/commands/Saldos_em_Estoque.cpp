@@ -170,19 +170,31 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
     QString sql = QStringLiteral("WHERE S.Saldo_Atual_Lote >= ? AND S.Saldo_Atual_Lote <= ?");
     std::vector<Value> args{Value(numeroDoPedido(ctx, "saldo_atual_maior_que").value_or(0.001)),
                             Value(numeroDoPedido(ctx, "saldo_atual_menor_que").value_or(9999999999.999))};
+    // The conditions on the balance's own columns, kept apart too: they find the warehouses and
+    // holders to read without joining the lots.
+    QString filtroSaldo = sql;
+    std::vector<Value> argsSaldo = args;
+    const auto condicao = [&](const char *coluna, const QString &texto, const std::vector<Value> &valores) {
+        sql += texto;
+        args.insert(args.end(), valores.begin(), valores.end());
+        if (qstrncmp(coluna, "S.", 2) == 0) {
+            filtroSaldo += texto;
+            argsSaldo.insert(argsSaldo.end(), valores.begin(), valores.end());
+        }
+    };
     const auto igual = [&](const char *coluna, const Value &valor) {
-        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna));
-        args.push_back(valor);
+        condicao(coluna, QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna)), {valor});
     };
     const auto dentre = [&](const char *coluna, const std::vector<qint64> &ids) {
         if (ids.empty())
             return;
         QStringList marcas;
+        std::vector<Value> valores;
         for (qint64 id : ids) {
             marcas << QStringLiteral("?");
-            args.emplace_back(id);
+            valores.emplace_back(id);
         }
-        sql += QStringLiteral(" AND %1 IN (%2)").arg(QLatin1String(coluna), marcas.join(QLatin1Char(',')));
+        condicao(coluna, QStringLiteral(" AND %1 IN (%2)").arg(QLatin1String(coluna), marcas.join(QLatin1Char(','))), valores);
     };
     const auto positivo = [&](const char *name) -> std::optional<qint64> {
         const auto v = ctx.optionalWhole(QLatin1String(name));
@@ -246,16 +258,44 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
         igual("L.ID_Fornecedor", Value(*v));
     if (const auto v = positivo("id_terceiro_material"))
         igual("S.ID_Terceiro", Value(*v));
-    const QString filtro = sql;
 
-    // The company after the lot keeps each balance's rows together; its lengths come by length.
+    // The tree's first levels are the warehouse and the holder. A large request reads its first
+    // pair's balances alone, then the rest: the first rows wait for the sort of one pair's
+    // balances, not the whole request's, and the rest costs what the whole did. A small one (a
+    // lot's balance) is one select. The company after the lot keeps each balance's rows
+    // together; its lengths come by length.
+    const OpenResult pares = ctx.query(QStringLiteral("SELECT S.ID_Almoxarifado, S.ID_Terceiro, COUNT(*) FROM CE_Lote_Saldo S ")
+                                           + filtroSaldo
+                                           + QStringLiteral(" GROUP BY S.ID_Almoxarifado, S.ID_Terceiro ORDER BY S.ID_Almoxarifado, S.ID_Terceiro"),
+                                       argsSaldo);
     sql = colunas + origem
           + QStringLiteral("LEFT JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
                            "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado AND C.ID_Terceiro = S.ID_Terceiro "
                            "AND C.Saldo_Atual_Lote_Compr > 0 ")
-          + filtro
-          + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote, "
-                           "S.ID_Empresa, C.Lote_Comprimento");
+          + sql;
+    const QString ordem = QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote, "
+                                         "S.ID_Empresa, C.Lote_Comprimento");
+    struct Leitura {
+        QString sql;
+        std::vector<Value> args;
+    };
+    std::vector<Leitura> leituras;
+    qint64 total = 0;
+    for (const Row &par : pares.rows)
+        total += par[2].toInt();
+    if (!pares.rows.empty()) {
+        const Row &primeiro = pares.rows.front();
+        if (total <= 1000 || pares.rows.size() == 1) {
+            leituras.push_back({sql + ordem, args});
+        } else {
+            Leitura par{sql + QStringLiteral(" AND S.ID_Almoxarifado = ? AND S.ID_Terceiro = ?") + ordem, args};
+            par.args.insert(par.args.end(), {primeiro[0], primeiro[1]});
+            Leitura resto{sql + QStringLiteral(" AND (S.ID_Almoxarifado > ? OR (S.ID_Almoxarifado = ? AND S.ID_Terceiro > ?))") + ordem, args};
+            resto.args.insert(resto.args.end(), {primeiro[0], primeiro[0], primeiro[1]});
+            leituras.push_back(std::move(par));
+            leituras.push_back(std::move(resto));
+        }
+    }
 
     const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
                                 && !ctx.text("sentencao_sql_produtos_filtrados").trimmed().isEmpty();
@@ -288,22 +328,24 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
             return;
         lote(std::move(s));
     };
-    const std::unique_ptr<RowCursor> cursor = ctx.cursor(sql, args);
     OpenResult batch;
-    for (bool mais = true; mais;) {
-        mais = cursor->next(batch, 500);
-        for (const Row &r : batch.rows) {
-            if (atual && atual->empresa == r[0].toInt() && atual->serie == r[1].toString().trimmed() && atual->lote == r[2].toInt()
-                && atual->almoxarifado == r[3].toInt() && atual->terceiro == r[4].toInt()) {
-                atual->comprimentos.push_back(comprimentoDe(r));
-                continue;
+    for (const Leitura &leitura : leituras) {
+        const std::unique_ptr<RowCursor> cursor = ctx.cursor(leitura.sql, leitura.args);
+        for (bool mais = true; mais;) {
+            mais = cursor->next(batch, 500);
+            for (const Row &r : batch.rows) {
+                if (atual && atual->empresa == r[0].toInt() && atual->serie == r[1].toString().trimmed() && atual->lote == r[2].toInt()
+                    && atual->almoxarifado == r[3].toInt() && atual->terceiro == r[4].toInt()) {
+                    atual->comprimentos.push_back(comprimentoDe(r));
+                    continue;
+                }
+                entregar();
+                atual = saldoDe(r, hoje);
+                descricaoAtual = r[11].toString().trimmed();
+                complementoAtual = r[17].toString();
+                if (!r[26].isNull())
+                    atual->comprimentos.push_back(comprimentoDe(r));
             }
-            entregar();
-            atual = saldoDe(r, hoje);
-            descricaoAtual = r[11].toString().trimmed();
-            complementoAtual = r[17].toString();
-            if (!r[26].isNull())
-                atual->comprimentos.push_back(comprimentoDe(r));
         }
     }
     entregar();

@@ -172,7 +172,8 @@ QString efetuarTotalizacao(CommandContext &ctx)
         for (qint64 e : empresas)
             totalizar(ctx, e, ano, mes);
     });
-    return ctx.acknowledged();
+    // Nothing to say on success: the window reports an empty reply as done.
+    return {};
 }
 
 struct Parametros_Encerramento {
@@ -278,7 +279,7 @@ QString encerramento(CommandContext &ctx)
         for (const Parametros_Encerramento &p : todas)
             encerrar(ctx, p, ano, mes);
     });
-    return ctx.acknowledged();
+    return {};
 }
 
 } // namespace totalizacao_encerramento

@@ -7,7 +7,11 @@
 #include "server/core/ServerCore.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace vx::server {
 
@@ -44,50 +48,89 @@ QString retornarArvorePedidosItensEntregas(CommandContext &ctx)
     if (coluna < 0)
         ctx.refuse(QStringLiteral("A sentença de seleção dos Pedidos de Venda deve trazer a coluna ID_Pedido_Venda."));
 
-    Reply reply = ctx.reply();
-    bool algum = false;
+    std::vector<qint64> ids;
     QSet<qint64> vistos;
     for (const Row &linha : pedidos.rows) {
         const qint64 id = linha[std::size_t(coluna)].toInt();
         if (linha[std::size_t(coluna)].isNull() || vistos.contains(id))
             continue;
         vistos.insert(id);
-        const OpenResult capa = ctx.query(
+        ids.push_back(id);
+    }
+
+    // Each order's rows, in their select's order; the order's id is the last column.
+    const auto porPedido = [](const OpenResult &r) {
+        QHash<qint64, std::vector<const Row *>> linhas;
+        for (const Row &row : r.rows)
+            linhas[row.back().toInt()].push_back(&row);
+        return linhas;
+    };
+    // The orders, their items and deliveries are read by a few hundred orders at a time, not
+    // by a select per order: the tree of a month holds thousands.
+    Reply reply = ctx.reply();
+    bool algum = false;
+    constexpr std::size_t kPorVez = 500;
+    for (std::size_t inicio = 0; inicio < ids.size(); inicio += kPorVez) {
+        const std::vector<qint64> lote(ids.begin() + std::ptrdiff_t(inicio), ids.begin() + std::ptrdiff_t(std::min(ids.size(), inicio + kPorVez)));
+        QStringList marcas;
+        std::vector<Value> args;
+        for (qint64 id : lote) {
+            marcas << QStringLiteral("?");
+            args.emplace_back(id);
+        }
+        const QString dentre = marcas.join(QLatin1Char(','));
+        const OpenResult capas = ctx.query(
             QStringLiteral("SELECT p.ID_Pedido_Venda, p.Data_Emissao_PV, t.Razao_Social, p.ID_Empresa FROM VD_Pedido p "
-                           "LEFT JOIN PG_Terceiro t ON t.ID_Terceiro = p.ID_Terceiro WHERE p.ID_Pedido_Venda = ?"),
-            {Value(id)});
-        if (capa.rows.empty() || (ctx.company() > 0 && capa.rows[0][3].toInt() != ctx.company()))
-            continue;
-        algum = true;
-        reply.open(QStringLiteral("pedido"))
-            .add(QStringLiteral("id_pedido_venda"), id)
-            .add(QStringLiteral("data_emissao_pv"), dataArvorePedido(capa.rows[0][1]))
-            .add(QStringLiteral("razao_social"), capa.rows[0][2].toString());
+                           "LEFT JOIN PG_Terceiro t ON t.ID_Terceiro = p.ID_Terceiro WHERE p.ID_Pedido_Venda IN (%1)")
+                .arg(dentre),
+            args);
         const OpenResult itens = ctx.query(
             QStringLiteral("SELECT ID_Pedido_Venda_Item, Valor_Unitario_Item_PV, Qtde_Total_Pedida_Item_PV, Descricao_Material_PV, "
-                           "Codigo_Unidade_PV, ID_Status_Pedido_Item FROM VD_Pedido_Item WHERE ID_Pedido_Venda = ? "
-                           "ORDER BY ID_Pedido_Venda_Item"),
-            {Value(id)});
-        for (const Row &item : itens.rows) {
-            reply.open(QStringLiteral("item"));
-            for (std::size_t c = 0; c < itens.fields.size(); ++c)
-                reply.add(itens.fields[c].name.toLower(), item[c], itens.fields[c]);
-            if (entregas) {
-                const OpenResult datas = ctx.query(
-                    QStringLiteral("SELECT Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV, Quantidade_Atendida_Item_PV "
-                                   "FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? "
-                                   "ORDER BY Data_Entrega_Item_PV"),
-                    {Value(id), item[0]});
-                for (const Row &entrega : datas.rows) {
-                    reply.open(QStringLiteral("entrega")).add(QStringLiteral("data_entrega_item_pv"), dataArvorePedido(entrega[0]));
-                    for (std::size_t c = 1; c < datas.fields.size(); ++c)
-                        reply.add(datas.fields[c].name.toLower(), entrega[c], datas.fields[c]);
+                           "Codigo_Unidade_PV, ID_Status_Pedido_Item, ID_Pedido_Venda FROM VD_Pedido_Item WHERE ID_Pedido_Venda IN (%1) "
+                           "ORDER BY ID_Pedido_Venda, ID_Pedido_Venda_Item")
+                .arg(dentre),
+            args);
+        const auto itensDe = porPedido(itens);
+        OpenResult datas;
+        if (entregas)
+            datas = ctx.query(QStringLiteral("SELECT Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV, Quantidade_Atendida_Item_PV, "
+                                             "ID_Pedido_Venda_Item, ID_Pedido_Venda FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda IN (%1) "
+                                             "ORDER BY ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV")
+                                  .arg(dentre),
+                              args);
+        const auto datasDe = porPedido(datas);
+        QHash<qint64, const Row *> capaDe;
+        for (const Row &row : capas.rows)
+            capaDe.insert(row[0].toInt(), &row);
+        for (qint64 id : lote) {
+            const Row *capa = capaDe.value(id);
+            if (!capa || (ctx.company() > 0 && (*capa)[3].toInt() != ctx.company()))
+                continue;
+            algum = true;
+            reply.open(QStringLiteral("pedido"))
+                .add(QStringLiteral("id_pedido_venda"), id)
+                .add(QStringLiteral("data_emissao_pv"), dataArvorePedido((*capa)[1]))
+                .add(QStringLiteral("razao_social"), (*capa)[2].toString());
+            const std::vector<const Row *> entregasDoPedido = datasDe.value(id);
+            auto entrega = entregasDoPedido.begin();
+            for (const Row *item : itensDe.value(id)) {
+                reply.open(QStringLiteral("item"));
+                for (std::size_t c = 0; c + 1 < itens.fields.size(); ++c)
+                    reply.add(itens.fields[c].name.toLower(), (*item)[c], itens.fields[c]);
+                // The deliveries come in item order: this item's are the next ones (after any of
+                // an item the order no longer has).
+                while (entrega != entregasDoPedido.end() && (**entrega)[3].toInt() < (*item)[0].toInt())
+                    ++entrega;
+                for (; entrega != entregasDoPedido.end() && (**entrega)[3].toInt() == (*item)[0].toInt(); ++entrega) {
+                    reply.open(QStringLiteral("entrega")).add(QStringLiteral("data_entrega_item_pv"), dataArvorePedido((**entrega)[0]));
+                    for (std::size_t c = 1; c < 3; ++c)
+                        reply.add(datas.fields[c].name.toLower(), (**entrega)[c], datas.fields[c]);
                     reply.close();
                 }
+                reply.close();
             }
             reply.close();
         }
-        reply.close();
     }
     return algum ? reply.text() : QString();
 }

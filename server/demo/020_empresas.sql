@@ -13,9 +13,9 @@ VALUES (1, 'Vandrelux Aços Planos Ltda', 'Vandrelux Matriz', 'S', 1, '123456780
 
 INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51, Validar_Equipamento_e_Usuario, SMTP_Host, SMTP_User, SMTP_Password, Integrar_Financeiro,
   Integrar_Contabilidade, Integrar_Livros_Fiscais, Controle_de_Pesagem_Eletronica, Nota_Fiscal_Eletronica,
-  Emissao_de_NFe_em_Contingencia, NFe_Versao)
-VALUES (1, NULL, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00'),
-       (2, 1, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00');
+  Emissao_de_NFe_em_Contingencia, NFe_Versao, ID_RespSist_Desenv, ID_RespSist_Suporte)
+VALUES (1, NULL, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00', 3, 5),
+       (2, 1, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00', NULL, NULL);
 
 INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie)
 VALUES (1, 1, 'Série 1', '2016-01-01 00:00:00', '1');

@@ -122,7 +122,6 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
   Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
   PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
-  (1, 16961, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 12.100, 9000.00, 0, 0, 0, 148.50, 684.00),
   (1, 16962, 1, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 2.000, 5000.00, 50.00, 300.00, 0, 82.50, 380.00);
 
 INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
@@ -137,10 +136,193 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
 INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
   NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
   Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
-  COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
   (13, 1, 3002, '1', 16961, 'S', '1', 16961, 1, '2026-11-27 10:00:00', '2026-11-27 11:30:00', '5.101', 1, 18.00, 55, 35,
-   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, 1),
+   9450.00, 9000.00, 1620.00, 0, 0, 9000.00, 450.00, 9000.00, 148.50, 9000.00, 684.00, NULL, 1),
   (14, 1, 3, '1', 16962, 'S', '1', 16962, 2, '2026-11-28 10:00:00', '2026-11-28 12:00:00', '6.101', 2, 12.00, 55, 31,
-   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, 1),
+   5250.00, 5000.00, 600.00, 0, 0, 5000.00, 250.00, 5000.00, 82.50, 5000.00, 380.00, NULL, 1),
   (15, 1, 3950, NULL, 1126, 'E', '1', 1126, 6, '2026-11-20 00:00:00', '2026-11-22 09:00:00', '1.253', 4, 18.00, 55, 35,
-   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 'Energia da fábrica, medição de outubro', 1);
+
+-- The energy bill's receipt: its book row's remark is the bill's observation (0460 of the EFD file).
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (1126, 1, 3950, 3950, '1', 1126, '2026-11-20 00:00:00', '2026-11-24 09:30:00', 2, 6, '1.253', 2360.00);
+
+-- The Sintegra file of November 2026: the receipt 5610 of Aços Zavov's invoice 45610 (two items,
+-- freight and insurance) and the processing invoice 16963 to Metalúrgica Alfa (CFOP 5.124) with
+-- the goods it returns, each with its book row; in the snapshot of 01/10/2026 a lot of the
+-- company's in its own hands and one at Aços Zavov for processing.
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Frete_Receb,
+  Valor_Seguro_Receb, Valor_Mercadoria_Receb) VALUES
+  (5610, 1, 3502, 3502, '1', 45610, '2026-11-23 00:00:00', '2026-11-24 09:00:00', 2, 1, '1.101', 80.00, 20.00, 7000.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item) VALUES
+  (5610, 1, 1, 3501, 1, 'TON', 1.500, 4500.00, 18.00, 4500.00, 810.00, 0, 0, 5.00, 4500.00, 225.00, 0, 0),
+  (5610, 2, 1, 3501, 4, 'TON', 1.000, 2500.00, 18.00, 2500.00, 450.00, 0, 0, 5.00, 2500.00, 125.00, 0, 0);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16963, 1, 3002, 1, NULL, 3, '2026-11-29 10:00:00', '2026-11-29 11:00:00', 'N', 1, 1, 3.000, 3.000, 1200.00, 50.00, 10.00,
+   1260.00, NULL, '5.124');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat,
+  ICMS_Valor_Item_Fat, ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat,
+  IPI_Isentos_Item_Fat, IPI_Outros_Item_Fat) VALUES
+  (1, 16963, 1, 1, 5601, 5601, 'SERVIÇO DE GALVANIZAÇÃO - CHAPA SAE 1008 1,20 X 1200,00 X 3000,00', 'TON', 3.000, 1200.00, 18.00,
+   1200.00, 216.00, 0, 0, 0, 0, 0, 0, 0);
+
+INSERT INTO FA_Nota_Fiscal_Retorno (ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item, Valor_Mercadoria_Retorno) VALUES
+  (1, 16963, 5610, 1, 4500.00);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  ID_Status_Mercadoria) VALUES
+  (16, 1, 3502, NULL, 5610, 'E', '1', 45610, 1, '2026-11-23 00:00:00', '2026-11-24 09:00:00', '1.101', 3501, 18.00, 55, 35,
+   7450.00, 7000.00, 1260.00, 0, 100.00, 7000.00, 350.00, 0, 0, 1),
+  (17, 1, 3002, '1', 16963, 'S', '1', 16963, 1, '2026-11-29 10:00:00', '2026-11-29 11:00:00', '5.124', 5601, 18.00, 55, 35,
+   1260.00, 1200.00, 216.00, 0, 60.00, 0, 0, 1260.00, 0, 1);
+
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
+  (1, 1, 'A', 4951, 3001, '2026-10-01 00:00:00', 4.200, 16800.00, 0),
+  (1, 4, 'A', 4952, 3502, '2026-10-01 00:00:00', 2.000, 7600.00, 0);
+
+-- The EFD file's document items (C170), November 2026: the exit 16961 in two items, the sheets
+-- counted in pieces (40 of 8 t, block 0's conversion factor), the coil of an imported lot bought
+-- in the country (origin 3); the return of Sul Aços' galvanising (CFOP
+-- 2.124, receipt 5620) of the goods of invoice 1/4951 worth 1000,00, one of whose items is the
+-- processor's own material on which ICMS is due (the parameter, set in Livros_Fiscais_Demo.cpp).
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Origem_Compra) VALUES
+  (1, 'A', 16961, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 3);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat,
+  ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, PIS_Base_Item_Fat,
+  PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat,
+  ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem, Codigo_ICMS_CST, Codigo_IPI_CST,
+  Codigo_PIS_COFINS_CST) VALUES
+  (1, 16961, 1, 1, 1, 1, NULL, NULL, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 'TON', 8.000, 40, 6000.00, 18.00, 6000.00, 1080.00, 5.00,
+   6000.00, 300.00, 6000.00, 1.65, 99.00, 6000.00, 7.60, 456.00, 0, 0, 0, '00', '50', '01'),
+  (1, 16961, 2, 1, 1, 4, 'A', 16961, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 4.100, NULL, 3000.00, 18.00, 3000.00, 540.00, 5.00, 3000.00,
+   150.00, 3000.00, 1.65, 49.50, 3000.00, 7.60, 228.00, 0, 0, 0, '00', '50', '01');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5620, 1, 10, 10, '1', 7120, '2026-11-23 00:00:00', '2026-11-24 10:00:00', 2, 1, '2.124', 600.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (5620, 1, 1, 8701, 1, 'TON', 10.000, 300.00, 0, 0, 0, 0, 300.00, 0, 0, 0, 0, 300.00, '90', '49', '98'),
+  (5620, 2, 1, 8701, 4, 'TON', 5.000, 200.00, 0, 0, 0, 0, 200.00, 0, 0, 0, 0, 200.00, '90', '49', '98'),
+  (5620, 3, 1, 8701, 3, 'TON', 1.000, 100.00, 0, 0, 0, 0, 100.00, 0, 0, 0, 0, 100.00, '90', '49', '98');
+
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5620, 1, 4951, 1000.00);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  ID_Status_Mercadoria) VALUES
+  (18, 1, 10, NULL, 5620, 'E', '1', 7120, 1, '2026-11-23 00:00:00', '2026-11-24 10:00:00', '2.124', 8701, 0, 55, 41,
+   600.00, 0, 0, 0, 600.00, 0, 0, 0, 600.00, 1);
+
+-- The CIAP register of November 2026: the press bought in October, whose ICMS credit is taken in
+-- instalments (0300 of the EFD file).
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto, Valor_ICMS_Operacao_Propria,
+  Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);
+
+-- The assessment types and the item types, each item type named after the book line it feeds.
+INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
+  (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');
+INSERT INTO LF_Tipo_Apuracao_Item (ID_Tipo_Apuracao_Item, Descricao_Tipo_Apuracao_Item) VALUES
+  (1, 'Outros Débitos'), (2, 'Estorno de Créditos'), (3, 'Outros Créditos'), (4, 'Estorno de Débito'), (5, 'Deduções'),
+  (6, 'Débitos Especiais');
+
+-- November 2026's IPI assessment of company 1, and the itemised adjustments: the ICMS assessment
+-- one item per supporting group (receipt 9101, own invoice 1/16961, company 2's invoice 2/8775,
+-- a process), the IPI assessment two items without code or group.
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, Saidas_no_Periodo, Total_Debitos_FCP,
+  Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
+  Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor, ID_Pais, Codigo_Estado) VALUES
+  (3, 1, 2, 2026, 11, 1250.00, 0, 1265.50, 980.00, 0, 0, 980.00, 285.50, 285.50, 0, 55, 35);
+INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apuracao_Item, Codigo_de_Ajuste_Lancto, Descricao_Apuracao_Item,
+  Valor_Apuracao_Item, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Filial_ID_Empresa, Filial_ID_Serie, Filial_ID_Nota_Fiscal,
+  InfAdic_Numero_Doc_Arrecadacao, InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida,
+  InfAdic_Descricao_Complementar) VALUES
+  (1, 1, 3, 20001, 'Crédito de ICMS do frete da entrada', 120.00, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 2, 1, 20002, 'Diferença de alíquota da nota', 85.40, NULL, 1, 16961, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 3, 4, 20003, 'Estorno da transferência da filial', 45.00, NULL, NULL, NULL, 2, 2, 8775, NULL, NULL, NULL, NULL, NULL),
+  (1, 4, 5, 20004, 'Dedução por decisão judicial', 30.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '0001234-56.2026', '1',
+   'Decisão judicial', 'Mandado de segurança da Justiça Federal'),
+  (3, 1, 1, NULL, 'Outros débitos de IPI', 10.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (3, 2, 1, NULL, 'Débito de IPI de amostras', 5.50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+
+-- The EFD file's item types, November 2026: the receipt 5630 of Aços Zavov's invoice 45630 of
+-- cutting consumables for use in the plant (flap discs, and gloves bought without a product), and
+-- the exit 16964 to Metalúrgica Alfa of blank and own scrap with mixed trimmings invoiced without a
+-- product.
+INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI,
+  ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI,
+  ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo,
+  Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa, NF_de_Servicos) VALUES
+  (9310, 1, '556', 'E', 'Compra de Material para Uso ou Consumo', 'N', 'N', 'S', '42103', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90',
+   4, 4, 'S', 'N', 'Compra de material para uso ou consumo', 'N');
+
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
+  Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto, Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (9301, 1, 7, 8, 'Disco Abrasivo', 'DISCO', 'N', 'S', 'N', 'N');
+
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, ID_Despesa) VALUES
+  (9301, 1, 9301, 'UN', 'DISCO FLAP 4 1/2 POLEGADAS GRÃO 80', 'S', 4);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5630, 1, 3502, 3502, '1', 45630, '2026-11-25 00:00:00', '2026-11-26 08:00:00', 2, 1, '1.556', 1150.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Descricao_Compl_Item,
+  Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (5630, 1, 1, 9310, 9301, NULL, 'UN', 50.000, 750.00, 0, 0, 0, 0, 750.00, 0, 0, 0, 0, 750.00, '90', '49', '98'),
+  (5630, 2, 1, 9310, NULL, 'LUVA DE RASPA CANO LONGO', 'PCS', 40.000, 400.00, 0, 0, 0, 0, 400.00, 0, 0, 0, 0, 400.00, '90', '49', '98');
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16964, 1, 3002, 1, NULL, 3, '2026-11-30 09:00:00', '2026-11-30 10:00:00', 'N', 1, 3, 4.000, 4.000, 4700.00, 0, 0, 4700.00, NULL,
+   '5.101');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat,
+  ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, IPI_Isentos_Item_Fat,
+  IPI_Outros_Item_Fat, PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat,
+  COFINS_Valor_Item_Fat, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (1, 16964, 1, 1, 1, 13201, 'SUCATA DE PONTAS DE BLANK SAE 1008', 'TON', 2.000, 2400.00, 18.00, 2400.00, 432.00, 0, 0, 0, 0, 0, 0, 0,
+   2400.00, 1.65, 39.60, 2400.00, 7.60, 182.40, '00', '53', '01'),
+  (1, 16964, 2, 1, 1, 13200, 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'TON', 1.500, 1800.00, 18.00, 1800.00, 324.00, 0, 0, 0, 0, 0, 0, 0,
+   1800.00, 1.65, 29.70, 1800.00, 7.60, 136.80, '00', '53', '01'),
+  (1, 16964, 3, 1, 1, NULL, 'RETALHOS MISTOS DE CHAPA SAE 1008', 'TON', 0.500, 500.00, 18.00, 500.00, 90.00, 0, 0, 0, 0, 0, 0, 0,
+   500.00, 1.65, 8.25, 500.00, 7.60, 38.00, '00', '53', '01');
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  PIS_Base, PIS_Valor, COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  (19, 1, 3502, NULL, 5630, 'E', '1', 45630, 1, '2026-11-25 00:00:00', '2026-11-26 08:00:00', '1.556', 9310, 0, 55, 35,
+   1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 0, 1),
+  (20, 1, 3002, '1', 16964, 'S', '1', 16964, 1, '2026-11-30 09:00:00', '2026-11-30 10:00:00', '5.101', 1, 18.00, 55, 35,
+   4700.00, 4700.00, 846.00, 0, 0, 0, 0, 4700.00, 0, 4700.00, 77.55, 4700.00, 357.20, 1);

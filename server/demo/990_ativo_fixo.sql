@@ -4,6 +4,10 @@
 -- 1.500,50, depreciated twice), 16400 / 0000164 (came with receipt 5601), 0000103 (written
 -- off: its value consumed by depreciations and an exit) and 0000104 (sent to the branch: its
 -- exit by transfer and its write-off), which company 2 holds active under the same plate.
+-- With their CIAP credit and the depreciations of January to March 2024: 0000106 (12.000,00 at
+-- the group's 10 % a year, since 2023), 0000107 (product 4, the first item of invoice request
+-- 16400: entries of 1.200,00 its picker offers), 0000108 (acquired in April) and the branch's
+-- 0000109.
 INSERT INTO AF_Unidade_Depreciacao (ID_Unidade_Depreciacao, Descricao_Unidade_Depreciacao)
 VALUES (1, 'Anual'), (2, 'Mensal');
 
@@ -34,7 +38,15 @@ VALUES (101, '0000101', 1, 6101, 3, '2024-05-10 00:00:00', 1500.50, 'Vandrelux M
        (104, '0000104', 1, 6101, 3, '2023-03-01 00:00:00', 700.00, 'Vandrelux Matriz', 'Enviada à Filial Sul',
         '2025-06-30 00:00:00', 2, NULL, NULL, 0),
        (105, '0000104', 2, 12101, 4, '2025-06-30 00:00:00', 700.00, 'Vandrelux Filial Sul', 'Recebida da Matriz', NULL, 2,
-        NULL, NULL, 0);
+        NULL, NULL, 0),
+       (106, '0000106', 1, 6101, 3, '2023-10-02 00:00:00', 12000.00, 'Vandrelux Matriz', 'Prensa excêntrica 60 t', NULL, 1, NULL,
+        NULL, 1440.00),
+       (107, '0000107', 1, 4, 1, '2024-01-15 00:00:00', 1000.00, 'Vandrelux Matriz', 'Bobina de amostras do mostruário', NULL, 2,
+        NULL, NULL, 120.00),
+       (108, '0000108', 1, 6101, 2, '2024-04-10 00:00:00', 3600.00, 'Vandrelux Matriz', 'Servidor de arquivos', NULL, 3, NULL, NULL,
+        432.00),
+       (109, '0000109', 2, 12101, 4, '2024-02-05 00:00:00', 2400.00, 'Vandrelux Filial Sul', 'Computador da produção', NULL, 3,
+        NULL, NULL, 288.00);
 
 INSERT INTO AF_Ativo_Fixo_Movimento (ID_AF_Movimento, ID_Ativo_Fixo, Data_do_Movimento, ID_AF_Tipo_Movimento, Valor_do_Movimento,
                                      ID_Recebimento, ID_Recebimento_Item, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
@@ -47,7 +59,20 @@ VALUES (1, 101, '2024-05-10 00:00:00', 1, 1500.50, NULL, NULL, NULL, NULL, NULL)
        (7, 103, '2025-01-31 00:00:00', 9, 50.00, NULL, NULL, NULL, NULL, NULL),
        (8, 104, '2023-03-01 00:00:00', 1, 700.00, NULL, NULL, NULL, NULL, NULL),
        (9, 104, '2025-06-30 00:00:00', 6, 700.00, NULL, NULL, NULL, NULL, NULL),
-       (10, 105, '2025-06-30 00:00:00', 5, 700.00, NULL, NULL, NULL, NULL, NULL);
+       (10, 105, '2025-06-30 00:00:00', 5, 700.00, NULL, NULL, NULL, NULL, NULL),
+       (11, 106, '2023-10-02 00:00:00', 1, 12000.00, NULL, NULL, NULL, NULL, NULL),
+       (12, 106, '2024-01-31 00:00:00', 2, 100.00, NULL, NULL, NULL, NULL, NULL),
+       (13, 106, '2024-02-29 00:00:00', 2, 100.00, NULL, NULL, NULL, NULL, NULL),
+       (14, 106, '2024-03-31 00:00:00', 2, 100.00, NULL, NULL, NULL, NULL, NULL),
+       (15, 107, '2024-01-15 00:00:00', 1, 1000.00, NULL, NULL, NULL, NULL, NULL),
+       (16, 107, '2024-01-31 00:00:00', 2, 8.33, NULL, NULL, NULL, NULL, NULL),
+       (17, 107, '2024-02-10 00:00:00', 8, 200.00, NULL, NULL, NULL, NULL, NULL),
+       (18, 107, '2024-02-29 00:00:00', 2, 8.33, NULL, NULL, NULL, NULL, NULL),
+       (19, 107, '2024-03-31 00:00:00', 2, 8.33, NULL, NULL, NULL, NULL, NULL),
+       (20, 108, '2024-04-10 00:00:00', 1, 3600.00, NULL, NULL, NULL, NULL, NULL),
+       (21, 109, '2024-02-05 00:00:00', 1, 2400.00, NULL, NULL, NULL, NULL, NULL),
+       (22, 109, '2024-02-29 00:00:00', 2, 40.00, NULL, NULL, NULL, NULL, NULL),
+       (23, 109, '2024-03-31 00:00:00', 2, 40.00, NULL, NULL, NULL, NULL, NULL);
 
 -- Writing off an asset and changing a depreciation's value are behaviours the demo user holds.
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
@@ -70,3 +95,27 @@ INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Identif
   Data_de_Emissao, Data_do_Lancamento, ID_Conta_Contabil, ID_Centro_Custo, Valor_Debito, Valor_Credito, Historico_do_Lancamento) VALUES
   (9001, 2, 2024, 3, 7, 9001, 1, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '31201', 301, 100.00, 0.00, 'ENCERRAMENTO DE MARÇO 2024'),
   (9002, 2, 2024, 3, 7, 9001, 2, '2024-03-31 00:00:00', '2024-03-31 00:00:00', '41101', 301, 0.00, 100.00, 'ENCERRAMENTO DE MARÇO 2024');
+
+-- IT service requests: company 1's parameters name Bruno Lima the development responsible (he,
+-- and Diego Ávila and Edu Operador under him, are the IT staff) and Diego Ávila the support
+-- responsible (020_empresas.sql). Types "Suporte" and "Desenvolvimento" with two categories each;
+-- Carla Dias has a pending and an answered request, Ana Souza and the demo user a pending one each.
+INSERT INTO IT_Tipo_Solicitacao (ID_IT_Tipo_Solicitacao, Descr_IT_Tipo_Solicitacao)
+VALUES (1, 'Suporte'), (2, 'Desenvolvimento');
+
+INSERT INTO IT_Tipo_Solicitacao_Item (ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item, Descr_IT_Tipo_Solicitacao_Item)
+VALUES (1, 1, 'Impressora'), (1, 2, 'Rede e Acesso'), (2, 1, 'Novo Relatório'), (2, 2, 'Correção de Sistema');
+
+INSERT INTO IT_Solicitacao (ID_IT_Solicitacao, ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item, ID_Resp_Solicitacao,
+                            Data_Solicitacao, Descr_Problema_ou_Necessidade, Prioridade_para_Atendimento,
+                            Previsao_para_Atendimento, ID_Resp_Solucao, Data_Solucao, Descricao_Solucao)
+VALUES (1, 1, 1, 4, '2024-05-02 08:30:00', 'A impressora do financeiro não imprime os boletos.', 4, '2024-05-03 00:00:00', 5,
+        '2024-05-03 10:15:00', 'Driver da impressora reinstalado.'),
+       (2, 1, 2, 4, '2024-05-06 14:00:00', 'Sem acesso à pasta compartilhada do financeiro.', 3, '2024-05-08 00:00:00', 5, NULL, NULL),
+       (3, 2, 1, 2, '2024-05-07 09:00:00', 'Relatório de vendas por representante e mês.', NULL, NULL, NULL, NULL, NULL),
+       (4, 1, 1, 1, '2024-05-08 11:20:00', 'Instalar a impressora de etiquetas na expedição.', NULL, NULL, NULL, NULL, NULL);
+
+-- Ana, Bruno, Carla, Diego and Edu raise and answer the requests in company 1.
+INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
+SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E
+WHERE M.Nome_Menu IN ('IT_Solicitacao', 'IT_Solicitacao_Lista_Chamados_Pendentes') AND E.ID_Entidade IN (2, 3, 4, 5, 6);

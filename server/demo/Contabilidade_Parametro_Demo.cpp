@@ -1,7 +1,8 @@
 // The accounting parameters of both demo companies: the posting accounts of the demo chart, each
-// company's general cost centre, taxation on actual profit, the PIS and COFINS rates and the
-// accountant's registration the ECD file names. The year's result is closed into the accumulated
-// result. Company 1's row comes from an earlier data file (data files only insert).
+// company's general cost centre, taxation on actual profit, the PIS and COFINS rates, and the
+// accountant's registration and the director that the ECD file names. The year's result is
+// closed into the accumulated result. Company 1's row comes from an earlier data file (data
+// files only insert).
 
 #include "server/core/Database.h"
 
@@ -28,6 +29,11 @@ void createDemo_Contabilidade_Parametro_Demo(Database &db)
         " Contabilista_Telefone = '1132145500', Contabilista_Numero_Seq_CRC = 'SP/2019/004512',"
         " Contabilista_Data_Validade_CRC = '2027-12-31 00:00:00', Contabilista_ID_Pais = 55, Contabilista_Codigo_Estado = 35"
         " WHERE ID_Empresa IN (1, 2)"));
+    // The partner who signs the group's digital books as director, and each company's NIRE.
+    db.execute(QStringLiteral("UPDATE PG_Empresa SET Nome_do_Socio_Responsavel = 'Ricardo Vandrelux', CPF_do_Socio_Responsavel = '52998224725'"
+                              " WHERE ID_Empresa IN (1, 2)"));
+    // Company 1's NIRE is set with its tax-book terms; company 2's here.
+    db.execute(QStringLiteral("UPDATE PG_Empresa SET Registro_Junta_Comercial = '35213456797' WHERE ID_Empresa = 2"));
 }
 
 } // namespace vx::server

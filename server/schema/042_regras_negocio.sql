@@ -38,6 +38,7 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
 );
 COMMENT ON TABLE CE_Lote_Saldo IS 'Saldos de Lotes';
+CREATE INDEX IF NOT EXISTS IX_CE_Lote_Saldo_Almoxarifado ON CE_Lote_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote);
 
 -- Expedition orders: lots released for a delivery.
 CREATE TABLE IF NOT EXISTS PR_Expedicao (

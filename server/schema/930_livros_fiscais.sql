@@ -88,6 +88,20 @@ ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
   COFINS_Valor_Item_Fat NUMERIC(18,2)
 );
 
+-- The assessment types (1 ICMS, 2 IPI, 3 rate difference and FCP, 4 PIS, 5 COFINS give the
+-- assessment its figures) and the item types (1 to 6, each feeding one line of the book).
+CREATE TABLE IF NOT EXISTS LF_Tipo_Apuracao (
+  ID_Tipo_Apuracao INTEGER PRIMARY KEY,
+  Descricao_Tipo_Apuracao VARCHAR(50) NOT NULL
+);
+COMMENT ON TABLE LF_Tipo_Apuracao IS 'Tipos de Apuração';
+
+CREATE TABLE IF NOT EXISTS LF_Tipo_Apuracao_Item (
+  ID_Tipo_Apuracao_Item INTEGER PRIMARY KEY,
+  Descricao_Tipo_Apuracao_Item VARCHAR(50) NOT NULL
+);
+COMMENT ON TABLE LF_Tipo_Apuracao_Item IS 'Tipos de Itens de Apuração';
+
 -- The monthly tax assessments of a company, one per type, year, month and state, and their
 -- itemised adjustments. The EFD file reads them: the revenue codes the run requires, the
 -- other states' assessments (0015, with the company's registration as substitute taxpayer
@@ -95,7 +109,7 @@ ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
 CREATE TABLE IF NOT EXISTS LF_Apuracao (
   ID_LF_Apuracao SERIAL PRIMARY KEY,
   ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
-  ID_Tipo_Apuracao INTEGER NOT NULL,
+  ID_Tipo_Apuracao INTEGER NOT NULL REFERENCES LF_Tipo_Apuracao,
   Ano INTEGER NOT NULL,
   Mes INTEGER NOT NULL,
   Saidas_no_Periodo NUMERIC(18,2),
@@ -125,7 +139,7 @@ ALTER TABLE LF_Apuracao ADD COLUMNS (
 CREATE TABLE IF NOT EXISTS LF_Apuracao_Item (
   ID_LF_Apuracao INTEGER NOT NULL REFERENCES LF_Apuracao ON DELETE CASCADE,
   ID_LF_Apuracao_Item INTEGER NOT NULL,
-  ID_Tipo_Apuracao_Item INTEGER,
+  ID_Tipo_Apuracao_Item INTEGER REFERENCES LF_Tipo_Apuracao_Item,
   Codigo_de_Ajuste_Lancto INTEGER,
   Descricao_Apuracao_Item VARCHAR(60),
   Valor_Apuracao_Item NUMERIC(18,2),
@@ -165,3 +179,28 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
 ALTER TABLE PG_Especie ADD COLUMNS (
   Codigo_do_Modelo VARCHAR(2)
 );
+
+-- The partner responsible for the company: the Sintegra file's contact person (record 11),
+-- offered when its window opens, and the director who signs the digital books.
+ALTER TABLE PG_Empresa ADD COLUMNS (
+  Nome_do_Socio_Responsavel VARCHAR(60)
+);
+
+-- The CIAP register's movements: the ICMS credit of a fixed asset taken in instalments, one row
+-- per asset and movement type of a month. The EFD file's 0300 names the month's assets.
+CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Codigo_do_Bem VARCHAR(60) NOT NULL,
+  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL,
+  Data_Movto DATETIME,
+  Valor_ICMS_Operacao_Propria NUMERIC(18,2),
+  Valor_ICMS_Subst_Tributaria NUMERIC(18,2),
+  Valor_ICMS_Sobre_Frete_CT NUMERIC(18,2),
+  Valor_ICMS_Diferencial_Aliquota NUMERIC(18,2),
+  Numero_Parcela_do_ICMS INTEGER,
+  Valor_Parcela_ICMS_Apropriacao NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto)
+);
+COMMENT ON TABLE LF_CIAP_Movto IS 'Movimentos do CIAP - Controle do Crédito de ICMS do Ativo Permanente';

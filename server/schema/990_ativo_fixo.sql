@@ -71,3 +71,35 @@ CREATE TABLE IF NOT EXISTS AF_Ativo_Fixo_Movimento (
   ID_Nota_Fiscal_Item INTEGER
 );
 COMMENT ON TABLE AF_Ativo_Fixo_Movimento IS 'Movimentos de Ativos Fixos';
+
+-- IT service requests: the types (1 support, 2 development) with their numbered categories, and
+-- the users' requests to the IT staff, pending until a solution date finalises them.
+CREATE TABLE IF NOT EXISTS IT_Tipo_Solicitacao (
+  ID_IT_Tipo_Solicitacao INTEGER PRIMARY KEY,
+  Descr_IT_Tipo_Solicitacao VARCHAR(50)
+);
+COMMENT ON TABLE IT_Tipo_Solicitacao IS 'Tipos de Solicitação';
+
+CREATE TABLE IF NOT EXISTS IT_Tipo_Solicitacao_Item (
+  ID_IT_Tipo_Solicitacao INTEGER NOT NULL REFERENCES IT_Tipo_Solicitacao,
+  ID_IT_Tipo_Solicitacao_Item INTEGER NOT NULL,
+  Descr_IT_Tipo_Solicitacao_Item VARCHAR(50),
+  PRIMARY KEY (ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item)
+);
+COMMENT ON TABLE IT_Tipo_Solicitacao_Item IS 'Itens da Solicitação';
+
+CREATE TABLE IF NOT EXISTS IT_Solicitacao (
+  ID_IT_Solicitacao SERIAL PRIMARY KEY,
+  ID_IT_Tipo_Solicitacao INTEGER NOT NULL REFERENCES IT_Tipo_Solicitacao,
+  ID_IT_Tipo_Solicitacao_Item INTEGER NOT NULL,
+  ID_Resp_Solicitacao INTEGER NOT NULL REFERENCES CA_Entidade,
+  Data_Solicitacao DATETIME NOT NULL,
+  Descr_Problema_ou_Necessidade VARCHAR(2000) NOT NULL,
+  Prioridade_para_Atendimento INTEGER,
+  Previsao_para_Atendimento DATE,
+  ID_Resp_Solucao INTEGER REFERENCES CA_Entidade,
+  Data_Solucao DATETIME,
+  Descricao_Solucao VARCHAR(2000),
+  FOREIGN KEY (ID_IT_Tipo_Solicitacao, ID_IT_Tipo_Solicitacao_Item) REFERENCES IT_Tipo_Solicitacao_Item
+);
+COMMENT ON TABLE IT_Solicitacao IS 'Solicitações de TI';

@@ -203,4 +203,38 @@ TEST_P(ContabilidadeDemoTest, ManualEntries_HandSentRowsAndCommands_KeepTheEntry
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Lancamento_Manual_Item WHERE ID_Lancamento_Manual = 2")), QStringList({"0"}));
 }
 
+// The demo's billing costs of 11/2026 are those its processing writes: processing the month
+// again for the head office leaves the same rows, of both operation types, with the outside
+// process of the decaped coil (the demo's other process rows of that item are an earlier run's).
+TEST_P(ContabilidadeDemoTest, BillingCosts_AreWhatTheMonthsProcessingWrites)
+{
+    const QString custos = QStringLiteral(
+        "SELECT ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote, Tipo_de_Operacao, Data_Emissao_NF_Fat, "
+        "CAST(ROUND(Quantidade_Item_Fat * 1000) AS INTEGER), CAST(ROUND(Custo_Unit_Aquisicao * 10000) AS INTEGER), "
+        "CAST(ROUND(Custo_Unit_Processos_Externos * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Processos_Internos * 10000) AS INTEGER), "
+        "CAST(ROUND(Custo_Unit_Embalagem * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Transporte * 10000) AS INTEGER), "
+        "CAST(ROUND(Custo_Unit_Outras_Despesas * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Comissao_Vendas * 10000) AS INTEGER) "
+        "FROM CU_Mensal_Faturamento");
+    const QString processos = QStringLiteral(
+        "SELECT ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recurso, ID_Ordem_Producao_Receb, NF_Remessa_Serie, "
+        "NF_Remessa_Numero, ID_Recebimento, ID_Recebimento_Item, CAST(ROUND(Custo_Unit_Processo * 10000) AS INTEGER), "
+        "CAST(ROUND(Custo_Unit_Processo_Transporte * 10000) AS INTEGER) FROM CU_Mensal_Faturamento_Processo");
+    // The processing writes the outside processes only: the demo's production receipt and
+    // remittance rows go.
+    const QStringList antes = rows(custos),
+                      processosAntes = rows(processos + QStringLiteral(" WHERE ID_Ordem_Producao_Receb IS NULL AND NF_Remessa_Numero IS NULL"));
+    EXPECT_EQ(rows(processos).size(), 3);
+    const QString sessao = user(90, QStringLiteral("custos"), 1, {QStringLiteral("CU_Processar_Mensal_Faturamento")});
+    EXPECT_EQ(command(sessao, QStringLiteral("SCT"),
+                      QStringLiteral("<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>N</todas_as_filiais>"
+                                     "<todas_as_empresas>N</todas_as_empresas><data_inicial>01/11/2026</data_inicial>"
+                                     "<data_final>30/11/2026</data_final></processar_custo_mensal_faturamento>")),
+              QString());
+    EXPECT_EQ(rows(custos), antes);
+    EXPECT_EQ(rows(processos), processosAntes);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT Tipo_de_Operacao FROM CU_Mensal_Faturamento")),
+              QStringList({"Venda", "Venda de Serviços de Beneficiamento"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Nota_Fiscal, ID_Nota_Fiscal_Item FROM CU_Mensal_Faturamento_Processo")), QStringList({"97004|2"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ContabilidadeDemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -21,9 +21,11 @@ struct Layout {
 
 const Layout kLayout[] = {
     {"0000", 14, ""},     {"0001", 1, "0000"},  {"0002", 1, "0001"},  {"0005", 9, "0001"},  {"0015", 2, "0001"},
-    {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},  {"0990", 1, "0000"},
+    {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},
+    {"0200", 11, "0001"}, {"0220", 2, "0200"},  {"0300", 6, "0001"},  {"0305", 3, "0300"},  {"0400", 2, "0001"},
+    {"0450", 2, "0001"},  {"0460", 2, "0001"},  {"0500", 6, "0001"},  {"0600", 3, "0001"},  {"0990", 1, "0000"},
     {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
-    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C990", 1, "0000"},
+    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -141,10 +143,13 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
 
     int ultimaPosicao = -1;
     QString anterior;
+    int ultimoItem = 0; // the last C170's NUM_ITEM of the current C100
     QHash<QString, int> ultimoFilho;
     QString versao;
     QSet<QString> vistos, codPart, unidades;
     QList<QPair<int, QString>> c100Part; // the documents' participant codes, by line
+    QSet<QString> itens, textos, observacoes;
+    QList<QPair<int, QString>> c110Inf; // the documents' text codes, by line
     QHash<QString, int> porRegistro;
     QDate inicio;
     for (int i = 0; i < linhas.size(); ++i) {
@@ -263,7 +268,49 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(!unidades.contains(campo(1).toUpper()), QStringLiteral("UNID repetida ") + campo(1));
             unidades.insert(campo(1).toUpper());
             exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR obrigatória"));
+        } else if (reg == QLatin1String("0200")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_ITEM obrigatório, até 60"));
+            exigir(!itens.contains(campo(1)), QStringLiteral("COD_ITEM repetido ") + campo(1));
+            itens.insert(campo(1));
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR_ITEM obrigatória"));
+            exigir(!campo(5).isEmpty() && campo(5).size() <= 6, QStringLiteral("UNID_INV obrigatória, até 6"));
+            static const QStringList tipos = {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "99"};
+            exigir(tipos.contains(campo(6)), QStringLiteral("TIPO_ITEM ") + campo(6));
+            exigir(campo(7).isEmpty() || digitos(campo(7), 8, 8), QStringLiteral("COD_NCM de oito dígitos ") + campo(7));
+            exigir(campo(8).size() <= 3, QStringLiteral("EX_IPI até 3"));
+            exigir(campo(9).isEmpty() || digitos(campo(9), 2, 2), QStringLiteral("COD_GEN de dois dígitos"));
+            exigir(campo(11).isEmpty() || valor(campo(11)), QStringLiteral("ALIQ_ICMS com duas decimais"));
+        } else if (reg == QLatin1String("0220")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("UNID_CONV obrigatória, até 6"));
+            exigir(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{6}$")).match(campo(2)).hasMatch(), QStringLiteral("FAT_CONV com seis decimais"));
+        } else if (reg == QLatin1String("0300")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_IND_BEM obrigatório, até 60"));
+            exigir(campo(2) == QLatin1String("1") || campo(2) == QLatin1String("2"), QStringLiteral("IDENT_MERC 1 ou 2"));
+            exigir(!campo(3).trimmed().isEmpty(), QStringLiteral("DESCR_ITEM obrigatória"));
+            exigir(digitos(campo(6), 0, 3), QStringLiteral("NR_PARC inteiro"));
+        } else if (reg == QLatin1String("0305")) {
+            exigir(!campo(1).isEmpty() && !campo(2).trimmed().isEmpty(), QStringLiteral("COD_CCUS e FUNC obrigatórios"));
+            exigir(digitos(campo(3), 0, 3), QStringLiteral("VIDA_UTIL inteira"));
+        } else if (reg == QLatin1String("0400")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 10, QStringLiteral("COD_NAT obrigatório, até 10"));
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR_NAT obrigatória"));
+        } else if (reg == QLatin1String("0450") || reg == QLatin1String("0460")) {
+            QSet<QString> &codigos = reg == QLatin1String("0450") ? textos : observacoes;
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("código obrigatório, até 6"));
+            exigir(!codigos.contains(campo(1)), QStringLiteral("código repetido ") + campo(1));
+            codigos.insert(campo(1));
+            exigir(!campo(2).trimmed().isEmpty() && campo(2).size() <= 255, QStringLiteral("TXT obrigatório, até 255"));
+        } else if (reg == QLatin1String("0500")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_ALT data DDMMAAAA"));
+            exigir(QStringList({"01", "02", "03", "04", "05", "09"}).contains(campo(2)), QStringLiteral("COD_NAT_CC"));
+            exigir(campo(3) == QLatin1String("S") || campo(3) == QLatin1String("A"), QStringLiteral("IND_CTA S ou A"));
+            exigir(digitos(campo(4), 1, 5), QStringLiteral("NIVEL inteiro"));
+            exigir(!campo(5).isEmpty() && !campo(6).trimmed().isEmpty(), QStringLiteral("COD_CTA e NOME_CTA obrigatórios"));
+        } else if (reg == QLatin1String("0600")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_ALT data DDMMAAAA"));
+            exigir(!campo(2).isEmpty() && !campo(3).trimmed().isEmpty(), QStringLiteral("COD_CCUS e CCUS obrigatórios"));
         } else if (reg == QLatin1String("C100")) {
+            ultimoItem = 0;
             exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_OPER 0 ou 1"));
             exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
             exigir(QStringList({"01", "1B", "04", "55", "65"}).contains(campo(4)), QStringLiteral("COD_MOD ") + campo(4));
@@ -300,6 +347,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         } else if (reg == QLatin1String("C110")) {
             exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("COD_INF obrigatório, até 6"));
             exigir(campo(2).size() <= 255, QStringLiteral("TXT_COMPL até 255"));
+            c110Inf << qMakePair(n, campo(1));
         } else if (reg == QLatin1String("C140")) {
             exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
             exigir(QStringList({"00", "01", "02", "03", "99"}).contains(campo(2)), QStringLiteral("IND_TIT"));
@@ -311,6 +359,25 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(digitos(campo(1), 2, 2), QStringLiteral("NUM_PARC de dois dígitos"));
             exigir(data(campo(2)).isValid(), QStringLiteral("DT_VCTO data DDMMAAAA"));
             exigir(valor(campo(3)), QStringLiteral("VL_PARC com duas decimais"));
+        } else if (reg == QLatin1String("C170")) {
+            // NUM_ITEM: 001 for the document's first item, then rising.
+            exigir(digitos(campo(1), 3, 3) && (ultimoItem == 0 ? campo(1).toInt() == 1 : campo(1).toInt() > ultimoItem),
+                   QStringLiteral("NUM_ITEM %1 depois de %2").arg(campo(1)).arg(ultimoItem, 3, 10, QLatin1Char('0')));
+            ultimoItem = campo(1).toInt();
+            exigir(!campo(2).isEmpty() && campo(2).size() <= 60, QStringLiteral("COD_ITEM obrigatório, até 60"));
+            exigir(campo(4).isEmpty() || QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{3}$")).match(campo(4)).hasMatch(),
+                   QStringLiteral("QTD com três decimais ou vazia"));
+            exigir(!campo(5).isEmpty() && campo(5).size() <= 6, QStringLiteral("UNID obrigatória, até 6"));
+            exigir(valor(campo(6)), QStringLiteral("VL_ITEM com duas decimais"));
+            exigir(campo(8) == QLatin1String("0") || campo(8) == QLatin1String("1"), QStringLiteral("IND_MOV 0 ou 1"));
+            exigir(digitos(campo(9), 3, 3), QStringLiteral("CST_ICMS de três dígitos"));
+            exigir(QRegularExpression(QStringLiteral("^[123567][0-9]{3}$")).match(campo(10)).hasMatch(),
+                   QStringLiteral("CFOP de quatro dígitos ") + campo(10));
+            exigir(digitos(campo(19), 2, 2), QStringLiteral("CST_IPI de dois dígitos"));
+            bool valores = true;
+            for (int k : {12, 13, 14, 21, 22, 23, 25, 26, 29, 31, 32, 35})
+                valores = valores && valor(campo(k));
+            exigir(valores, QStringLiteral("valores com duas decimais"));
         } else if (reg == QLatin1String("C160")) {
             if (!campo(1).isEmpty())
                 c100Part << qMakePair(n, campo(1));
@@ -325,6 +392,11 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
     for (const auto &[linha, codigo] : c100Part)
         if (!codPart.contains(codigo))
             erro(linha, QStringLiteral("COD_PART %1 sem 0150").arg(codigo));
+
+    // Every text a document refers to has its 0450.
+    for (const auto &[linha, codigo] : c110Inf)
+        if (!textos.contains(codigo))
+            erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
 
     // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
     // them; the closing count takes every line of the block, the opening and closing included.
@@ -345,7 +417,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
                 erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
         } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
             const int esperado = linhasBloco.value(bloco);
-            if (v.registros[i].value(1) != QString::number(esperado))
+            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
                 erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
         }
     }
@@ -372,6 +444,190 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
             erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
     }
+    return v;
+}
+
+} // namespace vx::test
+
+namespace vx::test {
+
+namespace {
+
+// The ECD registers of layouts 3.00 and 4.00 with the number of fields after REG, the fields
+// holding dates and amounts, the debit/credit indicators and, for the terms, QTD_LIN.
+struct LayoutEcd {
+    const char *reg;
+    int campos;
+    std::initializer_list<int> datas, valores, indicadores;
+};
+
+const LayoutEcd kLayoutEcd[] = {
+    {"0000", 18, {2, 3}, {}, {}}, {"0001", 1, {}, {}, {}}, {"0007", 2, {}, {}, {}}, {"0990", 1, {}, {}, {}},
+    {"I001", 1, {}, {}, {}}, {"I010", 2, {}, {}, {}}, {"I030", 11, {8, 9, 11}, {}, {}}, {"I050", 7, {1}, {}, {}},
+    {"I051", 3, {}, {}, {}}, {"I100", 3, {1}, {}, {}}, {"I150", 2, {1, 2}, {}, {}}, {"I155", 8, {}, {3, 5, 6, 7}, {4, 8}},
+    {"I200", 4, {2}, {3}, {}}, {"I250", 8, {}, {3}, {4}}, {"I350", 1, {1}, {}, {}}, {"I355", 4, {}, {3}, {4}},
+    {"I990", 1, {}, {}, {}}, {"J001", 1, {}, {}, {}}, {"J005", 4, {1, 2}, {}, {}}, {"J900", 7, {6, 7}, {}, {}},
+    {"J930", 10, {10}, {}, {}}, {"J935", 2, {}, {}, {}}, {"J990", 1, {}, {}, {}}, {"9001", 1, {}, {}, {}},
+    {"9900", 2, {}, {}, {}}, {"9990", 1, {}, {}, {}}, {"9999", 1, {}, {}, {}},
+};
+
+const LayoutEcd *layoutEcd(const QString &reg)
+{
+    for (const LayoutEcd &l : kLayoutEcd)
+        if (reg == QLatin1String(l.reg))
+            return &l;
+    return nullptr;
+}
+
+int ordemDoBloco(QChar bloco)
+{
+    return QStringLiteral("0IJ9").indexOf(bloco);
+}
+
+} // namespace
+
+SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    if (arquivo.startsWith("\xEF\xBB\xBF"))
+        erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
+    if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
+        erro(0, QStringLiteral("o arquivo não termina em CR LF"));
+        return v;
+    }
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();
+    for (int i = 0; i < linhas.size(); ++i) {
+        QByteArray bytes = linhas[i];
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        else
+            erro(i + 1, QStringLiteral("linha sem CR LF"));
+        const QString texto = QString::fromLatin1(bytes);
+        if (texto.size() < 2 || !texto.startsWith(QLatin1Char('|')) || !texto.endsWith(QLatin1Char('|'))) {
+            erro(i + 1, QStringLiteral("a linha não começa e termina com \"|\": ") + texto);
+            v.registros << QStringList{};
+        } else {
+            v.registros << texto.mid(1, texto.size() - 2).split(QLatin1Char('|'));
+        }
+    }
+
+    // The period's year picks the layout: the opening's first date, else the statements'.
+    int ano = 0;
+    for (const char *reg : {"0000", "J005"}) {
+        const QString campo = v.registro(QString::fromLatin1(reg)).value(reg[0] == '0' ? 2 : 1);
+        if (const QDate d = data(campo); d.isValid() && ano == 0)
+            ano = d.year();
+    }
+    const bool comCampos = ano >= 2014;
+
+    QHash<QString, int> porRegistro;
+    QHash<QChar, int> linhasBloco;
+    int blocoAnterior = -1;
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const int n = i + 1;
+        const QStringList &campos = v.registros[i];
+        const QString reg = campos.value(0);
+        if (reg.isEmpty())
+            continue;
+        const LayoutEcd *layout = layoutEcd(reg);
+        if (!layout) {
+            erro(n, QStringLiteral("registro desconhecido ") + reg);
+            continue;
+        }
+        ++porRegistro[reg];
+        ++linhasBloco[reg[0]];
+        if (i == 0 && exigir0000 && reg != QLatin1String("0000"))
+            erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
+        const int bloco = ordemDoBloco(reg[0]);
+        if (bloco < blocoAnterior)
+            erro(n, QStringLiteral("%1 fora da ordem dos blocos 0, I, J, 9").arg(reg));
+        const QString anterior = i > 0 ? v.registros[i - 1].value(0) : QString();
+        const bool inicioDoBloco = anterior.isEmpty() || anterior[0] != reg[0];
+        if (bloco > blocoAnterior && blocoAnterior >= 0 && !anterior.endsWith(QLatin1String("990")))
+            erro(n, QStringLiteral("o bloco de %1 começa sem o fechamento do anterior").arg(reg));
+        if (reg.endsWith(QLatin1String("001")) && !inicioDoBloco && anterior != QLatin1String("0000"))
+            erro(n, QStringLiteral("%1 não abre o seu bloco").arg(reg));
+        blocoAnterior = std::max(blocoAnterior, bloco);
+        if (porRegistro.value(reg) > 1
+            && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
+                || reg == QLatin1String("9999") || reg == QLatin1String("I030") || reg == QLatin1String("J900")))
+            erro(n, QStringLiteral("%1 repetido").arg(reg));
+        if (!comCampos)
+            continue;
+        const int esperados = reg == QLatin1String("0000") && ano >= 2015 ? 19 : layout->campos;
+        if (campos.size() - 1 != esperados)
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
+        for (int k : layout->datas)
+            if (!campos.value(k).isEmpty() && !data(campos.value(k)).isValid())
+                erro(n, QStringLiteral("%1: campo %2 não é data DDMMAAAA: %3").arg(reg).arg(k).arg(campos.value(k)));
+        for (int k : layout->valores)
+            if (!valor(campos.value(k)))
+                erro(n, QStringLiteral("%1: campo %2 não é valor com vírgula e duas decimais: %3").arg(reg).arg(k).arg(campos.value(k)));
+        for (int k : layout->indicadores)
+            if (campos.value(k) != QLatin1String("D") && campos.value(k) != QLatin1String("C"))
+                erro(n, QStringLiteral("%1: campo %2 não é D nem C").arg(reg).arg(k));
+        if (reg.endsWith(QLatin1String("001")) && campos.value(1) != QLatin1String("0") && campos.value(1) != QLatin1String("1"))
+            erro(n, QStringLiteral("%1: IND_DAD 0 ou 1").arg(reg));
+    }
+
+    // The counts: numbers of digits only, compared by value.
+    auto contagem = [&](int n, const QString &texto, int esperado, const QString &oque) {
+        if (!digitos(texto, 1, 9) || texto.toInt() != esperado)
+            erro(n, QStringLiteral("%1: %2, o arquivo tem %3").arg(oque, texto).arg(esperado));
+    };
+    const int total = int(v.registros.size());
+    QHash<QString, int> declarados;
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QStringList &campos = v.registros[i];
+        const QString reg = campos.value(0);
+        const int n = i + 1;
+        if (reg.endsWith(QLatin1String("990")) && reg != QLatin1String("9990")) {
+            contagem(n, campos.value(1), linhasBloco.value(reg[0]), reg);
+            if (i + 1 < v.registros.size() && v.registros[i + 1].value(0).startsWith(reg[0]))
+                erro(n, QStringLiteral("%1 não fecha o seu bloco").arg(reg));
+        } else if (reg == QLatin1String("I030")) {
+            contagem(n, campos.value(4), total, QStringLiteral("I030 QTD_LIN"));
+        } else if (reg == QLatin1String("J900")) {
+            contagem(n, campos.value(5), total, QStringLiteral("J900 QTD_LIN"));
+        } else if (reg == QLatin1String("9990")) {
+            contagem(n, campos.value(1), linhasBloco.value(QLatin1Char('9')), QStringLiteral("9990"));
+        } else if (reg == QLatin1String("9999")) {
+            contagem(n, campos.value(1), total, QStringLiteral("9999"));
+        } else if (reg == QLatin1String("9900")) {
+            const QString tipo = campos.value(1);
+            if (declarados.contains(tipo))
+                erro(n, QStringLiteral("9900 repetido para ") + tipo);
+            if (!digitos(campos.value(2), 1, 9))
+                erro(n, QStringLiteral("9900 de %1: QTD_REG_BLC %2").arg(tipo, campos.value(2)));
+            declarados[tipo] = campos.value(2).toInt();
+        }
+    }
+    if (porRegistro.contains(QStringLiteral("9999"))) {
+        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+            if (declarados.value(it.key(), -1) != it.value())
+                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+            if (!porRegistro.contains(it.key()) && it.value() != 0)
+                erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
+    }
+    // Each entry's amount equals the sum of its debit items and the sum of its credit items.
+    const auto centavos = [](QString t) { return t.remove(QLatin1Char(',')).toLongLong(); };
+    for (int i = 0; i < v.registros.size(); ++i) {
+        if (v.registros[i].value(0) != QLatin1String("I200"))
+            continue;
+        qint64 debitos = 0, creditos = 0;
+        for (int k = i + 1; k < v.registros.size() && v.registros[k].value(0) == QLatin1String("I250"); ++k)
+            (v.registros[k].value(4) == QLatin1String("D") ? debitos : creditos) += centavos(v.registros[k].value(3));
+        const qint64 lancamento = centavos(v.registros[i].value(3));
+        if (debitos != lancamento || creditos != lancamento)
+            erro(i + 1, QStringLiteral("I200 %1: VL_LCTO %2, as partidas somam %3 a débito e %4 a crédito")
+                            .arg(v.registros[i].value(1), v.registros[i].value(3), QString::number(debitos / 100.0, 'f', 2),
+                                 QString::number(creditos / 100.0, 'f', 2)));
+    }
+    if (v.registros.last().value(0) != QLatin1String("9999"))
+        erro(total, QStringLiteral("o arquivo não termina com 9999"));
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include "client/accounting/UfrmCT_Lancamento.h"
 #include "client/accounting/UfrmCT_Lancamento_Procura.h"
 #include "client/accounting/UrptCT_Diario.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 #include "tests/support/XlsxReader.h"
@@ -91,15 +92,7 @@ protected:
     {
         w.edtData_Inicial->setDate(de);
         w.edtData_Final->setDate(ate);
-        vx::report::PageModel paginas;
-        Modals modals;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(w.btnImprimir);
-        modals.verify();
-        return paginas;
+        return Paginas_da_Previa(w.btnImprimir);
     }
 
     static QStringList todos(const vx::report::PageModel &paginas, const char *nome)

@@ -147,6 +147,8 @@ const QString kConfirmaProcessamento = QStringLiteral("Confirma o processamento 
 
 class Processamento : public Mensal {
 protected:
+    Processamento() { session.server.grant({QStringLiteral("CU_Processar_Mensal_Faturamento")}); }
+
     std::unique_ptr<TfrmCU_Processar_Mensal_Faturamento> abrirProcessamento(QDate inicial, QDate final_)
     {
         auto w = abrir<TfrmCU_Processar_Mensal_Faturamento>();
@@ -223,4 +225,34 @@ TEST_F(Processamento, TheBoxesExcludeEachOther_TheCommandAndTheReplies)
         "<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>S</todas_as_filiais><todas_as_empresas>N"
         "</todas_as_empresas><data_inicial>01/05/2024</data_inicial><data_final>31/05/2024</data_final></processar_custo_mensal_faturamento>"))
         << enviados().first().toStdString();
+}
+
+TEST_F(Processamento, TheServerPricesTheMonth_AndTheWindowReportsIt)
+{
+    // One invoice of May: 10 t of a lot costing 3.000,00 a tonne, no freight; May's values as the
+    // fixture has them (120 t produced, no cost centres, packing 1.200,00 over 25 t).
+    session.server.exec("INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', '2024-01-01');"
+                        "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');"
+                        "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Custo_Unitario_Aquisicao) VALUES (1, 'A', 1, 3000);"
+                        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat)"
+                        " VALUES (1, 100, 1, 3, '2024-05-20 10:00:00');"
+                        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat,"
+                        " ID_Lote_Item_Fat, Quantidade_Item_Fat, Valor_Item_Fat) VALUES (1, 100, 1, 1, 'A', 1, 10, 50000);");
+    auto w = abrirProcessamento(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    click(w->cbTodas_Filiais);
+    messages.expect(Confirmation, kConfirmaProcessamento, Answer::Yes)
+        .expect(Information, "Processamento dos Custos Mensais de Faturamento efetuado com sucesso!");
+    click(w->btnEfetuar_Processamento);
+    messages.verify();
+    EXPECT_EQ(servidor("Select Count(*) From CU_Mensal_Faturamento Where ID_Nota_Fiscal = 100 and Tipo_de_Operacao = 'Venda'"
+                       " and Custo_Unit_Aquisicao = 3000 and Custo_Unit_Embalagem = 48 and Custo_Unit_Processos_Internos = 0"),
+              "1");
+
+    // June has no values for the company: the server's refusal alone is shown.
+    w->edtData_Inicial->setDate(QDate(2024, 6, 1));
+    w->edtData_Final->setDate(QDate(2024, 6, 30));
+    messages.expect(Confirmation, kConfirmaProcessamento, Answer::Yes)
+        .expect(Information, "Custos Mensais de 06/2024 não cadastrados para a empresa 1.");
+    click(w->btnEfetuar_Processamento);
+    messages.verify();
 }

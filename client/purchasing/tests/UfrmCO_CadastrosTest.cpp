@@ -51,11 +51,13 @@ INSERT INTO CO_Status_Contrato_Item_Receb (ID_Status_Contrato_Item_Receb, Descr_
 INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Status_Contrato) VALUES (40, 1, 1);
 INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (40, 1, 1);
 INSERT INTO CO_Contrato_Item_Recebimento (ID_Empresa, ID_Contrato, ID_Contrato_Item, ID_Status_Contrato_Item_Receb) VALUES (1, 40, 1, 1);
+INSERT INTO CO_Status_Recebimento (ID_Status_Recebimento, Descricao_Status_Recebimento) VALUES (1, 'Em Digitação'), (4, 'Cancelado');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento) VALUES (50, 1, 1);
 )");
 
 const QStringList kCadastrosComprasMenus = {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
                                             "CO_Status_Requisicao_Item", "CO_Status_Cotacao", "CO_Parametro",
-                                            "CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"};
+                                            "CO_Status_Contrato", "CO_Status_Contrato_Item_Receb", "CO_Status_Recebimento"};
 
 class CadastrosCompras : public RegistroTeste {
 protected:
@@ -193,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "O código 1 está sendo utilizado em Contratos de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Contrato_Item_Receb", "Status de Item de Recebimento de Contrato", "CO_Status_Contrato_Item_Receb",
                              "ID_Status_Contrato_Item_Receb", "Descr_Status_Contrato_Receb", 1, 3,
-                             "O código 1 está sendo utilizado em Recebimentos de Itens de Contratos e não pode ser excluído."}),
+                             "O código 1 está sendo utilizado em Recebimentos de Itens de Contratos e não pode ser excluído."},
+        CadastroCompras_Caso{"TfrmCO_Status_Recebimento", "Cadastro de Status de Recebimento", "CO_Status_Recebimento", "ID_Status_Recebimento",
+                             "Descricao_Status_Recebimento", 1, 4, "O código 1 está sendo utilizado em Recebimentos e não pode ser excluído."}),
     [](const ::testing::TestParamInfo<CadastroCompras_Caso> &info) { return std::string(info.param.classe); });
 
 TEST_F(CadastrosCompras, TipoPedido_EmUsoNaEmpresaNaoExcluido_OutraEmpresaSim)
@@ -220,7 +224,7 @@ TEST_F(CadastrosCompras, Registros_SemOItemDeMenu_OServidorRecusa)
         {"dspCO_Status_Pedido_Item", "ID_CO_Status_Pedido_Item"}, {"dspCO_Status_Requisicao", "ID_Status_Requisicao"},
         {"dspCO_Status_Requisicao_Item", "ID_Status_Requisicao_Item"}, {"dspCO_Status_Cotacao", "ID_Status_Cotacao"},
         {"dspCO_Parametro", "ID_Empresa"}, {"dspCO_Status_Contrato", "ID_Status_Contrato"},
-        {"dspCO_Status_Contrato_Item_Receb", "ID_Status_Contrato_Item_Receb"}};
+        {"dspCO_Status_Contrato_Item_Receb", "ID_Status_Contrato_Item_Receb"}, {"dspCO_Status_Recebimento", "ID_Status_Recebimento"}};
     for (const auto &[provider, chave] : casos) {
         vx::ApplyRequest r{QStringLiteral("SCO"), QString::fromLatin1(provider), 0,
                            {{vx::DeltaAction::Insert, {}, {{QString::fromLatin1(chave), vx::Value(77)}}}}};

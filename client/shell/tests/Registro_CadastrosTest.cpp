@@ -42,11 +42,13 @@ const QHash<QString, QString> &cadastrosPulados()
         // Windows of one parent record: their rows are the caller's (an order's items, a
         // register's detail) and they list nothing without it.
         {QStringLiteral("TfrmCO_Contrato_Item"), QStringLiteral("the items of the purchase contract its caller gives")},
+        {QStringLiteral("TfrmCO_Contrato_Item_Recebimento"), QStringLiteral("the receipts of the purchase contract its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item"), QStringLiteral("the items of the quotation its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item_Terceiro"), QStringLiteral("the suppliers of the quotation item its caller gives")},
         {QStringLiteral("TfrmCO_Pedido_Item"), QStringLiteral("the items of the purchase order its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item"), QStringLiteral("the product lines of the goods receipt its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item_Compr"), QStringLiteral("the lengths of the receipt line its caller gives")},
+        {QStringLiteral("TfrmCO_Recebimento_Item_Servico"), QStringLiteral("the service lines of the goods receipt its caller gives")},
         {QStringLiteral("TfrmCO_Recebimento_Item_NF_Simbolica"), QStringLiteral("the symbolic invoices of the receipt line its caller gives")},
         {QStringLiteral("TfrmCO_Requisicao_Item"), QStringLiteral("the items of the requisition its caller gives")},
         {QStringLiteral("TfrmCT_Lancamento_Manual_Item"), QStringLiteral("the debit or credit lines of the manual entry its caller gives")},
@@ -78,6 +80,7 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmVD_Pedido_Venda_Item"), QStringLiteral("the items of the sales order its caller gives")},
         {QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"), QStringLiteral("the reservations of the delivery its caller gives")},
         {QStringLiteral("TfrmCE_Lote_Comprimento"), QStringLiteral("the lengths of the lot its caller gives")},
+        {QStringLiteral("TfrmLF_Apuracao_Item"), QStringLiteral("the items of the tax assessment and item type its caller gives")},
         {QStringLiteral("TfrmVD_Cotacao_Sem_Lucratividade"), QStringLiteral("the quotations of the contact its caller gives")},
         // Lists on the base window that change nothing: "Alterar" is never offered.
         {QStringLiteral("TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega"), QStringLiteral("a list of deliveries without a date, read only")},
@@ -98,6 +101,8 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("lists the titles its search chooses, and a confirmed alteration asks its reason and "
                                                   "goes to the server as a command (client/finance/tests)")},
         {QStringLiteral("TfrmCT_Lancamento"), QStringLiteral("the accounting entries, written by the server only: every change is refused")},
+        {QStringLiteral("TfrmIT_Solicitacao"), QStringLiteral("a confirm asks \"Confirma os dados informados?\" before it saves, and a new "
+                                                       "request offers its mail (client/assets/tests)")},
     };
     return pulados;
 }

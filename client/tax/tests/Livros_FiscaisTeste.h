@@ -6,6 +6,9 @@
 
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/report/ReportPreview.h"
+
+#include <QAbstractButton>
 #include <QDomDocument>
 
 namespace vx::test {
@@ -45,5 +48,19 @@ protected:
 
     QStringList integracoes() { return session.server.commandTexts(QStringLiteral("processar_integracao_fiscal")); }
 };
+
+// Clicks the print button and returns the pages of the preview it shows, closing it unprinted.
+inline vx::report::PageModel paginasDaPrevia(QAbstractButton *imprimir)
+{
+    vx::report::PageModel paginas;
+    Modals modals;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        reject(p);
+    });
+    click(imprimir);
+    modals.verify();
+    return paginas;
+}
 
 } // namespace vx::test

@@ -229,7 +229,7 @@ struct RetornoCaso {
 
 TEST(Registros_Sintegra, GoodsReturn_AfterTheItems_WithItsCfopAndTheLastItemsProduct)
 {
-    const RetornoCaso casos[] = {{"S", "5.124", "5902"}, {"E", "1.125", "1925"}, {"S", "5.101", "    "}};
+    const RetornoCaso casos[] = {{"S", "5.124", "5902"}, {"E", "1.125", "1925"}};
     for (const RetornoCaso &c : casos) {
         Registros_Sintegra r(dados(), frete("0"));
         escreverDocumento(r, linha(c.cfop, c.tipo), {item("100.00"), item("50.00", "73089010", "Perfil  U")}, d("300.00"));
@@ -246,6 +246,29 @@ TEST(Registros_Sintegra, GoodsReturn_AfterTheItems_WithItsCfopAndTheLastItemsPro
         EXPECT_EQ(pos(r75[2], 94, 108), QStringLiteral("KG    000000000"));
         EXPECT_EQ(pos(r75[0], 100, 108), QStringLiteral("005001800"));
     }
+}
+
+TEST(Registros_Sintegra, GoodsReturn_OnARowWithoutAProcessingCfop_WritesNoReturnLine_AndTheFilePasses)
+{
+    // The invoice's returns are summed over the document: its sales row (5.101) sees them too,
+    // while its processing row (5.124) declares them.
+    Registros_Sintegra r(dados(), frete("0"));
+    Linha_Livro_Sintegra primeira = linha("5.124");
+    r.Gerar_Registro_10(primeira);
+    r.Gerar_Registro_11(primeira);
+    escreverDocumento(r, primeira, {item("100.00")}, d("300.00"));
+    Linha_Livro_Sintegra venda = linha("5.101");
+    venda.Aliquota_ICMS = 12;
+    escreverDocumento(r, venda, {item("40.00")}, d("300.00"));
+    r.Gerar_Registro_90(primeira);
+    const QStringList r54 = r.Linhas(QStringLiteral("54"));
+    ASSERT_EQ(r54.size(), 3);
+    EXPECT_EQ(pos(r54[1], 28, 31), QStringLiteral("5902"));
+    EXPECT_EQ(pos(r54[2], 28, 31), QStringLiteral("5101"));
+    EXPECT_EQ(r.Totalizador(QStringLiteral("75")), 3);
+    EXPECT_EQ(r.CFOP_Retorno(), QString());
+    const SintegraVerificacao v = verificarSintegra(arquivo(r));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
 }
 
 TEST(Registros_Sintegra, FreightOncePerDocument_WithItsFirstRowThatYields54_NoInsuranceNoLine)

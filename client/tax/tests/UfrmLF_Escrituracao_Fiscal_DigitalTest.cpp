@@ -2,6 +2,7 @@
 // and the window's run: its checks, block 0 read back by the checker, and a failure that
 // leaves an earlier file as it was.
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
@@ -205,7 +206,7 @@ INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes,
   Total_Debitos_FCP, Inscricao_Estadual_ST) VALUES
   (1, 1, 1, 2026, 11, 55, 35, '046-2', 0, NULL), (2, 1, 3, 2026, 11, 55, 41, '100099', 0, '90.123.456-78');
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade) VALUES (7, 1, 'TON');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES (7, 1, 'TON', 'Bobina SAE 1008');
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 500, 3600);
 INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
   Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES (1, 7, 'A', 500, 3001, '2026-10-01 00:00:00', 12.5, 0, 51250.00);
@@ -298,7 +299,10 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "C001"}));
+    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001"}));
+    // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
+    EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
+    EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
     EXPECT_EQ(v.registro("C001").join('|'), "C001|1") << "no species has a document model";
     EXPECT_EQ(v.registro("0000").join('|'), "0000|010|0|01112026|30112026|Vandrelux Acos Planos Ltda|12345678000195||SP|110042490114|"
                                             "3548708|||A|0");
@@ -430,6 +434,9 @@ TEST_F(Escrituracao, AFailingSelect_ShowsItsText_AndAnEarlierFileStaysAsItWas)
 }
 
 // The block's selects give the same rows on PostgreSQL, in the same order.
+// Defined with their tests below.
+extern const QString kItensFixture, kBeneficiamentoFixture, kBloco0Fixture;
+
 TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
 {
     static vx::test::PgCluster cluster;
@@ -468,17 +475,27 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
                                        " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00')"));
     core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat)"
                                  " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00');"));
-    session.server.exec(kBlocoCFixture);
-    core.applyDdl(kBlocoCFixture);
+    for (const QString &fixture : {kBlocoCFixture, kItensFixture, kBeneficiamentoFixture, kBloco0Fixture}) {
+        session.server.exec(fixture);
+        core.applyDdl(fixture);
+    }
+    TfrmLF_Escrituracao_Fiscal_Digital::Periodo_Itens itens;
+    itens.Empresa = 1;
+    itens.Inicio = w->Periodo_Inicial;
+    itens.Fim = w->Periodo_Final;
+    itens.Estoque = w->Data_do_Estoque;
+    itens.Zeros_Produto = Arquivo_SPED::Zeros_a_Esquerda_Produto(itens.Inicio);
+    itens.Inventario = true;
     const struct {
         const char *modulo, *provider;
         QString sql;
         int linhas;
-    } selects[] = {{"SLF", "dspLF_Mercadoria", w->Sentenca_Participantes(), 4},
+    } selects[] = {{"SLF", "dspLF_Mercadoria", w->Sentenca_Participantes(), 5},
                    {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Documentos(1, w->Periodo_Inicial, w->Periodo_Final,
-                                                                                                         {"01", "55"}), 4},
+                                                                                                         {"01", "55"}), 5},
                    {"Geral", "dspPG_Unidade", w->Sentenca_Unidades(), 3},
-                   {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1}};
+                   {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1},
+                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(itens), 10}};
     for (const auto &s : selects) {
         const QStringList sqlite = linhas(&session.server.connection(), s.modulo, s.provider, s.sql);
         EXPECT_EQ(sqlite.size(), s.linhas) << s.provider;
@@ -791,43 +808,516 @@ TEST_F(BlocoC, PaymentIndicatorAndSeries_FollowTheLayoutVersion)
     }
 }
 
-TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
+// ---- Block C items (C170) and the returned goods
+
+// Invoice 4953 (CFOP 5.101) gets natures of its own; its fixture item has none and stays out.
+const QString kItensFixture = QStringLiteral(R"(
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
+  (1, 70, '101', 'S', 'Venda'), (1, 71, '922', 'S', 'Faturamento antecipado'), (1, 72, '206', 'S', 'Anulação de frete'),
+  (1, 80, '124', 'E', 'Retorno de industrialização');
+UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = '5.101' WHERE ID_Nota_Fiscal = 4953;
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Origem_Compra) VALUES (1, 'A', 501, 3), (1, 'A', 502, 5);
+)");
+
+class ItensC170 : public BlocoC {
+protected:
+    ItensC170() { session.server.exec(kItensFixture); }
+
+    TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens nota4953(int versao)
+    {
+        TfrmLF_Escrituracao_Fiscal_Digital::Documento_Itens d;
+        d.Tipo = QStringLiteral("S");
+        d.Empresa = 1;
+        d.Terceiro = 3502;
+        d.Numero = 4953;
+        d.Serie = QStringLiteral("1");
+        d.Emissao = QDateTime(QDate(2026, 11, 5), QTime(10, 0));
+        d.Versao = versao;
+        d.Zeros_Produto = Arquivo_SPED::Zeros_a_Esquerda_Produto(QDate(2026, 11, 1));
+        d.Naturezas_Nao_Tributadas = {71, 72};
+        return d;
+    }
+
+    // The rows of a select, the named columns joined by "|".
+    QStringList abrirSelect(const QString &sql, const QStringList &colunas)
+    {
+        auto w = abrir();
+        Reabrir_Tabela(w->cdsFA_Nota_Fiscal_Item, sql);
+        QStringList r;
+        for (w->cdsFA_Nota_Fiscal_Item.first(); !w->cdsFA_Nota_Fiscal_Item.eof(); w->cdsFA_Nota_Fiscal_Item.next()) {
+            QStringList l;
+            for (const QString &c : colunas)
+                l << w->cdsFA_Nota_Fiscal_Item.fieldByName(c)->asString().trimmed();
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    void item(int numero, const char *valores)
+    {
+        session.server.exec(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa,"
+                                           " ID_Entrada_Saida, ICMS_Reducao_Item_Fat, ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat,"
+                                           " ICMS_Valor_Item_Fat, IPI_Valor_Item_Fat, IPI_Isentos_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,"
+                                           " Codigo_ICMS_CST, Codigo_IPI_CST) VALUES (1, 4953, %1, 1, %2)")
+                                .arg(numero)
+                                .arg(QString::fromLatin1(valores)));
+    }
+};
+
+TEST_F(ItensC170, SituationCodes_BelowVersion10ByTheValues_FromVersion10TheLotsOriginAndTheStoredCodes)
 {
-    const QByteArray base = QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|"));
-    const QByteArray blocoC = "|C001|0|\r\n"
-                              "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|43,20|||"
-                              "10,00|9,24|21,28|||\r\n"
-                              "|C110|004953|Pedido 77|\r\n"
-                              "|C140|0|00||4953|1|300,01|\r\n"
-                              "|C141|01|05122026|300,01|\r\n"
-                              "|C160|||0|0,00|0,00||\r\n"
-                              "|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n"
-                              "|C990|8|\r\n";
-    const QByteArray arquivo = base + blocoC;
-    const SpedVerificacao ok = verificarEfdIcmsIpi(arquivo);
-    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    item(2, "71, 0, 0, 0, 10, 5, 0, NULL, NULL, '00', '50'");
+    item(3, "72, 0, 0, 0, 0, 0, 3, NULL, NULL, '20', '52'");
+    item(4, "70, 10, 0, 0, 5, 0, 0, 'A', 501, '20', '50'");
+    item(5, "70, 0, 100, 0, 0, 0, 0, 'A', 502, '40', '53'");
+    item(6, "70, 0, 0, 100, 0, 0, 0, 'A', 500, '90', '55'");
+    item(7, "70, 0, 0, 0, 18, 0, 0, NULL, NULL, '00', '50'");
+    item(8, "70, 0, 0, 0, 0, 0, 0, NULL, NULL, '41', '53'");
+    const QStringList colunas = {"NUM_ITEM", "CST_ICMS", "CST_IPI"};
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(9)), colunas),
+              QStringList({"2|41|50", "3|41|52", "4|51|55", "5|40|55", "6|50|55", "7|00|55", "8|90|55"}));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(10)), colunas),
+              QStringList({"2|000|50", "3|020|52", "4|220|50", "5|140|53", "6|090|55", "7|000|50", "8|041|53"}));
+}
+
+TEST_F(ItensC170, CodesWithoutProduct_OneRoutineInTheSelectAndInTheClient)
+{
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(QStringLiteral("S"), 1, 3, 1234, 5), "010300123405");
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Codigo_Item_Sem_Produto(QStringLiteral("E"), 1, 0, 1234, 5), "000100123405");
+    EXPECT_EQ(Arquivo_SPED::Codigo_Produto(7, QDate(2012, 4, 1)), "00000000000000000007");
+    item(5, "70, 0, 0, 0, 0, 0, 0, NULL, NULL, '00', '50'");
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 7 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1;"
+                                       " UPDATE FA_Nota_Fiscal_Item SET ID_Entrada_Saida = 70 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1"));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Documento(nota4953(10)), {"NUM_ITEM", "COD_ITEM", "UNID_INV"}),
+              QStringList({"1|" + Arquivo_SPED::Codigo_Produto(7, QDate(2026, 11, 1)) + "|TON", "5|010100495305|TON"}));
+}
+
+TEST_F(ItensC170, Summary_OneRowPerSituationCfopAndRate_WithTheSums)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat,"
+        " IPI_Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, Codigo_ICMS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 100.00, 5.00, 18.00, 100.00, 18.00, '00'), (1, 4953, 3, 1, 70, 200.00, 10.00, 18.00, 200.00, 36.00, '00')"));
+    EXPECT_EQ(abrirSelect(TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Resumo_Documento(nota4953(10)),
+                          {"CST_ICMS", "CFOP_NF", "Aliquota_ICMS", "VL_OPR", "VL_BC_ICMS", "VL_ICMS", "VL_IPI"}),
+              QStringList({"000|5101|18|315|300|54|15"}));
+}
+
+TEST_F(ItensC170, ItemLines_AfterTheDocumentsComplements_QuantityZeroEmpty_PisCstFromVersion10)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Descricao_Item_Fat,"
+        " Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat, PIS_Base_Item_Fat,"
+        " PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 'Chapa de aço', 2.5, 100.00, 12.00, 90.00, 10.80, 100.00, 1.65, 1.65, '00', '50', '1'),"
+        " (1, 4953, 3, 1, 70, 'Frete', 0, 180.00, 18.00, 180.00, 32.40, NULL, NULL, NULL, '00', '50', '01')"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const QStringList c170 = linhas(v, "C170");
+    ASSERT_EQ(c170.size(), 2);
+    // Numbered by the document's count, the code without product from the invoice's own item number.
+    EXPECT_EQ(c170[0], "|C170|001|010100495302|Chapa de aco|2,500|TON|100,00||1|000|5101|5101|90,00|12,00|10,80||||0|50||0,00|0,00|0,00|"
+                       "01|100,00|1,65|||1,65|01|0,00|0,00|||0,00||");
+    EXPECT_EQ(c170[1].section('|', 5, 6), "|TON") << "quantity 0: empty QTD";
+    EXPECT_EQ(c170[1].section('|', 2, 2), "002");
+}
+
+// Before 2016 an item's PIS is its base at its rate when the accounting booked PIS for the
+// document, none on the goods returned from processing (x.902) or when nothing was booked; from
+// 2016 the item's own value. CST_PIS and CST_COFINS only from layout 010.
+TEST_F(ItensC170, PisAndCofinsOfTheItems_ByTheBookedValuesBefore2016_TheSituationCodesFromLayout010)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 73, '902', 'S');"
+        "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2015, 'S'), (2016, 'S');"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat,"
+        " PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat,"
+        " Codigo_ICMS_CST, Codigo_PIS_COFINS_CST) VALUES"
+        " (1, 4953, 2, 1, 70, 1000.00, 1000.00, 1.65, 12.34, 1000.00, 7.60, 56.78, '00', '01'),"
+        " (1, 4953, 3, 1, 73, 500.00, 500.00, 1.65, 0, 500.00, 7.60, 0, '00', '9')"));
     struct Caso {
-        const char *de, *para, *erro;
+        QDate inicio;
+        const char *lancamento; // the PIS the accounting booked for the document, if any
+        const char *item, *retorno; // CFOP|CST_PIS|VL_BC_PIS|ALIQ_PIS|VL_PIS|CST_COFINS|VL_COFINS
     };
     const Caso casos[] = {
-        {"|C110|004953|Pedido 77|\r\n|C140|", "|C140|", "C100 com"},
-        {"|C141|01|05122026|300,01|\r\n|C160|", "|C160|||0|0,00|0,00||\r\n|C141|01|05122026|300,01|\r\n|C990|", "C141 sem o registro pai C140"},
-        {"|C110|004953|Pedido 77|\r\n", "", "C990: 8 linhas, o bloco tem 7"},
-        {"|C100|1|0|11222333000181|01|", "|C100|1|0|99888777000166|01|", "COD_PART 99888777000166 sem 0150"},
-        {"|C160|||", "|C160|99888777000166||", "COD_PART 99888777000166 sem 0150"},
-        {"|150||||||||||||||||||||||", "|150|||||1|||||||||||||||||", "documento cancelado"},
-        {"300,01|1|||280,00|", "300.01|1|||280,00|", "valores com duas decimais"},
-        {"|C140|0|00||4953|1|", "|C140|0|00||4953|0|", "QTD_PARC"},
+        {QDate(2015, 3, 1), "16.50", "5101||1000,00|1,65|16,50||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2015, 3, 1), "", "5101||0,00|0,00|0,00||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2012, 6, 1), "16.50", "5101||1000,00|1,65|16,50||0,00", "5902||0,00|0,00|0,00||0,00"},
+        {QDate(2016, 3, 1), "16.50", "5101|01|1000,00|1,65|12,34|01|56,78", "5902|09|0,00|0,00|0,00|09|0,00"},
     };
     for (const Caso &c : casos) {
-        QByteArray a = arquivo;
-        if (QByteArray(c.erro) == "C100 com")
-            a.replace("|C100|1|0||55|05|0|150||||", "|C100|1|0||55|05|0|150|||");
-        else
-            a.replace(c.de, c.para);
-        const SpedVerificacao v = verificarEfdIcmsIpi(a);
-        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
+        SCOPED_TRACE(QStringLiteral("%1 booked %2").arg(c.inicio.toString(Qt::ISODate), QString::fromLatin1(c.lancamento)).toStdString());
+        const QString dia = c.inicio.addDays(4).toString(QStringLiteral("''yyyy-MM-dd 10:00:00''"));
+        session.server.exec(QStringLiteral("DELETE FROM CT_Lancamento; DELETE FROM LF_Apuracao;"
+                                           "UPDATE LF_Mercadoria SET Data_de_Emissao = %1, Data_de_Entrada_ou_Saida = %1 WHERE ID_LF_Mercadoria IN (20, 21);"
+                                           "UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = %1 WHERE ID_Nota_Fiscal = 4953")
+                                .arg(dia));
+        if (*c.lancamento)
+            session.server.exec(QStringLiteral("INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Numero,"
+                                               " Data_de_Emissao, ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES"
+                                               " (1, 1, %1, %2, 2, 3502, 4953, %3, '2.1.3.01', %4, 0)")
+                                    .arg(c.inicio.year())
+                                    .arg(c.inicio.month())
+                                    .arg(dia, QString::fromLatin1(c.lancamento)));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(c.inicio);
+        w->edtPeriodo_Final->setDate(c.inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        QStringList itens;
+        for (const QStringList &l : v.registros)
+            if (l.value(0) == "C170")
+                itens << QStringList({l.value(10), l.value(24), l.value(25), l.value(26), l.value(29), l.value(30), l.value(35)}).join('|');
+        EXPECT_EQ(itens, QStringList({QString::fromLatin1(c.item), QString::fromLatin1(c.retorno)}));
+        QFile::remove(caminho);
     }
+}
+
+// A receipt of processed goods from PR with returns of 1000,00: items of 10, 5 and 1 t, one of
+// them the parameter's ICMS-due product; the return invoice's first item names the product.
+const QString kBeneficiamentoFixture = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
+  Bairro, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (3700, 1, 'Galvanizadora Paraná Ltda', 'Galvaniza', '11444777000161', 'J', '9012345678', 'Rua E', 7, 'Centro', 55, 41, 4106902);
+INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, Aliquota_ICMS) VALUES
+  (55, 41, 55, 35, 12.00);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES
+  (8, 1, 'TON', 'Bobina galvanizada'), (9, 1, 'TON', 'Zinco');
+INSERT INTO PG_Parametro (ID_Empresa, ID_Produto_ICMS_Devido_Ret_Benef) VALUES (1, 9);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Fornecedor, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5700, 1, 3700, 3700, '1', 900, '2026-11-20 00:00:00', '2026-11-21 08:00:00', 2, '2.124', 300.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Valor_Mercadoria_Receb_Item) VALUES (5700, 1, 1, 80, 7, 10, 100.00), (5700, 2, 1, 80, 8, 5, 100.00), (5700, 3, 1, 80, 9, 1, 100.00);
+UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 8 WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 1;
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5700, 1, 4953, 1000.00);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor,
+  IPI_Valor, ID_Status_Mercadoria) VALUES
+  (30, 1, 3700, NULL, 5700, 'E', '1', 900, 11, '2026-11-20 00:00:00', '2026-11-21 08:00:00', '2.124', 80, 12.00, 300.00, 300.00, 36.00, 0, 1);
+)");
+
+TEST_F(ItensC170, ReturnedGoods_AfterTheLastItem_WithTheIcmsDueProduct_OrWithoutIt)
+{
+    session.server.exec(kBeneficiamentoFixture);
+    struct Caso {
+        const char *nome, *parametro, *linha;
+    };
+    const Caso casos[] = {
+        {"with the ICMS-due product", "9",
+         "|C170|004|000000000000000008|Bobina galvanizada|15,000|TON|1000,00||1|000|2902|2902|1000,00|12,00|120,00||||0|05||0,00|0,00|0,00|"
+         "74|0,00|0,00|||0,00|74|0,00|0,00|||0,00||"},
+        {"without it", "99",
+         "|C170|004|000000000000000008|Bobina galvanizada|16,000|TON|1000,00||1|050|2902|2902|0,00|0,00|0,00||||0|05||0,00|0,00|0,00|"
+         "74|0,00|0,00|||0,00|74|0,00|0,00|||0,00||"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QStringLiteral("INSERT INTO CE_Produto (ID_Produto, ID_Empresa) SELECT 99, 1 WHERE NOT EXISTS"
+                                           " (SELECT 1 FROM CE_Produto WHERE ID_Produto = 99);"
+                                           " UPDATE PG_Parametro SET ID_Produto_ICMS_Devido_Ret_Benef = %1")
+                                .arg(QString::fromLatin1(c.parametro)));
+        auto w = abrir();
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        const QStringList c170 = linhas(v, "C170");
+        ASSERT_EQ(c170.size(), 4);
+        EXPECT_EQ(c170[0].section('|', 2, 2), "001");
+        EXPECT_EQ(c170[3], QString::fromUtf8(c.linha));
+        QFile::remove(caminho);
+    }
+}
+
+// ---- Block 0 items, assets, natures, texts, accounts and closing
+
+// Invoice 4953's book rows under nature 70 at 12%: its items of products of each subgroup (one
+// classified 7208.39.10) and one without product; company 1's cost centres; an asset of the month.
+const QString kBloco0Fixture = QStringLiteral(R"(
+UPDATE LF_Mercadoria SET ID_Entrada_Saida = 70 WHERE ID_LF_Mercadoria IN (20, 21);
+INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Classificacao_Fiscal) VALUES (41, 1, '7208.39.10');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (61, 1), (62, 7), (63, 10), (64, 8), (65, 9), (66, 12), (67, 11);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Codigo_Classif_Fiscal) VALUES
+  (21, 1, 61, 'TON', 'Chapa grossa', 41), (22, 1, 62, 'UN', 'Papel', NULL), (23, 1, 63, 'TON', 'Bobina', NULL),
+  (24, 1, 64, 'UN', 'Torno', NULL), (25, 1, 65, 'KG', 'Sucata', NULL), (26, 1, 66, 'TON', 'Tira', NULL), (27, 1, 67, 'TON', 'Blank', NULL);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Descricao_Item_Fat, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, ICMS_Aliquota_Item_Fat) VALUES
+  (1, 4953, 11, 1, 70, 21, 'Chapa', 2.000, 16, 12.00), (1, 4953, 12, 1, 70, 22, 'Papel', 1, NULL, 12.00),
+  (1, 4953, 13, 1, 70, 23, 'Bobina', 1, NULL, 12.00), (1, 4953, 14, 1, 70, 24, 'Torno', 1, NULL, 12.00),
+  (1, 4953, 15, 1, 70, 25, 'Sucata', 1, NULL, 12.00), (1, 4953, 16, 1, 70, 26, 'Tira', 1, NULL, 12.00),
+  (1, 4953, 17, 1, 70, 27, 'Blank', 1, NULL, 12.00), (1, 4953, 18, 1, 70, NULL, 'Serviço de corte', 1, NULL, 12.00),
+  (1, 4953, 19, 1, 70, 21, 'Chapa', 1, NULL, 18.00);
+INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_CC) VALUES (12, 1, 'Produção'), (3, 1, 'Administração');
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto) VALUES
+  (1, 2026, 11, 'PRENSA 02', 'IM'), (1, 2026, 11, 'PRENSA 02', 'SI'), (1, 2026, 11, 'GUILHOTINA 01', 'SI'), (1, 2026, 10, 'SERRA 03', 'SI');
+)");
+
+class Bloco0 : public ItensC170 {
+protected:
+    Bloco0() { session.server.exec(kBloco0Fixture); }
+
+    TfrmLF_Escrituracao_Fiscal_Digital::Periodo_Itens periodo()
+    {
+        TfrmLF_Escrituracao_Fiscal_Digital::Periodo_Itens p;
+        p.Empresa = 1;
+        p.Inicio = QDate(2026, 11, 1);
+        p.Fim = QDate(2026, 11, 30);
+        p.Estoque = QDate(2026, 10, 1);
+        p.Zeros_Produto = Arquivo_SPED::Zeros_a_Esquerda_Produto(p.Inicio);
+        return p;
+    }
+};
+
+// The item types by the product type's subgroup; the NCM without punctuation; the item without
+// product coded as block C codes it; the rows at the book row's rate only, one per code.
+TEST_F(Bloco0, Items_TypeBySubgroupNcmAndTheCodeWithoutProduct_OnePerCode)
+{
+    const QString sql = TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(periodo());
+    const QStringList linhas = abrirSelect(sql, {"COD_ITEM", "UNID_INV", "TIPO_ITEM", "COD_NCM", "Codigo_EX_TIPI", "Codigo_Genero", "ID_Produto"});
+    auto produto = [](int id) { return Arquivo_SPED::Codigo_Produto(id, QDate(2026, 11, 1)); };
+    EXPECT_EQ(linhas, QStringList({produto(21) + "|TON|04|7208.39.10|0|72|21", produto(22) + "|UN|05||0|72|22", produto(23) + "|TON|02||0|72|23",
+                                   produto(24) + "|UN|07||0|72|24", produto(25) + "|KG|04||0|72|25", produto(26) + "|TON|04||0|72|26",
+                                   produto(27) + "|TON|02||0|72|27", "010100495318|TON|09||0|72|0"}));
+}
+
+// A receipt of the month with returns and no items of its own: only the product of the first
+// item of its first return invoice (lowest series, then number) is listed, with its own unit;
+// neither the other invoice's nor that of a receipt whose returns sum to nothing.
+TEST_F(Bloco0, ReturnedGoods_TheProductOfTheFirstItemOfTheFirstReturnInvoice)
+{
+    const QString sql = TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(periodo());
+    const QStringList colunas = {"COD_ITEM", "DESCR_ITEM", "UNID_INV", "TIPO_ITEM", "COD_NCM", "ID_Produto"};
+    const QStringList antes = abrirSelect(sql, colunas);
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Codigo_Classif_Fiscal) VALUES"
+        " (31, 1, 61, 'TON', 'Chapa fina', NULL), (32, 1, 64, 'UN', 'Disco flap', 41), (33, 1, 61, 'TON', 'Chapa xadrez', NULL),"
+        " (34, 1, 61, 'TON', 'Perfil U', NULL);"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat) VALUES"
+        " (1, 9100, 2, 1, 31), (1, 9100, 1, 1, 32), (2, 9000, 1, 1, 33), (1, 9200, 1, 1, 34);"
+        "INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES"
+        " (5800, 2, 9000, 600.00), (5800, 1, 9100, 400.00), (5801, 1, 9200, 0);"
+        "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Numero,"
+        " Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Status_Mercadoria) VALUES"
+        " (40, 1, 3502, NULL, 5800, 'E', 800, '2026-11-21 08:00:00', '1.124', 80, 12.00, 1),"
+        " (41, 1, 3502, NULL, 5801, 'E', 801, '2026-11-22 08:00:00', '1.124', 80, 12.00, 1)"));
+    QStringList novos = abrirSelect(sql, colunas);
+    for (const QString &l : antes)
+        novos.removeOne(l);
+    EXPECT_EQ(novos, QStringList({Arquivo_SPED::Codigo_Produto(32, QDate(2026, 11, 1)) + "|Disco flap|UN|07|7208.39.10|32"}));
+}
+
+// The rate asked of the general module for each item with a product, from the company's own
+// third party to itself: its reply's aliquota_icms, 0 when absent, empty or "0".
+TEST_F(Bloco0, ItemLines_TheRateFromTheGeneralModule_NoCommandWithoutProduct)
+{
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(1, 7, 3001),
+              "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>3001</terceiro_origem>"
+              "<terceiro_destino>3001</terceiro_destino></retornar_aliquotas>");
+    const struct {
+        const char *resposta, *aliquota;
+    } respostas[] = {{"<retornar_aliquotas><aliquota_icms>18</aliquota_icms></retornar_aliquotas>", "18,00"},
+                     {"<retornar_aliquotas><aliquota_icms>12,5</aliquota_icms></retornar_aliquotas>", "12,50"},
+                     {"<retornar_aliquotas><aliquota_icms>0</aliquota_icms></retornar_aliquotas>", "0,00"},
+                     {"<retornar_aliquotas><aliquota_icms></aliquota_icms></retornar_aliquotas>", "0,00"},
+                     {"<retornar_aliquotas><aliquota_ipi>5</aliquota_ipi></retornar_aliquotas>", "0,00"}};
+    for (const auto &r : respostas) {
+        QDomDocument d;
+        ASSERT_TRUE(d.setContent(QString::fromLatin1(r.resposta)));
+        EXPECT_EQ(Arquivo_SPED::Valor(TfrmLF_Escrituracao_Fiscal_Digital::Aliquota_ICMS_Resposta(d)), r.aliquota) << r.resposta;
+    }
+    session.server.reply(QStringLiteral("Geral"), QStringLiteral("retornar_aliquotas"),
+                         QStringLiteral("<retornar_aliquotas><aliquota_icms>12,5</aliquota_icms></retornar_aliquotas>"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("0200"), 8);
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("retornar_aliquotas")).size(), 7) << "none for the item without product";
+    EXPECT_TRUE(session.server.commandTexts(QStringLiteral("retornar_aliquotas"))
+                    .contains(TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(1, 21, 3001)));
+    EXPECT_EQ(linhas(v, "0200").value(0), "|0200|" + Arquivo_SPED::Codigo_Produto(21, QDate(2026, 11, 1)) + "|Chapa grossa|||TON|04|72083910|0|72||12,50|");
+    EXPECT_EQ(linhas(v, "0200").value(7), "|0200|010100495318|Servico de corte|||TON|09||0|72||0,00|");
+    // The factor of the product weighed in pieces follows its line: 2,000 t over 16 pieces.
+    int chapa = 0;
+    while (chapa < v.registros.size() && v.registros[chapa].value(2) != "Chapa grossa")
+        ++chapa;
+    EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,125000");
+    EXPECT_EQ(v.contar("0220"), 1);
+}
+
+// January 2012: the item weighed in pieces has its factor; the "PCS" item invoiced in pieces
+// before February 2012, without a count of them, weighs one ton a piece; the others have none.
+TEST_F(Bloco0, ConversionFactors_PiecesInThePeriod_OneTonAPieceBeforeFebruary2012)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'); DELETE FROM LF_Apuracao;"
+        "UPDATE LF_Mercadoria SET Data_de_Emissao = '2012-01-20 10:00:00', Data_de_Entrada_ou_Saida = '2012-01-20 10:00:00'"
+        " WHERE ID_LF_Mercadoria IN (20, 21);"
+        "UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = '2012-01-20 10:00:00' WHERE ID_Nota_Fiscal = 4953;"
+        "UPDATE CE_Produto SET Codigo_Unidade = 'PCS' WHERE ID_Produto = 22;"
+        "UPDATE FA_Nota_Fiscal_Item SET Codigo_Unidade = 'PCS' WHERE ID_Nota_Fiscal = 4953 AND ID_Nota_Fiscal_Item = 12"));
+    auto w = abrir();
+    w->edtPeriodo_Inicial->setDate(QDate(2012, 1, 1));
+    w->edtPeriodo_Final->setDate(QDate(2012, 1, 31));
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList fatores;
+    for (int i = 1; i < v.registros.size(); ++i)
+        if (v.registros[i].value(0) == "0220")
+            fatores << v.registros[i - 1].value(2) + "|" + v.registros[i].join('|');
+    EXPECT_EQ(fatores, QStringList({"Chapa grossa|0220|PCS|0,125000", "Papel|0220|TON|1,000000"}));
+}
+
+// Layouts 002 and 003 (2009, 2010) have no assets, account or cost centres; 2008's 010 has.
+// Natures: entries and exits for 2009, entries only from 2010, without punctuation.
+TEST_F(Bloco0, AssetsAccountAndCentresFromLayout004_NaturesOfEntriesOnlyFrom2010)
+{
+    struct Caso {
+        QDate inicio;
+        int ativos, centros;
+        QStringList naturezas;
+    };
+    const Caso casos[] = {
+        {QDate(2009, 11, 1), 0, 0, {"0400|1101|Compra para industrializacao", "0400|5101|Venda"}},
+        {QDate(2010, 11, 1), 0, 0, {"0400|1101|Compra para industrializacao"}},
+        {QDate(2008, 11, 1), 2, 2, {"0400|1101|Compra para industrializacao", "0400|5101|Venda"}},
+        {QDate(2026, 11, 1), 2, 2, {"0400|1101|Compra para industrializacao"}},
+    };
+    session.server.exec(QStringLiteral("UPDATE LF_Mercadoria SET CFOP_NF = '5.101' WHERE ID_LF_Mercadoria IN (20, 21);"
+                                       "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida)"
+                                       " VALUES (1, 84, '101', 'E', 'Compra para industrialização');"
+                                       "UPDATE LF_Mercadoria SET ID_Entrada_Saida = 84, CFOP_NF = '1.101' WHERE Tipo_de_Documento = 'E'"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inicio.toString(Qt::ISODate).toStdString());
+        const QString dia = c.inicio.addDays(4).toString(QStringLiteral("''yyyy-MM-dd 10:00:00''"));
+        session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao; INSERT INTO CT_Ano (Ano, Disponivel) SELECT %1, 'S' WHERE NOT EXISTS"
+                                           " (SELECT 1 FROM CT_Ano WHERE Ano = %1);"
+                                           "UPDATE LF_Mercadoria SET Data_de_Emissao = %2, Data_de_Entrada_ou_Saida = %2;"
+                                           "UPDATE LF_CIAP_Movto SET Ano = %1 WHERE Mes = 11")
+                                .arg(c.inicio.year())
+                                .arg(dia));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(c.inicio);
+        w->edtPeriodo_Final->setDate(c.inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get());
+        const QString erros = v.texto();
+        EXPECT_FALSE(erros.contains("0300") || erros.contains("0400") || erros.contains("0500") || erros.contains("0600") || erros.contains("0990"))
+            << erros.toStdString();
+        EXPECT_EQ(v.contar("0300"), c.ativos);
+        EXPECT_EQ(v.contar("0305"), c.ativos);
+        EXPECT_EQ(v.contar("0500"), c.ativos ? 1 : 0);
+        EXPECT_EQ(v.contar("0600"), c.centros);
+        QStringList naturezas;
+        for (int i = 0; i < v.contar("0400"); ++i)
+            naturezas << v.registro("0400", i).join('|');
+        EXPECT_EQ(naturezas, c.naturezas);
+        if (c.ativos) {
+            const QString data = c.inicio.toString(QStringLiteral("ddMMyyyy"));
+            // Each asset once, by code, with its constant use; the centres by id, six digits.
+            EXPECT_EQ(v.registro("0300", 0).join('|'), "0300|GUILHOTINA 01|1|GUILHOTINA 01||122030|48");
+            EXPECT_EQ(v.registro("0300", 1).value(1), "PRENSA 02");
+            EXPECT_EQ(v.registros.value(v.registros.indexOf(v.registro("0300", 0)) + 1).join('|'), "0305|005001|Aplicacao Geral|120");
+            EXPECT_EQ(v.registro("0600", 0).join('|'), "0600|" + data + "|000003|Administracao");
+            EXPECT_EQ(v.registro("0600", 1).join('|'), "0600|" + data + "|000012|Producao");
+        }
+        // The closing counts every line of the block, itself too, in nine digits.
+        int bloco0 = 0;
+        for (const QStringList &l : v.registros)
+            bloco0 += l.value(0).startsWith('0');
+        EXPECT_EQ(v.registro("0990").value(1), QString::number(bloco0).rightJustified(9, '0'));
+        QFile::remove(caminho);
+    }
+}
+
+// An exit's text: 0450 holds the select's first 200 characters, C110 the first 255 of the whole
+// text, both under the document's code; the line break is a blank for each of its characters,
+// as accents and other signs are.
+TEST_F(Bloco0, Texts_The0450CutTo200WithoutLineBreaks_TheC110To255)
+{
+    const QString texto = QString(150, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(148, QLatin1Char('b'));
+    session.server.exec(QStringLiteral("DELETE FROM FA_Nota_Fiscal_Texto; INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento)"
+                                       " VALUES (1, 4953, %1)")
+                            .arg(vx::sqlText(texto)));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    ASSERT_EQ(v.contar("0450"), 1);
+    EXPECT_EQ(v.registro("0450").value(1), "004953");
+    EXPECT_EQ(v.registro("0450").value(2), QString(150, QLatin1Char('a')) + QStringLiteral("  ") + QString(48, QLatin1Char('b')));
+    EXPECT_EQ(v.registro("C110").value(1), "004953");
+    EXPECT_EQ(v.registro("C110").value(2), QString(150, QLatin1Char('a')) + QStringLiteral("  ") + QString(103, QLatin1Char('b')));
+}
+
+// The valid file's block 0, with the text its documents refer to, followed by the given block C.
+QByteArray comBlocoC(const QByteArray &blocoC)
+{
+    return QByteArray(kArquivoValido).left(QByteArray(kArquivoValido).indexOf("|0990|")) + "|0450|004953|Pedido 77|\r\n" + blocoC;
+}
+
+struct Troca {
+    const char *de, *para, *erro;
+};
+
+// The file passes the checker, and each replacement breaks the rule the checker then names.
+void esperarErros(const QByteArray &arquivo, std::initializer_list<Troca> trocas)
+{
+    const SpedVerificacao ok = verificarEfdIcmsIpi(arquivo);
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    for (const Troca &t : trocas) {
+        QByteArray a = arquivo;
+        a.replace(t.de, t.para);
+        const SpedVerificacao v = verificarEfdIcmsIpi(a);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(t.erro))) << t.erro << "\n" << v.texto().toStdString();
+    }
+}
+
+TEST(SpedChecker, C170_FieldsPlaceAndItemNumbers)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C170|001|X1|Chapa|2,500|TON|100,00||1|000|5101|5101|90,00|12,00|10,80||||0|50||0,00|0,00|0,00|01|"
+                                         "100,00|1,65|||1,65|01|0,00|0,00|||0,00||\r\n"
+                                         "|C170|002|X2|Frete||TON|180,00||1|000|5101|5101|0,00|0,00|0,00||||0|50||0,00|0,00|0,00|01|0,00|0,00|||"
+                                         "0,00|01|0,00|0,00|||0,00||\r\n"
+                                         "|C990|5|\r\n");
+    esperarErros(arquivo, {
+                              {"|C170|001|", "|C170|002|", "NUM_ITEM 002 depois de 000"},
+                              {"|C170|002|", "|C170|001|", "NUM_ITEM 001 depois de 001"},
+                              {"|2,500|TON|", "|2,50|TON|", "QTD com três decimais"},
+                              {"|1|000|5101|5101|90,00|", "|1|00|5101|5101|90,00|", "CST_ICMS de três dígitos"},
+                              {"|1|000|5101|5101|90,00|", "|1|000|4101|4101|90,00|", "CFOP de quatro dígitos 4101"},
+                              {"|0|50||0,00|0,00|0,00|01|100,00|", "|0|5||0,00|0,00|0,00|01|100,00|", "CST_IPI de dois dígitos"},
+                              {"|0,00|01|0,00|0,00|||0,00||\r\n|C990", "|0,00|01|0,00|0,00|||0,00|\r\n|C990", "C170 com 35 campos"},
+                          });
+    // C170 before the document's C160 breaks the children's order.
+    QByteArray fora = arquivo;
+    fora.replace("|C990|5|", "|C160|||0|0,00|0,00||\r\n|C990|6|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("C160 fora da ordem")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+}
+
+TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C110|004953|Pedido 77|\r\n"
+                                         "|C140|0|00||4953|1|300,01|\r\n"
+                                         "|C141|01|05122026|300,01|\r\n"
+                                         "|C160|||0|0,00|0,00||\r\n"
+                                         "|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n"
+                                         "|C990|8|\r\n");
+    esperarErros(arquivo, {
+                              {"|C100|1|0||55|05|0|150||||", "|C100|1|0||55|05|0|150|||", "C100 com"},
+                              {"|C141|01|05122026|300,01|\r\n|C160|", "|C160|||0|0,00|0,00||\r\n|C141|01|05122026|300,01|\r\n|C990|",
+                               "C141 sem o registro pai C140"},
+                              {"|C110|004953|Pedido 77|\r\n", "", "C990: 8 linhas, o bloco tem 7"},
+                              {"|C100|1|0|11222333000181|01|", "|C100|1|0|99888777000166|01|", "COD_PART 99888777000166 sem 0150"},
+                              {"|C160|||", "|C160|99888777000166||", "COD_PART 99888777000166 sem 0150"},
+                              {"|150||||||||||||||||||||||", "|150|||||1|||||||||||||||||", "documento cancelado"},
+                              {"300,01|1|||280,00|", "300.01|1|||280,00|", "valores com duas decimais"},
+                              {"|C140|0|00||4953|1|", "|C140|0|00||4953|0|", "QTD_PARC"},
+                          });
     // C110 after C160 breaks the children's order; C101 needs layout 010.
     QByteArray fora = arquivo;
     fora.replace("|C110|004953|Pedido 77|\r\n", "").replace("|C160|||0|0,00|0,00||\r\n", "|C160|||0|0,00|0,00||\r\n|C110|004953|Pedido 77|\r\n");
@@ -836,6 +1326,40 @@ TEST(SpedChecker, BlockC_HierarchyFieldsAndParticipants)
     c101.replace("|C110|", "|C101|1,00|2,00|0,00|\r\n|C110|").replace("|C990|8|", "|C990|9|").replace("|0000|010|0|01012016|", "|0000|009|0|01012015|")
         .replace("|31012016|", "|31012015|");
     EXPECT_TRUE(verificarEfdIcmsIpi(c101).texto().contains("C101 só a partir do leiaute 010")) << verificarEfdIcmsIpi(c101).texto().toStdString();
+}
+
+TEST(SpedChecker, BlockZeroItemsAssetsNaturesTextsAndClosing)
+{
+    QByteArray arquivo = QByteArray(kArquivoValido);
+    arquivo.replace("|0990|7|\r\n", "|0200|X1|CHAPA|||KG|04|72083910|0|72||18,00|\r\n"
+                                    "|0220|PCS|0,125000|\r\n"
+                                    "|0300|PRENSA|1|PRENSA||122030|48|\r\n"
+                                    "|0305|005001|Aplicacao Geral|120|\r\n"
+                                    "|0400|5101|Venda|\r\n"
+                                    "|0450|000001|Texto|\r\n"
+                                    "|0460|000002|Obs|\r\n"
+                                    "|0500|01012016|01|A|1|122030|Depreciacao|\r\n"
+                                    "|0600|01012016|000003|Producao|\r\n"
+                                    "|0990|000000016|\r\n");
+    arquivo.replace("|9900|0990|1|\r\n", "|9900|0200|1|\r\n|9900|0220|1|\r\n|9900|0300|1|\r\n|9900|0305|1|\r\n|9900|0400|1|\r\n"
+                                         "|9900|0450|1|\r\n|9900|0460|1|\r\n|9900|0500|1|\r\n|9900|0600|1|\r\n|9900|0990|1|\r\n");
+    arquivo.replace("|9900|9900|11|", "|9900|9900|20|").replace("|9990|14|", "|9990|23|").replace("|9999|21|", "|9999|39|");
+    esperarErros(arquivo, {
+                              {"|0990|000000016|", "|0990|000000015|", "0990: 000000015 linhas, o bloco tem 16"},
+                              {"|0220|PCS|0,125000|", "|0220|PCS|0,125|", "FAT_CONV com seis decimais"},
+                              {"|04|72083910|", "|11|72083910|", "TIPO_ITEM 11"},
+                              {"|04|72083910|", "|04|7208.39.10|", "COD_NCM de oito dígitos"},
+                              {"|0300|PRENSA|1|", "|0300|PRENSA|3|", "IDENT_MERC 1 ou 2"},
+                              {"|0200|X1|CHAPA|||KG|04|72083910|0|72||18,00|\r\n|0220|", "|0220|", "0220 sem o registro pai 0200"},
+                              {"|0400|5101|Venda|", "|0400|5101||", "DESCR_NAT obrigatória"},
+                          });
+    // A document's text needs its 0450.
+    QByteArray c110 = arquivo;
+    c110.replace("|0450|000001|Texto|\r\n", "").replace("|0990|000000016|", "|0990|000000015|")
+        .replace("|9900|0450|1|\r\n", "").replace("|9900|9900|20|", "|9900|9900|19|").replace("|9990|23|", "|9990|22|")
+        .replace("|9999|39|", "|9999|37|");
+    c110.replace("|9001|0|", "|C001|0|\r\n|C100|1|0||55|05|0|150||||||||||||||||||||||\r\n|C110|000001|Texto|\r\n|C990|4|\r\n|9001|0|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(c110).texto().contains("COD_INF 000001 sem 0450")) << verificarEfdIcmsIpi(c110).texto().toStdString();
 }
 
 TEST(Escrituracao_Registros, TradeNameCutTo60BeforeAccents_PhoneAndFaxTo10)
@@ -898,6 +1422,38 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_EQ(v.contar("C141"), 3);
     EXPECT_EQ(v.registro("C160").join('|'), "C160|04599754000160|CKX4215|4|12345,00|12100,00|SP");
     EXPECT_EQ(v.registro("C101").join('|'), "C101|50,00|300,00|0,00");
+    // Items: 16961's two, the second of a lot of origin 3; the processed-goods return of receipt
+    // 5620 with the ICMS-due material; the processing invoice 16963's returned goods under 5.902.
+    QStringList itens;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "C170")
+            itens << QStringList({l.value(1), l.value(4), l.value(9), l.value(10), l.value(12), l.value(13), l.value(14)}).join('|');
+    for (const char *linha : {"002|4,100|200|5101|3000,00|18,00|540,00", "004|15,000|000|2902|1000,00|12,00|120,00",
+                              "002|3,000|050|5902|0,00|0,00|0,00"})
+        EXPECT_TRUE(itens.contains(QString::fromLatin1(linha))) << linha << "\n" << itens.join('\n').toStdString();
+    EXPECT_TRUE(itens.contains("001|8,000|000|5101|6000,00|18,00|1080,00"));
+    // Block 0, closed: the sheets counted in pieces with their factor, the month's CIAP asset,
+    // the exit's text, the account and the company's cost centres.
+    int chapa = 0;
+    while (chapa < v.registros.size() && !(v.registros[chapa].value(0) == "0200" && v.registros[chapa].value(1).endsWith("0001")))
+        ++chapa;
+    EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,200000");
+    // The item types: the sheets, the own scrap, the blank scrap, the flap discs used in the plant,
+    // the gloves received and the trimmings invoiced without a product.
+    QStringList tipos;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "0200")
+            tipos << l.value(1).right(6) + "|" + l.value(5) + "|" + l.value(6);
+    for (const char *tipo : {"000001|TON|04", "013200|TON|02", "013201|TON|05", "009301|UN|07", "563002|PCS|09", "696403|TON|09"})
+        EXPECT_TRUE(tipos.contains(QString::fromLatin1(tipo))) << tipo << "\n" << tipos.join('\n').toStdString();
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("563002|PCS|09")).value(1), "000100563002") << "company, receipt and item";
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("696403|TON|09")).value(1), "010101696403") << "company, series, invoice and item";
+    EXPECT_EQ(v.registro("0300").join('|'), "0300|PRENSA EXCENTRICA 250 T|1|PRENSA EXCENTRICA 250 T||122030|48");
+    EXPECT_EQ(v.registro("0450").value(1), "016961");
+    EXPECT_EQ(v.registro("0460").join('|'), "0460|001126|Energia da fabrica, medicao de outubro");
+    EXPECT_EQ(v.contar("0500"), 1);
+    EXPECT_GE(v.contar("0600"), 1);
+    EXPECT_EQ(v.registro("0990").value(1).size(), 9);
 }
 
 } // namespace

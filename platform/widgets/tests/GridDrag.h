@@ -1,5 +1,5 @@
 #pragma once
-// Drags a row of a grid onto another widget as a user does: the left button goes down on the
+// Drags a row of a grid (or a line of a list box) onto another widget as a user does: the left button goes down on the
 // row, the mouse moves past the start distance, and the drop lands on the target (the drag's
 // hook delivers it there, since the offscreen platform runs no drag of its own).
 
@@ -16,7 +16,7 @@
 namespace vx::test {
 
 // Returns whether a drag started.
-inline bool dragRow(DBGrid *source, int row, QWidget *target)
+inline bool dragRow(QAbstractItemView *source, int row, QWidget *target)
 {
     bool started = false;
     const GridDragDrop::DragRunner previous = GridDragDrop::setDragRunner([&](QDrag &drag) {

@@ -14,6 +14,8 @@ void rightsRows_Accounting(AreaRights &rows)
         // The commands that change nothing: any session may send them.
         const char *const ReadOnlyCommands[][2] = {
             {"SCT", "select_generico_sct"},
+            // The trial balance reads only companies the user reads (server/commands/Balancete_Patrimonial.cpp).
+            {"SCT", "processar_balancete_patrimonial"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
@@ -70,6 +72,7 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(table("CU_Mensal_Centro_Custo", "CU_Cadastro_Custos_Mensais"));
         r.push_back(never("CU_Mensal_Faturamento"));
         r.push_back(never("CU_Mensal_Faturamento_Processo"));
+        r.push_back(command("SCT", "processar_custo_mensal_faturamento", "CU_Processar_Mensal_Faturamento"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -87,6 +90,9 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(crossCommand("SCT", "efetuar_totalizacao_mensal", false, "totals the month of every company of the group"));
         r.push_back(crossCommand("SCT", "efetuar_ou_estornar_encerramento_contabil", false,
                                  "posts or removes the closing entries of every company of the group"));
+        // The billing costs are processed for the group's or every available company, each where the user holds the command.
+        r.push_back(crossCommand("SCT", "processar_custo_mensal_faturamento", false,
+                                 "replaces the month's billing costs of the group's or of every available company"));
     }
     // Who may read the area's tables.
     {

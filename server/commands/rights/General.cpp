@@ -254,6 +254,11 @@ void rightsRows_General(AreaRights &rows)
         r.push_back(table("AF_Tipo_Movimento", "AF_Tipo_Movimento"));
         r.push_back(table("AF_Ativo_Fixo", "AF_Ativo_Fixo"));
         r.push_back(never("AF_Ativo_Fixo_Movimento"));
+        // IT service requests: the request from its register or from the pending list that opens
+        // it, each register its menu item; the requests' rows obey server/commands/Chamados_Tecnicos.cpp.
+        r.push_back(tableAny("IT_Solicitacao", {menu("IT_Solicitacao"), menu("IT_Solicitacao_Lista_Chamados_Pendentes")}));
+        r.push_back(table("IT_Tipo_Solicitacao", "IT_Tipo_Solicitacao"));
+        r.push_back(table("IT_Tipo_Solicitacao_Item", "IT_Tipo_Solicitacao_Item"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -382,9 +387,10 @@ void rightsRows_General(AreaRights &rows)
             // of third parties and of sales contacts also list those of the companies paired with
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
             // name the third party of each document, the accounting entries that of each entry;
-            // the EDI prints, the party of each CNPJ.
+            // the EDI prints, the party of each CNPJ; the ECD, the company's own name.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
-                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("EDI")})),
+                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("EDI"),
+                                                              menu("CT_Escrituracao_Contabil_Digital")})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
@@ -411,6 +417,10 @@ void rightsRows_General(AreaRights &rows)
             // goods receipt, whose finalisation refuses an asset already in the company's group.
             readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA"), menu("CO_Recebimento")}),
             child("AF_Ativo_Fixo_Movimento", {area("AtivoFixo1"), area("FA")}, "AF_Ativo_Fixo", {latin("ID_Ativo_Fixo")}),
+            // IT service requests: any item of their menu (the pending list shows every user's).
+            readers("IT_Solicitacao", {area("IT_Chamados_Tecnicos")}),
+            readers("IT_Tipo_Solicitacao", {area("IT_Chamados_Tecnicos")}),
+            readers("IT_Tipo_Solicitacao_Item", {area("IT_Chamados_Tecnicos")}),
             // The mail outbox: the e-mail manager and the third-party register's addresses. The
             // outgoing mails themselves only the server reads.
             readers("Address", {menu("GerenciadordeEMails"), area("PG_Terceiros")}),

@@ -24,11 +24,17 @@ void rightsRows_TaxBooks(AreaRights &rows)
             command("SLF", "processar_integracao_fiscal", "LF_Integracao"),
             // The statuses of the book's rows: their own register.
             table("LF_Status_Mercadoria", "LF_Status_Mercadoria"),
-            // The tax assessments: no register writes them yet.
-            unwritten("LF_Apuracao"),
-            unwritten("LF_Apuracao_Item"),
+            // The assessment and item types: their own registers.
+            table("LF_Tipo_Apuracao", "Tipo_de_Apuracao"),
+            table("LF_Tipo_Apuracao_Item", "Tipo_de_Itens_de_Apuracao"),
+            // The tax assessments and their items, one reference per item and an ICMS item's
+            // adjustment code kept by the items' row check.
+            table("LF_Apuracao", "Registros_de_Apuracao"),
+            table("LF_Apuracao_Item", "Registros_de_Apuracao"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
+            // The CIAP movements: their register is still to come.
+            unwritten("LF_CIAP_Movto"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -40,12 +46,16 @@ void rightsRows_TaxBooks(AreaRights &rows)
         r = {
             // The book: the tax books menu, whose windows show it.
             readers("LF_Mercadoria", {area("Livros_Fiscais")}),
-            // A code table.
+            // Code tables.
             anyone("LF_Status_Mercadoria"),
+            anyone("LF_Tipo_Apuracao"),
+            anyone("LF_Tipo_Apuracao_Item"),
             // The assessments and the stock snapshots: the tax files of the same menu read them.
             readers("LF_Apuracao", {area("Livros_Fiscais")}),
             child("LF_Apuracao_Item", {area("Livros_Fiscais")}, "LF_Apuracao", {latin("ID_LF_Apuracao")}),
             readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais")}),
+            // The CIAP movements: the EFD file of the same menu names the month's assets.
+            readers("LF_CIAP_Movto", {area("Livros_Fiscais")}),
         };
     }
 }

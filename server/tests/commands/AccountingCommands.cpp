@@ -112,6 +112,120 @@ const char *const kEncerramentoCheck =
     "SELECT ID_Empresa, ID_Conta_Contabil, ID_Centro_Custo, Ano, Mes, Data_do_Lancamento, Valor_Debito, Valor_Credito FROM CT_Lancamento "
     "WHERE ID_Lote = 7 ORDER BY Identificador_Lancto_Item";
 
+// Trial balance of 11/2026: companies 1 and 2 of group 9, 3 of another. Company 1: cash with a
+// November balance of 100,00, debits 30,00 on the 5th and credits 20,00 on the 15th; revenue with
+// 40,00 (credit side), credits 50,00 on the 15th and a closing debit of 90,00 on the 30th;
+// energy without a November balance, 25,00 in October and 5,00 on the 25th. Company 2: its cash
+// (another name) with 10,00 and 7,00 on the 12th, suppliers only in its chart. Company 3's
+// cash is another group's.
+#define BALANCETE                                                                                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9),"   \
+    " (3, 'Coligada', 7);"                                                                                                   \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"           \
+    " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora) VALUES (1, '1', 'ATIVO', 'D', 'T', 1, NULL),"   \
+    " (1, '11101', 'CAIXA', 'D', 'L', 1, '1'), (1, '31201', 'VENDAS', 'C', 'L', 3, NULL), (1, '42102', 'ENERGIA', 'D', 'L', 4, NULL)," \
+    " (2, '11101', 'CAIXA FILIAL', 'D', 'L', 1, '1'), (2, '21101', 'FORNECEDORES', 'C', 'L', 2, NULL),"                      \
+    " (3, '11101', 'CAIXA COLIGADA', 'D', 'L', 1, NULL);"                                                                    \
+    "INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente) VALUES"    \
+    " (1, '11101', 2026, 11, 100.00, 'N'), (1, '31201', 2026, 11, 40.00, 'N'), (2, '11101', 2026, 11, 10.00, 'N'),"           \
+    " (3, '11101', 2026, 11, 500.00, 'N');"                                                                                  \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil, Valor_Debito,"  \
+    " Valor_Credito) VALUES (1, 1, 2026, 11, 3, '2026-11-05 00:00:00', '11101', 30.00, 0),"                                \
+    " (2, 1, 2026, 11, 3, '2026-11-15 10:00:00', '11101', 0, 20.00), (3, 1, 2026, 11, 2, '2026-11-15 10:00:00', '31201', 0, 50.00)," \
+    " (4, 1, 2026, 11, 7, '2026-11-30 00:00:00', '31201', 90.00, 0), (5, 1, 2026, 10, 3, '2026-10-10 00:00:00', '42102', 25.00, 0)," \
+    " (6, 1, 2026, 11, 3, '2026-11-25 00:00:00', '42102', 5.00, 0), (7, 2, 2026, 11, 3, '2026-11-12 00:00:00', '11101', 7.00, 0)," \
+    " (8, 3, 2026, 11, 3, '2026-11-12 00:00:00', '11101', 1000.00, 0);"
+#define BALANCETE_PEDIDO(empresas, periodo, grupos, somente, zerado, contas, ignorar)                                          \
+    "<processar_balancete_patrimonial><empresas_a_serem_filtradas>" empresas "</empresas_a_serem_filtradas>" periodo           \
+    "<grupos_de_contas_selecionados>" grupos "</grupos_de_contas_selecionados><somente_contas_de_lancamento>" somente          \
+    "</somente_contas_de_lancamento><contas_de_resultado_com_saldo_inicial_zerado>" zerado                                   \
+    "</contas_de_resultado_com_saldo_inicial_zerado><contas_a_serem_filtradas>" contas "</contas_a_serem_filtradas>"          \
+    "<ignorar_lanctos_de_encerramento_do_exercicio>" ignorar "</ignorar_lanctos_de_encerramento_do_exercicio>"               \
+    "</processar_balancete_patrimonial>"
+#define NOVEMBRO "<ano>2026</ano><mes>11</mes>"
+#define BAL(conta, descricao, tipo, lt, inicial, debitos, creditos)                                                            \
+    "<dados_do_balancete><id_conta_contabil>" conta "</id_conta_contabil><descricao_conta_contabil>" descricao                \
+    "</descricao_conta_contabil><tipo_de_conta_contabil>" tipo "</tipo_de_conta_contabil><lancamento_ou_totalizadora>" lt    \
+    "</lancamento_ou_totalizadora><saldo_inicial>" inicial "</saldo_inicial><total_de_debitos>" debitos "</total_de_debitos>" \
+    "<total_de_creditos>" creditos "</total_de_creditos></dados_do_balancete>"
+#define BALANCETE_RESPOSTA(linhas) "<processar_balancete_patrimonial>" linhas "</processar_balancete_patrimonial>"
+
+
+// The monthly billing costs of May 2024 (company 1, group 9 with company 2; 3 available, of
+// another group, without May). Company 1's May: 100 t produced, 80 sold, 20 packed, packing
+// 1.000,00, other expenses 4.000,00, centres 30.000,00 + 20.000,00. Invoice 1/100 (31/05 15:00,
+// freight cost 600,00 over 12 t): item 1, 10 t of lot A/1 (3.000,00 a tonne) for 50.000,00 on
+// order 10 at 2 % commission, and item 2, 2 t of lot A/2 (made by production order 5, whose
+// outside process 2 has purchase order 40 at 120,5 received as 70/1) on the processing-services
+// order 11. 1/101 is cancelled, 1/102 of June. Company 2's May has no values at all (every
+// divisor 0): its 1/103 keeps the lot's cost alone. The rows of an earlier run of 1/100 (an item
+// 9 gone since, with its process row) and of June are there.
+#define CU_FATURAMENTO                                                                                                         \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo, Empresa_Disponivel) VALUES (1, 'Matriz', 9, 'S'),"   \
+    " (2, 'Filial', 9, 'S'), (3, 'Outra', 7, 'S');"                                                                            \
+    "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', '2024-01-01');"       \
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A'), (2, 'A');"                                           \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Custo_Unitario_Aquisicao) VALUES (1, 'A', 1, 3000), (1, 'A', 2, 2500.12345),"  \
+    " (2, 'A', 3, 1800);"                                                                                                      \
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, Descricao_CC) VALUES (201, 'CORTE'), (202, 'BENEFICIAMENTO');"            \
+    "INSERT INTO CU_Mensal (ID_Empresa, Ano, Mes, Qtde_Total_Produzida, Qtde_Total_Vendida, Qtde_Total_Embalagem, Custo_Total_Embalagem," \
+    " Custo_Total_Outras_Despesas) VALUES (1, 2024, 5, 100, 80, 20, 1000, 4000), (2, 2024, 5, 0, 0, 0, 0, 0);"               \
+    "INSERT INTO CU_Mensal_Centro_Custo (ID_Empresa, Ano, Mes, ID_Centro_Custo, Qtde_Total_Produzida_CC, Custo_Total_Centro_Custo)"   \
+    " VALUES (1, 2024, 5, 201, 60, 30000), (1, 2024, 5, 202, 40, 20000), (1, 2024, 4, 201, 10, 99999);"                       \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"     \
+    " (1, 'Venda Normal', 'S'), (6, 'Serviços de Beneficiamento', 'S');"                                                      \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (10, 1, 1), (11, 1, 6);"                \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Percentual_Comissao_Venda) VALUES"        \
+    " (10, 1, 1, 2), (11, 1, 1, NULL);"                                                                                       \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat, Custo_Frete_NF_Fat)" \
+    " VALUES (1, 100, 1, 3, '2024-05-31 15:00:00', 600), (1, 101, 1, 5, '2024-05-10 10:00:00', 0),"                            \
+    " (1, 102, 1, 3, '2024-06-01 08:00:00', 0), (1, 103, 2, 3, '2024-05-02 08:00:00', NULL);"                                 \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat, ID_Lote_Item_Fat," \
+    " ID_Pedido_Venda, ID_Pedido_Venda_Item, Quantidade_Item_Fat, Valor_Item_Fat) VALUES"                                     \
+    " (1, 100, 1, 1, 'A', 1, 10, 1, 10, 50000), (1, 100, 2, 1, 'A', 2, 11, 1, 2, 3000), (1, 101, 1, 1, 'A', 1, 10, 1, 1, 5000)," \
+    " (1, 102, 1, 1, 'A', 1, 10, 1, 1, 5000), (1, 103, 1, 2, 'A', 3, NULL, NULL, 5, 9000);"                                   \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa) VALUES (5, 1);"                                            \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno) VALUES"  \
+    " (5, 1, 1, 'S'), (5, 2, 1, 'N');"                                                                                        \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"                \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho) VALUES (1, 1, 5, 1, 1, 'A', 2);" \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Ordem_Producao, ID_OrdProd_Processo) VALUES (40, 1, 5, 2);"       \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Preco_Pedido) VALUES (40, 1, 120.5);"               \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item) VALUES (70, 1, 40, 1);" \
+    "INSERT INTO CU_Mensal_Faturamento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote,"       \
+    " Data_Emissao_NF_Fat, Custo_Unit_Aquisicao) VALUES (1, 1, 100, 1, 'A', 1, '2024-05-31 15:00:00', 1),"                    \
+    " (1, 1, 100, 9, 'A', 1, '2024-05-31 15:00:00', 1), (1, 1, 102, 1, 'A', 1, '2024-06-01 08:00:00', 1);"                    \
+    "INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Custo_Unit_Processo)" \
+    " VALUES (1, 1, 100, 9, 7);"
+
+#define CU_PROCESSAR(filiais, empresas, inicial, final_)                                                                      \
+    "<processar_custo_mensal_faturamento><id_empresa>1</id_empresa><todas_as_filiais>" filiais "</todas_as_filiais>"          \
+    "<todas_as_empresas>" empresas "</todas_as_empresas><data_inicial>" inicial "</data_inicial><data_final>" final_         \
+    "</data_final></processar_custo_mensal_faturamento>"
+#define CU_MAIO(filiais, empresas) CU_PROCESSAR(filiais, empresas, "01/05/2024", "31/05/2024")
+// The billing-cost rows: invoice, item, lot, type, tonnes in kg and the seven unit costs in
+// ten-thousandths, in key order.
+#define CU_CUSTOS                                                                                                              \
+    "SELECT ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Serie_Lote, ID_Lote, Tipo_de_Operacao,"                          \
+    " CAST(ROUND(Quantidade_Item_Fat * 1000) AS INTEGER), CAST(ROUND(Custo_Unit_Aquisicao * 10000) AS INTEGER),"                            \
+    " CAST(ROUND(Custo_Unit_Processos_Externos * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Processos_Internos * 10000) AS INTEGER),"         \
+    " CAST(ROUND(Custo_Unit_Embalagem * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Transporte * 10000) AS INTEGER),"                         \
+    " CAST(ROUND(Custo_Unit_Outras_Despesas * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Comissao_Vendas * 10000) AS INTEGER)"               \
+    " FROM CU_Mensal_Faturamento ORDER BY ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item"
+#define CU_PROCESSOS                                                                                                           \
+    "SELECT ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Recebimento, ID_Recebimento_Item,"                            \
+    " CAST(ROUND(Custo_Unit_Processo * 10000) AS INTEGER), CAST(ROUND(Custo_Unit_Processo_Transporte * 10000) AS INTEGER)"                  \
+    " FROM CU_Mensal_Faturamento_Processo ORDER BY ID_Empresa, ID_Nota_Fiscal, ID_Nota_Fiscal_Item"
+#define CU_RECUSA(texto)                                                                                                       \
+    "<processar_custo_mensal_faturamento><mensagem_rejeicao>" texto "</mensagem_rejeicao></processar_custo_mensal_faturamento>"
+// 1/100 item 1: 3.000 a tonne, 50.000 / 100 t internal, 1.000 / 20 packing, 600 / 12 transport,
+// 4.000 / 80 other, 50.000 x 2 % / 10 commission. Item 2: its lot's 2.500,1235 (half-up), the
+// outside process's 120,5, no commission.
+#define CU_ITENS_100                                                                                                           \
+    "1|100|1|A|1|Venda|10000|30000000|0|5000000|500000|500000|500000|1000000;"                                               \
+    "1|100|2|A|2|Venda de Serviços de Beneficiamento|2000|25001235|1205000|5000000|500000|500000|500000|0"
+#define CU_JUNHO "1|102|1|A|1|~|~|10000|~|~|~|~|~|~"
+
 const CommandRow AccountingRows[] = {
     // ---- Manual entries: finalising posts one entry per line; reopening and cancelling remove them
     {"SCT", LANCTO_MANUAL("1", "100.00"), FINALIZAR_42,
@@ -251,7 +365,7 @@ const CommandRow AccountingRows[] = {
     // ---- Monthly totals: the previous balance and movement on the account's side, the parent from its
     // descendants, typed balances kept, an earlier run's replaced
     {"SCT", TOTALIZACAO, TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
-     "<efetuar_totalizacao_mensal><ok>S</ok></efetuar_totalizacao_mensal>", kSaldosCheck,
+     "", kSaldosCheck,
      "1|1|2026|2|40|N;1|11101|2026|2|120|N;1|21101|2026|2|80|N;1|31201|2026|2|55|S"},
     {"SCT", TOTALIZACAO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 2, 7);",
      TOTALIZAR("<id_empresa>1</id_empresa>", "2026", "2"),
@@ -262,13 +376,13 @@ const CommandRow AccountingRows[] = {
      "1|11101|2026|2|999|N;1|31201|2026|2|55|S"},
     // ---- Year-end closing: revenue and expense zeroed against the closing account, its net to profit
     {"SCT", ENCERRAMENTO, ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>", kEncerramentoCheck,
+     "", kEncerramentoCheck,
      "1|31201|101|2026|12|2026-12-31 00:00:00|300|0;1|42102|101|2026|12|2026-12-31 00:00:00|0|200;"
      "1|29999|101|2026|12|2026-12-31 00:00:00|0|100;1|29999|101|2026|12|2026-12-31 00:00:00|100|0;"
      "1|22101|101|2026|12|2026-12-31 00:00:00|0|100"},
     // An expense alone is a loss: debited to the loss account.
     {"SCT", ENCERRAMENTO "DELETE FROM CT_Lancamento WHERE ID_Conta_Contabil = '31201';", ENCERRAR("efetuar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Conta_Contabil, Valor_Debito, Valor_Credito FROM CT_Lancamento WHERE ID_Lote = 7 AND ID_Conta_Contabil <> '29999' "
      "ORDER BY Identificador_Lancto_Item",
      "42102|0|200;22102|200|0"},
@@ -292,11 +406,79 @@ const CommandRow AccountingRows[] = {
      ENCERRAMENTO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Conta_Contabil, Valor_Debito, Valor_Credito)"
                   " VALUES (9, 1, 2026, 12, 7, '31201', 300.00, 0), (10, 2, 2026, 12, 7, '29999', 0, 0), (11, 1, 2026, 11, 7, '29999', 0, 0);",
      ENCERRAR("estornar_encerramento"),
-     "<efetuar_ou_estornar_encerramento_contabil><ok>S</ok></efetuar_ou_estornar_encerramento_contabil>",
+     "",
      "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 7", "11"},
     {"SCT", ENCERRAMENTO, ENCERRAR("estornar_encerramento"),
      LM_RECUSA("efetuar_ou_estornar_encerramento_contabil", "Não existem Lançamentos de Encerramento no período solicitado!"),
      "SELECT COUNT(*) FROM CT_Lancamento", "4"},
+    // ---- Trial balance: the month alone; the parent sums its children of both companies; the
+    // session company's name; the other company's own account at 0
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, 2", NOVEMBRO, "", "0", "0", "", "0"),
+     BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "110,00", "37,00", "20,00") BAL("11101", "CAIXA", "D", "L", "110,00", "37,00", "20,00")
+                            BAL("21101", "FORNECEDORES", "C", "L", "0,00", "0,00", "0,00")
+                                BAL("31201", "VENDAS", "C", "L", "40,00", "90,00", "50,00")
+                                    BAL("42102", "ENERGIA", "D", "L", "25,00", "5,00", "0,00"))},
+    // 10/11 to 20/11: the opening takes the month's entries before the 10th.
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1,2", "<data_inicial>10/11/2026</data_inicial><data_final>20/11/2026</data_final>", "", "0", "0", "", "0"),
+     BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "140,00", "7,00", "20,00") BAL("11101", "CAIXA", "D", "L", "140,00", "7,00", "20,00")
+                            BAL("21101", "FORNECEDORES", "C", "L", "0,00", "0,00", "0,00")
+                                BAL("31201", "VENDAS", "C", "L", "40,00", "0,00", "50,00")
+                                    BAL("42102", "ENERGIA", "D", "L", "25,00", "0,00", "0,00"))},
+    // Groups 3 and 4, the closing left out, the result accounts opening at 0.
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", NOVEMBRO, "3, 4", "0", "-1", "", "-1"),
+     BALANCETE_RESPOSTA(BAL("31201", "VENDAS", "C", "L", "0,00", "0,00", "50,00") BAL("42102", "ENERGIA", "D", "L", "0,00", "5,00", "0,00"))},
+    // Chosen codes (bound, a quote among them), posting accounts only: the parent is left out.
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, 2", NOVEMBRO, "", "-1", "0", "1, 11101, 1' OR '1'='1", "0"),
+     BALANCETE_RESPOSTA(BAL("11101", "CAIXA", "D", "L", "110,00", "37,00", "20,00"))},
+    // A negative opening keeps its sign; the parent alone sums its child.
+    {"SCT", BALANCETE "UPDATE CT_Ano_Mes_Saldo SET Saldo_Inicial = -150.00 WHERE ID_Empresa = 1 AND ID_Conta_Contabil = '11101';",
+     BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "1", "0"), BALANCETE_RESPOSTA(BAL("1", "ATIVO", "D", "T", "-150,00", "30,00", "20,00"))},
+    // An unbalanced manual entry (batch 4, a debit alone) counts as posted: nothing evens it out.
+    {"SCT",
+     BALANCETE "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil,"
+               " Valor_Debito, Valor_Credito) VALUES (9, 1, 2026, 11, 4, '2026-11-16 00:00:00', '11101', 100.00, 0);",
+     BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "11101", "0"), BALANCETE_RESPOSTA(BAL("11101", "CAIXA", "D", "L", "100,00", "130,00", "20,00"))},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", NOVEMBRO, "", "0", "0", "99999", "0"), ""},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1, x", NOVEMBRO, "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Valor inválido em \"empresas_a_serem_filtradas\": \"1, x\".")},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", "", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Obrigatório informar um período ou Data de Emissão válidos")},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", "<data_inicial>10/11/2026</data_inicial>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Obrigatório informar uma Data Final quando informada uma Data Inicial!")},
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1", "<data_inicial>10/11/2026</data_inicial><data_final>05/01/2027</data_final>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "A Data Inicial e a Final devem pertencer ao mesmo ANO!!!")},
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1", "<data_inicial>20/11/2026</data_inicial><data_final>10/11/2026</data_final>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "A Data Inicial e a Final devem pertencer ao mesmo ANO!!!")},
+#undef BALANCETE
+#undef BALANCETE_PEDIDO
+#undef NOVEMBRO
+#undef BAL
+#undef BALANCETE_RESPOSTA
+
+    // ---- The monthly billing costs: the month's invoices priced again, the earlier rows replaced
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "N"), "", CU_CUSTOS, CU_ITENS_100 ";" CU_JUNHO},
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "N"), "", CU_PROCESSOS, "1|100|2|70|1|1205000|0"},
+    {"SCT", CU_FATURAMENTO, CU_MAIO("S", "N"), "", CU_CUSTOS,
+     CU_ITENS_100 ";" CU_JUNHO ";2|103|1|A|3|Venda|5000|18000000|0|0|0|0|0|0"},
+    // A covered company without its month refuses the run, and nothing changes.
+    {"SCT", CU_FATURAMENTO, CU_MAIO("N", "S"), CU_RECUSA("Custos Mensais de 05/2024 não cadastrados para a empresa 3."), CU_CUSTOS,
+     "1|100|1|A|1|~|~|10000|~|~|~|~|~|~;1|100|9|A|1|~|~|10000|~|~|~|~|~|~;" CU_JUNHO},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "01/05/2024", "01/05/2024"),
+     CU_RECUSA("A Data Final deve ser Maior do que a Data Inicial"), CU_PROCESSOS, "1|100|9|~|~|70000|~"},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "15/05/2024", "10/05/2025"),
+     CU_RECUSA("O Processamento Deve ser Realizado Dentro de um Único Mês")},
+    {"SCT", CU_FATURAMENTO, CU_PROCESSAR("N", "N", "", "31/05/2024"), CU_RECUSA("Obrigatório informar a Data Inicial")},
+#undef CU_JUNHO
+#undef CU_ITENS_100
+#undef CU_RECUSA
+#undef CU_PROCESSOS
+#undef CU_CUSTOS
+#undef CU_MAIO
+#undef CU_PROCESSAR
+#undef CU_FATURAMENTO
 #undef TOTALIZACAO
 #undef TOTALIZAR
 #undef ENCERRAMENTO

@@ -497,6 +497,37 @@ const CommandRow PurchasingRows[] = {
      "<retornar_arvore_pedidos_itens><mensagem_rejeicao>Seleção de pedidos de compra recusada: …</mensagem_rejeicao>"
      "</retornar_arvore_pedidos_itens>",
      "SELECT COUNT(*) FROM CO_Pedido", "2"},
+    // The supplier invoices awaiting receipt: the lots grouped by invoice in row order, a lot per
+    // item; no row, an empty reply; anything but one select is refused.
+#define NF_INICIAL                                                                                                         \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (3903, 1, 'Usina Norte');"                    \
+    "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (3902, 'BOBINA');"                                     \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,"   \
+    " Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento) VALUES"                                 \
+    " (1, 'A', 4001, 3902, 'BOBINA 1,50', 12.5, 3903, '1', 9101, '2024-01-08 00:00:00'),"                                  \
+    " (1, 'A', 4002, 3902, 'BOBINA 2,00', NULL, 3903, '1', 9101, '2024-01-08 00:00:00'),"                                  \
+    " (1, 'B', 17, 3902, 'CHAPA', 3, 3903, NULL, 9102, '2024-01-09 10:00:00');"
+#define NF_INICIAL_SQL(onde)                                                                                               \
+    "<retornar_nf_recebimento_inicial><sentenca_sql>Select A.*, RTrim(A.Serie_Lote) + Right('00000' + Cast(A.ID_Lote as"  \
+    " VarChar(10)), 6) as Numero_de_Lote From CE_Lote A Where A.ID_Fornecedor = 3903" onde                                 \
+    " Order By A.Data_Emissao_NF_Recebimento, A.Serie_NF_Recebimento, A.Nota_Fiscal_Recebimento, A.ID_Lote"               \
+    "</sentenca_sql></retornar_nf_recebimento_inicial>"
+    {"SCO", NF_INICIAL, NF_INICIAL_SQL(""),
+     "<retornar_nf_recebimento_inicial><nota_fiscal><data_emissao_nf_recebimento>08/01/2024</data_emissao_nf_recebimento>"
+     "<serie_nf_recebimento>1</serie_nf_recebimento><nota_fiscal_recebimento>9101</nota_fiscal_recebimento>"
+     "<item><quantidade_lote>12,5</quantidade_lote><numero_de_lote>A004001</numero_de_lote><descricao_lote>BOBINA 1,50</descricao_lote>"
+     "</item><item><quantidade_lote></quantidade_lote><numero_de_lote>A004002</numero_de_lote><descricao_lote>BOBINA 2,00"
+     "</descricao_lote></item></nota_fiscal><nota_fiscal><data_emissao_nf_recebimento>09/01/2024 10:00:00"
+     "</data_emissao_nf_recebimento><serie_nf_recebimento></serie_nf_recebimento><nota_fiscal_recebimento>9102"
+     "</nota_fiscal_recebimento><item><quantidade_lote>3</quantidade_lote><numero_de_lote>B000017</numero_de_lote>"
+     "<descricao_lote>CHAPA</descricao_lote></item></nota_fiscal></retornar_nf_recebimento_inicial>"},
+    {"SCO", NF_INICIAL, NF_INICIAL_SQL(" and A.ID_Lote = 999"), ""},
+    {"SCO", NF_INICIAL,
+     "<retornar_nf_recebimento_inicial><sentenca_sql>Select ID_Lote From CE_Lote; Delete From CE_Lote"
+     "</sentenca_sql></retornar_nf_recebimento_inicial>",
+     "<retornar_nf_recebimento_inicial><mensagem_rejeicao>Seleção de notas fiscais recusada: …</mensagem_rejeicao>"
+     "</retornar_nf_recebimento_inicial>",
+     "SELECT COUNT(*) FROM CE_Lote", "3"},
     // A pending requisition item becomes quotation 7's item 5 (assigned, one price row per
     // supplier): within what it still needs (12/3: 10 less the 8 of live quotation 8, all 10 once
     // quotation 8 is reproved), of the kind of the quotation's active items (products).

@@ -1,0 +1,50 @@
+#pragma once
+// What the report tests share: the pages of the print preview a click opens, and the texts of
+// one report item over all of them.
+
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportPreview.h"
+#include "tests/support/Harness.h"
+
+#include <QAbstractButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace vx::test {
+
+// Clicks the button and keeps every page of the preview it shows.
+inline std::vector<vx::report::Page> Paginas_Visualizadas(Modals &modals, QWidget *janela, const char *botao)
+{
+    std::vector<vx::report::Page> paginas;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) { paginas = p.model().pages(); });
+    click(janela, botao);
+    modals.verify();
+    return paginas;
+}
+
+// Clicks the button and keeps the preview's whole page model; the preview is closed at once.
+inline vx::report::PageModel Paginas_da_Previa(QAbstractButton *Botao)
+{
+    vx::report::PageModel paginas;
+    Modals modals;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        reject(p);
+    });
+    click(Botao);
+    modals.verify();
+    return paginas;
+}
+
+inline QStringList Textos_das_Paginas(const std::vector<vx::report::Page> &paginas, const QString &item)
+{
+    QStringList todos;
+    for (const vx::report::Page &p : paginas)
+        todos << p.texts(item);
+    return todos;
+}
+
+} // namespace vx::test
