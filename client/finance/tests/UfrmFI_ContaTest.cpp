@@ -6,8 +6,8 @@
 // apostrophe in the description included) and, for remittance batches, leaves out an account
 // with an open batch. The accounts register numbers new accounts from 50 on, keeps the wallet
 // group's accounts, asks behaviour 118, asks the bank data of the bank groups and clears it for
-// a group without batches, posts the opening balance as the movement and takes the search's
-// select as its list.
+// a group without batches, posts the opening balance as the movement (a date first) and takes the
+// search's select as its list; its statement button opens the statement of the current account.
 
 #include "client/finance/UfrmFI_Conta.h"
 #include "client/finance/UfrmFI_Conta_Grupo.h"
@@ -15,6 +15,7 @@
 #include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Select_Generico.h"
 #include "client/finance/tests/Comandos_Enviados.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/ReportPreview.h"
@@ -374,4 +375,65 @@ TEST_F(Cadastro_Contas, Search_ReplacesTheList_NothingFoundSaysSo)
     });
     click(w->btnFiltrar);
     EXPECT_EQ(coluna(w->cdsFI_Conta, QStringLiteral("Descr_Conta")), (QStringList{"Banco Alfa", "Banco D'Ávila"}));
+}
+
+TEST_F(Cadastro_Contas, OpeningBalance_WithoutADate_RefusedAndNothingSent)
+{
+    com_118();
+    auto w = janela();
+    ASSERT_TRUE(w->cdsFI_Conta.locate(QStringLiteral("ID_Conta"), 50));
+    Modals modals;
+    modals.expect<TfrmFI_Conta_Inclusao_de_Saldo_Inicial>("frmFI_Conta_Inclusao_de_Saldo_Inicial", [&](TfrmFI_Conta_Inclusao_de_Saldo_Inicial &s) {
+        s.edtValor_do_Lancamento->setValue(vx::Decimal::fromString(QStringLiteral("1500")));
+        for (const bool limpa : {false, true}) {
+            SCOPED_TRACE(limpa ? "a date cleared" : "no date typed");
+            if (limpa) {
+                s.edtData_do_Lancamento->setDate(QDate(2024, 3, 1));
+                s.edtData_do_Lancamento->clearDate();
+            }
+            messages.expect(Information, QStringLiteral("É necessário informar uma data para o Lançamento!"));
+            click(s.btnConfirmar);
+            messages.verify();
+            EXPECT_EQ(s.result(), int(QDialog::Rejected)) << "the window stays open";
+        }
+        reject(s);
+    });
+    click(w->btnSaldo_Inicial);
+    modals.verify();
+    EXPECT_TRUE(Comandos_Enviados(session, "inserir_movimento_financeiro").isEmpty());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Movimento")), QStringLiteral("0"));
+}
+
+TEST_F(Cadastro_Contas, Statement_OpensTheCurrentAccountsMovements_NotAvailableUntilItExists)
+{
+    auto w = janela();
+    ASSERT_TRUE(w->cdsFI_Conta.locate(QStringLiteral("ID_Conta"), 50));
+    {
+        JanelaIndisponivel extrato(QStringLiteral("TfrmMovimentacao_de_Contas"));
+        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+        click(w->btnExtrato_de_Conta);
+        messages.verify();
+    }
+    JanelaSubstituta extrato(QStringLiteral("TfrmMovimentacao_de_Contas"));
+    Modals modals;
+    modals.expect("TfrmMovimentacao_de_Contas", [&](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Conta", "Descr_Conta", "Descr_Grupo"}),
+                  (QStringList{QStringLiteral("ID_Conta=50"), QStringLiteral("Descr_Conta=Banco Alfa"), QStringLiteral("Descr_Grupo=Bancos")}));
+        reject(j);
+    });
+    click(w->btnExtrato_de_Conta);
+    modals.verify();
+
+    // A search that found nothing leaves no account to show.
+    modals.expect<TfrmProcuraFI_Conta>("TfrmProcuraFI_Conta", [](TfrmProcuraFI_Conta &p) {
+        typeText(p.edtDescr_Conta, QStringLiteral("Inexistente"));
+        click(p.btnFiltrar);
+    });
+    messages.expect(Information, QStringLiteral("Conta não encontrada !!!"));
+    click(w->btnFiltrar);
+    modals.verify();
+    messages.verify();
+    click(w->btnExtrato_de_Conta);
+    modals.verify();
+    messages.verify();
 }
