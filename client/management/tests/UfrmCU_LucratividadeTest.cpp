@@ -5,7 +5,7 @@
 
 #include "client/management/UfrmCU_Lucratividade.h"
 #include "client/management/UrptCU_Lucratividade.h"
-#include "client/management/tests/Previa.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -73,7 +73,7 @@ protected:
     }
 
     // Prints and answers the preview's page model (empty when no preview came).
-    static vx::report::PageModel imprimir(TfrmCU_Lucratividade &w) { return Previa_do_Clique(w.btnImprimir); }
+    static vx::report::PageModel imprimir(TfrmCU_Lucratividade &w) { return vx::test::Paginas_da_Previa(w.btnImprimir, false); }
 
     static QString dinheiro(const Decimal &d) { return vx::formatFloat(QStringLiteral("#,####,###,##0.00"), d); }
 };

@@ -4,7 +4,7 @@
 
 #include "client/management/UfrmCU_Lucratividade_Venda_por_Grupo_Representante.h"
 #include "client/management/UrptCU_Lucratividade.h"
-#include "client/management/tests/Previa.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/format/Decimal.h"
@@ -91,7 +91,7 @@ protected:
         return w;
     }
 
-    static vx::report::PageModel imprimir(TfrmCU_Lucratividade_Venda_por_Grupo_Representante &w) { return Previa_do_Clique(w.btnImprimir); }
+    static vx::report::PageModel imprimir(TfrmCU_Lucratividade_Venda_por_Grupo_Representante &w) { return vx::test::Paginas_da_Previa(w.btnImprimir, false); }
 
     static void desmarcar(vx::ParallelListBox *lista)
     {
@@ -271,7 +271,7 @@ TEST(VendaPorGrupoDemo, MaioDe2026_SulNasDuasEmpresas)
     w.edtData_Inicial->setDate(QDate(2026, 5, 1));
     w.edtData_Final->setDate(QDate(2026, 5, 31));
     click(w.chbImprimir_Detalhes);
-    const auto modelo = Previa_do_Clique(w.btnImprimir);
+    const auto modelo = vx::test::Paginas_da_Previa(w.btnImprimir, false);
     ASSERT_EQ(modelo.pageCount(), 1);
     const auto &p = modelo.page(0);
     const QStringList nomes = p.texts("qrdbNome_Razao_Representante");

@@ -4,6 +4,7 @@
 // 5601, an inactive exit with a remark, a duplicated exit and an exit booked with alternative
 // values. The session holds the book's menu items; the extended mode (behaviour 100) when asked.
 
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/ReportPreview.h"
@@ -48,19 +49,5 @@ protected:
 
     QStringList integracoes() { return session.server.commandTexts(QStringLiteral("processar_integracao_fiscal")); }
 };
-
-// Clicks the print button and returns the pages of the preview it shows, closing it unprinted.
-inline vx::report::PageModel paginasDaPrevia(QAbstractButton *imprimir)
-{
-    vx::report::PageModel paginas;
-    Modals modals;
-    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-        paginas = p.model();
-        reject(p);
-    });
-    click(imprimir);
-    modals.verify();
-    return paginas;
-}
 
 } // namespace vx::test

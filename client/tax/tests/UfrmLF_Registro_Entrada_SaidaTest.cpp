@@ -57,7 +57,7 @@ protected:
         return w;
     }
 
-    static vx::report::PageModel imprimir(TfrmLF_Registro_Entrada_Saida &w) { return paginasDaPrevia(w.btnImprimir); }
+    static vx::report::PageModel imprimir(TfrmLF_Registro_Entrada_Saida &w) { return Paginas_da_Previa(w.btnImprimir); }
 };
 
 class RegistroEstendido : public Registro {
@@ -185,7 +185,7 @@ TEST(Registro_Demo, TheNovemberBookPrintsBothRegisters)
         w.edtData_para_Impressao_Inicial->setDate(QDate(2026, 11, 1));
         w.edtData_para_Impressao_Final->setDate(QDate(2026, 11, 30));
         w.edtPagina_Inicial_para_Impressao->setText(QStringLiteral("00001"));
-        const vx::report::PageModel paginas = paginasDaPrevia(w.btnImprimir);
+        const vx::report::PageModel paginas = Paginas_da_Previa(w.btnImprimir);
         ASSERT_GE(paginas.pageCount(), 1);
         EXPECT_FALSE(paginas.page(0).texts("qrdbNF_Numero").isEmpty());
         EXPECT_EQ(paginas.page(0).text("qrlCNPJ"), QStringLiteral("C.N.P.J                                  : 12.345.678/0001-95"));

@@ -48,7 +48,7 @@ protected:
         return w;
     }
 
-    static vx::report::PageModel imprimir(TfrmLF_Termo_de_Abertura_Encerramento &w) { return paginasDaPrevia(w.btnImprimir); }
+    static vx::report::PageModel imprimir(TfrmLF_Termo_de_Abertura_Encerramento &w) { return Paginas_da_Previa(w.btnImprimir); }
 };
 
 TEST_F(Termo, Opening_PrintsEveryTextOfTheTerm)
@@ -119,7 +119,7 @@ TEST(Termo_Demo, TheDemoCompanyPrintsItsRepresentativeAndPartner)
     w.edtPagina_Inicial_Impressao->setText(QStringLiteral("1"));
     w.edtQtde_Total_de_Paginas->setText(QStringLiteral("200"));
     w.edtData_por_Extenso->setText(QStringLiteral("São Paulo, 30 de novembro de 2026"));
-    const vx::report::PageModel paginas = paginasDaPrevia(w.btnImprimir);
+    const vx::report::PageModel paginas = Paginas_da_Previa(w.btnImprimir);
     ASSERT_EQ(paginas.pageCount(), 1);
     EXPECT_EQ(paginas.page(0).text("qrlCPF_do_Socio_Responsavel"), QStringLiteral("CPF: 529.982.247-25"));
     EXPECT_EQ(paginas.page(0).text("qrdbNome_do_Socio_Responsavel"), QStringLiteral("Ricardo Vandrelux"));
