@@ -109,19 +109,13 @@ void TfrmAF_Processar_Depreciacao::btnProcessarClick()
     if (!vx::confirm(QStringLiteral("O Processo irá excluir todos as depreciações para o critério escolhido. Confirma a operação?")))
         return;
     // 5.
-    QDomDocument &comando = frmMain->Resultado_XML;
     QDomDocument pedido;
     Criar_Raiz_XML(pedido, QStringLiteral("processar_depreciacao"));
     Adicionar_Elemento_XML(pedido, QStringLiteral("id_empresa"), vx::sqlNumber(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(pedido, QStringLiteral("ano"), vx::sqlNumber(ano));
     Adicionar_Elemento_XML(pedido, QStringLiteral("mes"), vx::sqlNumber(mes));
     Adicionar_Elemento_XML(pedido, QStringLiteral("id_ativo_fixo"), ativo);
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCT, pedido);
-    comando = resposta.Xml;
-    if (resposta.Texto.trimmed().isEmpty())
-        vx::information(QStringLiteral("Depreciação Processada"));
-    else
-        vx::information(resposta.Recusa.isEmpty() ? resposta.Texto : resposta.Recusa);
+    Mostrar_Resultado_Comando(Executar_Comando(Enviar_Comando_SCT, pedido), QStringLiteral("Depreciação Processada"));
 }
 
 void registerWindows_UfrmAF_Processar_Depreciacao()

@@ -143,11 +143,7 @@ bool TfrmConfirmacao_Entregas_PV::Gravar_Confirmacao_Entrega(bool Data_Alterada)
     Adicionar_Elemento_XML(xml, QStringLiteral("aguardando_confirmacao_final"), Data_Alterada ? QStringLiteral("S") : QStringLiteral("N"));
     if (!Data_Alterada)
         Adicionar_Elemento_XML(xml, QStringLiteral("data_confirmacao_final"), agora);
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SVD, xml);
-    if (resposta.Texto.trimmed().isEmpty())
-        return true;
-    vx::information(resposta.Recusa.isEmpty() ? resposta.Texto : resposta.Recusa);
-    return false;
+    return Mostrar_Recusa_Comando(Executar_Comando(Enviar_Comando_SVD, xml));
 }
 
 QString TfrmConfirmacao_Entregas_PV::Retornar_Razao_Social_Cliente()

@@ -113,12 +113,21 @@ Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QStr
     return resposta;
 }
 
+bool Mostrar_Recusa_Comando(const Resposta_Comando &Resposta)
+{
+    if (Resposta.Texto.trimmed().isEmpty())
+        return true;
+    vx::information(Resposta.Recusa.isEmpty() ? Resposta.Texto : Resposta.Recusa);
+    return false;
+}
+
 bool Mostrar_Resultado_Comando(const Resposta_Comando &Resposta, const QString &Sucesso)
 {
     frmMain->Resultado_XML = Resposta.Xml;
-    const bool aceito = Resposta.Texto.trimmed().isEmpty();
-    vx::information(aceito ? Sucesso : Resposta.Recusa.isEmpty() ? Resposta.Texto : Resposta.Recusa);
-    return aceito;
+    if (!Mostrar_Recusa_Comando(Resposta))
+        return false;
+    vx::information(Sucesso);
+    return true;
 }
 
 bool Resposta_Comando::Sinal(const char *Nome) const

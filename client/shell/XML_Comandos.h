@@ -49,6 +49,8 @@ Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QStr
 // window's Resultado_XML; the empty one shows Sucesso and answers true; any other shows the
 // server's refusal, or the reply as it came when it holds none, and answers false.
 bool Mostrar_Resultado_Comando(const Resposta_Comando &Resposta, const QString &Sucesso);
+// The same when success shows nothing: only a refusal (or the unexpected reply) is shown.
+bool Mostrar_Recusa_Comando(const Resposta_Comando &Resposta);
 // One element of such a text: <Nome>Valor</Nome>, the text escaped.
 QString Elemento_Comando(const char *Nome, qint64 Valor);
 QString Elemento_Comando(const char *Nome, const QString &Texto);

@@ -1,30 +1,17 @@
 #pragma once
-// What the production report tests share: the pages of the report preview a click opens, and
-// the rows a report's select gives when the server runs it on either database.
+// What the production report tests share: the pages of the report preview a click opens (from
+// the shared preview helpers), and the rows a report's select gives when the server runs it on
+// either database.
 
 #include "platform/format/Decimal.h"
 #include "platform/format/Format.h"
-#include "platform/report/ReportPreview.h"
 #include "server/core/ServerCore.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "tests/support/Harness.h"
 
 #include <QStringList>
-#include <QWidget>
 
 namespace vx::test {
-
-// Clicks the button and answers the preview it opens by closing it; its pages come back.
-inline vx::report::PageModel Previa_do_Clique(Modals &modals, QWidget *janela, const char *botao)
-{
-    vx::report::PageModel paginas;
-    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-        paginas = p.model();
-        reject(p);
-    });
-    click(janela, QString::fromLatin1(botao));
-    modals.verify();
-    return paginas;
-}
 
 // One "a|b|c" per row of the select, of the columns named (decimals with three places, null
 // empty), sorted: the same text on SQLite and on PostgreSQL means the same rows.

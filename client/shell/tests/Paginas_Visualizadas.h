@@ -15,14 +15,23 @@
 
 namespace vx::test {
 
+// Clicks the button and answers the preview it opens by closing it; its pages come back.
+inline vx::report::PageModel Previa_do_Clique(Modals &modals, QWidget *janela, const char *botao)
+{
+    vx::report::PageModel paginas;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        reject(p);
+    });
+    click(janela, QString::fromLatin1(botao));
+    modals.verify();
+    return paginas;
+}
+
 // Clicks the button and keeps every page of the preview it shows.
 inline std::vector<vx::report::Page> Paginas_Visualizadas(Modals &modals, QWidget *janela, const char *botao)
 {
-    std::vector<vx::report::Page> paginas;
-    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) { paginas = p.model().pages(); });
-    click(janela, botao);
-    modals.verify();
-    return paginas;
+    return Previa_do_Clique(modals, janela, botao).pages();
 }
 
 // Clicks the button and keeps the preview's whole page model; the preview is closed at once.
