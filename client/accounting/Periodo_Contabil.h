@@ -14,7 +14,7 @@ class DBLookupComboBox;
 class FormBuilder;
 } // namespace vx
 
-// Opens the years whose Disponivel is "S" (provider dspCT_Ano of the accounting module).
+// Opens the years whose Disponivel is "S", in order (provider dspCT_Ano of the accounting module).
 void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano);
 
 // Opens the months of the year (0: none) through dspCT_Ano_Mes, whatever their own Disponivel;

@@ -9,6 +9,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"

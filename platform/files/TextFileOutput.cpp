@@ -8,7 +8,7 @@ namespace vx {
 
 TextFileOutputError::TextFileOutputError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
-TextFileOutput::TextFileOutput(const QString &path) : path_(path), file_(std::make_unique<QSaveFile>(path))
+TextFileOutput::TextFileOutput(const QString &path, Charset charset) : path_(path), charset_(charset), file_(std::make_unique<QSaveFile>(path))
 {
     // A failed write must not leave half a file in the target's place.
     file_->setDirectWriteFallback(false);
@@ -24,7 +24,7 @@ TextFileOutput::~TextFileOutput()
 
 void TextFileOutput::writeLine(const QString &line)
 {
-    const QByteArray bytes = encode(line, Charset::Windows1252) + QByteArrayLiteral("\r\n");
+    const QByteArray bytes = encode(line, charset_) + QByteArrayLiteral("\r\n");
     if (file_->write(bytes) != bytes.size())
         fail(QStringLiteral("gravar"));
     ++lines_;

@@ -1,8 +1,10 @@
 #pragma once
-// A text file that other systems read (banks, the tax authority): lines in Windows-1252, no
-// byte-order mark, each ended with CR LF. The lines go to a temporary file beside the target;
+// A text file that other systems read (banks, the tax authority): lines in Windows-1252 (or the
+// code page given), no byte-order mark, each ended with CR LF. The lines go to a temporary file beside the target;
 // commit() puts it in the target's place in one rename. Without a commit (an error on the way)
 // the temporary file goes and an earlier file of that name stays as it was.
+
+#include "platform/format/Encoding.h"
 
 #include <QString>
 
@@ -22,7 +24,7 @@ public:
 class TextFileOutput {
 public:
     // Opens the temporary file; throws TextFileOutputError when it cannot be created.
-    explicit TextFileOutput(const QString &path);
+    explicit TextFileOutput(const QString &path, Charset charset = Charset::Windows1252);
     ~TextFileOutput();
     TextFileOutput(const TextFileOutput &) = delete;
     TextFileOutput &operator=(const TextFileOutput &) = delete;
@@ -40,6 +42,7 @@ private:
     [[noreturn]] void fail(const QString &what) const;
 
     QString path_;
+    Charset charset_;
     std::unique_ptr<QSaveFile> file_;
     int lines_ = 0;
 };

@@ -53,6 +53,7 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmCO_Requisicao_Item"), QStringLiteral("the items of the requisition its caller gives")},
         {QStringLiteral("TfrmCT_Lancamento_Manual_Item"), QStringLiteral("the debit or credit lines of the manual entry its caller gives")},
         {QStringLiteral("TfrmCU_Mensal_Centro_Custo"), QStringLiteral("the cost centres of the month its caller gives")},
+        {QStringLiteral("TfrmCT_Inovar_Auto_Declaracao_de_Venda_Item"), QStringLiteral("the operations of the month its caller gives")},
         {QStringLiteral("TfrmFA_Carregamento_Item"), QStringLiteral("the items of the loading its caller gives")},
         {QStringLiteral("TfrmFA_Nota_Fiscal_Dados_Importacao"), QStringLiteral("the import data of the invoice item its caller gives")},
         {QStringLiteral("TfrmFA_Nota_Fiscal_Item"), QStringLiteral("the items of the invoice its caller gives")},

@@ -73,6 +73,10 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(never("CU_Mensal_Faturamento"));
         r.push_back(never("CU_Mensal_Faturamento_Processo"));
         r.push_back(command("SCT", "processar_custo_mensal_faturamento", "CU_Processar_Mensal_Faturamento"));
+        // The Inovar-Auto declarations and their operations, from the declaration window (the
+        // server keeps the responsible and the operation's amounts, server/commands/Inovar_Auto.cpp).
+        r.push_back(table("CT_Inovar_Auto", "CT_Inovar_Auto_Declaracao_de_Venda"));
+        r.push_back(table("CT_Inovar_Auto_Operacao", "CT_Inovar_Auto_Declaracao_de_Venda"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -116,6 +120,9 @@ void rightsRows_Accounting(AreaRights &rows)
             readers("CT_Lancamento_Manual_Item", {menu("CT_Lancamento_Manual")}),
             anyone("CT_Status_Lancamento_Manual"),
         };
+        // The Inovar-Auto declarations: their window and the XML file's.
+        for (const char *inovar : {"CT_Inovar_Auto", "CT_Inovar_Auto_Operacao"})
+            r.push_back(readers(inovar, {menu("CT_Inovar_Auto_Declaracao_de_Venda"), menu("CT_Inovar_Auto_Gerar_Arquivo_XML")}));
         // Monthly costs: the costs menu (the register, the processing and the reports).
         for (const char *custo : {"CU_Mensal", "CU_Mensal_Centro_Custo", "CU_Mensal_Faturamento", "CU_Mensal_Faturamento_Processo"})
             r.push_back(readers(custo, {area("Custos1")}));
