@@ -161,7 +161,10 @@ CREATE TABLE IF NOT EXISTS LF_Apuracao_Item (
 COMMENT ON TABLE LF_Apuracao_Item IS 'Itens de Apurações de Impostos';
 
 -- The data warehouse's stock snapshots: stock per company, lot, product, holder and date,
--- filled outside the client; the EFD file's inventory reads them.
+-- filled outside the client; the EFD file's inventory reads them, and the accounting's inventory
+-- register (the value without PIS and COFINS, and the company, lot owner and product type by
+-- name, as they were on the day). A warehouse table is declared whole here: the alter step
+-- takes only tables of the main database.
 CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   ID_Empresa INTEGER NOT NULL,
   ID_Produto INTEGER,
@@ -171,7 +174,11 @@ CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   Data_do_Estoque DATETIME NOT NULL,
   Saldo_Atual_Lote NUMERIC(18,3),
   Valor_Atual_Lote NUMERIC(18,2),
-  Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2)
+  Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2),
+  Valor_Atual_Lote_sem_PIS_COFINS NUMERIC(18,2),
+  Nome_Fantasia_Empresa VARCHAR(60),
+  Proprietario_do_Lote VARCHAR(60),
+  Descricao_Tipo_Produto VARCHAR(60)
 );
 
 -- Block C of the EFD file: the document model of each species (the company's PIS and COFINS

@@ -160,7 +160,8 @@ void rightsRows_Stock(AreaRights &rows)
         // Lots and their balances: an invoice or receipt item takes its stock from the company
         // paired with the document's (whose ID_Empresa_51 names it), and the invoice finalisation
         // of the fiscal companies looks the balances up in the company whose stock they invoice.
-        r.push_back(paired(readers("CE_Lote", operations()), ReadRule::PairedWithSession));
+        // The lots: the operations, and the accounting's inventory register (its snapshot's lots).
+        r.push_back(paired(readers("CE_Lote", with(operations(), {menu("CT_Registro_Inventario")})), ReadRule::PairedWithSession));
         r.push_back(paired(readers("CE_Lote_Saldo", operations()), ReadRule::PairedWithSession | ReadRule::StockCompany));
         r.push_back(child("CE_Inventario_Sobras_Manuais", operations(), "CE_Inventario", {latin("ID_Inventario")}));
     }

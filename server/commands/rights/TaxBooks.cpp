@@ -44,8 +44,9 @@ void rightsRows_TaxBooks(AreaRights &rows)
     {
         std::vector<ReadRule> &r = rows.reads;
         r = {
-            // The book: the tax books menu, whose windows show it.
-            readers("LF_Mercadoria", {area("Livros_Fiscais")}),
+            // The book: the tax books menu, whose windows show it, and the PER/DCOMP file of the
+            // accounting menu.
+            readers("LF_Mercadoria", {area("Livros_Fiscais"), menu("CT_Perd_Comp")}),
             // Code tables.
             anyone("LF_Status_Mercadoria"),
             anyone("LF_Tipo_Apuracao"),
@@ -53,7 +54,7 @@ void rightsRows_TaxBooks(AreaRights &rows)
             // The assessments and the stock snapshots: the tax files of the same menu read them.
             readers("LF_Apuracao", {area("Livros_Fiscais")}),
             child("LF_Apuracao_Item", {area("Livros_Fiscais")}, "LF_Apuracao", {latin("ID_LF_Apuracao")}),
-            readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais")}),
+            readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais"), menu("CT_Registro_Inventario")}),
             // The CIAP movements: the EFD file of the same menu names the month's assets.
             readers("LF_CIAP_Movto", {area("Livros_Fiscais")}),
         };
