@@ -243,8 +243,6 @@ INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Mov
   Valor_Parcela_ICMS_Apropriacao) VALUES
   (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);
 
-   2360.00, 2360.00, 424.80, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-
 -- The assessment types and the item types, each item type named after the book line it feeds.
 INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
   (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');
