@@ -183,6 +183,8 @@ TfrmLF_Apuracao::TfrmLF_Apuracao(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto estado = form.row();
     form.field({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Hidden});
     form.field({"ID_Pais", "País", FT::Integer, 0, vx::Hidden});
+    // Kept for the EFD's substitute registration; no line of the book shows it.
+    form.field({"Inscricao_Estadual_ST", "Inscrição Estadual ST", FT::String, 20, vx::Hidden});
     dblkpEstado = estado.lookup({"Codigo_Estado", "Estado", FT::Integer}, cdsPG_Estado, QStringLiteral("Codigo_Estado"),
                                 QStringLiteral("Nome_Estado"));
     dblkpEstado->setEnabled(false);
