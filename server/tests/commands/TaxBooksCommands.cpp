@@ -73,7 +73,7 @@ const char *const kDifalCheck =
     "SELECT ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, CAST(ROUND(Saidas_no_Periodo * 100) AS INTEGER), "
     "CAST(ROUND(Total_Debitos_FCP * 100) AS INTEGER), CAST(ROUND(Total_de_Saidas_no_Periodo * 100) AS INTEGER), "
     "CAST(ROUND(Saldo_Devedor * 100) AS INTEGER), CAST(ROUND(Imposto_a_Recolher * 100) AS INTEGER), "
-    "CAST(ROUND(Saldo_Credor * 100) AS INTEGER), Codigo_Receita_Obrigacao_ICMS FROM LF_Apuracao WHERE ID_LF_Apuracao > 51 "
+    "CAST(ROUND(Saldo_Credor * 100) AS INTEGER), Codigo_Receita_Obrigacao_ICMS FROM LF_Apuracao WHERE ID_LF_Apuracao NOT IN (50, 51) "
     "ORDER BY Codigo_Estado";
 #define LF_DIFAL(id) "<inserir_registros_apuracao_difal_estados_destino><id_lf_apuracao>" #id "</id_lf_apuracao></inserir_registros_apuracao_difal_estados_destino>"
 #define LF_DIFAL_OK "<inserir_registros_apuracao_difal_estados_destino><ok>S</ok></inserir_registros_apuracao_difal_estados_destino>"
