@@ -84,11 +84,17 @@ Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSe
     return p;
 }
 
+QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QString &Legenda)
+{
+    auto *caixa = linha.add<QCheckBox>(Nome, nullptr, Legenda);
+    caixa->setText(Legenda);
+    return caixa;
+}
+
 QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form)
 {
     auto linha = form.row();
-    auto *caixa = linha.add<QCheckBox>(QStringLiteral("cbTodas_as_Filiais"), nullptr, QStringLiteral("Todas as Filiais"));
-    caixa->setText(QStringLiteral("Todas as Filiais"));
+    auto *caixa = Caixa_de_Opcao(linha, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("Todas as Filiais"));
     linha.stretch();
     return caixa;
 }

@@ -45,6 +45,9 @@ struct Periodo_Contabil {
 Periodo_Contabil Montar_Periodo_Contabil(vx::FormBuilder &form, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes,
                                          bool Primeiro_Ano = true);
 
+// A check box of a form's row, named and captioned.
+QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QString &Legenda);
+
 // The box "Todas as Filiais" (cbTodas_as_Filiais, unticked) in a row of its own: the command then
 // covers every company of the current company's group.
 QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form);

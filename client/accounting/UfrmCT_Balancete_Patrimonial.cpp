@@ -27,13 +27,6 @@
 
 namespace Balancete_Patrimonial {
 
-QCheckBox *Caixa(vx::FormBuilder &linha, const char *nome, const char *legenda)
-{
-    auto *caixa = linha.add<QCheckBox>(QString::fromLatin1(nome), nullptr, QString::fromUtf8(legenda));
-    caixa->setText(QString::fromUtf8(legenda));
-    return caixa;
-}
-
 QString Texto(const vx::ClientDataSet &ds, const char *campo) { return ds.fieldByName(QString::fromLatin1(campo))->asString().trimmed(); }
 
 // The ids of the companies the select lists, joined.
@@ -59,7 +52,6 @@ QString Lista_Quotada(const QStringList &Codigos)
 
 TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDialog(owner)
 {
-    namespace B = Balancete_Patrimonial;
     setObjectName(QStringLiteral("frmCT_Balancete_Patrimonial"));
     setWindowTitle(QStringLiteral("Balancete Patrimonial"));
     using FT = vx::FieldType;
@@ -81,9 +73,10 @@ TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDi
 
     auto opcoes = form.group(QStringLiteral("gbOpcoes"), QStringLiteral("Opções"));
     auto empresas = opcoes.row();
-    cbTodas_as_Filiais = B::Caixa(empresas, "cbTodas_as_Filiais", "Todas as Filiais");
+    cbTodas_as_Filiais = Caixa_de_Opcao(empresas, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("Todas as Filiais"));
     cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas =
-        B::Caixa(empresas, "cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas", "Todas as Empresas / Ignorar Grupos de Empresas");
+        Caixa_de_Opcao(empresas, QStringLiteral("cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas"),
+                       QStringLiteral("Todas as Empresas / Ignorar Grupos de Empresas"));
     empresas.stretch();
     for (const auto &par : {std::pair{cbTodas_as_Filiais, cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas},
                             std::pair{cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas, cbTodas_as_Filiais}})
@@ -92,27 +85,32 @@ TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDi
                 outra->setChecked(false);
         });
     auto contas = opcoes.row();
-    cbSomente_Contas_de_Lancamento = B::Caixa(contas, "cbSomente_Contas_de_Lancamento", "Somente Contas de Lançamento");
+    cbSomente_Contas_de_Lancamento = Caixa_de_Opcao(contas, QStringLiteral("cbSomente_Contas_de_Lancamento"),
+                                                    QStringLiteral("Somente Contas de Lançamento"));
     cbContas_de_Resultado_com_Saldo_Zerado =
-        B::Caixa(contas, "cbContas_de_Resultado_com_Saldo_Zerado", "Contas de Resultado devem possuir Saldo Inicial Zerado");
+        Caixa_de_Opcao(contas, QStringLiteral("cbContas_de_Resultado_com_Saldo_Zerado"),
+                       QStringLiteral("Contas de Resultado devem possuir Saldo Inicial Zerado"));
     contas.stretch();
     auto impressao = opcoes.row();
-    cbConta_Contabil_Referenciada = B::Caixa(impressao, "cbConta_Contabil_Referenciada", "Listar Conta Contábil Referenciada");
+    cbConta_Contabil_Referenciada = Caixa_de_Opcao(impressao, QStringLiteral("cbConta_Contabil_Referenciada"),
+                                                   QStringLiteral("Listar Conta Contábil Referenciada"));
     cbDetalhar_Balancete_por_Centro_de_Custo =
-        B::Caixa(impressao, "cbDetalhar_Balancete_por_Centro_de_Custo", "Detalhar Balancete por Centro de Custo");
+        Caixa_de_Opcao(impressao, QStringLiteral("cbDetalhar_Balancete_por_Centro_de_Custo"),
+                       QStringLiteral("Detalhar Balancete por Centro de Custo"));
     impressao.stretch();
     auto encerramento = opcoes.row();
     cbIgnorar_Lanctos_de_Encerramento_do_Exercicio =
-        B::Caixa(encerramento, "cbIgnorar_Lanctos_de_Encerramento_do_Exercicio", "Ignorar Lançamentos de Encerramento do Exercício");
+        Caixa_de_Opcao(encerramento, QStringLiteral("cbIgnorar_Lanctos_de_Encerramento_do_Exercicio"),
+                       QStringLiteral("Ignorar Lançamentos de Encerramento do Exercício"));
     encerramento.stretch();
 
     auto grupos = form.group(QStringLiteral("gbGrupo_de_Conta"), QStringLiteral("Grupo de Conta")).row();
-    cbAtivo = B::Caixa(grupos, "cbAtivo", "Ativo");
-    cbPassivo = B::Caixa(grupos, "cbPassivo", "Passivo");
-    cbReceitas = B::Caixa(grupos, "cbReceitas", "Receitas");
-    cbDespesas = B::Caixa(grupos, "cbDespesas", "Despesas");
-    cbTransitorias = B::Caixa(grupos, "cbTransitorias", "Transitórias");
-    cbAuxiliares = B::Caixa(grupos, "cbAuxiliares", "Auxiliares");
+    cbAtivo = Caixa_de_Opcao(grupos, QStringLiteral("cbAtivo"), QStringLiteral("Ativo"));
+    cbPassivo = Caixa_de_Opcao(grupos, QStringLiteral("cbPassivo"), QStringLiteral("Passivo"));
+    cbReceitas = Caixa_de_Opcao(grupos, QStringLiteral("cbReceitas"), QStringLiteral("Receitas"));
+    cbDespesas = Caixa_de_Opcao(grupos, QStringLiteral("cbDespesas"), QStringLiteral("Despesas"));
+    cbTransitorias = Caixa_de_Opcao(grupos, QStringLiteral("cbTransitorias"), QStringLiteral("Transitórias"));
+    cbAuxiliares = Caixa_de_Opcao(grupos, QStringLiteral("cbAuxiliares"), QStringLiteral("Auxiliares"));
     grupos.stretch();
     for (QCheckBox *g : Grupos())
         QObject::connect(g, &QCheckBox::toggled, this, [this] { cbGrupoClick(); });
@@ -151,7 +149,6 @@ void TfrmCT_Balancete_Patrimonial::cbGrupoClick()
 
 void TfrmCT_Balancete_Patrimonial::btnSelecionar_ContasClick()
 {
-    namespace B = Balancete_Patrimonial;
     TfrmCT_Procura_Plano_Conta procura(this);
     procura.Permitir_Multipla_Selecao_de_Contas_Contabeis = true;
     procura.Permitir_Selecao_de_Contas_Contabeis_Totalizadoras = true;

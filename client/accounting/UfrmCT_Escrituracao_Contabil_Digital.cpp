@@ -5,6 +5,7 @@
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
 
 #include "platform/dataset/Field.h"
@@ -25,12 +26,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +81,10 @@ QDate data_da_resposta(const QString &Texto)
     }
 }
 
+QString texto_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asString(); }
+qint64 inteiro_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asInteger(); }
+vx::Decimal valor_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asDecimal(); }
+
 } // namespace
 
 TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidget *owner) : QDialog(owner)
@@ -83,6 +92,11 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
     setObjectName(QStringLiteral("frmCT_Escrituracao_Contabil_Digital"));
     setWindowTitle(QStringLiteral("Escrituração Contábil Digital - ECD"));
     cdsPG_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
+    cdsCT_Plano_Conta.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"));
+    cdsCT_Plano_Conta_Referencial.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"));
+    cdsPG_Centro_Custo.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Centro_Custo"));
+    cdsLancamento_Contabil.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspCT_Lancamento"));
+    cdsPartida_Lancamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspCT_Lancamento"));
 
     vx::FormBuilder form(this);
     auto topo = form.row();
@@ -237,6 +251,71 @@ QString TfrmCT_Escrituracao_Contabil_Digital::Linha_com_Total(const QString &Lin
     return partes.join(QLatin1Char('|'));
 }
 
+QString TfrmCT_Escrituracao_Contabil_Digital::Codigo_da_Conta(const QString &ID_Conta_Contabil)
+{
+    bool numero = false;
+    const qint64 codigo = ID_Conta_Contabil.trimmed().toLongLong(&numero);
+    return numero ? QString::number(codigo) : ID_Conta_Contabil.trimmed();
+}
+
+QString TfrmCT_Escrituracao_Contabil_Digital::Natureza_da_Conta(qint64 ID_Plano_Conta_Grupo)
+{
+    switch (ID_Plano_Conta_Grupo) {
+    case 1:
+        return QStringLiteral("01");
+    case 2:
+        return QStringLiteral("02");
+    case 3:
+    case 4:
+        return QStringLiteral("04");
+    case 5:
+        return QStringLiteral("05");
+    case 6:
+        return QStringLiteral("09");
+    default:
+        return {};
+    }
+}
+
+QString TfrmCT_Escrituracao_Contabil_Digital::Tipo_da_Conta(const QString &Lancamento_ou_Totalizadora)
+{
+    const QString flag = Lancamento_ou_Totalizadora.trimmed();
+    if (flag == QLatin1String("T"))
+        return QStringLiteral("S");
+    if (flag == QLatin1String("L"))
+        return QStringLiteral("A");
+    return {};
+}
+
+QString TfrmCT_Escrituracao_Contabil_Digital::Numero_do_Lancamento(qint64 ID_Lote, qint64 Identificador_Lancto, const QDate &Data)
+{
+    return Completar_Zeros_Esquerda(QString::number(ID_Lote), 2) + Completar_Zeros_Esquerda(QString::number(Identificador_Lancto), 10)
+           + Data.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString TfrmCT_Escrituracao_Contabil_Digital::Indicador_do_Saldo(const QString &Tipo, const vx::Decimal &Saldo)
+{
+    if (Tipo == QLatin1String("C"))
+        return Saldo.isNegative() ? QStringLiteral("D") : QStringLiteral("C");
+    if (Tipo == QLatin1String("D"))
+        return Saldo.isNegative() ? QStringLiteral("C") : QStringLiteral("D");
+    return {};
+}
+
+QStringList TfrmCT_Escrituracao_Contabil_Digital::Saldos_I155(const QString &Tipo, const vx::Decimal &Inicial, const vx::Decimal &Debitos,
+                                                              const vx::Decimal &Creditos)
+{
+    const vx::Decimal final_ = Tipo == QLatin1String("C") ? Inicial + Creditos - Debitos : Inicial + Debitos - Creditos;
+    return {Arquivo_SPED::Valor(Inicial.abs()), Indicador_do_Saldo(Tipo, Inicial),  Arquivo_SPED::Valor(Debitos.abs()),
+            Arquivo_SPED::Valor(Creditos.abs()), Arquivo_SPED::Valor(final_.abs()), Indicador_do_Saldo(Tipo, final_)};
+}
+
+void TfrmCT_Escrituracao_Contabil_Digital::Interromper(const QString &Mensagem)
+{
+    vx::information(Mensagem);
+    throw Execucao_Interrompida{};
+}
+
 bool TfrmCT_Escrituracao_Contabil_Digital::Verificar_Parametros()
 {
     auto recusar = [](const QString &mensagem, QWidget *foco = nullptr) {
@@ -385,13 +464,263 @@ void TfrmCT_Escrituracao_Contabil_Digital::Montar_Lista_Empresas()
 
 void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
 {
+    const int proprio = Retornar_Terceiro_Empresa_Atual();
+    QStringList campos = {QStringLiteral("LECD"),
+                          Arquivo_SPED::Data(Periodo_Inicial),
+                          Arquivo_SPED::Data(Periodo_Final),
+                          Remover_Acentos(Retornar_Razao_Social_Terceiro(proprio)).trimmed(),
+                          Retornar_CNPJ_Empresa(frmMain->Empresa_Atual).trimmed(),
+                          Retornar_Sigla_Estado_Empresa_Atual(),
+                          Retornar_Inscricao_Estadual_Terceiro(proprio),
+                          Retornar_Codigo_Municipio_IBGE_Terceiro(proprio),
+                          Retornar_Inscricao_Municipal_Terceiro(proprio).trimmed(),
+                          QString()};
+    if (Periodo_Inicial.year() <= 2013) {
+        campos << QString();
+    } else {
+        campos << QStringLiteral("0") << codigo(cboxIndicador_de_Existencia_de_NIRE) << codigo(cboxIndicador_de_Finalidade_da_Escrituracao)
+               << edtHash_Escrituracao_Substituida->text().trimmed() << edtNIRE_Escrituracao_Substituida->text().trimmed()
+               << codigo(cboxIndicador_Entidade_Sujeita_Auditoria_Independente) << codigo(cboxIndicador_Tipo_de_ECD) << QString();
+        if (Periodo_Inicial.year() >= 2015)
+            campos << QStringLiteral("N");
+    }
+    Escrever(Arquivo, QStringLiteral("0000"), campos);
+    Escrever(Arquivo, QStringLiteral("0001"), {QStringLiteral("0")});
     Montar_Lista_Empresas();
+    Abrir_Empresas();
+    for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
+        Escrever(Arquivo, QStringLiteral("0007"), {texto_do_campo(cdsPG_Empresa, "Sigla_Estado"), texto_do_campo(cdsPG_Empresa, "Inscricao_Estadual_Empresa")});
+    cdsPG_Empresa.first();
     Encerrar_Bloco(Arquivo, QLatin1Char('0'));
+}
+
+void TfrmCT_Escrituracao_Contabil_Digital::Abrir_Empresas()
+{
+    // The companies of the list with entries in the range, else those with any entry.
+    const QString sentenca = QStringLiteral(
+        "Select E.ID_Empresa, E.Inscricao_Estadual_Empresa, S.Sigla_Estado, E.Razao_Social_Empresa, E.CNPJ_Empresa,"
+        " IsNull(E.Registro_Junta_Comercial, '') as Registro_Junta_Comercial, M.Nome_Municipio  From PG_Empresa E"
+        "  Left Join PG_Estado S On S.ID_Pais = E.ID_Pais and S.Codigo_Estado = E.Codigo_Estado"
+        "  Left Join PG_Municipio M On M.ID_Pais = E.ID_Pais and M.Codigo_Estado = E.Codigo_Estado and M.ID_Municipio = E.ID_Municipio"
+        "  Where E.ID_Empresa In (%1)    and Exists (Select 1 From CT_Lancamento L  Where L.ID_Empresa = E.ID_Empresa%2)"
+        "  Order By E.CNPJ_Empresa");
+    const QString datas = QStringLiteral("    and L.Data_do_Lancamento >= %1    and L.Data_do_Lancamento <= %2")
+                              .arg(vx::sqlDate(Periodo_Inicial), vx::sqlPeriodEnd(Periodo_Final));
+    Reabrir_Tabela(cdsPG_Empresa, sentenca.arg(Lista_Empresas, datas));
+    if (cdsPG_Empresa.isEmpty())
+        Reabrir_Tabela(cdsPG_Empresa, sentenca.arg(Lista_Empresas, QString()));
 }
 
 // ---- Block I: book, chart, balances and entries
 
-void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquivo) { Encerrar_Bloco(Arquivo, QLatin1Char('I')); }
+QString TfrmCT_Escrituracao_Contabil_Digital::Centro_Custo_Geral(qint64 ID_Empresa)
+{
+    auto it = Centros_Custo_.find(ID_Empresa);
+    if (it == Centros_Custo_.end()) {
+        const QString codigo_cc = Select_Generico_Valor_SCT(
+                                      QStringLiteral("Select IsNull(C.Codigo_Centro_Custo, '0')  From CT_Parametro P"
+                                                     "  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+                                                     "  Where P.ID_Empresa = %1")
+                                          .arg(vx::sqlNumber(ID_Empresa)))
+                                      .trimmed();
+        it = Centros_Custo_.insert(ID_Empresa, codigo_cc.isEmpty() ? QStringLiteral("0") : codigo_cc);
+    }
+    return it.value();
+}
+
+void TfrmCT_Escrituracao_Contabil_Digital::Carregar_Balancete()
+{
+    RxMDBalancete_Patrimonial.clear();
+    QDomDocument pedido;
+    Criar_Raiz_XML(pedido, QStringLiteral("processar_balancete_patrimonial"));
+    Adicionar_Elemento_XML(pedido, QStringLiteral("empresas_a_serem_filtradas"), Lista_Empresas);
+    Adicionar_Elemento_XML(pedido, QStringLiteral("ano"), vx::sqlNumber(Periodo_Inicial.year()));
+    Adicionar_Elemento_XML(pedido, QStringLiteral("mes"), vx::sqlNumber(Periodo_Inicial.month()));
+    Adicionar_Elemento_XML(pedido, QStringLiteral("data_inicial"), Periodo_Inicial.toString(QStringLiteral("dd/MM/yyyy")));
+    Adicionar_Elemento_XML(pedido, QStringLiteral("data_final"), Periodo_Final.toString(QStringLiteral("dd/MM/yyyy")));
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCT, pedido);
+    frmMain->Resultado_XML = resposta.Xml;
+    if (!resposta.Aceito())
+        Interromper(resposta.Recusa);
+    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
+    const auto valor = [&filho](const QDomElement &e, const char *nome) {
+        return vx::strToDecimalDef(filho(e, nome).remove(QLatin1Char('.')), vx::Decimal());
+    };
+    if (!resposta.Texto.trimmed().isEmpty())
+        for (QDomElement e = resposta.Xml.documentElement().firstChildElement(QStringLiteral("dados_do_balancete")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("dados_do_balancete")))
+            RxMDBalancete_Patrimonial.push_back({filho(e, "id_conta_contabil").trimmed(), filho(e, "descricao_conta_contabil").trimmed(),
+                                                 filho(e, "tipo_de_conta_contabil").trimmed(), filho(e, "lancamento_ou_totalizadora").trimmed(),
+                                                 valor(e, "saldo_inicial"), valor(e, "total_de_debitos"), valor(e, "total_de_creditos")});
+    // Without balances the file would have no chart and no balances.
+    if (RxMDBalancete_Patrimonial.empty())
+        Interromper(QStringLiteral("Não existem saldos contábeis para o período informado."));
+    std::stable_sort(RxMDBalancete_Patrimonial.begin(), RxMDBalancete_Patrimonial.end(),
+                     [](const Linha_Balancete &a, const Linha_Balancete &b) { return a.ID_Conta_Contabil < b.ID_Conta_Contabil; });
+}
+
+void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquivo)
+{
+    const QString inicio = Arquivo_SPED::Data(Periodo_Inicial), fim = Arquivo_SPED::Data(Periodo_Final);
+    const QString de = vx::sqlDate(Periodo_Inicial), ate = vx::sqlPeriodEnd(Periodo_Final);
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    const int proprio = Retornar_Terceiro_Empresa_Atual();
+    Centros_Custo_.clear();
+
+    Escrever(Arquivo, QStringLiteral("I001"), {QStringLiteral("0")});
+    Escrever(Arquivo, QStringLiteral("I010"), {rgForma_Escrituracao_Contabil->value(), Versao});
+
+    // The opening term from the first company row; its 0 is the line-count field.
+    const QString cnpj = texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa").trimmed();
+    QStringList termo = {QStringLiteral("TERMO DE ABERTURA"),
+                         edtNumero_Ordem_Instrumento_Escrituracao->text().trimmed(),
+                         edtNatureza_Livro->text().trimmed(),
+                         QStringLiteral("0"),
+                         Remover_Acentos(Retornar_Razao_Social_Terceiro(proprio)),
+                         codigo(cboxIndicador_de_Existencia_de_NIRE) == QLatin1String("1") ? texto_do_campo(cdsPG_Empresa, "Registro_Junta_Comercial")
+                                                                                            : QString(),
+                         cnpj.isEmpty() ? Retornar_CNPJ_CPF_Terceiro(proprio) : texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa"),
+                         Arquivo_SPED::Data(edtData_Arquivamento_Atos_Constitutivos->date()),
+                         Arquivo_SPED::Data(edtData_Arquivamento_Ato_Convencao->date()),
+                         Remover_Acentos(texto_do_campo(cdsPG_Empresa, "Nome_Municipio"))};
+    if (Periodo_Inicial.year() >= 2014)
+        termo << Arquivo_SPED::Data(edtData_de_Encerramento_do_Exercicio_Social->date());
+    Escrever(Arquivo, QStringLiteral("I030"), termo);
+
+    Carregar_Balancete();
+    Reabrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Select ID_Conta_Contabil, IsNull(ID_Plano_Conta_Grupo, 0) as ID_Plano_Conta_Grupo,"
+                                                     " Lancamento_ou_Totalizadora, ID_Conta_Totalizadora, Tipo_de_Conta_Contabil"
+                                                     "  From CT_Plano_Conta  Where ID_Empresa = ")
+                                          + empresa);
+    QHash<QString, Conta_do_Plano> &plano = Plano_;
+    plano.clear();
+    for (cdsCT_Plano_Conta.first(); !cdsCT_Plano_Conta.eof(); cdsCT_Plano_Conta.next())
+        plano.insert(texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Contabil").trimmed(),
+                     {inteiro_do_campo(cdsCT_Plano_Conta, "ID_Plano_Conta_Grupo"), texto_do_campo(cdsCT_Plano_Conta, "Lancamento_ou_Totalizadora"),
+                      texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Totalizadora").trimmed(),
+                      texto_do_campo(cdsCT_Plano_Conta, "Tipo_de_Conta_Contabil").trimmed()});
+    const QString centro_custo = Centro_Custo_Geral(frmMain->Empresa_Atual);
+    for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
+        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        const QString natureza = Natureza_da_Conta(conta.Grupo);
+        if (natureza.isEmpty())
+            Interromper(QStringLiteral("A conta contábil %1 não pertence a um grupo de contas de 1 a 6; corrija o Plano de Contas.")
+                            .arg(linha.ID_Conta_Contabil));
+        const QString tipo = Tipo_da_Conta(conta.Lancamento_ou_Totalizadora);
+        Escrever(Arquivo, QStringLiteral("I050"),
+                 {QStringLiteral("01012007"), natureza, tipo, QString::number(Nivel_da_Conta(linha.ID_Conta_Contabil)),
+                  Codigo_da_Conta(linha.ID_Conta_Contabil), conta.Totalizadora.isEmpty() ? QString() : Codigo_da_Conta(conta.Totalizadora),
+                  Remover_Acentos(linha.Descricao_Conta_Contabil)});
+        if (tipo != QLatin1String("A"))
+            continue;
+        // The closing account has no referenced account.
+        Reabrir_Tabela(cdsCT_Plano_Conta_Referencial,
+                       QStringLiteral("Select RTrim(A.ECD_COD_CTA_REF) as ECD_COD_CTA_REF, P.ID_CT_Forma_Tributacao  From CT_Plano_Conta A"
+                                      "  Inner Join CT_Parametro P On P.ID_Empresa = A.ID_Empresa"
+                                      "  Where A.ID_Empresa = %1    and A.ID_Conta_Contabil = %2"
+                                      "    and A.ID_Conta_Contabil <> IsNull(P.ID_CContabil_Encerramento, '')    and A.ECD_COD_CTA_REF Is Not Null")
+                           .arg(empresa, vx::sqlText(linha.ID_Conta_Contabil)));
+        if (!cdsCT_Plano_Conta_Referencial.isEmpty())
+            Escrever(Arquivo, QStringLiteral("I051"),
+                     {inteiro_do_campo(cdsCT_Plano_Conta_Referencial, "ID_CT_Forma_Tributacao") == 1 ? QStringLiteral("1") : QStringLiteral("2"),
+                      centro_custo, texto_do_campo(cdsCT_Plano_Conta_Referencial, "ECD_COD_CTA_REF").trimmed()});
+    }
+
+    Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select Distinct C.Codigo_Centro_Custo, C.Descricao_CC  From CT_Parametro P"
+                                                      "  Inner Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+                                                      "  Where P.ID_Empresa In (%1)  Order By C.Codigo_Centro_Custo")
+                                           .arg(Lista_Empresas));
+    for (cdsPG_Centro_Custo.first(); !cdsPG_Centro_Custo.eof(); cdsPG_Centro_Custo.next())
+        Escrever(Arquivo, QStringLiteral("I100"),
+                 {inicio, Remover_Acentos(texto_do_campo(cdsPG_Centro_Custo, "Codigo_Centro_Custo")).trimmed(),
+                  texto_do_campo(cdsPG_Centro_Custo, "Descricao_CC").trimmed()});
+
+    Escrever(Arquivo, QStringLiteral("I150"), {inicio, fim});
+    for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
+        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        if (Tipo_da_Conta(conta.Lancamento_ou_Totalizadora) != QLatin1String("A"))
+            continue;
+        if (conta.Tipo != QLatin1String("C") && conta.Tipo != QLatin1String("D"))
+            Interromper(QStringLiteral("A conta contábil %1 não é de tipo C ou D; corrija o Plano de Contas.").arg(linha.ID_Conta_Contabil));
+        Escrever(Arquivo, QStringLiteral("I155"),
+                 QStringList{Codigo_da_Conta(linha.ID_Conta_Contabil), centro_custo}
+                     + Saldos_I155(conta.Tipo, linha.Saldo_Inicial, linha.Total_de_Debitos, linha.Total_de_Creditos));
+    }
+
+    // The journal: one entry per batch, identifier and date; closing entries are batch 7.
+    Reabrir_Tabela(cdsLancamento_Contabil,
+                   QStringLiteral("Select L.ID_Lote, IsNull(L.Identificador_Lancto, 0) as Identificador_Lancto, L.Data_do_Lancamento,"
+                                  " Case When L.ID_Lote = 7 Then 'E' Else 'N' End as IND_LCTO, Sum(IsNull(L.Valor_Credito, 0)) as Valor_Lancamento"
+                                  "  From CT_Lancamento L  Where L.ID_Empresa In (%1)    and L.Data_do_Lancamento >= %2    and L.Data_do_Lancamento <= %3"
+                                  "  Group By L.ID_Lote, IsNull(L.Identificador_Lancto, 0), L.Data_do_Lancamento"
+                                  "  Order By IsNull(L.Identificador_Lancto, 0), L.Data_do_Lancamento, L.ID_Lote")
+                       .arg(Lista_Empresas, de, ate));
+    const QString partidas = QStringLiteral(
+        "Select L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0') as Codigo_Centro_Custo, IsNull(L.Valor_Debito, 0) as Valor_Debito,"
+        " IsNull(L.Valor_Credito, 0) as Valor_Credito, RTrim(L.Historico_do_Lancamento) as Historico_do_Lancamento  From CT_Lancamento L"
+        "  Left Join CT_Parametro P On P.ID_Empresa = L.ID_Empresa  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+        "  Where L.ID_Empresa In (%1)    and L.Data_do_Lancamento = %2    and L.ID_Lote = %3    and IsNull(L.Identificador_Lancto, 0) = %4"
+        "  Order By L.ID_Lancamento");
+    for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
+        const qint64 lote = inteiro_do_campo(cdsLancamento_Contabil, "ID_Lote");
+        const qint64 identificador = inteiro_do_campo(cdsLancamento_Contabil, "Identificador_Lancto");
+        const QDateTime data = cdsLancamento_Contabil.fieldByName(QStringLiteral("Data_do_Lancamento"))->asDateTime();
+        Escrever(Arquivo, QStringLiteral("I200"),
+                 {Numero_do_Lancamento(lote, identificador, data.date()), Arquivo_SPED::Data(data.date()),
+                  Arquivo_SPED::Valor(valor_do_campo(cdsLancamento_Contabil, "Valor_Lancamento")), texto_do_campo(cdsLancamento_Contabil, "IND_LCTO")});
+        Reabrir_Tabela(cdsPartida_Lancamento,
+                       partidas.arg(Lista_Empresas, vx::sqlDateTime(data), vx::sqlNumber(lote), vx::sqlNumber(identificador)));
+        for (cdsPartida_Lancamento.first(); !cdsPartida_Lancamento.eof(); cdsPartida_Lancamento.next()) {
+            const vx::Decimal debito = valor_do_campo(cdsPartida_Lancamento, "Valor_Debito");
+            const vx::Decimal credito = valor_do_campo(cdsPartida_Lancamento, "Valor_Credito");
+            const bool credora = credito > debito;
+            Escrever(Arquivo, QStringLiteral("I250"),
+                     {Codigo_da_Conta(texto_do_campo(cdsPartida_Lancamento, "ID_Conta_Contabil")),
+                      texto_do_campo(cdsPartida_Lancamento, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(credora ? credito : debito),
+                      debito > credito ? QStringLiteral("D") : QStringLiteral("C"), QString(), QString(),
+                      Remover_Acentos(texto_do_campo(cdsPartida_Lancamento, "Historico_do_Lancamento")).trimmed(), QString()});
+        }
+    }
+
+    // The result accounts' balances before closing, from the closing entries.
+    Escrever(Arquivo, QStringLiteral("I350"), {fim});
+    Reabrir_Tabela(cdsLancamento_Contabil,
+                   QStringLiteral("Select L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0') as Codigo_Centro_Custo,"
+                                  " Sum(IsNull(L.Valor_Debito, 0)) - Sum(IsNull(L.Valor_Credito, 0)) as Saldo_Anterior  From CT_Lancamento L"
+                                  "  Left Join CT_Parametro P On P.ID_Empresa = L.ID_Empresa"
+                                  "  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+                                  "  Where L.ID_Empresa In (%1)    and L.Data_do_Lancamento >= %2    and L.Data_do_Lancamento <= %3    and L.ID_Lote = 7"
+                                  "    and L.ID_Conta_Contabil <> IsNull(P.ID_CContabil_Lucros_do_Exercicio, '')"
+                                  "    and L.ID_Conta_Contabil <> IsNull(P.ID_CContabil_Prejuizos_do_Exercicio, '')"
+                                  "  Group By L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0')"
+                                  "  Order By L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0')")
+                       .arg(Lista_Empresas, de, ate));
+    for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
+        const vx::Decimal saldo = valor_do_campo(cdsLancamento_Contabil, "Saldo_Anterior");
+        Escrever(Arquivo, QStringLiteral("I355"),
+                 {Codigo_da_Conta(texto_do_campo(cdsLancamento_Contabil, "ID_Conta_Contabil")),
+                  texto_do_campo(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(saldo.abs()),
+                  saldo.isNegative() ? QStringLiteral("D") : QStringLiteral("C")});
+    }
+    Encerrar_Bloco(Arquivo, QLatin1Char('I'));
+}
+
+int TfrmCT_Escrituracao_Contabil_Digital::Nivel_da_Conta(const QString &ID_Conta_Contabil)
+{
+    // A chain of totalling accounts that comes back to an account would never end.
+    Nivel_Conta_Contabil = 0;
+    QSet<QString> vistas;
+    QString conta = ID_Conta_Contabil.trimmed();
+    while (!conta.isEmpty()) {
+        if (vistas.contains(conta))
+            Interromper(QStringLiteral("A conta contábil %1 está numa cadeia de contas totalizadoras que volta à conta %2; corrija o Plano de Contas.")
+                            .arg(ID_Conta_Contabil, conta));
+        vistas.insert(conta);
+        ++Nivel_Conta_Contabil;
+        conta = Plano_.value(conta).Totalizadora;
+    }
+    return Nivel_Conta_Contabil;
+}
 
 // ---- Block J: statement header, closing term, signatories, auditor
 

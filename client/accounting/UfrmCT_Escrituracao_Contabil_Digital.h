@@ -7,11 +7,15 @@
 // docs/accounting.md.
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/format/Decimal.h"
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QMap>
 #include <QStringList>
+
+#include <vector>
 
 class Arquivo_SPED;
 class QCheckBox;
@@ -55,6 +59,20 @@ public:
     QMap<QString, QLabel *> Totalizadores;
 
     vx::ClientDataSet cdsPG_Empresa{QStringLiteral("cdsPG_Empresa")};
+    vx::ClientDataSet cdsCT_Plano_Conta{QStringLiteral("cdsCT_Plano_Conta")};
+    vx::ClientDataSet cdsCT_Plano_Conta_Referencial{QStringLiteral("cdsCT_Plano_Conta_Referencial")};
+    vx::ClientDataSet cdsPG_Centro_Custo{QStringLiteral("cdsPG_Centro_Custo")};
+    vx::ClientDataSet cdsLancamento_Contabil{QStringLiteral("cdsLancamento_Contabil")};
+    vx::ClientDataSet cdsPartida_Lancamento{QStringLiteral("cdsPartida_Lancamento")};
+
+    // One account of the balance reply, in the order of the file (code as text).
+    struct Linha_Balancete {
+        QString ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, Lancamento_ou_Totalizadora;
+        vx::Decimal Saldo_Inicial, Total_de_Debitos, Total_de_Creditos;
+    };
+    std::vector<Linha_Balancete> RxMDBalancete_Patrimonial;
+    // The account-level walk's counter.
+    int Nivel_Conta_Contabil = 0;
 
     // The register types of block 9's count lines, in their order.
     static const QStringList &Registros_Bloco_9();
@@ -65,6 +83,19 @@ public:
     // The final pass on one line: the line-count field of the opening or closing term gets the
     // file's total; any other line, and every other field, is kept.
     static QString Linha_com_Total(const QString &Linha, int Total_Registros_Arquivo);
+    // An account as every record names it: the code as a whole number (a code stored with
+    // leading zeros names the same account); a code that is no number stays as it is.
+    static QString Codigo_da_Conta(const QString &ID_Conta_Contabil);
+    // The nature of an account group (1 to 6); empty for any other group.
+    static QString Natureza_da_Conta(qint64 ID_Plano_Conta_Grupo);
+    // "S" for a totalling account ("T"), "A" for a posting one ("L"), else empty.
+    static QString Tipo_da_Conta(const QString &Lancamento_ou_Totalizadora);
+    // The entry number: batch in 2 digits, identifier in 10, the date as YYYYMMDD.
+    static QString Numero_do_Lancamento(qint64 ID_Lote, qint64 Identificador_Lancto, const QDate &Data);
+    // The side of a balance on an account of type "C" or "D"; empty for another type.
+    static QString Indicador_do_Saldo(const QString &Tipo, const vx::Decimal &Saldo);
+    // I155 after the code and cost centre: opening, its side, debits, credits, final, its side.
+    static QStringList Saldos_I155(const QString &Tipo, const vx::Decimal &Inicial, const vx::Decimal &Debitos, const vx::Decimal &Creditos);
 
     void btnProcessarClick();
 
@@ -85,10 +116,22 @@ private:
     void Escrever_Bloco_J(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_9(Arquivo_SPED &Arquivo);
     void Montar_Lista_Empresas();
+    void Abrir_Empresas();
+    void Carregar_Balancete();
+    int Nivel_da_Conta(const QString &ID_Conta_Contabil);
+    QString Centro_Custo_Geral(qint64 ID_Empresa);
+    [[noreturn]] static void Interromper(const QString &Mensagem);
     void Atualizar_Totalizadores();
 
     const Arquivo_SPED *Arquivo_ = nullptr; // the run's writer, while it runs
     QMap<QString, int> Totais_;
     QMap<QChar, int> Totais_Blocos_;
     int Total_Arquivo_ = 0;
+    // The account's own figures in the current company's chart, by code, in a run.
+    struct Conta_do_Plano {
+        qint64 Grupo = 0;
+        QString Lancamento_ou_Totalizadora, Totalizadora, Tipo;
+    };
+    QHash<QString, Conta_do_Plano> Plano_;
+    QMap<qint64, QString> Centros_Custo_; // the general cost centre code by company, in a run
 };

@@ -1,5 +1,6 @@
 #include "client/assets/UfrmAF_Cadastros.h"
 
+#include "client/shell/Procura_Conta_Contabil.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -169,22 +170,13 @@ TfrmAF_SubGrupo_Ativo_Fixo::TfrmAF_SubGrupo_Ativo_Fixo(QWidget *owner) : TfrmAF_
 
 void TfrmAF_SubGrupo_Ativo_Fixo::Escolher_Conta(const QString &campo)
 {
-    QString conta, descricao;
     // The account search belongs to the accounting area.
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCT_Procura_Plano_Conta"), this,
-        [](QWidget &janela) {
-            janela.setProperty("Permitir_Multipla_Selecao_de_Contas_Contabeis", false);
-            janela.setProperty("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras", false);
-        },
-        [&](QWidget &janela) {
-            conta = janela.property("ID_Conta_Contabil").toString();
-            descricao = janela.property("Descricao_Conta_Contabil").toString();
-        });
-    if (conta.trimmed().isEmpty())
+    const TConta_Contabil_Escolhida conta = Procurar_Conta_Contabil_Analitica(this);
+    if (conta.ID_Conta_Contabil.isEmpty())
         return;
-    cdsAF_SubGrupo.fieldByName(campo)->setAsString(conta);
-    (campo == QLatin1String("ID_CContabil_Depreciacao") ? edtDescricao_Depreciacao : edtDescricao_Fundo_Depreciacao)->setText(descricao);
+    cdsAF_SubGrupo.fieldByName(campo)->setAsString(conta.ID_Conta_Contabil);
+    (campo == QLatin1String("ID_CContabil_Depreciacao") ? edtDescricao_Depreciacao : edtDescricao_Fundo_Depreciacao)
+        ->setText(conta.Descricao_Conta_Contabil);
 }
 
 void TfrmAF_SubGrupo_Ativo_Fixo::Mostrar_Contas()

@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
@@ -55,6 +56,24 @@ void valores(vx::ClientDataSet &ds, std::initializer_list<const char *> campos)
 
 } // namespace
 
+QString TCabecalho_Movimento::Data_Exibida(const QString &Valor)
+{
+    const QString texto = Valor.trimmed();
+    if (texto.isEmpty())
+        return {};
+    // The generic row select answers "dd/mm/yyyy hh:nn:ss"; a database that hands back its own
+    // text ("yyyy-mm-dd hh:mm:ss.zzz") is shown the same way rather than raw.
+    QDateTime data = QDateTime::fromString(QString(texto).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    if (!data.isValid()) {
+        try {
+            data = vx::replyDateTime(texto).value_or(QDateTime());
+        } catch (const std::exception &) {
+            return texto;
+        }
+    }
+    return data.isValid() ? vx::dateTimeToStr(data) : texto;
+}
+
 void TCabecalho_Movimento::Criar(vx::FormBuilder &Form)
 {
     auto l1 = Form.row();
@@ -78,7 +97,7 @@ void TCabecalho_Movimento::Preencher(int ID_Movimento, const QStringList &Valore
 {
     edtMovimento->setText(QString::number(ID_Movimento));
     const auto valor = [&](int i) { return i < Valores.size() ? Valores.at(i).trimmed() : QString(); };
-    edtData_Inclusao->setText(valor(0));
+    edtData_Inclusao->setText(Data_Exibida(valor(0)));
     edtResp_Inclusao->setText(valor(1));
     memoObservacao->setPlainText(valor(2));
     edtStatus_Movimento->setText(valor(3));

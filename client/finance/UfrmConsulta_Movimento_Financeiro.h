@@ -30,6 +30,8 @@ struct TCabecalho_Movimento {
     // In the order of the consults' selects: creation date, creator, remark, status,
     // "Sim"/"Não", type.
     void Preencher(int ID_Movimento, const QStringList &Valores);
+    // The creation date as the user reads it, whatever text the select handed back.
+    static QString Data_Exibida(const QString &Valor);
 };
 
 class TfrmConsulta_Movimento_Financeiro : public QDialog {

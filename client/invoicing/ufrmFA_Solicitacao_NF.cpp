@@ -3,6 +3,7 @@
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/invoicing/UfrmProcura_FA_Solicitacao_NF.h"
 #include "client/invoicing/Controles_Cabecalho.h"
+#include "client/shell/Procura_Conta_Contabil.h"
 #include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -1044,21 +1045,11 @@ void TfrmFA_Solicitacao_NF::btnProcura_Conta_CPartidaClick()
 {
     if (!cdsFA_Solicitacao_NF.isEditing())
         return;
-    QString conta, descricao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCT_Procura_Plano_Conta"), this,
-        [](QWidget &w) {
-            w.setProperty("Permitir_Multipla_Selecao_de_Contas_Contabeis", false);
-            w.setProperty("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras", false);
-        },
-        [&](QWidget &w) {
-            conta = w.property("ID_Conta_Contabil").toString().trimmed();
-            descricao = w.property("Descricao_Conta_Contabil").toString();
-        });
-    if (conta.isEmpty())
+    const TConta_Contabil_Escolhida conta = Procurar_Conta_Contabil_Analitica(this);
+    if (conta.ID_Conta_Contabil.isEmpty())
         return;
-    cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("ID_CContabil_CPartida_Estoque"))->setAsString(conta);
-    edtConta_CPartida_Estoque->setText(descricao);
+    cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("ID_CContabil_CPartida_Estoque"))->setAsString(conta.ID_Conta_Contabil);
+    edtConta_CPartida_Estoque->setText(conta.Descricao_Conta_Contabil);
 }
 
 // ---- Private routines ----

@@ -3,9 +3,13 @@
 // dates, and the company scope, "Todas Filiais" (ticked) or "Todas Empresas", one at a time,
 // neither meaning the current company alone.
 
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/ListBoxes.h"
 
 #include <QCheckBox>
 
@@ -48,6 +52,22 @@ inline void Criar_Caixas_Empresas(vx::FormBuilder &linha, Periodo_Empresas &c)
     });
 }
 
+// The group "Período" and, in a row under it, the two boxes, handed to the window's members of
+// the same names; the row returned for the window's own controls (stretch it after them).
+template <typename Janela>
+vx::FormBuilder Criar_Periodo_Empresas(vx::FormBuilder &form, Janela &janela)
+{
+    Periodo_Empresas c;
+    Criar_Periodo(form, c);
+    vx::FormBuilder linha = form.row();
+    Criar_Caixas_Empresas(linha, c);
+    janela.edtData_Inicial = c.Data_Inicial;
+    janela.edtData_Final = c.Data_Final;
+    janela.cbTodas_Filiais = c.Todas_Filiais;
+    janela.cbTodas_Empresas = c.Todas_Empresas;
+    return linha;
+}
+
 // Both dates given; else the first missing one's message.
 inline bool Datas_Informadas(const vx::DBDateEdit *inicial, const vx::DBDateEdit *final_)
 {
@@ -60,4 +80,21 @@ inline bool Datas_Informadas(const vx::DBDateEdit *inicial, const vx::DBDateEdit
         return false;
     }
     return true;
+}
+
+// Fills the check list from the select's description (first column) and identifier (second),
+// every line ticked.
+inline void Preencher_Lista(vx::ClientDataSet &ds, vx::ParallelListBox *lista)
+{
+    lista->clearLines();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        lista->setChecked(lista->addLine(ds.field(0)->asString().trimmed(), {ds.field(1)->asString()}), true);
+    }
+}
+
+// The ticked identifiers joined with ",", in list order.
+inline QString Marcados(const vx::ParallelListBox *lista)
+{
+    // The identifiers came from the server's rows; written again as whole numbers all the same.
+    return vx::sqlNumberList(lista->checkedHidden().join(QStringLiteral(","))).value_or(QStringLiteral("0")).remove(QLatin1Char(' '));
 }

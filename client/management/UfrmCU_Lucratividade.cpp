@@ -20,28 +20,6 @@
 
 #include <memory>
 
-namespace {
-
-
-// Fills the check list from the select's description (first column) and identifier (second),
-// every line ticked.
-void Preencher_Lista(vx::ClientDataSet &ds, vx::ParallelListBox *lista)
-{
-    lista->clearLines();
-    for (ds.first(); !ds.eof(); ds.next()) {
-        lista->setChecked(lista->addLine(ds.field(0)->asString().trimmed(), {ds.field(1)->asString()}), true);
-    }
-}
-
-// The ticked identifiers joined with ",", in list order.
-QString Marcados(const vx::ParallelListBox *lista)
-{
-    // The identifiers came from the server's rows; written again as whole numbers all the same.
-    return vx::sqlNumberList(lista->checkedHidden().join(QStringLiteral(","))).value_or(QStringLiteral("0")).remove(QLatin1Char(' '));
-}
-
-} // namespace
-
 TfrmCU_Lucratividade::TfrmCU_Lucratividade(Variante variante, QWidget *owner) : QDialog(owner), variante_(variante)
 {
     const bool cliente = variante == Variante::Cliente;
@@ -68,14 +46,7 @@ TfrmCU_Lucratividade::TfrmCU_Lucratividade(Variante variante, QWidget *owner) : 
                     [this] { btnProcura_TerceiroClick(); })
         ->setFixedWidth(32);
     terceiro.stretch();
-    Periodo_Empresas controles;
-    Criar_Periodo(form, controles);
-    auto empresas = form.row();
-    Criar_Caixas_Empresas(empresas, controles);
-    edtData_Inicial = controles.Data_Inicial;
-    edtData_Final = controles.Data_Final;
-    cbTodas_Filiais = controles.Todas_Filiais;
-    cbTodas_Empresas = controles.Todas_Empresas;
+    auto empresas = Criar_Periodo_Empresas(form, *this);
     if (variante == Variante::Lote)
         cbDetalhar_Processo = empresas.add(QStringLiteral("cbDetalhar_Processo"), new QCheckBox(QStringLiteral("Detalhar Processos")));
     empresas.stretch();

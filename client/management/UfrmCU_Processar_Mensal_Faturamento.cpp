@@ -19,15 +19,7 @@ TfrmCU_Processar_Mensal_Faturamento::TfrmCU_Processar_Mensal_Faturamento(QWidget
     setObjectName(QStringLiteral("frmCU_Processar_Mensal_Faturamento"));
     setWindowTitle(QStringLiteral("Processamento dos Custos Mensais de Faturamento"));
     vx::FormBuilder form(this);
-    Periodo_Empresas controles;
-    Criar_Periodo(form, controles);
-    auto empresas = form.row();
-    Criar_Caixas_Empresas(empresas, controles);
-    empresas.stretch();
-    edtData_Inicial = controles.Data_Inicial;
-    edtData_Final = controles.Data_Final;
-    cbTodas_Filiais = controles.Todas_Filiais;
-    cbTodas_Empresas = controles.Todas_Empresas;
+    Criar_Periodo_Empresas(form, *this).stretch();
     auto botoes = form.row();
     botoes.stretch();
     btnEfetuar_Processamento = botoes.button(QStringLiteral("btnEfetuar_Processamento"), QStringLiteral("Efetuar Processamento"),

@@ -11,6 +11,8 @@
 #include "platform/system/Clock.h"
 #include "platform/widgets/Modal.h"
 
+#include <span>
+
 
 using namespace vx::report;
 using vx::Decimal;
@@ -25,32 +27,42 @@ const QString kDinheiro = QStringLiteral("#,####,###,##0.00");
 const QString kPercentual = QStringLiteral("0.00");
 const QString kLiquido = QStringLiteral("Valor_Unit_Liquido_Venda");
 
-// The seven costs in the column order, with their captions.
-const struct {
+struct Custo {
     const char *campo, *titulo;
-} kCustos[] = {
+};
+using Custos = std::span<const Custo>;
+
+// The seven costs in the column order, with their captions.
+const Custo kCustos[] = {
     {"Custo_Unit_Aquisicao", "Custo Aquisição"},         {"Custo_Unit_Processos_Externos", "Custos Proc. Externos"},
     {"Custo_Unit_Processos_Internos", "Custos Proc. Internos"}, {"Custo_Unit_Embalagem", "Custo Embalagem"},
     {"Custo_Unit_Transporte", "Custo Transporte"},         {"Custo_Unit_Comissao_Vendas", "Custo Comissões"},
     {"Custo_Unit_Outras_Despesas", "Outras Despesas"},
 };
+// The four a sale's representative answers for.
+const Custo kCustosVenda[] = {
+    {"Custo_Unit_Aquisicao", "Custo Aquisição"},
+    {"Custo_Unit_Processos_Externos", "Custos Proc. Externos"},
+    {"Custo_Unit_Transporte", "Custo Transporte"},
+    {"Custo_Unit_Comissao_Vendas", "Custo Comissões"},
+};
 
 QString campo(const char *c) { return QString::fromLatin1(c); }
 
 // The row's total cost.
-Decimal custo(const ReportContext &c)
+Decimal custo(const ReportContext &c, Custos custos = kCustos)
 {
     Decimal soma;
-    for (const auto &k : kCustos)
+    for (const auto &k : custos)
         soma += c.decimal(campo(k.campo));
     return soma;
 }
 
 // The total cost of a scope's sums ("<prefix><field>").
-Decimal custoDe(const ReportContext &c, const QString &prefixo)
+Decimal custoDe(const ReportContext &c, const QString &prefixo, Custos custos = kCustos)
 {
     Decimal soma;
-    for (const auto &k : kCustos)
+    for (const auto &k : custos)
         soma += c.total(prefixo + campo(k.campo));
     return soma;
 }
@@ -69,44 +81,48 @@ TextItem &numero(Band &b, const QString &nome, double x, double largura, const Q
     return b.addText(nome, {x, 0.5, largura, 4}).setAlignment(kDireita).setDisplayFormat(formato);
 }
 
-// Column layout of the summed reports: quantity, net sale, the seven costs, margin %, margin.
+// Column layout of the summed reports: quantity, net sale, the costs, margin %, margin.
 struct Colunas {
     double x0;
+    Custos custos = kCustos;
     static constexpr double Qtde = 18, Valor = 22, Custo = 20, Perc = 14;
-    double x(int coluna) const // 0 quantity, 1 net sale, 2..8 costs, 9 margin %, 10 margin
+    int n() const { return int(custos.size()); }
+    int perc() const { return n() + 2; }
+    int margem() const { return n() + 3; }
+    double x(int coluna) const // 0 quantity, 1 net sale, then the costs, margin %, margin
     {
         if (coluna == 0)
             return x0;
         if (coluna == 1)
             return x0 + Qtde;
-        if (coluna <= 8)
+        if (coluna <= n() + 1)
             return x0 + Qtde + Valor + (coluna - 2) * Custo;
-        if (coluna == 9)
-            return x0 + Qtde + Valor + 7 * Custo;
-        return x0 + Qtde + Valor + 7 * Custo + Perc;
+        if (coluna == perc())
+            return x0 + Qtde + Valor + n() * Custo;
+        return x0 + Qtde + Valor + n() * Custo + Perc;
     }
 };
 
-void titulos(Band &b, const Colunas &c, double y, const QString &liquido)
+void titulos(Band &b, const Colunas &c, double y, const QString &liquido, const QString &quantidade = QStringLiteral("Qtd. Líq."))
 {
     const auto titulo = [&](const QString &nome, int coluna, double largura, const QString &texto) {
         b.addText(nome, {c.x(coluna), y, largura, 7}, texto).setAlignment(Qt::AlignRight | Qt::AlignBottom).setWordWrap(true).setBold(true);
     };
-    titulo(QStringLiteral("qrlTitulo_Qtde"), 0, Colunas::Qtde, QStringLiteral("Qtd. Líq."));
+    titulo(QStringLiteral("qrlTitulo_Qtde"), 0, Colunas::Qtde, quantidade);
     titulo(QStringLiteral("qrlTitulo_Liquido"), 1, Colunas::Valor, liquido);
     int i = 2;
-    for (const auto &k : kCustos)
+    for (const auto &k : c.custos)
         titulo(QStringLiteral("qrlTitulo_") + campo(k.campo), i++, Colunas::Custo, QString::fromUtf8(k.titulo));
-    titulo(QStringLiteral("qrlTitulo_Margem_Perc"), 9, Colunas::Perc, QStringLiteral("Margem %"));
-    titulo(QStringLiteral("qrlTitulo_Margem"), 10, Colunas::Valor, QStringLiteral("Margem"));
+    titulo(QStringLiteral("qrlTitulo_Margem_Perc"), c.perc(), Colunas::Perc, QStringLiteral("Margem %"));
+    titulo(QStringLiteral("qrlTitulo_Margem"), c.margem(), Colunas::Valor, QStringLiteral("Margem"));
 }
 
 // The sums of one scope: quantity, net sale, the costs and the margin value.
-void somas(Report &r, const QString &prefixo, TotalScope escopo, Group *grupo)
+void somas(Report &r, const QString &prefixo, TotalScope escopo, Group *grupo, Custos custos = kCustos)
 {
     r.addSum(prefixo + QStringLiteral("Quantidade_Item_Fat"), QStringLiteral("Quantidade_Item_Fat"), escopo, grupo);
     r.addSum(prefixo + kLiquido, kLiquido, escopo, grupo);
-    for (const auto &k : kCustos)
+    for (const auto &k : custos)
         r.addSum(prefixo + campo(k.campo), campo(k.campo), escopo, grupo);
 }
 
@@ -116,27 +132,29 @@ void linhaDeTotais(Band &b, const Colunas &c, const QString &prefixo, Expression
     numero(b, prefixo + QStringLiteral("qrlQtde"), c.x(0), Colunas::Qtde, kQuantidade).setTotal(prefixo + QStringLiteral("Quantidade_Item_Fat"));
     numero(b, prefixo + QStringLiteral("qrlLiquido"), c.x(1), Colunas::Valor, kDinheiro).setTotal(prefixo + kLiquido);
     int i = 2;
-    for (const auto &k : kCustos)
+    for (const auto &k : c.custos)
         numero(b, prefixo + QStringLiteral("qrl") + campo(k.campo), c.x(i++), Colunas::Custo, kDinheiro).setTotal(prefixo + campo(k.campo));
-    numero(b, prefixo + QStringLiteral("qrlMargem_Perc"), c.x(9), Colunas::Perc, kPercentual).setExpression(std::move(percentual));
-    numero(b, prefixo + QStringLiteral("qrlMargem"), c.x(10), Colunas::Valor, kDinheiro).setExpression([prefixo](const ReportContext &x) {
-        return valor(x.total(prefixo + kLiquido) - custoDe(x, prefixo));
-    });
+    numero(b, prefixo + QStringLiteral("qrlMargem_Perc"), c.x(c.perc()), Colunas::Perc, kPercentual).setExpression(std::move(percentual));
+    numero(b, prefixo + QStringLiteral("qrlMargem"), c.x(c.margem()), Colunas::Valor, kDinheiro)
+        .setExpression([prefixo, custos = c.custos](const ReportContext &x) { return valor(x.total(prefixo + kLiquido) - custoDe(x, prefixo, custos)); });
 }
 
-// The detail of the summed reports: the row's values, margin % and margin value.
-void linhaDeValores(Band &b, const Colunas &c, const QString &percentualFormato)
+// The detail of the summed reports: the row's values, margin % (two-way by the row's type, or
+// on cost) and margin value.
+void linhaDeValores(Band &b, const Colunas &c, const QString &percentualFormato, bool porTipo = true, const QString &prefixo = {})
 {
-    numero(b, QStringLiteral("qrdbQuantidade_Item_Fat"), c.x(0), Colunas::Qtde, kQuantidade).setField(QStringLiteral("Quantidade_Item_Fat"));
-    numero(b, QStringLiteral("qrdbValor_Unit_Liquido_Venda"), c.x(1), Colunas::Valor, kDinheiro).setField(kLiquido);
+    numero(b, prefixo + QStringLiteral("qrdbQuantidade_Item_Fat"), c.x(0), Colunas::Qtde, kQuantidade).setField(QStringLiteral("Quantidade_Item_Fat"));
+    numero(b, prefixo + QStringLiteral("qrdbValor_Unit_Liquido_Venda"), c.x(1), Colunas::Valor, kDinheiro).setField(kLiquido);
     int i = 2;
-    for (const auto &k : kCustos)
-        numero(b, QStringLiteral("qrdb") + campo(k.campo), c.x(i++), Colunas::Custo, kDinheiro).setField(campo(k.campo));
-    numero(b, QStringLiteral("qrlMargem_Perc"), c.x(9), Colunas::Perc, percentualFormato).setExpression([](const ReportContext &x) {
-        return Margem_Percentual(x.text(QStringLiteral("Tipo_de_Operacao")), x.decimal(kLiquido), custo(x));
-    });
-    numero(b, QStringLiteral("qrlMargem"), c.x(10), Colunas::Valor, kDinheiro).setExpression([](const ReportContext &x) {
-        return valor(x.decimal(kLiquido) - custo(x));
+    for (const auto &k : c.custos)
+        numero(b, prefixo + QStringLiteral("qrdb") + campo(k.campo), c.x(i++), Colunas::Custo, kDinheiro).setField(campo(k.campo));
+    numero(b, prefixo + QStringLiteral("qrlMargem_Perc"), c.x(c.perc()), Colunas::Perc, percentualFormato)
+        .setExpression([porTipo, custos = c.custos](const ReportContext &x) {
+            const QString tipo = porTipo ? x.text(QStringLiteral("Tipo_de_Operacao")) : QStringLiteral("Venda");
+            return Margem_Percentual(tipo, x.decimal(kLiquido), custo(x, custos));
+        });
+    numero(b, prefixo + QStringLiteral("qrlMargem"), c.x(c.margem()), Colunas::Valor, kDinheiro).setExpression([custos = c.custos](const ReportContext &x) {
+        return valor(x.decimal(kLiquido) - custo(x, custos));
     });
 }
 
@@ -148,9 +166,9 @@ Expression duasVias(const QString &prefixo)
     };
 }
 
-Expression sobreCusto(const QString &prefixo)
+Expression sobreCusto(const QString &prefixo, Custos custos = kCustos)
 {
-    return [prefixo](const ReportContext &x) { return Margem_sobre_Custo(x.total(prefixo + kLiquido), custoDe(x, prefixo)); };
+    return [prefixo, custos](const ReportContext &x) { return Margem_sobre_Custo(x.total(prefixo + kLiquido), custoDe(x, prefixo, custos)); };
 }
 
 } // namespace
@@ -174,8 +192,8 @@ QVariant Margem_sobre_Custo(const Decimal &Liquido, const Decimal &Custo) { retu
 
 // ---- The family
 
-TrptCU_Lucratividade::TrptCU_Lucratividade(QWidget *owner, const QString &Titulo, const QString &Cabecalho)
-    : owner_(owner), rows_(cdsCUrpt_Mensal_Faturamento), titulo_(Titulo), cabecalho_(Cabecalho)
+TrptCU_Lucratividade::TrptCU_Lucratividade(QWidget *owner, const QString &Titulo, const QString &Cabecalho, Orientation orientacao)
+    : owner_(owner), rows_(cdsCUrpt_Mensal_Faturamento), titulo_(Titulo), cabecalho_(Cabecalho), orientacao_(orientacao)
 {
 }
 
@@ -186,7 +204,7 @@ Report &TrptCU_Lucratividade::Montar()
         return r;
     montado_ = true;
     r.setTitle(titulo_);
-    r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
+    r.setPageSetup(PageSetup::a4(orientacao_).setMargins(8, 8, 8, 8));
     QFont fonte = r.defaultFont();
     fonte.setPointSizeF(6.5);
     r.setDefaultFont(fonte);
@@ -510,4 +528,176 @@ void TrptCU_Lucratividade_Cliente_Lote::Montar_Bandas(Report &r, double largura)
     custoProcesso(QStringLiteral("qrlCusto_Unit_Processo"), 173, QStringLiteral("Custo Unitário Processo: "), QStringLiteral("Custo_Unit_Processo"));
     custoProcesso(QStringLiteral("qrlCusto_Unit_Processo_Transporte"), 228, QStringLiteral("Custo Unitário Transporte: "),
                   QStringLiteral("Custo_Unit_Processo_Transporte"));
+}
+
+// ---- The sales per representative group
+
+QString Lucratividade::Sentenca_Venda_por_Grupo(Venda_por por, const Filtro_Venda &f)
+{
+    const Custos custos = por == Venda_por::Empresa ? Custos(kCustos) : Custos(kCustosVenda);
+    QString agrupamento;
+    switch (por) {
+    case Venda_por::Empresa:
+        agrupamento = QStringLiteral("D.Descricao_Representante_Grupo, E.Nome_Fantasia_Empresa");
+        break;
+    case Venda_por::Representante:
+        agrupamento = QStringLiteral("D.Descricao_Representante_Grupo, C.Nome_Razao_Representante, C.CNPJ_CPF_Representante");
+        break;
+    case Venda_por::Empresa_do_Representante:
+        agrupamento = QStringLiteral("E.Nome_Fantasia_Empresa");
+        break;
+    }
+    QString somas = QStringLiteral("Sum(IsNull(A.Quantidade_Item_Fat, 0)) as Quantidade_Item_Fat");
+    QString custo;
+    for (const auto &k : custos) {
+        const QString nome = campo(k.campo);
+        somas += QStringLiteral(", Sum(IsNull(A.") + nome + QStringLiteral(", 0) * IsNull(A.Quantidade_Item_Fat, 0)) as ") + nome;
+        custo += (custo.isEmpty() ? QString() : QStringLiteral(" + ")) + QStringLiteral("X.") + nome;
+    }
+    // The representatives: of the ticked groups, or those registered under one CNPJ.
+    const QString representantes =
+        por == Venda_por::Empresa_do_Representante
+            ? QStringLiteral("Select R.ID_Representante From PG_Representante R Where R.CNPJ_CPF_Representante = ")
+                  + vx::sqlText(f.CNPJ_CPF_Representante)
+            : QStringLiteral("Select R.ID_Representante From PG_Representante R Where R.ID_Representante_Grupo In (") + f.Grupos_de_Representantes
+                  + QStringLiteral(")");
+    QString ordem;
+    switch (por) {
+    case Venda_por::Empresa:
+        ordem = QStringLiteral("X.Descricao_Representante_Grupo, X.Nome_Fantasia_Empresa");
+        break;
+    case Venda_por::Representante:
+        ordem = f.Ordenar_por_Margem ? QStringLiteral("X.Descricao_Representante_Grupo, Margem Desc, X.Nome_Razao_Representante")
+                                     : QStringLiteral("X.Descricao_Representante_Grupo, X.Nome_Razao_Representante");
+        break;
+    case Venda_por::Empresa_do_Representante:
+        ordem = QStringLiteral("X.Nome_Fantasia_Empresa");
+        break;
+    }
+    const QString c = QStringLiteral("(") + custo + QStringLiteral(")");
+    // The sums in X, the margin on them outside; no cost, no margin on it: the percentage stays
+    // empty rather than failing the select.
+    return QStringLiteral("Select X.*, Case When ") + c + QStringLiteral(" = 0 Then Null Else (X.Valor_Unit_Liquido_Venda - ") + c
+           + QStringLiteral(") * 100 / ") + c + QStringLiteral(" End as Margem_Percentual, X.Valor_Unit_Liquido_Venda - ") + c
+           + QStringLiteral(" as Margem From (Select ") + agrupamento + QStringLiteral(", ") + somas
+           + QStringLiteral(
+               ", Sum(IsNull(F.Valor_Item_Fat, 0) - IsNull(F.ICMS_Valor_Item_Fat, 0)) as Valor_Unit_Liquido_Venda"
+               " From CU_Mensal_Faturamento A Inner Join FA_Nota_Fiscal B On B.ID_Serie = A.ID_Serie and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " Inner Join PG_Representante C On C.ID_Representante = B.ID_Representante"
+               " Inner Join PG_Representante_Grupo D On D.ID_Representante_Grupo = C.ID_Representante_Grupo"
+               " Inner Join PG_Empresa E On E.ID_Empresa = A.ID_Empresa"
+               " Inner Join FA_Nota_Fiscal_Item F On F.ID_Serie = A.ID_Serie and F.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+               " and F.ID_Nota_Fiscal_Item = A.ID_Nota_Fiscal_Item"
+               " Inner Join CE_Lote L On L.ID_Empresa = A.ID_Empresa and L.Serie_Lote = A.Serie_Lote and L.ID_Lote = A.ID_Lote"
+               " Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+               " Where A.Data_Emissao_NF_Fat >= ")
+           + vx::sqlDate(f.Data_Inicial) + QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(f.Data_Final)
+           + QStringLiteral(" and B.ID_Status_Faturamento = 3 and A.Tipo_de_Operacao = 'Venda' and TP.ID_Grupo_Produto In (")
+           + f.Grupos_Produto + QStringLiteral(") and C.ID_Representante In (") + representantes + QStringLiteral(") and A.ID_Empresa In (")
+           + f.Empresas + QStringLiteral(") Group By ") + agrupamento
+           + QStringLiteral(") X Order By ") + ordem;
+}
+
+namespace {
+
+// The group header of both reports: the group's description and the column titles.
+void cabecalhoDoGrupo(Group &grupo, const Lucratividade::Colunas &c, const QString &primeira)
+{
+    Band &h = grupo.header();
+    h.setHeight(14);
+    Lucratividade::rotuloCampo(h, 1, QStringLiteral("Grupo de Representante:"), 36, QStringLiteral("Descricao_Representante_Grupo"));
+    h.addText(QStringLiteral("qrlTitulo_Primeira"), {0, 9, c.x0 - 2, 4}, primeira).setBold(true);
+    Lucratividade::titulos(h, c, 6.5, QStringLiteral("Vlr Líq. Venda"), QStringLiteral("Qtd. Vendida"));
+}
+
+// The group footer "Total do Grupo" with the description, and the summary "TOTAL GERAL".
+void totaisDoGrupo(Report &r, Group &grupo, const Lucratividade::Colunas &c, double largura)
+{
+    namespace L = Lucratividade;
+    L::somas(r, QStringLiteral("grupo_"), TotalScope::Group, &grupo, c.custos);
+    L::somas(r, QStringLiteral("geral_"), TotalScope::Report, nullptr, c.custos);
+    Band &gf = grupo.footer();
+    gf.setHeight(6);
+    gf.addHorizontalLine(QStringLiteral("qrlTotal_Grupo_Linha"), c.x(0), 0.2, largura - c.x(0));
+    gf.addText(QStringLiteral("qrlTotal_Grupo"), {0, 0.5, c.x0 - 2, 4}).setBold(true).setExpression([](const ReportContext &x) {
+        return QVariant(QStringLiteral("Total do Grupo ") + x.text(QStringLiteral("Descricao_Representante_Grupo")).trimmed());
+    });
+    L::linhaDeTotais(gf, c, QStringLiteral("grupo_"), L::sobreCusto(QStringLiteral("grupo_"), c.custos));
+    Band &s = r.summary();
+    s.setHeight(6);
+    s.addText(QStringLiteral("qrlTotal_Geral"), {0, 0.5, c.x0 - 2, 4}, QStringLiteral("TOTAL GERAL")).setBold(true);
+    L::linhaDeTotais(s, c, QStringLiteral("geral_"), L::sobreCusto(QStringLiteral("geral_"), c.custos));
+}
+
+Group &porGrupo(Report &r)
+{
+    Group &grupo = r.addGroup(QStringLiteral("grpRepresentante_Grupo"));
+    grupo.setKeyField(QStringLiteral("Descricao_Representante_Grupo"));
+    return grupo;
+}
+
+} // namespace
+
+TrptCU_Lucratividade_Venda_por_Grupo_Representante_Empresa::TrptCU_Lucratividade_Venda_por_Grupo_Representante_Empresa(QWidget *owner)
+    : TrptCU_Lucratividade(owner, QStringLiteral("Lucratividade - Venda por Grupo de Representante + Empresa"),
+                           QStringLiteral("Relatório de Vendas por Grupo de Representantes + Empresa"))
+{
+}
+
+void TrptCU_Lucratividade_Venda_por_Grupo_Representante_Empresa::Montar_Bandas(Report &r, double largura)
+{
+    namespace L = Lucratividade;
+    const L::Colunas c{48};
+    Group &grupo = porGrupo(r);
+    cabecalhoDoGrupo(grupo, c, QStringLiteral("Empresa"));
+    Band &d = r.detail();
+    d.setHeight(5);
+    d.addField(QStringLiteral("qrdbNome_Fantasia_Empresa"), {0, 0.5, c.x0 - 2, 4}, QStringLiteral("Nome_Fantasia_Empresa"));
+    L::linhaDeValores(d, c, L::kPercentual, false);
+    totaisDoGrupo(r, grupo, c, largura);
+}
+
+TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr(QWidget *owner)
+    : TrptCU_Lucratividade(owner, QStringLiteral("Lucratividade - Venda por Grupo de Representante + Representante"),
+                           QStringLiteral("Relatório de Vendas por Grupo de Representantes + Representante"), Orientation::Portrait),
+      detalhe_(cdsDetalhe_Representante)
+{
+}
+
+void TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::Abrir_Detalhe()
+{
+    Lucratividade::Filtro_Venda f;
+    f.Data_Inicial = Data_Inicial.date();
+    f.Data_Final = Data_Final.date();
+    f.Grupos_Produto = vx::sqlNumberList(Grupos_Produto_Selecionados).value_or(QStringLiteral("0"));
+    f.Empresas = vx::sqlNumberList(ID_Empresa_Selecionadas).value_or(QStringLiteral("0"));
+    f.CNPJ_CPF_Representante = cdsCUrpt_Mensal_Faturamento.fieldByName(QStringLiteral("CNPJ_CPF_Representante"))->asString();
+    const QString sql = Lucratividade::Sentenca_Venda_por_Grupo(Lucratividade::Venda_por::Empresa_do_Representante, f);
+    if (cdsDetalhe_Representante.connection())
+        Reabrir_Tabela(cdsDetalhe_Representante, sql);
+    else
+        Abrir_Tabela(cdsDetalhe_Representante, QStringLiteral("SCT"), QStringLiteral("dspCU_Mensal"), sql);
+}
+
+void TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr::Montar_Bandas(Report &r, double largura)
+{
+    namespace L = Lucratividade;
+    const L::Colunas c{38, L::kCustosVenda};
+    Group &grupo = porGrupo(r);
+    cabecalhoDoGrupo(grupo, c, QStringLiteral("Representante"));
+    Band &d = r.detail();
+    d.setHeight(5);
+    d.addField(QStringLiteral("qrdbNome_Razao_Representante"), {0, 0.5, c.x0 - 2, 4}, QStringLiteral("Nome_Razao_Representante"));
+    L::linhaDeValores(d, c, L::kPercentual, false);
+    totaisDoGrupo(r, grupo, c, largura);
+
+    // The companies only when asked: no select runs otherwise.
+    if (!Imprimir_Detalhes)
+        return;
+    SubDetail &detalhe = r.addSubDetail(QStringLiteral("QRSubDetail1"), &detalhe_);
+    detalhe.onMasterRow = [this](const ReportContext &) { Abrir_Detalhe(); };
+    Band &b = detalhe.band();
+    b.setHeight(4.5);
+    b.addField(QStringLiteral("qrdbDetalhe_Nome_Fantasia_Empresa"), {4, 0.3, c.x0 - 6, 4}, QStringLiteral("Nome_Fantasia_Empresa"));
+    L::linhaDeValores(b, c, L::kPercentual, false, QStringLiteral("Detalhe_"));
 }

@@ -19,6 +19,7 @@
 #include "platform/report/DataSetRows.h"
 #include "platform/report/Report.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 class QWidget;
@@ -45,7 +46,8 @@ public:
     void Visualizar();
 
 protected:
-    TrptCU_Lucratividade(QWidget *owner, const QString &Titulo, const QString &Cabecalho);
+    TrptCU_Lucratividade(QWidget *owner, const QString &Titulo, const QString &Cabecalho,
+                         vx::report::Orientation orientacao = vx::report::Orientation::Landscape);
     virtual void Montar_Bandas(vx::report::Report &r, double largura) = 0;
 
     QWidget *owner_;
@@ -53,6 +55,7 @@ protected:
 
 private:
     QString titulo_, cabecalho_;
+    vx::report::Orientation orientacao_;
     bool montado_ = false;
 };
 
@@ -87,4 +90,55 @@ public:
 
 protected:
     void Montar_Bandas(vx::report::Report &r, double largura) override;
+};
+
+// ---- The sales per representative group
+
+namespace Lucratividade {
+// What the sales per representative group are summed by: company, representative, or, for one
+// representative, his companies.
+enum class Venda_por { Empresa, Representante, Empresa_do_Representante };
+
+struct Filtro_Venda {
+    QDate Data_Inicial, Data_Final;
+    QString Grupos_Produto;           // identifiers joined by ","
+    QString Grupos_de_Representantes; // idem; unused for one representative's companies
+    QString Empresas;                 // the cost row's companies: identifiers or a select of them
+    QString CNPJ_CPF_Representante;   // one representative's companies only
+    bool Ordenar_por_Margem = false;  // representatives only
+};
+
+// The sales ("Venda" rows of issued invoices) summed with their margin on cost, null without cost.
+QString Sentenca_Venda_por_Grupo(Venda_por por, const Filtro_Venda &f);
+} // namespace Lucratividade
+
+// Per representative group, one line per company, the seven costs; landscape.
+class TrptCU_Lucratividade_Venda_por_Grupo_Representante_Empresa : public TrptCU_Lucratividade {
+public:
+    explicit TrptCU_Lucratividade_Venda_por_Grupo_Representante_Empresa(QWidget *owner = nullptr);
+
+protected:
+    void Montar_Bandas(vx::report::Report &r, double largura) override;
+};
+
+// Per representative group, one line per representative, the four costs, and with
+// Imprimir_Detalhes his companies under each line (one select per line); portrait.
+class TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr : public TrptCU_Lucratividade {
+public:
+    explicit TrptCU_Lucratividade_Venda_por_Grupo_Representante_e_Repr(QWidget *owner = nullptr);
+
+    QString Grupos_Produto_Selecionados;
+    QString ID_Empresa_Selecionadas;
+    QDateTime Data_Inicial, Data_Final;
+    bool Imprimir_Detalhes = false;
+    vx::ClientDataSet cdsDetalhe_Representante{QStringLiteral("cdsDetalhe_Representante")};
+
+    // The companies of the current line's representative.
+    void Abrir_Detalhe();
+
+protected:
+    void Montar_Bandas(vx::report::Report &r, double largura) override;
+
+private:
+    vx::report::DataSetRows detalhe_;
 };

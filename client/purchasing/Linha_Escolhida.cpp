@@ -1,6 +1,9 @@
 #include "client/purchasing/Linha_Escolhida.h"
 
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QLabel>
 
 #include <QVariant>
 
@@ -40,4 +43,26 @@ void Copiar_Decimal_Escolhido(vx::Field *Destino, const QVariantMap &linha, cons
         Destino->clear();
     else
         Destino->setAsDecimal(vx::decimalFromProperty(v));
+}
+
+QVariantMap Escolher_Contrato_Recebimento(QWidget *Dono, int Terceiro, const QString &Razao_Social, bool Servico, int Produto,
+                                          std::initializer_list<const char *> nomes)
+{
+    bool escolhido = false;
+    QVariantMap linha;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmCO_Procura_Contrato_Recebimento"), Dono,
+        [&](QWidget &w) {
+            w.setProperty("Terceiro", Terceiro);
+            w.setProperty("Procura_de_Servico", Servico);
+            if (!Servico)
+                w.setProperty("ID_Produto", Produto);
+            if (auto *rotulo = w.findChild<QLabel *>(QStringLiteral("lbFornecedor")))
+                rotulo->setText(Razao_Social);
+        },
+        [&](QWidget &w) {
+            escolhido = w.property("Contrato_Selecionado").toBool();
+            linha = Ler_Linha_Escolhida(w, nomes);
+        });
+    return escolhido ? linha : QVariantMap();
 }

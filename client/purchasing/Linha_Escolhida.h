@@ -6,7 +6,10 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariantMap>
+
+class QWidget;
 
 #include <initializer_list>
 
@@ -17,3 +20,8 @@ QVariantMap Ler_Linha_Escolhida(const QObject &janela, std::initializer_list<con
 int Inteiro_Escolhido(const QVariantMap &linha, const char *nome);
 // A decimal of the chosen row into a field; a null leaves the field null.
 void Copiar_Decimal_Escolhido(vx::Field *Destino, const QVariantMap &linha, const char *nome);
+
+// The pending-contracts picker for a receipt line of the supplier: the chosen row's columns,
+// empty when nothing was chosen. A goods line names its product; a service line has none.
+QVariantMap Escolher_Contrato_Recebimento(QWidget *Dono, int Terceiro, const QString &Razao_Social, bool Servico, int Produto,
+                                          std::initializer_list<const char *> nomes);

@@ -415,24 +415,11 @@ void TfrmCO_Recebimento_Item_Servico::btnProcura_ContratoClick()
         vx::information(QStringLiteral("Não é possível selecionar um contrato quando já existe algum item referente a Empresa 51"));
         return;
     }
-    bool escolhido = false;
-    QVariantMap linha;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCO_Procura_Contrato_Recebimento"), this,
-        [&](QWidget &w) {
-            w.setProperty("Terceiro", ID_Terceiro);
-            w.setProperty("Procura_de_Servico", true);
-            if (auto *rotulo = w.findChild<QLabel *>(QStringLiteral("lbFornecedor")))
-                rotulo->setText(Razao_Social_Fornecedor);
-        },
-        [&](QWidget &w) {
-            escolhido = w.property("Contrato_Selecionado").toBool();
-            linha = Ler_Linha_Escolhida(w, {"ID_Contrato", "ID_Contrato_Item_Recebimento", "Descricao_Item", "Qtde_Contrato_ItemRec",
+    const QVariantMap linha = Escolher_Contrato_Recebimento(this, ID_Terceiro, Razao_Social_Fornecedor, true, 0, {"ID_Contrato", "ID_Contrato_Item_Recebimento", "Descricao_Item", "Qtde_Contrato_ItemRec",
                                             "Preco_Unitario_Contrato_Item", "Outras_Despesas_Acessorias", "Aliquota_ICMS_Contrato_Item",
                                             "Reducao_ICMS_Contrato_Item", "Aliquota_IPI_Contrato_Item"});
-        });
     const int recebimento = Inteiro_Escolhido(linha, "ID_Contrato_Item_Recebimento");
-    if (!escolhido || recebimento <= 0 || !Editando())
+    if (recebimento <= 0 || !Editando())
         return;
     ID_Contrato = Inteiro_Escolhido(linha, "ID_Contrato");
     Campo("ID_Contrato_Item_Receb")->setAsInteger(recebimento);

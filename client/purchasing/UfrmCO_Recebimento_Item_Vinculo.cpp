@@ -222,24 +222,11 @@ void TfrmCO_Recebimento_Item::btnProcura_ContratoClick()
         btnBuscar_Produto->setFocus();
         return;
     }
-    bool escolhido = false;
-    QVariantMap linha;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCO_Procura_Contrato_Recebimento"), this,
-        [&](QWidget &w) {
-            w.setProperty("Terceiro", ID_Terceiro);
-            w.setProperty("Procura_de_Servico", false);
-            w.setProperty("ID_Produto", ID_Produto_Selecionado);
-            if (auto *rotulo = w.findChild<QLabel *>(QStringLiteral("lbFornecedor")))
-                rotulo->setText(Razao_Social_Fornecedor);
-        },
-        [&](QWidget &w) {
-            escolhido = w.property("Contrato_Selecionado").toBool();
-            linha = Ler_Linha_Escolhida(w, {"ID_Contrato_Item_Recebimento", "ID_Produto", "Qtde_Contrato_ItemRec", "Preco_Unitario_Contrato_Item",
+    const QVariantMap linha = Escolher_Contrato_Recebimento(this, ID_Terceiro, Razao_Social_Fornecedor, false, ID_Produto_Selecionado,
+                                                            {"ID_Contrato_Item_Recebimento", "ID_Produto", "Qtde_Contrato_ItemRec", "Preco_Unitario_Contrato_Item",
                                         "Aliquota_ICMS_Contrato_Item", "Reducao_ICMS_Contrato_Item", "Aliquota_IPI_Contrato_Item"});
-        });
     const int item = Inteiro_Escolhido(linha, "ID_Contrato_Item_Recebimento");
-    if (!escolhido || item <= 0 || !Editando())
+    if (item <= 0 || !Editando())
         return;
     ID_Contrato = item;
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);

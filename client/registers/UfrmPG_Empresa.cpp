@@ -56,10 +56,16 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         "ID_Empresa_Grupo", "Descricao_Empresa_Grupo");
     dbcbEmpresa_Disponivel = form.yesNo({"Empresa_Disponivel", "Disponível", vx::FieldType::FixedString, 1, vx::Required});
     form.edit({"Posto_Fiscal_da_Comarca", "Posto Fiscal da Comarca", vx::FieldType::String, 10});
-    // The partner the Sintegra file names as contact and who signs the digital books (ECD) as director.
+    // The partner the Sintegra file names as contact, who signs the digital books (ECD) as director
+    // and the tax books' terms.
     auto socio = form.row();
     socio.edit({"Nome_do_Socio_Responsavel", "Sócio Responsável", vx::FieldType::String, 60});
     socio.edit({"CPF_do_Socio_Responsavel", "CPF do Sócio Responsável", vx::FieldType::String, 14});
+    socio.edit({"RG_do_Socio_Responsavel", "RG do Sócio Responsável", vx::FieldType::String, 20});
+    // What the opening and closing terms of the tax books print.
+    form.edit({"Registro_Junta_Comercial", "Registro na Junta Comercial", vx::FieldType::String, 30});
+    form.edit({"Nome_Representante_Legal", "Representante Legal", vx::FieldType::String, 60});
+    form.edit({"CRC_Representante_Legal", "C.R.C. do Representante", vx::FieldType::String, 20});
     form.stretch();
     Habilitar_Controles(false);
 
@@ -70,7 +76,9 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
             || f->fieldName() == QLatin1String("ID_Municipio"))
             Mostrar_Nomes();
     };
-    Tabela_Padrao().setColumnLabels({{"ID_Terceiro_Empresa_Atual", "Terceiro da Empresa"}, {"Ordem_de_Selecao", "Ordem de Seleção"}});
+    Tabela_Padrao().setColumnLabels({{"ID_Terceiro_Empresa_Atual", "Terceiro da Empresa"},
+                                     {"Ordem_de_Selecao", "Ordem de Seleção"},
+                                     {"Registro_Junta_Comercial", "Registro na Junta Comercial (NIRE)"}});
     Abrir_Cadastro("Geral", "dspPG_Empresa", "Select * From PG_Empresa Order By ID_Empresa");
 }
 

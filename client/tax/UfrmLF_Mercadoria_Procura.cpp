@@ -61,15 +61,8 @@ TfrmLF_Mercadoria_Procura::TfrmLF_Mercadoria_Procura(QWidget *owner) : QDialog(o
     btnProcura_Terceiro->setAutoDefault(false);
     terceiro.stretch();
     auto local = form.row();
-    RxDBLComboPG_Pais = local.field(QStringLiteral("País"), QStringLiteral("RxDBLComboPG_Pais"), new vx::DBLookupComboBox());
-    RxDBLComboPG_Pais->setListSource(&cdsPG_Pais);
-    RxDBLComboPG_Pais->setLookupField(QStringLiteral("ID_Pais"));
-    RxDBLComboPG_Pais->setLookupDisplay(QStringLiteral("Nome_Pais"));
+    Montar_Pais_e_Estado(local, cdsPG_Pais, cdsPG_Estado, RxDBLComboPG_Pais, RxDBLComboPG_Estado);
     RxDBLComboPG_Pais->onChange = [this] { RxDBLComboPG_PaisChange(); };
-    RxDBLComboPG_Estado = local.field(QStringLiteral("UF"), QStringLiteral("RxDBLComboPG_Estado"), new vx::DBLookupComboBox());
-    RxDBLComboPG_Estado->setListSource(&cdsPG_Estado);
-    RxDBLComboPG_Estado->setLookupField(QStringLiteral("Codigo_Estado"));
-    RxDBLComboPG_Estado->setLookupDisplay(QStringLiteral("Sigla_Estado;Nome_Estado"));
     local.stretch();
     edtObservacao = form.field<QLineEdit>(QStringLiteral("Observação"), QStringLiteral("edtObservacao"));
     edtObservacao->setMaxLength(100);

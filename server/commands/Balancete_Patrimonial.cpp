@@ -106,8 +106,8 @@ QHash<QString, std::pair<Decimal, Decimal>> lancamentos(CommandContext &ctx, qin
     QHash<QString, std::pair<Decimal, Decimal>> somas;
     for (const Row &row : r.rows) {
         auto &s = somas[textoOuVazio(row[0])];
-        s.first = s.first + decimalOuZero(row[1]);
-        s.second = s.second + decimalOuZero(row[2]);
+        s.first += decimalOuZero(row[1]);
+        s.second += decimalOuZero(row[2]);
     }
     return somas;
 }
@@ -156,14 +156,14 @@ void figurasDaEmpresa(CommandContext &ctx, qint64 empresa, const Periodo &p, boo
         for (const Row &row : r.rows) {
             const QString codigo = textoOuVazio(row[0]);
             const Decimal saldo = decimalOuZero(row[1]);
-            figuras[codigo].abertura = figuras[codigo].abertura + (devedora.value(codigo, true) ? saldo : Decimal() - saldo);
+            figuras[codigo].abertura += devedora.value(codigo, true) ? saldo : Decimal() - saldo;
             comSaldo.insert(codigo);
         }
     }
     const auto somarAbertura = [&](const QHash<QString, std::pair<Decimal, Decimal>> &somas, bool semSaldoApenas) {
         for (auto it = somas.constBegin(); it != somas.constEnd(); ++it)
             if (!semSaldoApenas || !comSaldo.contains(it.key()))
-                figuras[it.key()].abertura = figuras[it.key()].abertura + it->first - it->second;
+                figuras[it.key()].abertura += it->first - it->second;
     };
     somarAbertura(lancamentos(ctx, empresa, QStringLiteral("(Ano < ? OR (Ano = ? AND Mes < ?))"), {Value(p.ano), Value(p.ano), Value(p.mes)}), true);
 
@@ -179,8 +179,8 @@ void figurasDaEmpresa(CommandContext &ctx, qint64 empresa, const Periodo &p, boo
     }
     for (auto it = doPeriodo.constBegin(); it != doPeriodo.constEnd(); ++it) {
         Figuras &f = figuras[it.key()];
-        f.debitos = f.debitos + it->first;
-        f.creditos = f.creditos + it->second;
+        f.debitos += it->first;
+        f.creditos += it->second;
     }
 }
 
@@ -196,11 +196,11 @@ QString processar(CommandContext &ctx)
     const Periodo periodo = periodoDoPedido(ctx);
     const std::vector<qint64> grupos = ctx.wholeList(QStringLiteral("grupos_de_contas_selecionados"));
     const QSet<QString> filtradas = contasDoPedido(ctx);
-    const bool somenteLancamento = ctx.has(QStringLiteral("somente_contas_de_lancamento")) && ctx.flag(QStringLiteral("somente_contas_de_lancamento"));
-    const bool resultadoZerado = ctx.has(QStringLiteral("contas_de_resultado_com_saldo_inicial_zerado"))
-                                 && ctx.flag(QStringLiteral("contas_de_resultado_com_saldo_inicial_zerado"));
-    const bool ignorarEncerramento = ctx.has(QStringLiteral("ignorar_lanctos_de_encerramento_do_exercicio"))
-                                     && ctx.flag(QStringLiteral("ignorar_lanctos_de_encerramento_do_exercicio"));
+    // An option left out is not chosen.
+    const auto opcao = [&ctx](const char *nome) { return ctx.has(QLatin1String(nome)) && ctx.flag(QLatin1String(nome)); };
+    const bool somenteLancamento = opcao("somente_contas_de_lancamento");
+    const bool resultadoZerado = opcao("contas_de_resultado_com_saldo_inicial_zerado");
+    const bool ignorarEncerramento = opcao("ignorar_lanctos_de_encerramento_do_exercicio");
 
     QHash<qint64, QHash<QString, bool>> devedoraPorEmpresa;
     const std::map<QString, ContaBalancete> contas = contasDasEmpresas(ctx, empresas, devedoraPorEmpresa);
@@ -219,9 +219,9 @@ QString processar(CommandContext &ctx)
         QString acima = codigo;
         for (int n = 0; n < kProfundidadeMaxima; ++n) {
             Figuras &t = totais[acima];
-            t.abertura = t.abertura + f.abertura;
-            t.debitos = t.debitos + f.debitos;
-            t.creditos = t.creditos + f.creditos;
+            t.abertura += f.abertura;
+            t.debitos += f.debitos;
+            t.creditos += f.creditos;
             const auto c = contas.find(acima);
             if (c == contas.end() || c->second.totalizadora.isEmpty() || c->second.totalizadora == acima)
                 break;

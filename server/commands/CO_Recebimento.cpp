@@ -557,6 +557,27 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
     }
 }
 
+// A freight bill's link follows the rule of its lines and carries exactly one document: one of
+// the company's invoices (series and number) or another receipt.
+void verificarVinculoFrete(Database &db, const DeltaRow &d)
+{
+    verificarItemRecebimento(db, d);
+    if (d.action == DeltaAction::Delete || !requestSession().entidade)
+        return;
+    const auto informado = [&](const char *coluna) {
+        const Value *v = columnValue(d.values, coluna);
+        if (!v && d.action == DeltaAction::Update)
+            v = columnValue(d.original, coluna);
+        return v && !v->isNull() && v->toInt() > 0;
+    };
+    const bool nota = informado("ID_Nota_Fiscal");
+    const bool aviso = informado("ID_NF_de_Recebimento");
+    if (!nota && !aviso)
+        throw DatabaseError(QStringLiteral("Obrigatório informar Nota Fiscal de Faturamento ou Aviso de Recebimento"));
+    if (nota && aviso)
+        throw DatabaseError(QStringLiteral("Não é permitido informar uma NF de Faturamento e um Aviso de Recebimento em conjunto!"));
+}
+
 // A symbolic invoice belongs to a line of a finalised receipt (status 2) received on E-924 of
 // the line's company, and stays with it.
 void verificarNotaSimbolica(Database &db, const DeltaRow &d)
@@ -675,6 +696,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Retorno"), verificarItemRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Vinculo_Frete"), verificarVinculoFrete);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
     // The raw-material consumption report reads the data-warehouse billing rows; the client never writes them.

@@ -4,6 +4,7 @@
 // and the status 2. And the receipt's divergences from its purchase orders, which the window
 // asks before it finalises (docs/purchasing.md, "Goods receipts").
 
+#include "server/commands/Recebimento_Movimentos.h"
 #include "server/commands/Titulos_Parcelas.h"
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr qint64 kFinRec_Em_Digitacao = 1;
 constexpr qint64 kFinRec_Ativo = 2;
+constexpr qint64 kFinRec_Divergente = 4;
 constexpr qint64 kFinRec_Especie_Titulo = 5; // payable title of a supplier invoice
 
 const QString kFinRecOutroUsuario = QStringLiteral("Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!");
@@ -26,66 +28,49 @@ const QString kFinRecParcelaInvalida = QStringLiteral("Parcela com data de venci
 const QString kFinRecSemParcelas =
     QStringLiteral("A Finalização não poderá ser completada \rsem a digitação das Condições de Pagamento!!!");
 
-Value quantidadeFinRec(const Decimal &d)
-{
-    return Value(d.toString(3));
-}
-
 // The lines' stock: a lot without a balance where the line puts it gets one with its entry
 // movement under the receipt (the lots the initial receipt created already have theirs); a
 // stock-controlled product without lot enters its product balance.
 void lancarEstoqueFinRec(CommandContext &ctx, qint64 recebimento, qint64 empresa, const QDateTime &agora)
 {
-    const OpenResult linhas = ctx.query(
-        QStringLiteral("SELECT COALESCE(I.ID_Empresa_do_Estoque, I.ID_Empresa, ?), I.Controle_Lote_Serie_Lote, I.Controle_Lote_ID_Lote,"
-                       " I.Controle_Lote_ID_Almox, I.Controle_Lote_ID_Terceiro, I.ID_Produto, I.Quantidade_Recebida, E.ID_CE_Tipo_Movimento,"
-                       " P.Efetuar_Controle_de_Estoque, R.ID_Terceiro "
-                       "FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento"
-                       " LEFT JOIN PG_Entrada_Saida E ON E.ID_Empresa = COALESCE(I.ID_Empresa, R.ID_Empresa) AND E.ID_Entrada_Saida = I.ID_Entrada_Saida"
-                       " LEFT JOIN CE_Produto P ON P.ID_Produto = I.ID_Produto "
-                       "WHERE I.ID_Recebimento = ? ORDER BY I.ID_Recebimento_Item"),
-        {Value(empresa), Value(recebimento)});
-    for (const Row &l : linhas.rows) {
-        const Decimal qtde = decimalOuZero(l[6]);
-        if (qtde.sign() <= 0)
-            continue;
-        const Value estoque = l[0];
-        const Value almox(l[3].isNull() ? qint64(1) : l[3].toInt());
-        if (inteiroOuZero(l[2]) > 0) {
-            const Value terceiro(l[4].isNull() ? inteiroOuZero(l[9]) : l[4].toInt());
+    for (const Linha_Estoque_Recebimento &l : linhasEstoqueRecebimento(ctx, recebimento, empresa)) {
+        const Value &estoque = l.estoque, &almox = l.almox;
+        const Decimal &qtde = l.qtde;
+        if (l.comLote) {
+            const Value &terceiro = l.terceiroLote;
             if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?"
                                           " AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
-                           {estoque, l[1], l[2], almox, terceiro}))
+                           {estoque, l.serie, l.lote, almox, terceiro}))
                 continue;
             ctx.insert(QStringLiteral("CE_Lote_Saldo"),
                        {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Almoxarifado"),
                         QStringLiteral("ID_Terceiro"), QStringLiteral("Saldo_Atual_Lote")},
-                       {estoque, l[1], l[2], almox, terceiro, quantidadeFinRec(qtde)});
+                       {estoque, l.serie, l.lote, almox, terceiro, quantidadeRecebimento(qtde)});
             ctx.insert(QStringLiteral("CE_Movimento_Lote"),
                        {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("Data_Movto_Lote"),
                         QStringLiteral("ID_Almoxarifado"), QStringLiteral("ID_Terceiro"), QStringLiteral("Num_Doc_Movto_Lote"),
                         QStringLiteral("Qtde_Movto_Lote"), QStringLiteral("ID_Tipo_Movimento")},
-                       {estoque, l[1], l[2], dateTimeValue(agora), almox, terceiro, Value(recebimento), quantidadeFinRec(qtde), l[7]});
-        } else if (inteiroOuZero(l[5]) > 0 && l[8].toString().trimmed() == QLatin1String("S")) {
-            const Value terceiro(inteiroOuZero(l[4]));
+                       {estoque, l.serie, l.lote, dateTimeValue(agora), almox, terceiro, Value(recebimento), quantidadeRecebimento(qtde), l.tipoMovimento});
+        } else if (l.controlado) {
+            const Value &terceiro = l.terceiroProduto;
             const OpenResult saldo = ctx.queryLocking(
                 QStringLiteral("SELECT Saldo_Atual_Produto FROM CE_Produto_Saldo WHERE ID_Empresa = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"
                                " AND ID_Produto = ?"),
-                {estoque, almox, terceiro, l[5]});
+                {estoque, almox, terceiro, l.produto});
             if (saldo.rows.empty())
                 ctx.insert(QStringLiteral("CE_Produto_Saldo"),
                            {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Almoxarifado"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Produto"),
                             QStringLiteral("Saldo_Atual_Produto")},
-                           {estoque, almox, terceiro, l[5], quantidadeFinRec(qtde)});
+                           {estoque, almox, terceiro, l.produto, quantidadeRecebimento(qtde)});
             else
                 ctx.execute(QStringLiteral("UPDATE CE_Produto_Saldo SET Saldo_Atual_Produto = ? WHERE ID_Empresa = ? AND ID_Almoxarifado = ?"
                                            " AND ID_Terceiro = ? AND ID_Produto = ?"),
-                            {quantidadeFinRec(decimalOuZero(saldo.rows[0][0]) + qtde), estoque, almox, terceiro, l[5]});
+                            {quantidadeRecebimento(decimalOuZero(saldo.rows[0][0]) + qtde), estoque, almox, terceiro, l.produto});
             ctx.insert(QStringLiteral("CE_Movimento_Produto"),
                        {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Almoxarifado"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Produto"),
                         QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Numero_Doc_Movto_Produto"), QStringLiteral("Data_Movimento_Produto"),
                         QStringLiteral("Qtde_Movimento_Produto")},
-                       {estoque, almox, terceiro, l[5], l[7], Value(recebimento), dateTimeValue(agora), quantidadeFinRec(qtde)});
+                       {estoque, almox, terceiro, l.produto, l.tipoMovimento, Value(recebimento), dateTimeValue(agora), quantidadeRecebimento(qtde)});
         }
     }
 }
@@ -94,25 +79,7 @@ void lancarEstoqueFinRec(CommandContext &ctx, qint64 recebimento, qint64 empresa
 // deliveries they complete.
 void baixarPedidosFinRec(CommandContext &ctx, qint64 recebimento)
 {
-    const OpenResult linhas = ctx.query(
-        QStringLiteral("SELECT ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ID_Contrato_Item_Receb "
-                       "FROM CO_Recebimento_Item WHERE ID_Recebimento = ? ORDER BY ID_Recebimento_Item"),
-        {Value(recebimento)});
-    std::vector<qint64> entregas;
-    for (const Row &l : linhas.rows) {
-        if (inteiroOuZero(l[0]) > 0 && inteiroOuZero(l[1]) > 0) {
-            const OpenResult item = ctx.queryLocking(
-                QStringLiteral("SELECT Qtde_Recebida_Pedido, Valor_Recebido_Pedido FROM CO_Pedido_Item WHERE ID_Pedido_Compra = ? AND ID_Pedido_Compra_Item = ?"),
-                {l[0], l[1]});
-            if (!item.rows.empty())
-                ctx.execute(QStringLiteral("UPDATE CO_Pedido_Item SET Qtde_Recebida_Pedido = ?, Valor_Recebido_Pedido = ? "
-                                           "WHERE ID_Pedido_Compra = ? AND ID_Pedido_Compra_Item = ?"),
-                            {quantidadeFinRec(decimalOuZero(item.rows[0][0]) + decimalOuZero(l[2])),
-                             Value((decimalOuZero(item.rows[0][1]) + decimalOuZero(l[3])).round(2).toString(2)), l[0], l[1]});
-        }
-        if (inteiroOuZero(l[4]) > 0 && std::find(entregas.begin(), entregas.end(), inteiroOuZero(l[4])) == entregas.end())
-            entregas.push_back(inteiroOuZero(l[4]));
-    }
+    const std::vector<qint64> entregas = movimentarPedidosRecebimento(ctx, recebimento, 1);
     for (const qint64 entrega : entregas) {
         const Value previsto = ctx.scalar(QStringLiteral("SELECT Qtde_Contrato_ItemRec FROM CO_Contrato_Item_Recebimento WHERE ID_Contrato_Item_Recebimento = ?"),
                                           {Value(entrega)});
@@ -134,6 +101,65 @@ bool servicosFinRec(CommandContext &ctx, qint64 recebimento, qint64 empresa)
                                      " AND E.ID_Entrada_Saida = I.ID_Entrada_Saida WHERE I.ID_Recebimento = ? AND E.Tipo_Entrada_Saida = 'E'"
                                      " AND E.Identificador_CFOP IN ('000', '933')"),
                       {Value(empresa), Value(recebimento)});
+}
+
+QString textoDecimalFinRec(const Value &v, int casas)
+{
+    return decimalOuZero(v).round(casas).toString(casas).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+struct Divergencias_FinRec {
+    QStringList condicoes, despesas, precos, produtos;
+};
+
+// Each line against its purchase order: payment condition and financial expense of the headers,
+// unit price and product of the items; one text per divergent line in the list of what differs.
+Divergencias_FinRec lerDivergenciasFinRec(CommandContext &ctx, qint64 id)
+{
+    const OpenResult linhas = ctx.query(
+        QStringLiteral("SELECT I.ID_Recebimento_Item, I.ID_Pedido_Compra, I.ID_Pedido_Compra_Item, R.ID_Condicao_Pagamento, P.ID_Condicao_Pagamento,"
+                       " CR.Descricao_Resu_Cond_Pagto, CP.Descricao_Resu_Cond_Pagto, R.Perc_Despesa_Financeira, P.Perc_Despesa_Financeira,"
+                       " I.Preco_Unitario_Recebido, PI.Preco_Pedido, I.ID_Produto, PI.ID_Produto, DR.Descricao_Produto, DP.Descricao_Produto "
+                       "FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento"
+                       " JOIN CO_Pedido P ON P.ID_Pedido_Compra = I.ID_Pedido_Compra"
+                       " JOIN CO_Pedido_Item PI ON PI.ID_Pedido_Compra = I.ID_Pedido_Compra AND PI.ID_Pedido_Compra_Item = I.ID_Pedido_Compra_Item"
+                       " LEFT JOIN PG_Condicao_Pagamento CR ON CR.ID_Condicao_Pagamento = R.ID_Condicao_Pagamento"
+                       " LEFT JOIN PG_Condicao_Pagamento CP ON CP.ID_Condicao_Pagamento = P.ID_Condicao_Pagamento"
+                       " LEFT JOIN CE_Produto DR ON DR.ID_Produto = I.ID_Produto LEFT JOIN CE_Produto DP ON DP.ID_Produto = PI.ID_Produto "
+                       "WHERE I.ID_Recebimento = ? ORDER BY I.ID_Recebimento_Item"),
+        {Value(id)});
+    Divergencias_FinRec d;
+    QStringList &condicoes = d.condicoes, &despesas = d.despesas, &precos = d.precos, &produtos = d.produtos;
+    const auto nome = [](const Value &descricao, const Value &codigo) {
+        const QString d = descricao.toString().trimmed();
+        return d.isEmpty() ? (codigo.isNull() ? QStringLiteral("não informado") : codigo.toString()) : d;
+    };
+    for (const Row &l : linhas.rows) {
+        const QString item = QStringLiteral("Item %1 - PC %2/%3: ")
+                                 .arg(QStringLiteral("%1").arg(inteiroOuZero(l[0]), 2, 10, QLatin1Char('0')))
+                                 .arg(inteiroOuZero(l[1]))
+                                 .arg(inteiroOuZero(l[2]));
+        if (inteiroOuZero(l[3]) != inteiroOuZero(l[4]))
+            condicoes << item + QStringLiteral("Recebimento %1, Pedido %2").arg(nome(l[5], l[3]), nome(l[6], l[4]));
+        if (decimalOuZero(l[7]).round(3) != decimalOuZero(l[8]).round(3))
+            despesas << item + QStringLiteral("Recebimento %1 %, Pedido %2 %").arg(textoDecimalFinRec(l[7], 3), textoDecimalFinRec(l[8], 3));
+        if (decimalOuZero(l[9]).round(5) != decimalOuZero(l[10]).round(5))
+            precos << item + QStringLiteral("Recebimento %1, Pedido %2").arg(textoDecimalFinRec(l[9], 5), textoDecimalFinRec(l[10], 5));
+        if (inteiroOuZero(l[11]) != inteiroOuZero(l[12]))
+            produtos << item + QStringLiteral("Recebimento %1, Pedido %2").arg(nome(l[13], l[11]), nome(l[14], l[12]));
+    }
+    return d;
+}
+
+// The text a receipt left divergent keeps: its prices and products differing from the orders.
+QString textoDivergenciaFinRec(const Divergencias_FinRec &d)
+{
+    QStringList partes;
+    if (!d.precos.isEmpty())
+        partes << QStringLiteral("Preços divergentes do Pedido:\r\n") + d.precos.join(QStringLiteral("\r\n"));
+    if (!d.produtos.isEmpty())
+        partes << QStringLiteral("Produtos divergentes do Pedido:\r\n") + d.produtos.join(QStringLiteral("\r\n"));
+    return partes.join(QStringLiteral("\r\n\r\n"));
 }
 
 // "finalizar_co_recebimento": the session's user finalises his receipt being entered; a refusal
@@ -181,8 +207,20 @@ QString finalizarRecebimento(CommandContext &ctx)
                                         dateTimeValue(QDateTime(emissao, QTime(0, 0)))},
                                        parcelas);
             }
+            // With someone answering for divergences, a receipt whose prices or products differ
+            // from its orders is posted but waits for his release.
+            qint64 status = kFinRec_Ativo;
+            if (inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Resp_Diverg_Recebimento FROM CO_Parametro WHERE ID_Empresa = ?"), {Value(empresa)})) > 0) {
+                const QString texto = textoDivergenciaFinRec(lerDivergenciasFinRec(ctx, id));
+                if (!texto.isEmpty()) {
+                    status = kFinRec_Divergente;
+                    ctx.execute(QStringLiteral("DELETE FROM CO_Recebimento_Divergencia WHERE ID_Recebimento = ?"), {Value(id)});
+                    ctx.insert(QStringLiteral("CO_Recebimento_Divergencia"), {QStringLiteral("ID_Recebimento"), QStringLiteral("Descricao_Divergencia")},
+                               {Value(id), Value(texto)});
+                }
+            }
             ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = ?, Data_Finalizacao_Recebimento = ? WHERE ID_Recebimento = ?"),
-                        {Value(kFinRec_Ativo), dateTimeValue(agora), Value(id)});
+                        {Value(status), dateTimeValue(agora), Value(id)});
         });
     } catch (const CommandRefusal &recusa) {
         return ctx.reply().add(QStringLiteral("mensagem"), recusa.message());
@@ -190,49 +228,14 @@ QString finalizarRecebimento(CommandContext &ctx)
     return QString();
 }
 
-QString textoDecimalFinRec(const Value &v, int casas)
-{
-    return decimalOuZero(v).round(casas).toString(casas).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-// "verificar_divergencias_pedido_recebimento": each line against its purchase order (payment
-// condition and financial expense of the headers, unit price and product of the items), one
-// CR-separated line per divergent line in the element of what differs; empty when none.
+// "verificar_divergencias_pedido_recebimento": one CR-separated line per divergent line in the
+// element of what differs; empty when none.
 QString verificarDivergencias(CommandContext &ctx)
 {
     const qint64 id = ctx.whole(QStringLiteral("id_recebimento"));
     ctx.requireReadableRow(QStringLiteral("CO_Recebimento"), {QStringLiteral("ID_Recebimento")}, {Value(id)});
-    const OpenResult linhas = ctx.query(
-        QStringLiteral("SELECT I.ID_Recebimento_Item, I.ID_Pedido_Compra, I.ID_Pedido_Compra_Item, R.ID_Condicao_Pagamento, P.ID_Condicao_Pagamento,"
-                       " CR.Descricao_Resu_Cond_Pagto, CP.Descricao_Resu_Cond_Pagto, R.Perc_Despesa_Financeira, P.Perc_Despesa_Financeira,"
-                       " I.Preco_Unitario_Recebido, PI.Preco_Pedido, I.ID_Produto, PI.ID_Produto, DR.Descricao_Produto, DP.Descricao_Produto "
-                       "FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento"
-                       " JOIN CO_Pedido P ON P.ID_Pedido_Compra = I.ID_Pedido_Compra"
-                       " JOIN CO_Pedido_Item PI ON PI.ID_Pedido_Compra = I.ID_Pedido_Compra AND PI.ID_Pedido_Compra_Item = I.ID_Pedido_Compra_Item"
-                       " LEFT JOIN PG_Condicao_Pagamento CR ON CR.ID_Condicao_Pagamento = R.ID_Condicao_Pagamento"
-                       " LEFT JOIN PG_Condicao_Pagamento CP ON CP.ID_Condicao_Pagamento = P.ID_Condicao_Pagamento"
-                       " LEFT JOIN CE_Produto DR ON DR.ID_Produto = I.ID_Produto LEFT JOIN CE_Produto DP ON DP.ID_Produto = PI.ID_Produto "
-                       "WHERE I.ID_Recebimento = ? ORDER BY I.ID_Recebimento_Item"),
-        {Value(id)});
-    QStringList condicoes, despesas, precos, produtos;
-    const auto nome = [](const Value &descricao, const Value &codigo) {
-        const QString d = descricao.toString().trimmed();
-        return d.isEmpty() ? (codigo.isNull() ? QStringLiteral("não informado") : codigo.toString()) : d;
-    };
-    for (const Row &l : linhas.rows) {
-        const QString item = QStringLiteral("Item %1 - PC %2/%3: ")
-                                 .arg(QStringLiteral("%1").arg(inteiroOuZero(l[0]), 2, 10, QLatin1Char('0')))
-                                 .arg(inteiroOuZero(l[1]))
-                                 .arg(inteiroOuZero(l[2]));
-        if (inteiroOuZero(l[3]) != inteiroOuZero(l[4]))
-            condicoes << item + QStringLiteral("Recebimento %1, Pedido %2").arg(nome(l[5], l[3]), nome(l[6], l[4]));
-        if (decimalOuZero(l[7]).round(3) != decimalOuZero(l[8]).round(3))
-            despesas << item + QStringLiteral("Recebimento %1 %, Pedido %2 %").arg(textoDecimalFinRec(l[7], 3), textoDecimalFinRec(l[8], 3));
-        if (decimalOuZero(l[9]).round(5) != decimalOuZero(l[10]).round(5))
-            precos << item + QStringLiteral("Recebimento %1, Pedido %2").arg(textoDecimalFinRec(l[9], 5), textoDecimalFinRec(l[10], 5));
-        if (inteiroOuZero(l[11]) != inteiroOuZero(l[12]))
-            produtos << item + QStringLiteral("Recebimento %1, Pedido %2").arg(nome(l[13], l[11]), nome(l[14], l[12]));
-    }
+    const Divergencias_FinRec d = lerDivergenciasFinRec(ctx, id);
+    const QStringList &condicoes = d.condicoes, &despesas = d.despesas, &precos = d.precos, &produtos = d.produtos;
     if (condicoes.isEmpty() && despesas.isEmpty() && precos.isEmpty() && produtos.isEmpty())
         return QString();
     Reply reply = ctx.reply();

@@ -293,6 +293,10 @@ QString inserirMovimentoFinanceiro(CommandContext &ctx)
         qint64 movimento = ctx.optionalWhole(QStringLiteral("id_movimento")).value_or(0);
         if (movimento <= 0) {
             const qint64 tipo = ctx.whole(QStringLiteral("tipo_movimento"));
+            // An account's opening balance: a finalised movement of type 1, kept to those who
+            // change the accounts register.
+            if (tipo == 1 && ctx.text(QStringLiteral("finalizar")).trimmed().toUpper() == QLatin1String("S") && !ctx.holds(118))
+                ctx.refuse(QStringLiteral("Usuário sem permissão para efetuar modificações no Cadastro de Contas"));
             if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Tipo_Movimento WHERE ID_Tipo_Movimento = ?"), {Value(tipo)}))
                 ctx.refuseValue(QStringLiteral("tipo_movimento"));
             const QDateTime agora = ctx.serverNow();

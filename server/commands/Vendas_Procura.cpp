@@ -58,6 +58,13 @@ QString retornarArvorePedidosItensEntregas(CommandContext &ctx)
         ids.push_back(id);
     }
 
+    // Each order's rows, in their select's order; the order's id is the last column.
+    const auto porPedido = [](const OpenResult &r) {
+        QHash<qint64, std::vector<const Row *>> linhas;
+        for (const Row &row : r.rows)
+            linhas[row.back().toInt()].push_back(&row);
+        return linhas;
+    };
     // The orders, their items and deliveries are read by a few hundred orders at a time, not
     // by a select per order: the tree of a month holds thousands.
     Reply reply = ctx.reply();
@@ -77,13 +84,6 @@ QString retornarArvorePedidosItensEntregas(CommandContext &ctx)
                            "LEFT JOIN PG_Terceiro t ON t.ID_Terceiro = p.ID_Terceiro WHERE p.ID_Pedido_Venda IN (%1)")
                 .arg(dentre),
             args);
-        // Each order's rows, in their select's order; the order's id is the last column.
-        const auto porPedido = [](const OpenResult &r) {
-            QHash<qint64, std::vector<const Row *>> linhas;
-            for (const Row &row : r.rows)
-                linhas[row.back().toInt()].push_back(&row);
-            return linhas;
-        };
         const OpenResult itens = ctx.query(
             QStringLiteral("SELECT ID_Pedido_Venda_Item, Valor_Unitario_Item_PV, Qtde_Total_Pedida_Item_PV, Descricao_Material_PV, "
                            "Codigo_Unidade_PV, ID_Status_Pedido_Item, ID_Pedido_Venda FROM VD_Pedido_Item WHERE ID_Pedido_Venda IN (%1) "

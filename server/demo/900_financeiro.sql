@@ -74,15 +74,47 @@ VALUES (1, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (1, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (1, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
        (1, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
-       (1, 8, 'Banco do Brasil - Cobrança Simples', 2, 1, 3401, '5', '112233', '4', 'N', 0),
        (2, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 2, 'Carteira - Contas a Receber', 10, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 3, 'Carteira - Contas a Pagar', 11, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 4, 'Caixa da Filial Sul', 7, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
        (2, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
-       (2, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
-       (2, 8, 'Itaú - Cobrança Simples', 2, 341, 1520, NULL, '44556', '7', 'N', 0);
+       (2, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0);
+
+-- The accounts register: the demo user changes the accounts (118). Each company's bank accounts
+-- have their float rule, their contra account and their accounting account among the chart's
+-- posting accounts; company 1 also holds a discounted-collection account with its remittance
+-- messages and an expense account, company 2 only accounts 1 to 10 (its next account is 50).
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (118, 'Cadastro de Contas', 'Incluir, alterar e excluir contas financeiras e incluir seu saldo inicial');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 118, 'S');
+
+INSERT INTO FI_Floating (ID_Empresa, ID_Floating, Descr_Floating)
+VALUES (1, 1, 'D+1'), (1, 2, 'D+2'), (2, 1, 'D+1');
+
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco, Agencia, Agencia_Dig,
+                      Conta_Corrente, Conta_Corrente_Dig, Permite_Saldo_Negativo, Saldo_Atual, ID_Floating, ID_Conta_Credito,
+                      ID_Conta_Contabil, Bordero_Mensagem_01, Bordero_Mensagem_02, Codigo_da_Empresa_no_Banco)
+VALUES (1, 8, 'Banco do Brasil - Cobrança Simples', 2, 1, 3401, '5', '112233', '4', 'N', 0, 1, 50, '11201',
+        'NÃO RECEBER APÓS O VENCIMENTO', NULL, '0034011122334'),
+       (1, 50, 'Banco do Brasil c/c', 5, 1, 3401, '5', '998877', '1', 'N', 0, 1, 8, '11102', NULL, NULL, NULL),
+       (1, 51, 'Itaú - Cobrança Descontada', 4, 341, 1520, NULL, '44557', '5', 'N', 0, 2, 52, '11201',
+        'COBRAR JUROS DE MORA APÓS O VENCIMENTO', 'PROTESTAR APÓS 5 DIAS DO VENCIMENTO', '152044557'),
+       (1, 52, 'Itaú c/c', 5, 341, 1520, NULL, '77880', '3', 'N', 0, 1, 51, '11102', NULL, NULL, NULL),
+       (1, 53, 'Despesas com Material de Escritório', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0, NULL, NULL, '42103',
+        NULL, NULL, NULL),
+       (2, 8, 'Itaú - Cobrança Simples', 2, 341, 1520, NULL, '44556', '7', 'N', 0, 1, 9, '11201',
+        'NÃO RECEBER APÓS O VENCIMENTO', NULL, '152044556'),
+       (2, 9, 'Itaú c/c', 5, 341, 1520, NULL, '77889', '0', 'N', 0, 1, 8, '11102', NULL, NULL, NULL),
+       (2, 10, 'Despesas com Energia Elétrica', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0, NULL, NULL, '42102',
+        NULL, NULL, NULL);
+
+-- A remittance batch of the Banco do Brasil collection account still awaiting sending (status 1):
+-- the account searches for a new batch leave that account out.
+INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, Data_Inclusao)
+VALUES (1, 1, 8, 1, '2026-12-01 10:00:00');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
                        Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
@@ -267,3 +299,4 @@ VALUES (90014, 4, 90001, 1, 500.00), (90014, 4, 90001, 2, 300.00);
 
 INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detalhe, Historico, Valor_do_Credito, Valor_do_Debito, ID_Centro_Custo)
 VALUES (90014, 5, 1, 'Manutenção da ponte rolante', 0, 300.00, 102), (90014, 5, 2, 'Tarifas diversas', 0, 180.00, NULL);
+

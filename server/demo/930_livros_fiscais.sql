@@ -268,3 +268,61 @@ INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apura
    'Decisão judicial', 'Mandado de segurança da Justiça Federal'),
   (3, 1, 1, NULL, 'Outros débitos de IPI', 10.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (3, 2, 1, NULL, 'Débito de IPI de amostras', 5.50, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+
+-- The EFD file's item types, November 2026: the receipt 5630 of Aços Zavov's invoice 45630 of
+-- cutting consumables for use in the plant (flap discs, and gloves bought without a product), and
+-- the exit 16964 to Metalúrgica Alfa of blank and own scrap with mixed trimmings invoiced without a
+-- product.
+INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI,
+  ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI,
+  ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo,
+  Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa, NF_de_Servicos) VALUES
+  (9310, 1, '556', 'E', 'Compra de Material para Uso ou Consumo', 'N', 'N', 'S', '42103', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90',
+   4, 4, 'S', 'N', 'Compra de material para uso ou consumo', 'N');
+
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
+  Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto, Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (9301, 1, 7, 8, 'Disco Abrasivo', 'DISCO', 'N', 'S', 'N', 'N');
+
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, ID_Despesa) VALUES
+  (9301, 1, 9301, 'UN', 'DISCO FLAP 4 1/2 POLEGADAS GRÃO 80', 'S', 4);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (5630, 1, 3502, 3502, '1', 45630, '2026-11-25 00:00:00', '2026-11-26 08:00:00', 2, 1, '1.556', 1150.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Descricao_Compl_Item,
+  Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (5630, 1, 1, 9310, 9301, NULL, 'UN', 50.000, 750.00, 0, 0, 0, 0, 750.00, 0, 0, 0, 0, 750.00, '90', '49', '98'),
+  (5630, 2, 1, 9310, NULL, 'LUVA DE RASPA CANO LONGO', 'PCS', 40.000, 400.00, 0, 0, 0, 0, 400.00, 0, 0, 0, 0, 400.00, '90', '49', '98');
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16964, 1, 3002, 1, NULL, 3, '2026-11-30 09:00:00', '2026-11-30 10:00:00', 'N', 1, 3, 4.000, 4.000, 4700.00, 0, 0, 4700.00, NULL,
+   '5.101');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat,
+  ICMS_Isentos_Item_Fat, ICMS_Outros_Item_Fat, IPI_Aliquota_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, IPI_Isentos_Item_Fat,
+  IPI_Outros_Item_Fat, PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat, COFINS_Aliquota_Item_Fat,
+  COFINS_Valor_Item_Fat, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (1, 16964, 1, 1, 1, 13201, 'SUCATA DE PONTAS DE BLANK SAE 1008', 'TON', 2.000, 2400.00, 18.00, 2400.00, 432.00, 0, 0, 0, 0, 0, 0, 0,
+   2400.00, 1.65, 39.60, 2400.00, 7.60, 182.40, '00', '53', '01'),
+  (1, 16964, 2, 1, 1, 13200, 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'TON', 1.500, 1800.00, 18.00, 1800.00, 324.00, 0, 0, 0, 0, 0, 0, 0,
+   1800.00, 1.65, 29.70, 1800.00, 7.60, 136.80, '00', '53', '01'),
+  (1, 16964, 3, 1, 1, NULL, 'RETALHOS MISTOS DE CHAPA SAE 1008', 'TON', 0.500, 500.00, 18.00, 500.00, 90.00, 0, 0, 0, 0, 0, 0, 0,
+   500.00, 1.65, 8.25, 500.00, 7.60, 38.00, '00', '53', '01');
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros,
+  PIS_Base, PIS_Valor, COFINS_Base, COFINS_Valor, ID_Status_Mercadoria) VALUES
+  (19, 1, 3502, NULL, 5630, 'E', '1', 45630, 1, '2026-11-25 00:00:00', '2026-11-26 08:00:00', '1.556', 9310, 0, 55, 35,
+   1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 0, 1),
+  (20, 1, 3002, '1', 16964, 'S', '1', 16964, 1, '2026-11-30 09:00:00', '2026-11-30 10:00:00', '5.101', 1, 18.00, 55, 35,
+   4700.00, 4700.00, 846.00, 0, 0, 0, 0, 4700.00, 0, 4700.00, 77.55, 4700.00, 357.20, 1);

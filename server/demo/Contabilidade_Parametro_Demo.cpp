@@ -29,9 +29,11 @@ void createDemo_Contabilidade_Parametro_Demo(Database &db)
         " Contabilista_Telefone = '1132145500', Contabilista_Numero_Seq_CRC = 'SP/2019/004512',"
         " Contabilista_Data_Validade_CRC = '2027-12-31 00:00:00', Contabilista_ID_Pais = 55, Contabilista_Codigo_Estado = 35"
         " WHERE ID_Empresa IN (1, 2)"));
-    // The partner who signs the group's digital books as director.
+    // The partner who signs the group's digital books as director, and each company's NIRE.
     db.execute(QStringLiteral("UPDATE PG_Empresa SET Nome_do_Socio_Responsavel = 'Ricardo Vandrelux', CPF_do_Socio_Responsavel = '52998224725'"
                               " WHERE ID_Empresa IN (1, 2)"));
+    // Company 1's NIRE is set with its tax-book terms; company 2's here.
+    db.execute(QStringLiteral("UPDATE PG_Empresa SET Registro_Junta_Comercial = '35213456797' WHERE ID_Empresa = 2"));
 }
 
 } // namespace vx::server

@@ -22,6 +22,15 @@ CREATE TABLE IF NOT EXISTS FI_Conta_Grupo (
   Permite_Criacao_de_Bordero CHAR(1)
 );
 
+-- The float rules of a company's bank accounts (days a deposit takes to clear).
+CREATE TABLE IF NOT EXISTS FI_Floating (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Floating INTEGER NOT NULL,
+  Descr_Floating VARCHAR(50),
+  PRIMARY KEY (ID_Empresa, ID_Floating)
+);
+COMMENT ON TABLE FI_Floating IS 'Floating Bancário';
+
 -- Financial accounts of a company (cash, banks, the wallet), keyed by company and number.
 CREATE TABLE IF NOT EXISTS FI_Conta (
   ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
@@ -36,6 +45,13 @@ CREATE TABLE IF NOT EXISTS FI_Conta (
   Permite_Saldo_Negativo CHAR(1),
   ID_Conta_Contabil VARCHAR(20),
   Saldo_Atual NUMERIC(18,2),
+  ID_Floating INTEGER,
+  ID_Conta_Credito INTEGER,
+  Bordero_Mensagem_01 VARCHAR(80),
+  Bordero_Mensagem_02 VARCHAR(80),
+  Bordero_Mensagem_03 VARCHAR(80),
+  Bordero_Mensagem_04 VARCHAR(80),
+  Codigo_da_Empresa_no_Banco VARCHAR(50),
   PRIMARY KEY (ID_Empresa, ID_Conta)
 );
 COMMENT ON TABLE FI_Conta IS 'Contas Financeiras';

@@ -1,5 +1,6 @@
 // The title command as the movement windows and the title register reach it, each with its own
 // menu: the rights row admits any of the three, the handler each variant only for its windows.
+// The accounts and their groups applied straight to the server, whatever the register checked.
 
 #include "server/tests/CompanyFixture.h"
 
@@ -79,5 +80,92 @@ TEST_P(TituloMenusTest, EachVariantNeedsItsOwnWindowsMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TituloMenusTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// The demo's accounts as any client may apply them: the wallet group's accounts kept, no account
+// put into it, an account's group and its balance never written by an apply, the wallet group
+// itself never deleted; the register needs behaviour 118.
+class ContasTest : public CompanyFixture {};
+
+DeltaRow linhaConta(DeltaAction acao, qint64 conta, const std::vector<std::pair<const char *, Value>> &valores)
+{
+    DeltaRow linha;
+    linha.action = acao;
+    NamedValues &chave = acao == DeltaAction::Insert ? linha.values : linha.original;
+    chave = {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Conta"), Value(conta)}};
+    for (const auto &[nome, v] : valores)
+        linha.values.push_back({QString::fromLatin1(nome), v});
+    return linha;
+}
+
+TEST_P(ContasTest, TheAccountsRowChecksHoldForEveryApply)
+{
+    struct Caso {
+        const char *nome;
+        DeltaAction acao;
+        qint64 conta;
+        std::vector<std::pair<const char *, Value>> valores;
+        const char *recusa; // "" when written
+        const char *verificacao;
+        const char *esperado;
+    };
+    const char *const nova = "SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 60";
+    const Caso casos[] = {
+        {"a new account in the wallet group", DeltaAction::Insert, 60, {{"Descr_Conta", Value("Caixa Novo")}, {"ID_Conta_Grupo", Value(1)}},
+         "Não é permitida a inclusão de contas no Grupo Carteira!", nova, "0"},
+        {"a new account with its balance", DeltaAction::Insert, 60,
+         {{"Descr_Conta", Value("Despesas de Viagem")}, {"ID_Conta_Grupo", Value(8)}, {"Saldo_Atual", Value(500)}},
+         "O campo Saldo_Atual da Conta é gravado somente pelo servidor.", nova, "0"},
+        {"a new expense account", DeltaAction::Insert, 60, {{"Descr_Conta", Value("Despesas de Viagem")}, {"ID_Conta_Grupo", Value(8)}}, "",
+         nova, "1"},
+        {"a wallet account altered", DeltaAction::Update, 1, {{"Descr_Conta", Value("Carteira")}},
+         "Não é permitida a alteração de contas pertencentes ao Grupo Carteira!",
+         "SELECT Descr_Conta FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 1", "Carteira Geral"},
+        {"a wallet account deleted", DeltaAction::Delete, 1, {}, "Não é permitida a exclusão de contas pertencentes ao grupo Carteira!",
+         "SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 1", "1"},
+        {"a stored account's group changed", DeltaAction::Update, 51, {{"ID_Conta_Grupo", Value(2)}},
+         "O campo ID_Conta_Grupo da Conta é gravado somente pelo servidor.",
+         "SELECT ID_Conta_Grupo FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "4"},
+        {"a stored account's balance", DeltaAction::Update, 51, {{"Saldo_Atual", Value(999)}},
+         "O campo Saldo_Atual da Conta é gravado somente pelo servidor.",
+         "SELECT CAST(Saldo_Atual AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "0"},
+        {"a collection account's message", DeltaAction::Update, 51, {{"Bordero_Mensagem_03", Value("NÃO CONCEDER DESCONTO")}}, "",
+         "SELECT Bordero_Mensagem_03 FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "NÃO CONCEDER DESCONTO"},
+        {"an expense account deleted", DeltaAction::Delete, 53, {}, "", "SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 53",
+         "0"},
+    };
+    const QString credencial = user(9301, QStringLiteral("u9301"), 1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(apply(credencial, QStringLiteral("FI_Conta"), linhaConta(c.acao, c.conta, c.valores)), QString::fromUtf8(c.recusa));
+        EXPECT_EQ(rows(QString::fromLatin1(c.verificacao)), QStringList{QString::fromUtf8(c.esperado)});
+    }
+}
+
+TEST_P(ContasTest, TheRegisterNeedsBehaviour118)
+{
+    const QString credencial = user(9302, QStringLiteral("u9302"), 1, {QStringLiteral("FI_Conta")});
+    const QString recusa = QStringLiteral("(recusado) Você não tem Habilitação para acessar este Recurso do Sistema!");
+    EXPECT_EQ(apply(credencial, QStringLiteral("FI_Conta"), linhaConta(DeltaAction::Update, 53, {{"Descr_Conta", Value("Outra")}})), recusa);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Descr_Conta FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 53")),
+              QStringList{QStringLiteral("Despesas com Material de Escritório")});
+    grant(9302, 2, {}, {}); // every behaviour, but in company 2: still refused in company 1
+    EXPECT_EQ(apply(credencial, QStringLiteral("FI_Conta"), linhaConta(DeltaAction::Update, 53, {{"Descr_Conta", Value("Outra")}})), recusa);
+}
+
+TEST_P(ContasTest, TheWalletGroupIsNeverDeleted)
+{
+    const QString credencial = user(9303, QStringLiteral("u9303"), 1);
+    auto grupo = [](qint64 id) {
+        DeltaRow linha;
+        linha.action = DeltaAction::Delete;
+        linha.original = {{QStringLiteral("ID_Conta_Grupo"), Value(id)}};
+        return linha;
+    };
+    EXPECT_EQ(apply(credencial, QStringLiteral("FI_Conta_Grupo"), grupo(1)), QStringLiteral("Grupo não pode ser deletado !!!"));
+    EXPECT_EQ(apply(credencial, QStringLiteral("FI_Conta_Grupo"), grupo(6)), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Conta_Grupo FROM FI_Conta_Grupo WHERE ID_Conta_Grupo IN (1, 6)")), QStringList{QStringLiteral("1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ContasTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 } // namespace

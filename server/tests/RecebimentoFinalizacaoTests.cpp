@@ -74,6 +74,16 @@ namespace {
     " (SELECT Receb_Contrato_Item_Efetuado FROM CO_Contrato_Item_Recebimento)"
 #define FRC_DIV "<verificar_divergencias_pedido_recebimento><id_recebimento>12</id_recebimento></verificar_divergencias_pedido_recebimento>"
 
+#define FRC_RESP_DIV "INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Diverg_Recebimento) VALUES (1, 7);"
+#define FRC_PRECO_DIV "UPDATE CO_Recebimento_Item SET Preco_Unitario_Recebido = 105 WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 1;"
+#define FRC_DIV_ESTADO                                                                                                       \
+    "SELECT (SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12), (SELECT COUNT(*) FROM FI_Titulo)," \
+    " (SELECT Descricao_Divergencia FROM CO_Recebimento_Divergencia WHERE ID_Recebimento = 12)"
+#define FRC_DECISAO(comando, extra)                                                                                   \
+    "<" comando "><id_recebimento>12</id_recebimento><id_empresa_atual>1</id_empresa_atual>"                         \
+    "<id_empresa_recebimento>1</id_empresa_recebimento>" extra "</" comando ">"
+#define FRC_REJEICAO(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+
 const CommandRow RecebimentoFinalizacaoRows[] = {
     // Two instalments: titles "00000012" 01 and 02 of species 5 for the supplier, no collector.
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_DUAS), "",
@@ -149,6 +159,23 @@ const CommandRow RecebimentoFinalizacaoRows[] = {
      "<verificar_divergencias_pedido_recebimento><itens_precos_divergentes>Item 01 - PC 700/1: Recebimento 90,00000, Pedido 100,00000&#13;"
      "Item 03 - PC 700/1: Recebimento 90,00000, Pedido 100,00000</itens_precos_divergentes></verificar_divergencias_pedido_recebimento>"},
     {"SCO", FRC_BASE, FRC_DIV, ""},
+
+    // Someone answering for divergences: a receipt whose price differs is posted but left in
+    // status 4 with its text; without him, or without such a difference, it is active.
+    {"SCO", FRC_BASE FRC_RESP_DIV FRC_PRECO_DIV, FRC_CMD("12", "7", FRC_DUAS), "", FRC_DIV_ESTADO,
+     "4|2|Preços divergentes do Pedido:\r\nItem 01 - PC 700/1: Recebimento 105,00000, Pedido 100,00000"},
+    {"SCO", FRC_BASE FRC_PRECO_DIV, FRC_CMD("12", "7", FRC_DUAS), "", FRC_DIV_ESTADO, "2|2|~"},
+    {"SCO", FRC_BASE FRC_RESP_DIV, FRC_CMD("12", "7", FRC_DUAS), "", FRC_DIV_ESTADO, "2|2|~"},
+    // Release and return refuse a receipt not waiting in status 4.
+    {"SCO", FRC_BASE, FRC_DECISAO("liberar_recebimento_divergente", ""),
+     FRC_REJEICAO("liberar_recebimento_divergente", "Recebimento não está em divergência aguardando liberação!"), FRC_DIV_ESTADO, "1|0|~"},
+    {"SCO", FRC_BASE, FRC_DECISAO("efetuar_devolucao_recebimento_em_divergencia", "<id_terceiro_recebimento>3003</id_terceiro_recebimento>"),
+     FRC_REJEICAO("efetuar_devolucao_recebimento_em_divergencia", "Recebimento não está em divergência aguardando liberação!"), FRC_DIV_ESTADO,
+     "1|0|~"},
+    // Released: active, the text kept for the record.
+    {"SCO", FRC_BASE "UPDATE CO_Recebimento SET ID_Status_Recebimento = 4 WHERE ID_Recebimento = 12;"
+                     "INSERT INTO CO_Recebimento_Divergencia (ID_Recebimento, Descricao_Divergencia) VALUES (12, 'Preço');",
+     FRC_DECISAO("liberar_recebimento_divergente", ""), "", FRC_DIV_ESTADO, "2|0|Preço"},
 };
 VX_COMMAND_ROWS(RecebimentoFinalizacaoRows)
 
@@ -214,6 +241,46 @@ TEST_P(RecebimentoFinalizacaoSessao, OnlyTheSessionsUserEnteringTheReceiptFinali
     // A second finalisation finds the receipt finalised.
     EXPECT_EQ(comando(dono, QStringLiteral(FRC_CMD("12", "7", FRC_DUAS))), QStringLiteral(FRC_RECUSA("Recebimento em status que impede sua finalização!")));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo")), QStringLiteral("2"));
+}
+
+// A divergent receipt returned: what its finalisation posted is gone and it is back in entry;
+// finalised again it is divergent again, and released it is active.
+TEST_P(RecebimentoFinalizacaoSessao, ADivergentReceiptReturnedLosesWhatItsFinalisationPosted_AndReleasedIsActive)
+{
+    core->applyDdl(QStringLiteral(FRC_RESP_DIV FRC_PRECO_DIV));
+    const QString dono = sessao(7, {66});
+    ASSERT_EQ(comando(dono, QStringLiteral(FRC_CMD("12", "7", FRC_DUAS))), QString());
+    ASSERT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("4"));
+    // Without the divergences' menu item neither decision is taken.
+    const QString devolucao = QStringLiteral(FRC_DECISAO("efetuar_devolucao_recebimento_em_divergencia", "<id_terceiro_recebimento>3003</id_terceiro_recebimento>"));
+    EXPECT_TRUE(comando(dono, devolucao).startsWith(QStringLiteral("(recusado)")));
+    EXPECT_TRUE(comando(dono, QStringLiteral(FRC_DECISAO("liberar_recebimento_divergente", ""))).startsWith(QStringLiteral("(recusado)")));
+    const QString resp = sessao(8, {});
+    db().execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CO_Recebimento_Divergencia'"));
+    EXPECT_EQ(comando(resp, devolucao), QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Divergencia")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 4005")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Lote = 4005")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 4001")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Saldo_Atual_Produto FROM CE_Produto_Saldo WHERE ID_Produto = 2703")).toDouble(), 10.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Movimento_Produto")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Qtde_Recebida_Pedido FROM CO_Pedido_Item WHERE ID_Pedido_Compra = 700")).toDouble(), 0.0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Receb_Contrato_Item_Efetuado FROM CO_Contrato_Item_Recebimento")), QStringLiteral("N"));
+
+    ASSERT_EQ(comando(dono, QStringLiteral(FRC_CMD("12", "7", FRC_DUAS))), QString());
+    ASSERT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("4"));
+    // A title already paid in part refuses the return and changes nothing.
+    db().execute(QStringLiteral("UPDATE FI_Titulo SET Titulo_Saldo = 100 WHERE FI_Parcela_Titulo = '01'"));
+    EXPECT_EQ(comando(resp, devolucao), QStringLiteral(FRC_REJEICAO("efetuar_devolucao_recebimento_em_divergencia",
+                                                                    "O Recebimento possui títulos já movimentados no Financeiro!")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo")), QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 4005")), QStringLiteral("1"));
+    EXPECT_EQ(comando(resp, QStringLiteral(FRC_DECISAO("liberar_recebimento_divergente", ""))), QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Divergencia")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecebimentoFinalizacaoSessao, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -297,6 +297,40 @@ TEST_P(RecebimentoApply, TheStatusNeverChangesAndNoReceiptIsDeletedThroughTheApp
               QString());
 }
 
+// A freight bill's links: one document each, changed only while the bill is being entered,
+// and only with 66 under the receipt menu item.
+TEST_P(RecebimentoApply, AFreightLinkCarriesOneDocument_OnlyWhileItsReceiptIsBeingEntered)
+{
+    const auto vinculo = [](qint64 recebimento, std::vector<std::pair<QString, Value>> documento) {
+        NamedValues valores{{QStringLiteral("ID_Recebimento"), Value(recebimento)}};
+        for (auto &d : documento)
+            valores.push_back(std::move(d));
+        return DeltaRow{DeltaAction::Insert, {}, valores};
+    };
+    const std::pair<QString, Value> nota{QStringLiteral("ID_Nota_Fiscal"), Value(qint64(101))};
+    const std::pair<QString, Value> aviso{QStringLiteral("ID_NF_de_Recebimento"), Value(qint64(13))};
+    const QString sem66 = sessao(21, {});
+    EXPECT_TRUE(aplicar(sem66, QStringLiteral("dspCO_Recebimento_Vinculo_Frete"), vinculo(12, {aviso})).startsWith(QStringLiteral("(recusado)")));
+    const QString credencial = sessao(7, {66});
+    const struct {
+        qint64 recebimento;
+        std::vector<std::pair<QString, Value>> documento;
+        const char *recusa;
+    } casos[] = {
+        {12, {}, "Obrigatório informar Nota Fiscal de Faturamento ou Aviso de Recebimento"},
+        {12, {nota, aviso}, "Não é permitido informar uma NF de Faturamento e um Aviso de Recebimento em conjunto!"},
+        {13, {aviso}, "Recebimento em status que impede a alteração de seus itens!"},
+        {12, {aviso}, ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(aplicar(credencial, QStringLiteral("dspCO_Recebimento_Vinculo_Frete"), vinculo(c.recebimento, c.documento)),
+                  QString::fromUtf8(c.recusa))
+            << c.recebimento << " " << c.documento.size();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Vinculo_Frete WHERE ID_Recebimento = 12 AND ID_NF_de_Recebimento = 13")),
+              QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Vinculo_Frete")), QStringLiteral("1"));
+}
+
 // A finalised receipt: each column under its own behaviour, anything else refused.
 TEST_P(RecebimentoApply, AFinalisedReceipt_ChangesOnlyUnderItsBehaviours)
 {

@@ -612,6 +612,20 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             if (!porRegistro.contains(it.key()) && it.value() != 0)
                 erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
     }
+    // Each entry's amount equals the sum of its debit items and the sum of its credit items.
+    const auto centavos = [](QString t) { return t.remove(QLatin1Char(',')).toLongLong(); };
+    for (int i = 0; i < v.registros.size(); ++i) {
+        if (v.registros[i].value(0) != QLatin1String("I200"))
+            continue;
+        qint64 debitos = 0, creditos = 0;
+        for (int k = i + 1; k < v.registros.size() && v.registros[k].value(0) == QLatin1String("I250"); ++k)
+            (v.registros[k].value(4) == QLatin1String("D") ? debitos : creditos) += centavos(v.registros[k].value(3));
+        const qint64 lancamento = centavos(v.registros[i].value(3));
+        if (debitos != lancamento || creditos != lancamento)
+            erro(i + 1, QStringLiteral("I200 %1: VL_LCTO %2, as partidas somam %3 a débito e %4 a crédito")
+                            .arg(v.registros[i].value(1), v.registros[i].value(3), QString::number(debitos / 100.0, 'f', 2),
+                                 QString::number(creditos / 100.0, 'f', 2)));
+    }
     if (v.registros.last().value(0) != QLatin1String("9999"))
         erro(total, QStringLiteral("o arquivo não termina com 9999"));
     return v;

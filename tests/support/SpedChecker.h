@@ -38,7 +38,8 @@ bool cpfValido(const QString &cpf);
 // the count rules (each x990, each 9900 against the real count of its register, 9990, 9999 and
 // the QTD_LIN of the opening and closing terms against the file's lines). For layouts 3.00 and
 // 4.00 (periods from 2014) also each register's field count, dates DDMMYYYY and amounts with a
-// decimal comma; earlier layouts only the frame and the counts. exigir0000 false skips the rule
+// decimal comma; earlier layouts only the frame and the counts. Every I200's amount must equal
+// the sum of its I250 debit lines and that of its credit lines. exigir0000 false skips the rule
 // that the file opens with 0000.
 SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000 = true);
 

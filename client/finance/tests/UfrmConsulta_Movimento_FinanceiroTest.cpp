@@ -177,6 +177,7 @@ TEST_F(Relatorio_Movimento, Consult_TheHeader_ADebitShowsNegative_PrintingWithou
     EXPECT_EQ(w->Cabecalho.edtResp_Inclusao->text(), QStringLiteral("Usuário de Teste"));
     EXPECT_EQ(w->Cabecalho.edtStatus_Movimento->text(), QStringLiteral("Finalizado"));
     EXPECT_EQ(w->Cabecalho.edtIntegrado->text(), QStringLiteral("Não"));
+    EXPECT_EQ(w->Cabecalho.edtData_Inclusao->text(), QStringLiteral("05/03/2024 09:15:00"));
     EXPECT_EQ(exibidos(w->cdsFI_Movimento_Item, "Valor"),
               (QStringList{QStringLiteral("200,00"), QStringLiteral("-200,00"), QStringLiteral("-50,25"), QStringLiteral("450,25"),
                            QStringLiteral("-400,00")}));
@@ -195,6 +196,17 @@ TEST_F(Relatorio_Movimento, Consult_TheHeader_ADebitShowsNegative_PrintingWithou
     vazio->DBGItensDblClick(); // no rows: nothing opens
 }
 
+TEST(Cabecalho_Movimento, TheCreationDateIsShownAsTheUserReadsIt)
+{
+    const struct {
+        const char *valor, *exibido;
+    } casos[] = {{"05/03/2024 09:15:00", "05/03/2024 09:15:00"}, {"2024-03-05 09:15:00", "05/03/2024 09:15:00"},
+                 {"2024-03-05 09:15:00.250", "05/03/2024 09:15:00"}, {"2024-03-05T00:00:00", "05/03/2024"},
+                 {"05/03/2024", "05/03/2024"}, {"", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(TCabecalho_Movimento::Data_Exibida(QString::fromLatin1(c.valor)), QString::fromLatin1(c.exibido)) << c.valor;
+}
+
 TEST_F(Relatorio_Movimento, LineConsult_InstalmentPaddedTo3_PaidValues_DoubleClickOpensTheTitle)
 {
     auto w = std::make_unique<TfrmConsulta_Movimento_Financeiro>(&session.main());
@@ -208,6 +220,8 @@ TEST_F(Relatorio_Movimento, LineConsult_InstalmentPaddedTo3_PaidValues_DoubleCli
             EXPECT_EQ(exibidos(l.cdsFI_Movimento_Item_Titulo, "Valor_Pago"), QStringList{QStringLiteral("200,00")});
             EXPECT_EQ(l.Cabecalho.edtTipo_Movimento->text(), QStringLiteral("Tesouraria"));
             EXPECT_EQ(l.Cabecalho.edtIntegrado->text(), QStringLiteral("Não"));
+            EXPECT_EQ(l.Cabecalho.edtData_Inclusao->text(), w->Cabecalho.edtData_Inclusao->text());
+            EXPECT_EQ(l.Cabecalho.edtData_Inclusao->text(), QStringLiteral("05/03/2024 09:15:00"));
             modals.expect<TfrmFI_Titulo>("TfrmFI_Titulo", [](TfrmFI_Titulo &t) { EXPECT_EQ(t.ID_Titulo, 60); });
             l.DBGTitulosDblClick();
         });

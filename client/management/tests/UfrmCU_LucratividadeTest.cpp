@@ -5,6 +5,7 @@
 
 #include "client/management/UfrmCU_Lucratividade.h"
 #include "client/management/UrptCU_Lucratividade.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -54,9 +55,9 @@ INSERT INTO CU_Mensal_Faturamento_Processo (ID_Empresa, ID_Serie, ID_Nota_Fiscal
   NF_Remessa_Numero, Custo_Unit_Processo, Custo_Unit_Processo_Transporte) VALUES (1, 1, 1235, 1, 9, '1', 1236, 150, 12.5), (1, 1, 1235, 1, 9, NULL, NULL, 50, NULL);
 )");
 
-class LucratividadeCustos : public RegistroTeste {
+class LucratividadeMensal : public RegistroTeste {
 protected:
-    LucratividadeCustos() : RegistroTeste(kLucratividadeFixture)
+    LucratividadeMensal() : RegistroTeste(kLucratividadeFixture)
     {
         session.server.grant({QStringLiteral("CU_Lucratividade_Cliente"), QStringLiteral("CU_Lucratividade_Cliente_Lote"),
                               QStringLiteral("CU_Lucratividade_Cliente_e_Cod_Mat_Cliente")});
@@ -72,24 +73,14 @@ protected:
     }
 
     // Prints and answers the preview's page model (empty when no preview came).
-    vx::report::PageModel imprimir(TfrmCU_Lucratividade &w)
-    {
-        vx::report::PageModel modelo;
-        Modals modals;
-        modals.expect("ReportPreview", [&modelo](QWidget &p) {
-            modelo = static_cast<vx::report::ReportPreview &>(p).model();
-            reject(p);
-        });
-        click(w.btnImprimir);
-        return modelo;
-    }
+    static vx::report::PageModel imprimir(TfrmCU_Lucratividade &w) { return vx::test::Paginas_da_Previa(w.btnImprimir, false); }
 
     static QString dinheiro(const Decimal &d) { return vx::formatFloat(QStringLiteral("#,####,###,##0.00"), d); }
 };
 
 } // namespace
 
-TEST_F(LucratividadeCustos, TheChecksInTheirOrder)
+TEST_F(LucratividadeMensal, TheChecksInTheirOrder)
 {
     auto w = abrir<TfrmCU_Lucratividade_Cliente>();
     EXPECT_EQ(w->windowTitle(), "Lucratividade Cliente");
@@ -131,7 +122,7 @@ TEST_F(LucratividadeCustos, TheChecksInTheirOrder)
     messages.verify();
 }
 
-TEST_F(LucratividadeCustos, Margins_TwoWay_EmptyOnAZeroDivisor)
+TEST_F(LucratividadeMensal, Margins_TwoWay_EmptyOnAZeroDivisor)
 {
     const struct {
         const char *tipo, *liquido, *custo, *margem;
@@ -152,7 +143,7 @@ TEST_F(LucratividadeCustos, Margins_TwoWay_EmptyOnAZeroDivisor)
     EXPECT_FALSE(::Lucratividade::Margem_sobre_Custo(Decimal(100), Decimal()).isValid());
 }
 
-TEST_F(LucratividadeCustos, CustomerReport_LinesAndTotals_TheLastDayWhole)
+TEST_F(LucratividadeMensal, CustomerReport_LinesAndTotals_TheLastDayWhole)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente>();
     const vx::report::PageModel modelo = imprimir(*w);
@@ -177,7 +168,7 @@ TEST_F(LucratividadeCustos, CustomerReport_LinesAndTotals_TheLastDayWhole)
               vx::formatFloat(QStringLiteral("0.00"), ((nAcme + nBeta - cAcme - cBeta) * Decimal(100) / (cAcme + cBeta)).round(2)));
 }
 
-TEST_F(LucratividadeCustos, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
+TEST_F(LucratividadeMensal, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente_Codigo_Material_Cliente>();
     click(w->cbVenda);
@@ -190,7 +181,7 @@ TEST_F(LucratividadeCustos, UntickingVenda_TheSelectSaysSo_AndOnlyServicesPrint)
     EXPECT_EQ(modelo.page(0).text("qrlTotal_Empresa"), "TOTAL Empresa: MATRIZ");
 }
 
-TEST_F(LucratividadeCustos, LotReport_NumbersPerUnit_AndTheProcessBandUnderItemsWithProcesses)
+TEST_F(LucratividadeMensal, LotReport_NumbersPerUnit_AndTheProcessBandUnderItemsWithProcesses)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente_Lote>();
     click(w->cbDetalhar_Processo);
@@ -216,7 +207,7 @@ TEST_F(LucratividadeCustos, LotReport_NumbersPerUnit_AndTheProcessBandUnderItems
     EXPECT_GT(linhas.front()->rect.top(), notas.back()->rect.top()) << "under BETA's line, none under ACME's";
 }
 
-TEST_F(LucratividadeCustos, NoRow_TheMessageAndNoPreview)
+TEST_F(LucratividadeMensal, NoRow_TheMessageAndNoPreview)
 {
     auto w = janela<TfrmCU_Lucratividade_Cliente>();
     w->edtData_Inicial->setDate(QDate(2024, 6, 1));
@@ -226,7 +217,7 @@ TEST_F(LucratividadeCustos, NoRow_TheMessageAndNoPreview)
     messages.verify();
 }
 
-TEST_F(LucratividadeCustos, TheCustomerPick_FiltersTheInvoicesCustomer_AndASearchWithoutChoiceClearsIt)
+TEST_F(LucratividadeMensal, TheCustomerPick_FiltersTheInvoicesCustomer_AndASearchWithoutChoiceClearsIt)
 {
     JanelaSubstituta busca(QStringLiteral("TfrmProcura_Terceiro_Grid"));
     auto w = janela<TfrmCU_Lucratividade_Cliente>();

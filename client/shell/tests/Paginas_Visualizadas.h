@@ -26,7 +26,8 @@ inline std::vector<vx::report::Page> Paginas_Visualizadas(Modals &modals, QWidge
 }
 
 // Clicks the button and keeps the preview's whole page model; the preview is closed at once.
-inline vx::report::PageModel Paginas_da_Previa(QAbstractButton *Botao)
+// Unless the preview is required, a click that opens none gives an empty model.
+inline vx::report::PageModel Paginas_da_Previa(QAbstractButton *Botao, bool Exigida = true)
 {
     vx::report::PageModel paginas;
     Modals modals;
@@ -35,7 +36,8 @@ inline vx::report::PageModel Paginas_da_Previa(QAbstractButton *Botao)
         reject(p);
     });
     click(Botao);
-    modals.verify();
+    if (Exigida)
+        modals.verify();
     return paginas;
 }
 

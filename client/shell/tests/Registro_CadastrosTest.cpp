@@ -127,6 +127,7 @@ const Recusa_por_Status kRecusas_por_Status[] = {
     {"TfrmVD_Ficha_Tec_Cliente_Produto", "Ficha Técnica em Status que Impede sua Alteração!"},
     {"TfrmVD_Pedido_Venda", "Pedido de Venda em status que impede alteração!"},
     {"TfrmAF_Ativo_Fixo", "Impossível alterar este Ativo. Ativo já baixado!!!"},
+    {"TfrmFI_Conta", "Não é permitida a alteração de contas pertencentes ao Grupo Carteira!"},
 };
 
 // A row a register refuses to save by its own rule, with its text: the system makes those rows.

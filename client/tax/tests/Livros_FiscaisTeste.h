@@ -4,8 +4,12 @@
 // 5601, an inactive exit with a remark, a duplicated exit and an exit booked with alternative
 // values. The session holds the book's menu items; the extended mode (behaviour 100) when asked.
 
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/report/ReportPreview.h"
+
+#include <QAbstractButton>
 #include <QDomDocument>
 
 namespace vx::test {

@@ -1081,6 +1081,32 @@ TEST_F(Bloco0, Items_TypeBySubgroupNcmAndTheCodeWithoutProduct_OnePerCode)
                                    produto(27) + "|TON|02||0|72|27", "010100495318|TON|09||0|72|0"}));
 }
 
+// A receipt of the month with returns and no items of its own: only the product of the first
+// item of its first return invoice (lowest series, then number) is listed, with its own unit;
+// neither the other invoice's nor that of a receipt whose returns sum to nothing.
+TEST_F(Bloco0, ReturnedGoods_TheProductOfTheFirstItemOfTheFirstReturnInvoice)
+{
+    const QString sql = TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(periodo());
+    const QStringList colunas = {"COD_ITEM", "DESCR_ITEM", "UNID_INV", "TIPO_ITEM", "COD_NCM", "ID_Produto"};
+    const QStringList antes = abrirSelect(sql, colunas);
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Codigo_Classif_Fiscal) VALUES"
+        " (31, 1, 61, 'TON', 'Chapa fina', NULL), (32, 1, 64, 'UN', 'Disco flap', 41), (33, 1, 61, 'TON', 'Chapa xadrez', NULL),"
+        " (34, 1, 61, 'TON', 'Perfil U', NULL);"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat) VALUES"
+        " (1, 9100, 2, 1, 31), (1, 9100, 1, 1, 32), (2, 9000, 1, 1, 33), (1, 9200, 1, 1, 34);"
+        "INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES"
+        " (5800, 2, 9000, 600.00), (5800, 1, 9100, 400.00), (5801, 1, 9200, 0);"
+        "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Numero,"
+        " Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Status_Mercadoria) VALUES"
+        " (40, 1, 3502, NULL, 5800, 'E', 800, '2026-11-21 08:00:00', '1.124', 80, 12.00, 1),"
+        " (41, 1, 3502, NULL, 5801, 'E', 801, '2026-11-22 08:00:00', '1.124', 80, 12.00, 1)"));
+    QStringList novos = abrirSelect(sql, colunas);
+    for (const QString &l : antes)
+        novos.removeOne(l);
+    EXPECT_EQ(novos, QStringList({Arquivo_SPED::Codigo_Produto(32, QDate(2026, 11, 1)) + "|Disco flap|UN|07|7208.39.10|32"}));
+}
+
 // The rate asked of the general module for each item with a product, from the company's own
 // third party to itself: its reply's aliquota_icms, 0 when absent, empty or "0".
 TEST_F(Bloco0, ItemLines_TheRateFromTheGeneralModule_NoCommandWithoutProduct)
@@ -1412,6 +1438,16 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     while (chapa < v.registros.size() && !(v.registros[chapa].value(0) == "0200" && v.registros[chapa].value(1).endsWith("0001")))
         ++chapa;
     EXPECT_EQ(v.registros.value(chapa + 1).join('|'), "0220|PCS|0,200000");
+    // The item types: the sheets, the own scrap, the blank scrap, the flap discs used in the plant,
+    // the gloves received and the trimmings invoiced without a product.
+    QStringList tipos;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "0200")
+            tipos << l.value(1).right(6) + "|" + l.value(5) + "|" + l.value(6);
+    for (const char *tipo : {"000001|TON|04", "013200|TON|02", "013201|TON|05", "009301|UN|07", "563002|PCS|09", "696403|TON|09"})
+        EXPECT_TRUE(tipos.contains(QString::fromLatin1(tipo))) << tipo << "\n" << tipos.join('\n').toStdString();
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("563002|PCS|09")).value(1), "000100563002") << "company, receipt and item";
+    EXPECT_EQ(v.registro("0200", tipos.indexOf("696403|TON|09")).value(1), "010101696403") << "company, series, invoice and item";
     EXPECT_EQ(v.registro("0300").join('|'), "0300|PRENSA EXCENTRICA 250 T|1|PRENSA EXCENTRICA 250 T||122030|48");
     EXPECT_EQ(v.registro("0450").value(1), "016961");
     EXPECT_EQ(v.registro("0460").join('|'), "0460|001126|Energia da fabrica, medicao de outubro");

@@ -16,6 +16,7 @@ void rightsRows_Finance(AreaRights &rows)
             {"SFI", "select_generico_sfi"},
             {"SFI", "retornar_bancos"},
             {"SFI", "verifica_solicitacao_verba_pendente"},
+            {"SFI", "retornarfi_conta"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
@@ -48,6 +49,12 @@ void rightsRows_Finance(AreaRights &rows)
         // The movement's codes: each written by its register, opened by its menu item.
         for (const char *codigos : {"FI_Status_Movimento", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item"})
             r.push_back(table(codigos, codigos));
+        // The account groups and the accounts: each written by its register (the row checks keep
+        // the wallet group and its accounts, and an account's group once stored); the balances
+        // only by the server's movements.
+        r.push_back(table("FI_Conta_Grupo", "FI_Grupo_de_Contas"));
+        r.push_back(table("FI_Conta", "FI_Conta", 118));
+        r.push_back(unwritten("FI_Floating"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
@@ -55,7 +62,7 @@ void rightsRows_Finance(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
-                                 "FI_Conta_Grupo", "FI_Conta", "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
+                                 "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // The commands of the read-only list.
@@ -80,6 +87,7 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Especie_Titulo"),
             anyone("FI_Status_Titulo"),
             anyone("FI_Conta_Grupo"),
+            readers("FI_Floating", {area("FI")}),
             anyone("FI_Tipo_Movimento"),
             anyone("FI_Tipo_Movimento_Item"),
             anyone("FI_Status_Movimento"),

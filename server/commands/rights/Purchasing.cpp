@@ -84,6 +84,14 @@ void rightsRows_Purchasing(AreaRights &rows)
         // who is entering the receipt (the handler asks it); it alone writes the receipt's stock,
         // its order items' received totals, its contract deliveries and its payable titles.
         r.push_back(command("SCO", "finalizar_co_recebimento", "CO_Recebimento", 66));
+        // The links of a freight bill to the invoices and receipts it carried, from the receipt
+        // window with 66 (the row check keeps them to a freight bill in status 1, one document each).
+        r.push_back(table("CO_Recebimento_Vinculo_Frete", "CO_Recebimento", 66));
+        // The decisions on a receipt left divergent from its orders, from their own menu item (the
+        // handlers ask status 4); the divergence texts are the finalisation's alone.
+        r.push_back(command("SCO", "liberar_recebimento_divergente", "CO_Recebimento_Divergencia"));
+        r.push_back(command("SCO", "efetuar_devolucao_recebimento_em_divergencia", "CO_Recebimento_Divergencia"));
+        r.push_back(never("CO_Recebimento_Divergencia"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -138,8 +146,7 @@ void rightsRows_Purchasing(AreaRights &rows)
         // The invoice header and its note as the invoice window edits them, with its change right
         // (52); the apply's row checks keep status, issuer, behaviours 78/79/111/137 and the
         // freight-cost limits (server/commands/Faturamento_Edicao.cpp). The freight receipts'
-        // links to invoices are read only.
-        r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // links to invoices are read only there.
         // The supplier NF-e data comes from the service that reads the XML files, never from a
         // client.
         r.push_back(never("CO_Recebimento_NF_Eletronica"));
@@ -211,6 +218,8 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
+                           ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Divergencia", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
         // The goods returned and the lengths of a receipt go with it.
         for (const char *filho : {"CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})

@@ -444,6 +444,14 @@ const CommandRow AccountingRows[] = {
      LM_RECUSA("processar_balancete_patrimonial", "Valor inválido em \"empresas_a_serem_filtradas\": \"1, x\".")},
     {"SCT", BALANCETE, BALANCETE_PEDIDO("1", "", "", "0", "0", "", "0"),
      LM_RECUSA("processar_balancete_patrimonial", "Obrigatório informar um período ou Data de Emissão válidos")},
+    {"SCT", BALANCETE, BALANCETE_PEDIDO("1", "<data_inicial>10/11/2026</data_inicial>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "Obrigatório informar uma Data Final quando informada uma Data Inicial!")},
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1", "<data_inicial>10/11/2026</data_inicial><data_final>05/01/2027</data_final>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "A Data Inicial e a Final devem pertencer ao mesmo ANO!!!")},
+    {"SCT", BALANCETE,
+     BALANCETE_PEDIDO("1", "<data_inicial>20/11/2026</data_inicial><data_final>10/11/2026</data_final>", "", "0", "0", "", "0"),
+     LM_RECUSA("processar_balancete_patrimonial", "A Data Inicial e a Final devem pertencer ao mesmo ANO!!!")},
 #undef BALANCETE
 #undef BALANCETE_PEDIDO
 #undef NOVEMBRO

@@ -35,6 +35,14 @@ namespace {
     "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta)"         \
     " VALUES (70, 1, 4, 1, 2);"                                                                                              \
     "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (70, 1, 15, 500);"
+// Accounts of company 1 for "retornarfi_conta": the cash box (group 1), two banks (group 2), a
+// collection account (group 4), an expense account (group 8), and a bank of company 2.
+#define FI_CONTAS_FX                                                                                                         \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo, Permite_Criacao_de_Bordero) VALUES (1, 'Carteira', 'N'),"   \
+    " (2, 'Bancos', 'N'), (4, 'Cobrança', 'S'), (8, 'Despesas', 'N');"                                                       \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Caixa', 1), (1, 50, 'Banco Alfa', 2),"  \
+    " (1, 51, 'Banco D''Ávila', 2), (1, 52, 'Banco Zeta', 2), (1, 53, 'Itaú Cobrança', 4), (1, 54, 'Tarifas', 8),"            \
+    " (2, 50, 'Banco Outro', 2);"
 // The window's inclusion of number/parcel (species 1, value 250,00, interest 3,50) by user, with
 // the XML declaration it sends.
 #define FI_INCLUSAO(especie, numero, usuario)                                                                                \
@@ -118,6 +126,11 @@ namespace {
     "<inserir_movimento_financeiro><id_movimento>" movimento "</id_movimento><data_do_movimento>05/03/2024</data_do_movimento>" \
     "<id_empresa>1</id_empresa><tipo_movimento>4</tipo_movimento><id_resp_inclusao>" usuario "</id_resp_inclusao>"         \
     "<observacao>Baixa</observacao><finalizar>" finalizar "</finalizar>" itens "</inserir_movimento_financeiro>"
+#define MV_SALDO_INICIAL                                                                                                     \
+    "<inserir_movimento_financeiro><data_do_movimento>01/03/2024</data_do_movimento><id_empresa>1</id_empresa>"              \
+    "<tipo_movimento>1</tipo_movimento><id_resp_inclusao>2</id_resp_inclusao><observacao>Inclusão Manual de Saldo Inicial</observacao>" \
+    "<finalizar>S</finalizar><item><valor_debito>1500</valor_debito><id_tipo_movimento_item>25</id_tipo_movimento_item>"     \
+    "<id_empresa_conta>1</id_empresa_conta><id_conta>1</id_conta></item></inserir_movimento_financeiro>"
 #define MV_RETORNO(comando, texto) "<" comando "><mensagem_de_retorno>" texto "</mensagem_de_retorno></" comando ">"
 #define MV_CANCELAR(movimento, usuario, motivo)                                                                              \
     "<cancelar_movimento_financeiro><id_movimento>" movimento "</id_movimento><id_resp_cancelamento>" usuario                \
@@ -198,6 +211,24 @@ const CommandRow FinanceRows[] = {
      "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
      "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
     {"SFI", "", "<retornar_bancos/>", ""},
+    // ---- "retornarfi_conta": the accounts of the client's select grouped in row order, the
+    // contra-account candidates of an account (groups 2 to 7 of its company, itself left out),
+    // and nothing without rows.
+    {"SFI", FI_CONTAS_FX,
+     "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>0</id_conta><sentenca_sql>Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo,"
+     " A.ID_Conta_Grupo From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Empresa = 1"
+     " and A.Descr_Conta Like '%D''Ávila%' Or A.ID_Conta_Grupo = 1 Order By A.ID_Conta_Grupo, A.Descr_Conta</sentenca_sql></retornarfi_conta>",
+     "<retornarfi_conta><grupo><descr_conta_grupo>Carteira</descr_conta_grupo><conta><id_conta>1</id_conta><descr_conta>Caixa</descr_conta></conta>"
+     "</grupo><grupo><descr_conta_grupo>Bancos</descr_conta_grupo><conta><id_conta>51</id_conta><descr_conta>Banco D'Ávila</descr_conta></conta>"
+     "</grupo></retornarfi_conta>"},
+    {"SFI", FI_CONTAS_FX, "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>50</id_conta><sentenca_sql></sentenca_sql></retornarfi_conta>",
+     "<retornarfi_conta><grupo><descr_conta_grupo>Bancos</descr_conta_grupo><conta><id_conta>51</id_conta><descr_conta>Banco D'Ávila</descr_conta></conta>"
+     "<conta><id_conta>52</id_conta><descr_conta>Banco Zeta</descr_conta></conta></grupo><grupo><descr_conta_grupo>Cobrança</descr_conta_grupo>"
+     "<conta><id_conta>53</id_conta><descr_conta>Itaú Cobrança</descr_conta></conta></grupo></retornarfi_conta>"},
+    {"SFI", FI_CONTAS_FX,
+     "<retornarfi_conta><id_empresa>1</id_empresa><id_conta>0</id_conta><sentenca_sql>Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo"
+     " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Conta = 999</sentenca_sql></retornarfi_conta>",
+     ""},
     // ---- "update_fi_titulo": inclusion with the window's declaration, its refusals (a title
     // that exists, species 6, no behaviour 26), alterations that keep the settled interest and a
     // payment posted since the read, the liquidated-title rule, and cancellation.
@@ -277,6 +308,18 @@ const CommandRow FinanceRows[] = {
     // ---- The movement commands: a new write-off movement and lines for an open one, their
     // refusals, removing lines, posting (balances, statuses, funding requests, reactivation) and
     // the reversal of a finalised movement.
+    // An account's opening balance (a finalised type-1 movement) only with behaviour 118.
+    {"SFI", FI_MOVIMENTOS_FX "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Saldo Inicial');"
+                      "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito');",
+     MV_SALDO_INICIAL, MV_RETORNO("inserir_movimento_financeiro", "Usuário sem permissão para efetuar modificações no Cadastro de Contas"),
+     "SELECT COUNT(*) FROM FI_Movimento WHERE ID_Tipo_Movimento = 1", "0"},
+    {"SFI",
+     FI_MOVIMENTOS_FX "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Saldo Inicial');"
+                      "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito');"
+                      "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 118, 'S');",
+     MV_SALDO_INICIAL, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT ID_Status_Movimento, CAST(I.Valor_Debito * 100 AS INTEGER) FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento"
+     " WHERE M.ID_Tipo_Movimento = 1", "2|150000"},
     {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("13", "500"))),
      "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
      "SELECT M.ID_Status_Movimento, M.ID_Tipo_Movimento, M.ID_Resp_Inclusao, M.Integrado_para_Contabilidade, M.Data_do_Movimento,"
