@@ -84,63 +84,58 @@ Mes_Apuracao Mes_de(int Ano, int Mes)
     return {vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlDate(inicio), vx::sqlPeriodEnd(Retornar_Ultimo_Dia_do_Mes(inicio))};
 }
 
-// One tax of the book summed over the month's documents of one kind ("S" exits, "E" entries).
-QString Sentenca_Simples(const Mes_Apuracao &M, const char *Coluna, const char *Nome, const char *Documento)
+// The book's sums by type (1, 2, 4, 5; the rate difference has none) and kind of document ("S"
+// exits, "E" entries): %1 the company, %2 the month's first day, %3 its end, %4 the kind. The
+// simple forms name their sums as each type always has.
+const char *Sentenca_Simples(int Tipo, bool Saida)
 {
-    return QStringLiteral("Select IsNull(Sum(A.%1), 0) as %2  From LF_Mercadoria A  Where A.ID_Empresa = ")
-               .arg(QLatin1String(Coluna), QLatin1String(Nome))
-        + M.Empresa + QStringLiteral("   and A.Tipo_de_Documento = ") + vx::sqlText(QString::fromLatin1(Documento))
-        + QStringLiteral("   and A.Data_de_Entrada_ou_Saida >= ") + M.Inicio + QStringLiteral("   and A.Data_de_Entrada_ou_Saida <= ") + M.Fim;
+    switch (Tipo) {
+    case 1:
+        return "Select IsNull(Sum(A.ICMS_Valor), 0) as Total_ICMS  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3";
+    case 2:
+        return "Select IsNull(Sum(A.IPI_Valor), 0) as Total_IPI  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3";
+    case 4:
+        return Saida ? "Select IsNull(Sum(A.PIS_Valor), 0) as PIS_ICMS  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3"
+                     : "Select IsNull(Sum(A.PIS_Valor), 0) as Total_PIS  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3";
+    default:
+        return Saida ? "Select IsNull(Sum(A.COFINS_Valor), 0) as COFINS_ICMS  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3"
+                     : "Select IsNull(Sum(A.COFINS_Valor), 0) as Total_COFINS  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Tipo_de_Documento = %4   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3";
+    }
 }
 
-// The extended books' sum by CFOP: a deactivated row (status 2) counts nothing, an alternative
-// value replaces the book's; the duplicated documents (status 4) count once more in the second
-// part. The parts add up whole, so equal group sums are not merged.
-QString Sentenca_por_CFOP(const Mes_Apuracao &M, const QString &Imposto, const char *Documento)
+// The extended books' sum by CFOP (ICMS, type 1, or IPI, type 2), with the simple forms'
+// arguments: a deactivated row (status 2) counts nothing, an alternative value replaces the
+// book's; the duplicated documents (status 4) count once more in the second part. The parts add
+// up whole, so equal group sums are not merged.
+const char *Sentenca_por_CFOP(int Tipo)
 {
-    const QString coluna = Imposto + QStringLiteral("_Valor_por_CFOP");
-    const auto parte = [&](const QString &Condicao) {
-        return QStringLiteral("(Select Sum(Case When A.ID_Status_Mercadoria = 2 Then 0 When IsNull(A.Alternativo_%1_Valor, 0) > 0 "
-                              "Then A.Alternativo_%1_Valor Else IsNull(A.%1_Valor, 0) End) as %2  From LF_Mercadoria A  Where A.ID_Empresa = ")
-                   .arg(Imposto, coluna)
-            + M.Empresa + QStringLiteral("   and A.Data_de_Entrada_ou_Saida >= ") + M.Inicio + QStringLiteral("   and A.Data_de_Entrada_ou_Saida <= ")
-            + M.Fim + QStringLiteral("   and A.Tipo_de_Documento = ") + vx::sqlText(QString::fromLatin1(Documento)) + Condicao
-            + QStringLiteral("  Group by A.ID_Empresa, A.Tipo_de_Documento, A.CFOP_NF)");
-    };
-    return QStringLiteral("Select Sum(%1) as %1  From ( ").arg(coluna) + parte({}) + QStringLiteral(" UNION ALL ")
-        + parte(QStringLiteral(" and A.ID_Status_Mercadoria = 4")) + QStringLiteral(") A");
+    if (Tipo == 1)
+        return "Select Sum(ICMS_Valor_por_CFOP) as ICMS_Valor_por_CFOP  From ( (Select Sum(Case When A.ID_Status_Mercadoria = 2 Then 0 When IsNull(A.Alternativo_ICMS_Valor, 0) > 0 Then A.Alternativo_ICMS_Valor Else IsNull(A.ICMS_Valor, 0) End) as ICMS_Valor_por_CFOP  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3   and A.Tipo_de_Documento = %4  Group by A.ID_Empresa, A.Tipo_de_Documento, A.CFOP_NF) UNION ALL (Select Sum(Case When A.ID_Status_Mercadoria = 2 Then 0 When IsNull(A.Alternativo_ICMS_Valor, 0) > 0 Then A.Alternativo_ICMS_Valor Else IsNull(A.ICMS_Valor, 0) End) as ICMS_Valor_por_CFOP  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3   and A.Tipo_de_Documento = %4 and A.ID_Status_Mercadoria = 4  Group by A.ID_Empresa, A.Tipo_de_Documento, A.CFOP_NF)) A";
+    return "Select Sum(IPI_Valor_por_CFOP) as IPI_Valor_por_CFOP  From ( (Select Sum(Case When A.ID_Status_Mercadoria = 2 Then 0 When IsNull(A.Alternativo_IPI_Valor, 0) > 0 Then A.Alternativo_IPI_Valor Else IsNull(A.IPI_Valor, 0) End) as IPI_Valor_por_CFOP  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3   and A.Tipo_de_Documento = %4  Group by A.ID_Empresa, A.Tipo_de_Documento, A.CFOP_NF) UNION ALL (Select Sum(Case When A.ID_Status_Mercadoria = 2 Then 0 When IsNull(A.Alternativo_IPI_Valor, 0) > 0 Then A.Alternativo_IPI_Valor Else IsNull(A.IPI_Valor, 0) End) as IPI_Valor_por_CFOP  From LF_Mercadoria A  Where A.ID_Empresa = %1   and A.Data_de_Entrada_ou_Saida >= %2   and A.Data_de_Entrada_ou_Saida <= %3   and A.Tipo_de_Documento = %4 and A.ID_Status_Mercadoria = 4  Group by A.ID_Empresa, A.Tipo_de_Documento, A.CFOP_NF)) A";
 }
 
-// A rate-difference column of the month's invoices (status 3); with a state, only of customers there.
-QString Sentenca_Difal(const Mes_Apuracao &M, const char *Coluna, int Estado)
+// The rate-difference columns of the month's invoices (status 3): %1 the company, %2 the first
+// day, %3 the end, %4 the customers' state (the origin share is the whole month's).
+const char *const kDifal_Origem = "Select IsNull(Sum(A.ICMS_Interest_Valor_UF_Origem), 0) as ICMS_Interest_Valor_UF_Origem  From FA_Nota_Fiscal_Item A, FA_Nota_Fiscal B  Where B.ID_Serie = A.ID_Serie   and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal   and B.Data_Emissao_NF_Fat >= %2   and B.Data_Emissao_NF_Fat <= %3   and A.ID_Empresa = %1   and B.ID_Status_Faturamento = 3";
+const char *const kDifal_Destino = "Select IsNull(Sum(A.ICMS_Interest_Valor_UF_Destino), 0) as ICMS_Interest_Valor_UF_Destino  From FA_Nota_Fiscal_Item A, FA_Nota_Fiscal B, PG_Terceiro C  Where B.ID_Serie = A.ID_Serie   and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal   and B.Data_Emissao_NF_Fat >= %2   and B.Data_Emissao_NF_Fat <= %3   and A.ID_Empresa = %1   and B.ID_Status_Faturamento = 3   and C.ID_Terceiro = B.ID_Terceiro   and C.Codigo_Estado = %4";
+const char *const kDifal_FCP = "Select IsNull(Sum(A.ICMS_Interest_Valor_FCP), 0) as ICMS_Interest_Valor_FCP  From FA_Nota_Fiscal_Item A, FA_Nota_Fiscal B, PG_Terceiro C  Where B.ID_Serie = A.ID_Serie   and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal   and B.Data_Emissao_NF_Fat >= %2   and B.Data_Emissao_NF_Fat <= %3   and A.ID_Empresa = %1   and B.ID_Status_Faturamento = 3   and C.ID_Terceiro = B.ID_Terceiro   and C.Codigo_Estado = %4";
+
+// One value of a select above for the month; %4 is the fourth argument when the select has it.
+vx::Decimal Somar(const char *Sentenca, const Mes_Apuracao &M, const QString &Quarto = QString())
 {
-    QString sql = QStringLiteral("Select IsNull(Sum(A.%1), 0) as %1  From FA_Nota_Fiscal_Item A, FA_Nota_Fiscal B").arg(QLatin1String(Coluna));
-    if (Estado > 0)
-        sql += QStringLiteral(", PG_Terceiro C");
-    sql += QStringLiteral("  Where B.ID_Serie = A.ID_Serie   and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal   and B.Data_Emissao_NF_Fat >= ") + M.Inicio
-        + QStringLiteral("   and B.Data_Emissao_NF_Fat <= ") + M.Fim + QStringLiteral("   and A.ID_Empresa = ") + M.Empresa
-        + QStringLiteral("   and B.ID_Status_Faturamento = 3");
-    if (Estado > 0)
-        sql += QStringLiteral("   and C.ID_Terceiro = B.ID_Terceiro   and C.Codigo_Estado = ") + vx::sqlNumber(Estado);
-    return sql;
+    QString sql = QString::fromUtf8(Sentenca);
+    sql = sql.contains(QLatin1String("%4")) ? sql.arg(M.Empresa, M.Inicio, M.Fim, Quarto) : sql.arg(M.Empresa, M.Inicio, M.Fim);
+    return Decimal_de(Select_Generico_Valor_SLF(sql));
 }
 
-// The book's figure of one tax and kind of document: by CFOP for the extended books.
+// The book's figure of one tax and kind of document: by CFOP for the extended books' ICMS and IPI.
 vx::Decimal Imposto_do_Livro(const Mes_Apuracao &M, int Tipo, const char *Documento)
 {
-    struct Imposto {
-        const char *Coluna, *Nome_Saida, *Nome_Entrada, *Por_CFOP;
-    };
-    static const Imposto impostos[] = {{"ICMS_Valor", "Total_ICMS", "Total_ICMS", "ICMS"},
-                                       {"IPI_Valor", "Total_IPI", "Total_IPI", "IPI"},
-                                       {nullptr, nullptr, nullptr, nullptr},
-                                       {"PIS_Valor", "PIS_ICMS", "Total_PIS", nullptr},
-                                       {"COFINS_Valor", "COFINS_ICMS", "Total_COFINS", nullptr}};
-    const Imposto &i = impostos[Tipo - 1];
-    const bool saida = QLatin1String(Documento) == QLatin1String("S");
-    if (i.Por_CFOP && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Livros_Fiscais_Modo_Estendido, false))
-        return Decimal_de(Select_Generico_Valor_SLF(Sentenca_por_CFOP(M, QString::fromLatin1(i.Por_CFOP), Documento)));
-    return Decimal_de(Select_Generico_Valor_SLF(Sentenca_Simples(M, i.Coluna, saida ? i.Nome_Saida : i.Nome_Entrada, Documento)));
+    const QString documento = vx::sqlText(QString::fromLatin1(Documento));
+    if ((Tipo == 1 || Tipo == 2)
+        && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Livros_Fiscais_Modo_Estendido, false))
+        return Somar(Sentenca_por_CFOP(Tipo), M, documento);
+    return Somar(Sentenca_Simples(Tipo, QLatin1String(Documento) == QLatin1String("S")), M, documento);
 }
 
 bool Tipo_do_Livro(int Tipo) { return Tipo == 1 || Tipo == 2 || Tipo == 4 || Tipo == 5; }
@@ -325,8 +320,7 @@ void TfrmLF_Apuracao::Calcular_Saidas()
     if (Tipo_do_Livro(tipo))
         valor = Imposto_do_Livro(m, tipo, "S");
     else if (tipo == kDifal)
-        valor = Estado_da_Empresa() ? Decimal_de(Select_Generico_Valor_SLF(Sentenca_Difal(m, "ICMS_Interest_Valor_UF_Origem", 0)))
-                                    : Decimal_de(Select_Generico_Valor_SLF(Sentenca_Difal(m, "ICMS_Interest_Valor_UF_Destino", estado)));
+        valor = Estado_da_Empresa() ? Somar(kDifal_Origem, m) : Somar(kDifal_Destino, m, vx::sqlNumber(estado));
     // Any other type has no exits in the book.
     Guardar(1, valor);
 }
@@ -347,7 +341,7 @@ void TfrmLF_Apuracao::Calcular_Debitos_FCP()
         return;
     vx::Decimal valor;
     if (Inteiro("ID_Tipo_Apuracao") == kDifal)
-        valor = Decimal_de(Select_Generico_Valor_SLF(Sentenca_Difal(Mes_de(ano, mes), "ICMS_Interest_Valor_FCP", estado)));
+        valor = Somar(kDifal_FCP, Mes_de(ano, mes), vx::sqlNumber(estado));
     Guardar(2, valor);
 }
 

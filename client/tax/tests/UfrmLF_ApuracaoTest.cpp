@@ -251,3 +251,36 @@ TEST_F(Apuracao, Filter_TheSelectOfTheChoices_NothingChosenIsRefused_ClosedWitho
     modals.verify();
     EXPECT_EQ(w->cdsLF_Apuracao.recordCount(), 2);
 }
+
+TEST_F(Apuracao, RateDifference_AnotherStatesShareAndFundFromItsCustomersOnly_NoEntries)
+{
+    auto pr = nova(3, 2016, 2, 41);
+    pr->Calcular_Saidas();
+    EXPECT_EQ(pr->Linha(1), D("30")) << "Paraná's customer's destination share";
+    pr->Calcular_Debitos_FCP();
+    EXPECT_EQ(pr->Linha(2), D("2"));
+    EXPECT_TRUE(sentencas("select_generico_slf").last().contains("B.Data_Emissao_NF_Fat <= '20160229 23:59:59'"));
+    pr->Calcular_Entradas();
+    EXPECT_EQ(pr->Linha(7), D("0"));
+
+    // The company's own state: the month's whole origin share, but a fund only of its own customers.
+    auto sp = nova(3, 2016, 2);
+    sp->Calcular_Saidas();
+    EXPECT_EQ(sp->Linha(1), D("30"));
+    sp->Calcular_Debitos_FCP();
+    EXPECT_EQ(sp->Linha(2), D("0"));
+}
+
+TEST_F(Apuracao, NewRateDifference_ARefusedCommandIsShown_TheAssessmentStaysSaved)
+{
+    session.server.reply("SLF", "inserir_registros_apuracao_difal_estados_destino",
+                         "<inserir_registros_apuracao_difal_estados_destino><mensagem_rejeicao>Apuração recusada.</mensagem_rejeicao>"
+                         "</inserir_registros_apuracao_difal_estados_destino>");
+    auto w = nova(3, 2016, 2);
+    w->cdsLF_Apuracao.fieldByName("Codigo_Receita_Obrigacao_ICMS")->setAsString("100102");
+    messages.expect(Warning, "Apuração recusada.");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM LF_Apuracao WHERE Ano = 2016 AND Mes = 2"), "1");
+}
