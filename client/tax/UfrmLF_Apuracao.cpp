@@ -68,9 +68,10 @@ const Linha_Livro kLinhas[] = {
 
 const Linha_Livro &Linha_do_Livro(int Numero) { return kLinhas[Numero - 1]; }
 
+// A value of a generic select, in the server's Brazilian form ("10815,6").
 vx::Decimal Decimal_de(const QString &Texto)
 {
-    return vx::Decimal::tryParse(Texto.trimmed()).value_or(vx::Decimal());
+    return vx::strToDecimalDef(Texto);
 }
 
 // The month of an assessment as the selects write it: the first day, and the last to its end.

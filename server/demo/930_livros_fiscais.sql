@@ -326,3 +326,33 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
    1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 0, 1),
   (20, 1, 3002, '1', 16964, 'S', '1', 16964, 1, '2026-11-30 09:00:00', '2026-11-30 10:00:00', '5.101', 1, 18.00, 55, 35,
    4700.00, 4700.00, 846.00, 0, 0, 0, 0, 4700.00, 0, 4700.00, 77.55, 4700.00, 357.20, 1);
+
+-- The rate difference of November 2026, besides 16962 to MG: the NF-e exits 16965 to João
+-- Ferreira in SP (a fund amount of his own state, no destination share) and 16966 to Chapas
+-- Amazônia in AM (a sale to a non-contributor, 6.107, with destination share and fund). The
+-- book's CFOPs 6.107 and 5.124 come to the same ICMS (216,00), both counted by the extended sum
+-- by CFOP. A rate-difference assessment of SP saved in the assessments window makes the rows of
+-- MG and AM; PR has its own already.
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16965, 1, 5, 2, NULL, 3, '2026-11-30 11:00:00', '2026-11-30 12:00:00', 'N', 1, 1, 0.300, 0.300, 700.00, 0, 0, 735.00,
+   '35261112345678000195550010000169651000169653', '5.101'),
+  (1, 16966, 1, 6, 2, NULL, 3, '2026-11-30 14:00:00', '2026-11-30 15:00:00', 'N', 1, 1, 0.800, 0.800, 1800.00, 0, 0, 1890.00,
+   '35261112345678000195550010000169661000169669', '6.107');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
+  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
+  PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 16965, 1, 1, 'CHAPA SAE 1008 0,90 X 1000,00 X 2000,00', 'TON', 0.300, 700.00, 14.00, 0, 0, 11.55, 53.20),
+  (1, 16966, 1, 1, 'CHAPA SAE 1008 1,20 X 1200,00 X 3000,00', 'TON', 0.800, 1800.00, 36.00, 144.00, 0, 29.70, 136.80);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
+  (21, 1, 5, '1', 16965, 'S', '1', 16965, 2, '2026-11-30 11:00:00', '2026-11-30 12:00:00', '5.101', 1, 18.00, 55, 35,
+   735.00, 700.00, 126.00, 0, 0, 700.00, 35.00, 700.00, 11.55, 700.00, 53.20, 'Consumidor final', 1),
+  (22, 1, 6, '1', 16966, 'S', '1', 16966, 2, '2026-11-30 14:00:00', '2026-11-30 15:00:00', '6.107', 2, 12.00, 55, 13,
+   1890.00, 1800.00, 216.00, 0, 0, 1800.00, 90.00, 1800.00, 29.70, 1800.00, 136.80, 'Venda a não contribuinte', 1);

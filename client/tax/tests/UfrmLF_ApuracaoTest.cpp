@@ -284,3 +284,44 @@ TEST_F(Apuracao, NewRateDifference_ARefusedCommandIsShown_TheAssessmentStaysSave
     EXPECT_FALSE(w->Editando());
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM LF_Apuracao WHERE Ano = 2016 AND Mes = 2"), "1");
 }
+
+// The demo's November 2026 of company 1 (in SP): the extended sum by CFOP of the exits counts
+// the equal groups 5.124 and 6.107 (216,00 each) and the duplicated 4952 once more; a new
+// rate-difference assessment of SP asks for the FCP code of its own customer's fund, and once
+// saved the server makes the rows of MG and AM, not of PR, which has one.
+TEST(Apuracao_Demo, November_TheExtendedExits_AndANewRateDifferenceMakesTheOtherStatesRows)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.logInAs(QStringLiteral("demo"));
+    Messages messages;
+    auto w = std::make_unique<TfrmLF_Apuracao>(&session.main());
+    showWindow(w.get());
+    vx::ClientDataSet &ds = w->cdsLF_Apuracao;
+    click(w.get(), "btnIncluir");
+    ds.fieldByName("ID_Tipo_Apuracao")->setAsInteger(1);
+    ds.fieldByName("Ano")->setAsInteger(2026);
+    ds.fieldByName("Mes")->setAsInteger(11);
+    w->Calcular_Saidas();
+    EXPECT_EQ(w->Linha(1), D("10815.60"));
+    click(w.get(), "btnCancelar");
+
+    click(w.get(), "btnIncluir");
+    ds.fieldByName("ID_Tipo_Apuracao")->setAsInteger(3);
+    ds.fieldByName("Ano")->setAsInteger(2026);
+    ds.fieldByName("Mes")->setAsInteger(11);
+    ds.fieldByName("Codigo_Receita_Obrigacao_ICMS")->setAsString("100102");
+    w->Recalcular();
+    EXPECT_EQ(w->Linha(2), D("14")) << "João Ferreira's fund";
+    messages.expect(Information, "Obrigatório informar o código receita obrigação FCP");
+    w->btnconfirmarClick();
+    messages.verify();
+    ds.fieldByName("Codigo_Receita_Obrigacao_FCP")->setAsString("100129");
+    click(w.get(), "btnconfirmar");
+    ASSERT_FALSE(w->Editando());
+    EXPECT_EQ(session.server.value("SELECT GROUP_CONCAT(Codigo_Estado || ':' || CAST(ROUND(Saidas_no_Periodo * 100) AS INTEGER) || '/' || "
+                                   "CAST(ROUND(Total_Debitos_FCP * 100) AS INTEGER) || '/' || CAST(ROUND(Imposto_a_Recolher * 100) AS INTEGER), ',') "
+                                   "FROM (SELECT * FROM LF_Apuracao WHERE ID_Empresa = 1 AND ID_Tipo_Apuracao = 3 AND Ano = 2026 AND Mes = 11 "
+                                   "ORDER BY Codigo_Estado) A"),
+              "13:14400/3600/18000,31:30000/5000/35000,35:0/1400/1400,41:32000/0/32000");
+}
