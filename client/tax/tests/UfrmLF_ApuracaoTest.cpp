@@ -286,7 +286,8 @@ TEST_F(Apuracao, NewRateDifference_ARefusedCommandIsShown_TheAssessmentStaysSave
 }
 
 // The demo's November 2026 of company 1 (in SP): the extended sum by CFOP of the exits counts
-// the equal groups 5.124 and 6.107 (216,00 each) and the duplicated 4952 once more; a new
+// the equal groups 5.124 and 6.107 (216,00 each) and the duplicated 4952 once more (6.108, the
+// sale to PR, is 96,00); a new
 // rate-difference assessment of SP asks for the FCP code of its own customer's fund, and once
 // saved the server makes the rows of MG and AM, not of PR, which has one.
 TEST(Apuracao_Demo, November_TheExtendedExits_AndANewRateDifferenceMakesTheOtherStatesRows)
@@ -303,7 +304,7 @@ TEST(Apuracao_Demo, November_TheExtendedExits_AndANewRateDifferenceMakesTheOther
     ds.fieldByName("Ano")->setAsInteger(2026);
     ds.fieldByName("Mes")->setAsInteger(11);
     w->Calcular_Saidas();
-    EXPECT_EQ(w->Linha(1), D("10815.60"));
+    EXPECT_EQ(w->Linha(1), D("10911.60"));
     click(w.get(), "btnCancelar");
 
     click(w.get(), "btnIncluir");
