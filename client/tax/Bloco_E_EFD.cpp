@@ -117,12 +117,33 @@ const char *const kOperacoes_IPI_Itens =
     " Then '00' When IsNull(I.IPI_Isentos_Receb_Item, 0) > 0 Then '02' Else '05' End, T.ID_Pais) U"
     "  Order by U.CFOP_NF, U.CST_IPI, U.Valor_Total_NF";
 
-QString Sentenca_Apuracoes(int Empresa, const QDate &Inicio, int Tipo)
+} // namespace
+
+QString Sentenca_Apuracoes_EFD(int Empresa, const QDate &Inicio, int Tipo)
 {
     return QString::fromLatin1(kApuracoes).arg(Empresa).arg(Inicio.year()).arg(Inicio.month()).arg(Tipo);
 }
 
-} // namespace
+QString Sentenca_Recolhimentos_EFD(int Empresa, const QDate &Inicio, const QDate &Fim, qint64 Pais, qint64 Estado)
+{
+    return QString::fromLatin1(kRecolhimentos)
+        .arg(Empresa)
+        .arg(Inicio.year())
+        .arg(Inicio.month())
+        .arg(Pais)
+        .arg(Estado)
+        .arg(vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+}
+
+QString Sentenca_Operacoes_IPI_EFD(int Empresa, const QDate &Inicio, const QDate &Fim, int Versao_do_Layout)
+{
+    if (Versao_do_Layout < 10)
+        return QString::fromLatin1(kOperacoes_IPI_Livro).arg(Empresa).arg(vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+    QStringList fora;
+    for (const char *cfop : {"252", "302", "352"})
+        fora << QString::number(Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("E"), Empresa));
+    return QString::fromLatin1(kOperacoes_IPI_Itens).arg(Empresa).arg(vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim), fora.join(QStringLiteral(", ")));
+}
 
 Saldos_Apuracao Saldos_sem_Debitos_Especiais(const vx::Decimal &Saldo_Devedor, const vx::Decimal &Imposto_a_Recolher,
                                              const vx::Decimal &Debitos_Especiais)
@@ -156,7 +177,7 @@ void Bloco_E_EFD::Escrever(Arquivo_SPED &Arquivo)
 void Bloco_E_EFD::Escrever_Apuracao_ICMS(Arquivo_SPED &Arquivo)
 {
     vx::ClientDataSet &T = cdsFA_Nota_Fiscal_Imposto;
-    Reabrir_Tabela(T, Sentenca_Apuracoes(Empresa_, Inicio_, 1));
+    Reabrir_Tabela(T, Sentenca_Apuracoes_EFD(Empresa_, Inicio_, 1));
     T.first();
     if (T.eof()) {
         Arquivo.Escrever_Registro(QStringLiteral("E110"), QStringList(14, Arquivo_SPED::Valor(vx::Decimal())));
@@ -239,7 +260,7 @@ void Bloco_E_EFD::Escrever_Ajustes(Arquivo_SPED &Arquivo, vx::ClientDataSet &A, 
 void Bloco_E_EFD::Escrever_Difal(Arquivo_SPED &Arquivo)
 {
     vx::ClientDataSet &E = cdsFA_Nota_Fiscal_Imposto;
-    Reabrir_Tabela(E, Sentenca_Apuracoes(Empresa_, Inicio_, 3));
+    Reabrir_Tabela(E, Sentenca_Apuracoes_EFD(Empresa_, Inicio_, 3));
     const qint64 proprio = Converter_Texto_em_Inteiro(Retornar_Codigo_Estado_Empresa(Empresa_));
     for (E.first(); !E.eof(); E.next()) {
         const QString sigla = Texto(E, "Sigla_Estado").trimmed();
@@ -268,13 +289,7 @@ void Bloco_E_EFD::Escrever_Recolhimentos_Outro_Estado(Arquivo_SPED &Arquivo)
 {
     const vx::ClientDataSet &E = cdsFA_Nota_Fiscal_Imposto;
     vx::ClientDataSet &R = cdsFA_Nota_Fiscal_Item;
-    Reabrir_Tabela(R, QString::fromLatin1(kRecolhimentos)
-                          .arg(Empresa_)
-                          .arg(Inicio_.year())
-                          .arg(Inicio_.month())
-                          .arg(Inteiro(E, "ID_Pais"))
-                          .arg(Inteiro(E, "Codigo_Estado"))
-                          .arg(vx::sqlDate(Inicio_), vx::sqlPeriodEnd(Fim_)));
+    Reabrir_Tabela(R, Sentenca_Recolhimentos_EFD(Empresa_, Inicio_, Fim_, Inteiro(E, "ID_Pais"), Inteiro(E, "Codigo_Estado")));
     for (R.first(); !R.eof(); R.next()) {
         const QDate dia = QDate::fromString(Texto(R, "Data_Vencimento").trimmed(), QStringLiteral("yyyyMMdd"));
         const auto recolher = [&](const char *origem, const char *coluna, const char *receita) {
@@ -288,25 +303,15 @@ void Bloco_E_EFD::Escrever_Recolhimentos_Outro_Estado(Arquivo_SPED &Arquivo)
     }
 }
 
-QString Bloco_E_EFD::Sentenca_Operacoes_IPI() const
-{
-    if (Versao_ < 10)
-        return QString::fromLatin1(kOperacoes_IPI_Livro).arg(Empresa_).arg(vx::sqlDate(Inicio_), vx::sqlPeriodEnd(Fim_));
-    QStringList fora;
-    for (const char *cfop : {"252", "302", "352"})
-        fora << QString::number(Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), QStringLiteral("E"), Empresa_));
-    return QString::fromLatin1(kOperacoes_IPI_Itens).arg(Empresa_).arg(vx::sqlDate(Inicio_), vx::sqlPeriodEnd(Fim_), fora.join(QStringLiteral(", ")));
-}
-
 void Bloco_E_EFD::Escrever_IPI(Arquivo_SPED &Arquivo)
 {
     vx::ClientDataSet &T = cdsFA_Nota_Fiscal_Imposto;
     Arquivo.Escrever_Registro(QStringLiteral("E500"), {QStringLiteral("0"), Arquivo_SPED::Data(Inicio_), Arquivo_SPED::Data(Fim_)});
-    Reabrir_Tabela(T, Sentenca_Operacoes_IPI());
+    Reabrir_Tabela(T, Sentenca_Operacoes_IPI_EFD(Empresa_, Inicio_, Fim_, Versao_));
     for (T.first(); !T.eof(); T.next())
         Arquivo.Escrever_Registro(QStringLiteral("E510"), {Remover_Pontuacao(Texto(T, "CFOP_NF")), Texto(T, "CST_IPI").trimmed(),
                                                            Quantia(T, "Valor_Total_NF"), Quantia(T, "IPI_Base"), Quantia(T, "IPI_Valor")});
-    Reabrir_Tabela(T, Sentenca_Apuracoes(Empresa_, Inicio_, 2));
+    Reabrir_Tabela(T, Sentenca_Apuracoes_EFD(Empresa_, Inicio_, 2));
     T.first();
     if (T.eof()) {
         Arquivo.Escrever_Registro(QStringLiteral("E520"), QStringList(7, Arquivo_SPED::Valor(vx::Decimal())));

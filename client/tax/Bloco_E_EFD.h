@@ -20,6 +20,12 @@ struct Saldos_Apuracao {
 Saldos_Apuracao Saldos_sem_Debitos_Especiais(const vx::Decimal &Saldo_Devedor, const vx::Decimal &Imposto_a_Recolher,
                                              const vx::Decimal &Debitos_Especiais);
 
+// The block's selects: the month's assessments of a type with their item sums; another state's
+// destination shares and funds by issue day; the IPI operations of the layout version.
+QString Sentenca_Apuracoes_EFD(int Empresa, const QDate &Inicio, int Tipo);
+QString Sentenca_Recolhimentos_EFD(int Empresa, const QDate &Inicio, const QDate &Fim, qint64 Pais, qint64 Estado);
+QString Sentenca_Operacoes_IPI_EFD(int Empresa, const QDate &Inicio, const QDate &Fim, int Versao_do_Layout);
+
 class Bloco_E_EFD {
 public:
     Bloco_E_EFD(int Empresa, const QDate &Inicio, const QDate &Fim, const QDate &Vencimento_ICMS, int Versao_do_Layout);
@@ -36,7 +42,6 @@ private:
     void Escrever_Difal(Arquivo_SPED &Arquivo);
     void Escrever_Recolhimentos_Outro_Estado(Arquivo_SPED &Arquivo);
     void Escrever_IPI(Arquivo_SPED &Arquivo);
-    QString Sentenca_Operacoes_IPI() const;
 
     int Empresa_;
     QDate Inicio_, Fim_, Vencimento_;

@@ -447,6 +447,40 @@ TEST_F(Escrituracao, AFailingSelect_ShowsItsText_AndAnEarlierFileStaysAsItWas)
 // Defined with their tests below.
 extern const QString kItensFixture, kBeneficiamentoFixture, kBloco0Fixture;
 
+// The rows of a select through a provider, each row's fields joined by "|".
+QStringList Linhas_do_Select(vx::AppServerConnection *c, const char *modulo, const char *provider, const QString &sql)
+{
+    vx::ClientDataSet cds;
+    cds.bind(c, QString::fromLatin1(modulo), QString::fromLatin1(provider));
+    cds.setCommandText(sql);
+    cds.open();
+    QStringList rows;
+    for (cds.first(); !cds.eof(); cds.next()) {
+        QStringList row;
+        for (int i = 0; i < cds.fieldCount(); ++i)
+            row << cds.field(i)->asString().trimmed();
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A PostgreSQL server of the shipped schema with the fixtures, and a session of user 1 in company
+// 1 allowed the EFD menu.
+struct Servidor_PostgreSQL {
+    Servidor_PostgreSQL(vx::test::PgCluster &cluster, std::initializer_list<QString> fixtures)
+        : core(vx::test::openSchemaPostgres(cluster)), conexao(core)
+    {
+        vx::server::registerAllCommands(core);
+        for (const QString &f : fixtures)
+            core.applyDdl(f);
+        core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                     "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'LF_Escrituracao_Fiscal_Digital';"));
+        conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
+    }
+    vx::server::ServerCore core;
+    vx::server::InProcessConnection conexao;
+};
+
 TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
 {
     static vx::test::PgCluster cluster;
@@ -455,27 +489,10 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
             FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
         GTEST_SKIP() << "PostgreSQL indisponível";
     }
-    vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
-    vx::server::registerAllCommands(core);
-    core.applyDdl(kEfdFixture);
-    core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
-                                 "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'LF_Escrituracao_Fiscal_Digital';"));
-    vx::server::InProcessConnection conexao(core);
-    conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
-    const auto linhas = [](vx::AppServerConnection *c, const char *modulo, const char *provider, const QString &sql) {
-        vx::ClientDataSet cds;
-        cds.bind(c, QString::fromLatin1(modulo), QString::fromLatin1(provider));
-        cds.setCommandText(sql);
-        cds.open();
-        QStringList rows;
-        for (cds.first(); !cds.eof(); cds.next()) {
-            QStringList row;
-            for (int i = 0; i < cds.fieldCount(); ++i)
-                row << cds.field(i)->asString().trimmed();
-            rows << row.join(QLatin1Char('|'));
-        }
-        return rows;
-    };
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture});
+    vx::server::ServerCore &core = pg.core;
+    vx::server::InProcessConnection &conexao = pg.conexao;
+    const auto linhas = Linhas_do_Select;
     auto w = abrir(QStringLiteral("Sim"), QStringLiteral("01 - No Final do Período"));
     w->Periodo_Inicial = QDate(2026, 11, 1);
     w->Periodo_Final = QDate(2026, 11, 30);
@@ -1664,11 +1681,9 @@ TEST_F(BlocoE, Ipi_TheAssessmentAndItsAdjustments_NoAssessmentZeros_AndTheClosin
     EXPECT_EQ(e.last(), QStringLiteral("E990|%1").arg(e.size()));
 }
 
-// The IPI operations: below layout 10 the book's rows with the situation by the values; from 10
-// the items' codes, an entry CFOP by the supplier's country.
-TEST_F(BlocoE, IpiOperations_BookRowsBelowLayout10_ItemsFrom10ByTheSuppliersCountry)
-{
-    session.server.exec(QStringLiteral(R"(
+// March 2015's exits of the book, one exempt of IPI; April 2016's entries of CFOP 1.101 from a
+// foreign and a domestic supplier with the same code, and an exit of invoice 1/5 with its item.
+const QString kOperacoesIPIFixture = QStringLiteral(R"(
 INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Numero,
   Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, IPI_Base, IPI_Valor, IPI_Isento, ID_Status_Mercadoria) VALUES
   (30, 1, 3502, '1', 900, 'S', 900, '2015-03-10 10:00:00', '5.101', 1, 18.00, 100.00, 0, 0, 5.00, 1),
@@ -1688,7 +1703,13 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ICMS_Aliquota_Item_Fat,
   Valor_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, Codigo_IPI_CST, Codigo_Unidade, Descricao_Item_Fat) VALUES
   (1, 5, 1, 1, 1, 18.00, 200.00, 200.00, 10.00, '50', 'KG', 'CHAPA');
-)"));
+)");
+
+// The IPI operations: below layout 10 the book's rows with the situation by the values; from 10
+// the items' codes, an entry CFOP by the supplier's country.
+TEST_F(BlocoE, IpiOperations_BookRowsBelowLayout10_ItemsFrom10ByTheSuppliersCountry)
+{
+    session.server.exec(kOperacoesIPIFixture);
     EXPECT_EQ(comecando(blocoE(QDate(2015, 3, 1)), "E510"), QStringList({"E510|5101|50|200,00|200,00|10,00", "E510|5101|52|100,00|0,00|0,00"}));
     EXPECT_EQ(comecando(blocoE(QDate(2016, 4, 1)), "E510"),
               QStringList({"E510|1101|00|1050,00|1000,00|50,00", "E510|1101|00|1250,00|1000,00|50,00", "E510|5101|50|210,00|200,00|10,00"}))
@@ -1733,6 +1754,38 @@ TEST(SpedChecker, BlockE_TheLayoutsBlockPasses_EachBrokenRuleIsFound)
         {"|E116|000|150,00|20042016|", "|E116|000|150,00|2004201|", "DT_VCTO data DDMMAAAA"},
         {"|E001|0|", "|E001|1|", "IND_MOV 1"},
     });
+}
+
+} // namespace
+
+namespace {
+
+// Block E's selects give the same rows on PostgreSQL.
+TEST_F(BlocoE, Selects_SameRowsOnPostgreSQL)
+{
+    static vx::test::PgCluster cluster;
+    if (!cluster.isRunning() && !cluster.start()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível";
+    }
+    session.server.exec(kOperacoesIPIFixture);
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture, kBlocoEFixture, kOperacoesIPIFixture});
+    const auto linhas = [](vx::AppServerConnection *c, const QString &sql) { return Linhas_do_Select(c, "SLF", "dspLF_Apuracao", sql); };
+    const QDate marco(2016, 3, 1), fim(2016, 3, 31);
+    const struct {
+        QString sql;
+        int linhas;
+    } selects[] = {{Sentenca_Apuracoes_EFD(1, marco, 1), 1},
+                   {Sentenca_Apuracoes_EFD(1, marco, 3), 3},
+                   {Sentenca_Recolhimentos_EFD(1, marco, fim, 55, 31), 2},
+                   {Sentenca_Operacoes_IPI_EFD(1, QDate(2015, 3, 1), QDate(2015, 3, 31), 9), 2},
+                   {Sentenca_Operacoes_IPI_EFD(1, QDate(2016, 4, 1), QDate(2016, 4, 30), 10), 3}};
+    for (const auto &s : selects) {
+        const QStringList sqlite = linhas(&session.server.connection(), s.sql);
+        EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
+        EXPECT_EQ(linhas(&pg.conexao, s.sql), sqlite) << s.sql.toStdString();
+    }
 }
 
 } // namespace
