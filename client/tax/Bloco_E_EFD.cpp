@@ -11,6 +11,8 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 
+#include <algorithm>
+
 namespace {
 
 vx::Decimal Valor(const vx::ClientDataSet &D, const char *Campo) { return D.fieldByName(QString::fromLatin1(Campo))->asDecimal(); }
