@@ -10,6 +10,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/Bloco_E_EFD.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/files/TextFileOutput.h"
@@ -109,6 +110,7 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
     Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C};
+    Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E);
 }
 
 bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
@@ -286,7 +288,7 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Participantes() const
                              "  Left Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
                              "  Left Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
                              "  Left Join FA_Nota_Fiscal F On F.ID_Serie = I.Filial_ID_Serie and F.ID_Nota_Fiscal = I.Filial_ID_Nota_Fiscal"
-                             "  Where A.ID_Empresa = %1    and A.Ano = %2    and A.Mes = %3    and A.ID_Tipo_Apuracao = 1")
+                             "  Where A.ID_Empresa = %1    and A.Ano = %2    and A.Mes = %3    and A.ID_Tipo_Apuracao in (1, 3)")
                   .arg(empresa)
                   .arg(Periodo_Inicial.year())
                   .arg(Periodo_Inicial.month());
@@ -1394,6 +1396,14 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
         Escrever_C170(Arquivo, pis, cofins);
         // C190 (summaries) of the document follows here.
     }
+}
+
+// ---- Block E: the assessments (client/tax/Bloco_E_EFD)
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E(Arquivo_SPED &Arquivo)
+{
+    Bloco_E_EFD bloco(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Data_Vencimento_ICMS, Versao_do_Layout.toInt());
+    bloco.Escrever(Arquivo);
 }
 
 void registerWindows_UfrmLF_Escrituracao_Fiscal_Digital()

@@ -66,6 +66,7 @@ public:
     std::vector<Escritor_Bloco> Blocos;
     void Escrever_Bloco_0(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
+    void Escrever_Bloco_E(Arquivo_SPED &Arquivo);
 
     // 0005 from the own third party's trade name, CEP, address, number, complement,
     // district, phone and fax (area code and number) and e-mail.

@@ -27,7 +27,7 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
    4, 12.00, 55, 31, 31500.00, 30000.00, 3600.00, 0, 0, 30000.00, 1500.00, 0, 0, 30000.00, 495.00, 0, 0, 30000.00, 2280.00, 0, 0,
    NULL, NULL, NULL, NULL, NULL, NULL, 1),
   (4, 1, 16400, NULL, 14810, 'E', '1', 7702, NULL, 1, '2026-11-03 00:00:00', '2026-11-12 08:00:00', NULL, '3.101',
-   4, 0, 54, 99, 18250.00, 0, 0, 18250.00, 0, 0, 0, 18250.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   3501, 0, 54, 99, 18250.00, 0, 0, 18250.00, 0, 0, 0, 18250.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
    NULL, NULL, NULL, NULL, 'Importação - DI 26/1234567-8', 18250.00, 1),
   (5, 1, 5, '1', 16910, 'E', '1', 16910, NULL, 2, '2026-11-17 00:00:00', '2026-11-17 15:00:00', NULL, '1.201',
    3, 18.00, 55, 35, 850.00, 850.00, 153.00, 0, 0, 0, 0, 850.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -60,8 +60,8 @@ INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes,
   Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
   Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor, ID_Pais, Codigo_Estado, Codigo_Receita_Obrigacao_ICMS, Codigo_Receita_Obrigacao_FCP,
   Inscricao_Estadual_ST) VALUES
-  (1, 1, 1, 2026, 11, 6778.80, 0, 6778.80, 6033.00, 0, 0, 6033.00, 745.80, 745.80, 0, 55, 35, '046-2', NULL, NULL),
-  (2, 1, 3, 2026, 11, 320.00, 0, 320.00, 0, 0, 0, 0, 320.00, 320.00, 0, 55, 41, '100099', NULL, '9012345678');
+  (1, 1, 1, 2026, 11, 6778.80, 0, 6914.20, 6033.00, 0, 0, 6198.00, 716.20, 686.20, 0, 55, 35, '046-2', NULL, NULL),
+  (2, 1, 3, 2026, 11, 320.00, 0, 320.00, 0, 0, 0, 0, 320.00, 320.00, 0, 55, 41, '100099', '100129', '9012345678');
 
 -- The numbers of series 1 voided with the tax authority before November 2026: the EFD run finds
 -- no gap before the month's invoices.
@@ -251,7 +251,7 @@ INSERT INTO LF_Tipo_Apuracao_Item (ID_Tipo_Apuracao_Item, Descricao_Tipo_Apuraca
   (6, 'Débitos Especiais');
 
 -- November 2026's IPI assessment of company 1, and the itemised adjustments: the ICMS assessment
--- one item per supporting group (receipt 9101, own invoice 1/16961, company 2's invoice 2/8775,
+-- one item per supporting group (receipt 5610, own invoice 1/16961, company 2's invoice 2/8775,
 -- a process), the IPI assessment two items without code or group.
 INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, Saidas_no_Periodo, Total_Debitos_FCP,
   Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
@@ -261,7 +261,7 @@ INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apura
   Valor_Apuracao_Item, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Filial_ID_Empresa, Filial_ID_Serie, Filial_ID_Nota_Fiscal,
   InfAdic_Numero_Doc_Arrecadacao, InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida,
   InfAdic_Descricao_Complementar) VALUES
-  (1, 1, 3, 20001, 'Crédito de ICMS do frete da entrada', 120.00, 9101, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (1, 1, 3, 20001, 'Crédito de ICMS do frete da entrada', 120.00, 5610, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (1, 2, 1, 20002, 'Diferença de alíquota da nota', 85.40, NULL, 1, 16961, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (1, 3, 4, 20003, 'Estorno da transferência da filial', 45.00, NULL, NULL, NULL, 2, 2, 8775, NULL, NULL, NULL, NULL, NULL),
   (1, 4, 5, 20004, 'Dedução por decisão judicial', 30.00, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '0001234-56.2026', '1',
@@ -326,3 +326,72 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
    1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 1150.00, 0, 0, 0, 0, 1),
   (20, 1, 3002, '1', 16964, 'S', '1', 16964, 1, '2026-11-30 09:00:00', '2026-11-30 10:00:00', '5.101', 1, 18.00, 55, 35,
    4700.00, 4700.00, 846.00, 0, 0, 0, 0, 4700.00, 0, 4700.00, 77.55, 4700.00, 357.20, 1);
+
+-- The rate difference of November 2026, besides 16962 to MG: the NF-e exits 16965 to João
+-- Ferreira in SP (a fund amount of his own state, no destination share) and 16966 to Chapas
+-- Amazônia in AM (a sale to a non-contributor, 6.107, with destination share and fund). The
+-- book's CFOPs 6.107 and 5.124 come to the same ICMS (216,00), both counted by the extended sum
+-- by CFOP. A rate-difference assessment of SP saved in the assessments window makes the rows of
+-- MG and AM; PR has its own already.
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16965, 1, 5, 2, NULL, 3, '2026-11-30 11:00:00', '2026-11-30 12:00:00', 'N', 1, 1, 0.300, 0.300, 700.00, 0, 0, 735.00,
+   '35261112345678000195550010000169651000169653', '5.101'),
+  (1, 16966, 1, 6, 2, NULL, 3, '2026-11-30 14:00:00', '2026-11-30 15:00:00', 'N', 1, 1, 0.800, 0.800, 1800.00, 0, 0, 1890.00,
+   '35261112345678000195550010000169661000169669', '6.107');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
+  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
+  PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 16965, 1, 1, 'CHAPA SAE 1008 0,90 X 1000,00 X 2000,00', 'TON', 0.300, 700.00, 14.00, 0, 0, 11.55, 53.20),
+  (1, 16966, 1, 1, 'CHAPA SAE 1008 1,20 X 1200,00 X 3000,00', 'TON', 0.800, 1800.00, 36.00, 144.00, 0, 29.70, 136.80);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
+  (21, 1, 5, '1', 16965, 'S', '1', 16965, 2, '2026-11-30 11:00:00', '2026-11-30 12:00:00', '5.101', 1, 18.00, 55, 35,
+   735.00, 700.00, 126.00, 0, 0, 700.00, 35.00, 700.00, 11.55, 700.00, 53.20, 'Consumidor final', 1),
+  (22, 1, 6, '1', 16966, 'S', '1', 16966, 2, '2026-11-30 14:00:00', '2026-11-30 15:00:00', '6.107', 2, 12.00, 55, 13,
+   1890.00, 1800.00, 216.00, 0, 0, 1800.00, 90.00, 1800.00, 29.70, 1800.00, 136.80, 'Venda a não contribuinte', 1);
+
+-- Block E of the EFD file, November 2026: a special debit among the ICMS assessment's items (an
+-- assessment notice, so its process); the NF-e exit 16967 to Laminação Ômega in PR (6.108) with
+-- destination share and fund, the payments to PR (E316); the import 7702 of Acerías del Sur
+-- received as 14810, its IPI exempt (E510).
+INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apuracao_Item, Codigo_de_Ajuste_Lancto, Descricao_Apuracao_Item,
+  Valor_Apuracao_Item, InfAdic_Numero_Doc_Arrecadacao, InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida,
+  InfAdic_Descricao_Complementar) VALUES
+  (1, 5, 6, 20006, 'Débito especial do auto de infração', 50.00, NULL, '0004321-10.2026', '0', 'Auto de infração',
+   'AIIM 4.123.456-7 da Secretaria da Fazenda');
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
+  Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
+  Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,
+  Chave_Acesso_NFE, CFOPS_NF_Fat) VALUES
+  (1, 16967, 1, 9900, 2, NULL, 3, '2026-11-20 10:00:00', '2026-11-20 11:00:00', 'N', 1, 1, 0.350, 0.350, 800.00, 0, 0, 840.00,
+   '35261112345678000195550010000169671000169674', '6.108');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat, Codigo_Unidade,
+  Quantidade_Item_Fat, Valor_Item_Fat, ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Destino, ICMS_Interest_Valor_UF_Origem,
+  PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (1, 16967, 1, 1, 'CHAPA SAE 1008 0,60 X 1000,00 X 2000,00', 'TON', 0.350, 800.00, 16.00, 64.00, 0, 13.20, 60.80);
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
+  (23, 1, 9900, '1', 16967, 'S', '1', 16967, 2, '2026-11-20 10:00:00', '2026-11-20 11:00:00', '6.108', 2, 12.00, 55, 41,
+   840.00, 800.00, 96.00, 0, 0, 800.00, 40.00, 800.00, 13.20, 800.00, 60.80, 'Venda a não contribuinte', 1);
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb) VALUES
+  (14810, 1, 16400, 16400, '1', 7702, '2026-11-03 00:00:00', '2026-11-12 08:00:00', 2, 1, '3.101', 18250.00);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
+  IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
+  (14810, 1, 1, 3501, 4, 'TON', 5.000, 18250.00, 0, 0, 0, 18250.00, 0, 0, 0, 0, 18250.00, 0, '40', '02', '98');

@@ -26,6 +26,10 @@ const Layout kLayout[] = {
     {"0450", 2, "0001"},  {"0460", 2, "0001"},  {"0500", 6, "0001"},  {"0600", 3, "0001"},  {"0990", 1, "0000"},
     {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
     {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C990", 1, "0000"},
+    {"E001", 1, "0000"},  {"E100", 2, "E001"},  {"E110", 14, "E100"}, {"E111", 3, "E110"},  {"E112", 5, "E111"},
+    {"E113", 8, "E111"},  {"E116", 9, "E110"},  {"E300", 3, "E001"},  {"E310", 13, "E300"}, {"E311", 3, "E310"},
+    {"E312", 5, "E311"},  {"E313", 9, "E311"},  {"E316", 9, "E310"},  {"E500", 3, "E001"},  {"E510", 5, "E500"},
+    {"E520", 7, "E500"},  {"E530", 6, "E520"},  {"E990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -51,6 +55,9 @@ bool valor(const QString &t)
     static const QRegularExpression re(QStringLiteral("^-?[0-9]+,[0-9]{2}$"));
     return re.match(t).hasMatch();
 }
+
+// An amount's cents (0 when it is not one).
+qint64 centavos(const QString &t) { return valor(t) ? QString(t).remove(QLatin1Char(',')).toLongLong() : 0; }
 
 // Whether reg lies under anc in the hierarchy (reg itself included).
 bool descendeDe(const QString &reg, const QString &anc)
@@ -152,6 +159,17 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
     QList<QPair<int, QString>> c110Inf; // the documents' text codes, by line
     QHash<QString, int> porRegistro;
     QDate inicio;
+    QString ufEmpresa;
+    // Block E's sums: E110's amount to pay with its special debits against the E116s; per E300,
+    // the own state's E310 against its E316s.
+    int linhaE110 = 0;
+    qint64 devidoE110 = 0, somaE116 = 0;
+    struct GrupoE300 {
+        int linha;
+        QString uf;
+        qint64 devido = 0, somaE316 = 0;
+    };
+    QList<GrupoE300> gruposE300;
     for (int i = 0; i < linhas.size(); ++i) {
         const int n = i + 1;
         QByteArray bytes = linhas[i];
@@ -178,8 +196,10 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             erro(n, QStringLiteral("registro desconhecido ") + reg);
             continue;
         }
-        if (campos.size() - 1 != layout->campos)
-            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout->campos));
+        // E116 has MES_REF from layout 004.
+        const int esperados = reg == QLatin1String("E116") && versao.toInt() < 4 ? layout->campos - 1 : layout->campos;
+        if (campos.size() - 1 != esperados)
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
         if (i == 0 && reg != QLatin1String("0000"))
             erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
         // A child follows its parent's line or another line under that parent, and the children
@@ -213,6 +233,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(digitos(campo(1), 3, 3), QStringLiteral("COD_VER de três dígitos"));
             exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("COD_FIN 0 ou 1"));
             versao = campo(1);
+            ufEmpresa = campo(8);
             inicio = data(campo(3));
             const QDate fim = data(campo(4));
             exigir(inicio.isValid() && fim.isValid() && inicio <= fim, QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA, DT_INI até DT_FIN"));
@@ -385,8 +406,93 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(digitos(campo(3), 1, 9), QStringLiteral("QTD_VOL inteiro"));
             exigir(valor(campo(4)) && valor(campo(5)), QStringLiteral("PESO_BRT e PESO_LIQ com duas decimais"));
             exigir(campo(6).isEmpty() || QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(6)).hasMatch(), QStringLiteral("UF_ID"));
+        } else if (reg.startsWith(QLatin1Char('E'))) {
+            const auto valores = [&](std::initializer_list<int> ks) {
+                bool ok = true;
+                for (int k : ks)
+                    ok = ok && valor(campo(k));
+                exigir(ok, QStringLiteral("valores com duas decimais"));
+            };
+            const auto mesRef = [&](int k) {
+                exigir(digitos(campo(k), 6, 6) && QDate::fromString(QStringLiteral("01") + campo(k), QStringLiteral("ddMMyyyy")).isValid(),
+                       QStringLiteral("MES_REF MMAAAA"));
+            };
+            static const QRegularExpression codigoAjuste(QStringLiteral("^[A-Z]{2}[0-9]{6}$"));
+            if (reg.startsWith(QLatin1String("E3")))
+                exigir(versao.toInt() >= 10, QStringLiteral("E300 a E316 só a partir do leiaute 010"));
+            if (reg == QLatin1String("E100") || reg == QLatin1String("E300") || reg == QLatin1String("E500")) {
+                const int k = reg == QLatin1String("E100") ? 1 : 2;
+                exigir(data(campo(k)).isValid() && data(campo(k + 1)).isValid() && data(campo(k)) <= data(campo(k + 1)),
+                       QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA, DT_INI até DT_FIN"));
+                if (reg == QLatin1String("E300")) {
+                    exigir(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(1)).hasMatch(), QStringLiteral("UF"));
+                    gruposE300 << GrupoE300{n, campo(1)};
+                }
+                if (reg == QLatin1String("E500"))
+                    exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_APUR 0 ou 1"));
+            } else if (reg == QLatin1String("E110")) {
+                valores({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+                qint64 saldo = 0;
+                for (int k : {1, 2, 3, 4})
+                    saldo += centavos(campo(k));
+                for (int k : {5, 6, 7, 8, 9})
+                    saldo -= centavos(campo(k));
+                exigir(centavos(campo(10)) == std::max<qint64>(saldo, 0),
+                       QStringLiteral("VL_SLD_APURADO %1 não é débitos e ajustes menos créditos, ajustes e saldo anterior").arg(campo(10)));
+                linhaE110 = n;
+                devidoE110 = centavos(campo(12)) + centavos(campo(14));
+            } else if (reg == QLatin1String("E111") || reg == QLatin1String("E311")) {
+                const QString uf = reg == QLatin1String("E111") ? ufEmpresa : (gruposE300.isEmpty() ? QString() : gruposE300.last().uf);
+                const QChar apuracao = reg == QLatin1String("E111") ? QLatin1Char('0') : QLatin1Char('2');
+                exigir(codigoAjuste.match(campo(1)).hasMatch() && campo(1).left(2) == uf && campo(1)[2] == apuracao,
+                       QStringLiteral("COD_AJ_APUR de oito caracteres, %1 e %2: %3").arg(uf, QString(apuracao), campo(1)));
+                valores({3});
+            } else if (reg == QLatin1String("E113") || reg == QLatin1String("E313")) {
+                const int desloca = reg == QLatin1String("E313") ? 1 : 0;
+                exigir(!campo(1).isEmpty(), QStringLiteral("COD_PART obrigatório"));
+                c100Part << qMakePair(n, campo(1));
+                exigir(!campo(2).isEmpty(), QStringLiteral("COD_MOD obrigatório"));
+                exigir(digitos(campo(5), 1, 9) && campo(5).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));
+                exigir(desloca == 0 || campo(6).isEmpty() || digitos(campo(6), 44, 44), QStringLiteral("CHV_DOCe de 44 dígitos"));
+                exigir(data(campo(6 + desloca)).isValid(), QStringLiteral("DT_DOC data DDMMAAAA"));
+                valores({8 + desloca});
+            } else if (reg == QLatin1String("E116") || reg == QLatin1String("E316")) {
+                exigir(digitos(campo(1), 3, 3), QStringLiteral("COD_OR de três dígitos"));
+                valores({2});
+                exigir(data(campo(3)).isValid(), QStringLiteral("DT_VCTO data DDMMAAAA"));
+                exigir(!campo(4).trimmed().isEmpty(), QStringLiteral("COD_REC obrigatório"));
+                if (reg == QLatin1String("E316") || versao.toInt() >= 4)
+                    mesRef(9);
+                if (reg == QLatin1String("E116"))
+                    somaE116 += centavos(campo(2));
+                else if (!gruposE300.isEmpty())
+                    gruposE300.last().somaE316 += centavos(campo(2));
+            } else if (reg == QLatin1String("E310")) {
+                exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_MOV 0 ou 1"));
+                valores({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+                if (!gruposE300.isEmpty())
+                    gruposE300.last().devido = centavos(campo(11)) + centavos(campo(13));
+            } else if (reg == QLatin1String("E510")) {
+                exigir(QRegularExpression(QStringLiteral("^[123567][0-9]{3}$")).match(campo(1)).hasMatch(), QStringLiteral("CFOP de quatro dígitos ") + campo(1));
+                exigir(digitos(campo(2), 2, 2), QStringLiteral("CST_IPI de dois dígitos"));
+                valores({3, 4, 5});
+            } else if (reg == QLatin1String("E520")) {
+                valores({1, 2, 3, 4, 5, 6, 7});
+            } else if (reg == QLatin1String("E530")) {
+                exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_AJ 0 ou 1"));
+                valores({2});
+                exigir(campo(3).size() == 3, QStringLiteral("COD_AJ de três caracteres"));
+                exigir(!campo(6).trimmed().isEmpty(), QStringLiteral("DESCR_AJ obrigatória"));
+            }
         }
     }
+
+    // The amounts to pay: E110's against its E116s, the own state's E310 against its E316s.
+    if (linhaE110 > 0 && somaE116 != devidoE110)
+        erro(linhaE110, QStringLiteral("E116 somam %1, E110 VL_ICMS_RECOLHER + DEB_ESP %2").arg(somaE116).arg(devidoE110));
+    for (const GrupoE300 &g : gruposE300)
+        if (g.uf == ufEmpresa && g.somaE316 != g.devido)
+            erro(g.linha, QStringLiteral("E316 de %1 somam %2, E310 VL_RECOL + DEB_ESP_DIFAL %3").arg(g.uf).arg(g.somaE316).arg(g.devido));
 
     // Every participant code of the documents has its 0150.
     for (const auto &[linha, codigo] : c100Part)

@@ -81,17 +81,7 @@ protected:
         w.cdsPG_Entrada_Saida.fieldByName(QString::fromLatin1(nome))->setAsString(valor);
     }
 
-    // The sentences of the generic selects of one command, in order.
-    QStringList sentencas(const char *comando)
-    {
-        QStringList out;
-        for (const RecordedCommand &c : session.server.commands()) {
-            QDomDocument doc;
-            if (doc.setContent(c.input) && doc.documentElement().tagName() == QLatin1String(comando))
-                out << doc.documentElement().firstChildElement(QStringLiteral("sentenca_sql")).text();
-        }
-        return out;
-    }
+    QStringList sentencas(const char *comando) { return Sentencas_Enviadas(session.server, comando); }
 };
 
 class EntradaSaidaSemComportamento : public EntradaSaida {

@@ -85,4 +85,16 @@ inline QStringList Destinatarios_dos_EMails(TestServer &server)
     return para;
 }
 
+// The sentences of the generic selects sent as one command ("select_generico_slf"), in order.
+inline QStringList Sentencas_Enviadas(TestServer &server, const char *comando)
+{
+    QStringList out;
+    for (const RecordedCommand &c : server.commands()) {
+        QDomDocument doc;
+        if (doc.setContent(c.input) && doc.documentElement().tagName() == QLatin1String(comando))
+            out << doc.documentElement().firstChildElement(QStringLiteral("sentenca_sql")).text();
+    }
+    return out;
+}
+
 } // namespace vx::test

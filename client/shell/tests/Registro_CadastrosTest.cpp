@@ -189,6 +189,11 @@ bool Dar_Criterios(QWidget &filtro, int n)
         find<vx::DBDateEdit>(&filtro, "edtData_Entrada_ou_Saida_Final")->setDate(QDate(2026, 11, 30));
         return true;
     }
+    if (nome == QLatin1String("frmLF_Apuracao_Procura")) {
+        // The assessments of the demo's year.
+        chooseInCombo(find<QComboBox>(&filtro, "dblkpAno"), QStringLiteral("2026"));
+        return n == 0;
+    }
     if (nome == QLatin1String("frmProcura_CE_Lote")) {
         auto *saldo = find<QAbstractButton>(&filtro, "cbApenas_com_Saldo_Positivo");
         if (!saldo->isChecked())

@@ -6,6 +6,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/Bloco_E_EFD.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 
 #include "server/access/Sessions.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace vx::test;
@@ -116,14 +118,27 @@ const char *const kArquivoValido = "|0000|010|0|01012016|31012016|EMPRESA TESTE 
                                    "|9990|14|\r\n"
                                    "|9999|21|\r\n";
 
+// A text replaced in a valid file, and the rule the checker then names.
+struct Regra_Quebrada {
+    const char *de, *para, *erro;
+};
+
+// The valid file passes; each broken rule is found.
+void Verificar_Regras(const char *Valido, std::initializer_list<Regra_Quebrada> Casos)
+{
+    const SpedVerificacao ok = verificarEfdIcmsIpi(QByteArray(Valido));
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    for (const Regra_Quebrada &c : Casos) {
+        QByteArray arquivo(Valido);
+        arquivo.replace(c.de, c.para);
+        const SpedVerificacao v = verificarEfdIcmsIpi(arquivo);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
+    }
+}
+
 TEST(SpedChecker, TheLayoutsFilePasses_EachBrokenRuleIsFound)
 {
-    const SpedVerificacao ok = verificarEfdIcmsIpi(QByteArray(kArquivoValido));
-    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
-    struct Caso {
-        const char *de, *para, *erro;
-    };
-    const Caso casos[] = {
+    Verificar_Regras(kArquivoValido, {
         {"|0190|KG|Quilograma|", "|0190|KG|Quilograma||", "0190 com 3 campos"},
         {"|0000|010|", "|0000|009|", "COD_VER 010 para o período"},
         {"12345678000195||SP", "12345678000196||SP", "CNPJ inválido"},
@@ -134,13 +149,7 @@ TEST(SpedChecker, TheLayoutsFilePasses_EachBrokenRuleIsFound)
         {"|0150|11222333000181|FORNECEDOR|1058|", "|0150|11222333000181|FORNECEDOR|639|", "exterior com CNPJ"},
         {"\r\n|0001|0|", "\n|0001|0|", "linha sem CR LF"},
         {"|0100|MARCIA|98765432100|", "|0100|MARCIA|98765432101|", "CPF inválido"},
-    };
-    for (const Caso &c : casos) {
-        QByteArray arquivo(kArquivoValido);
-        arquivo.replace(c.de, c.para);
-        const SpedVerificacao v = verificarEfdIcmsIpi(arquivo);
-        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
-    }
+    });
     // Reordered records, and a file that starts with a byte-order mark.
     QByteArray trocado(kArquivoValido);
     trocado.replace("|0005|", "|0XXX|").replace("|0100|", "|0005|").replace("|0XXX|", "|0100|");
@@ -203,8 +212,8 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   (6, 1, 3800, '1', 2, 'E', 2, '2026-11-12 09:00:00', '1.201', 1),
   (7, 1, 3502, NULL, 5599, 'E', 45500, '2026-10-30 10:00:00', '1.101', 1);
 INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, Codigo_Receita_Obrigacao_ICMS,
-  Total_Debitos_FCP, Inscricao_Estadual_ST) VALUES
-  (1, 1, 1, 2026, 11, 55, 35, '046-2', 0, NULL), (2, 1, 3, 2026, 11, 55, 41, '100099', 0, '90.123.456-78');
+  Codigo_Receita_Obrigacao_FCP, Total_Debitos_FCP, Inscricao_Estadual_ST) VALUES
+  (1, 1, 1, 2026, 11, 55, 35, '046-2', NULL, 0, NULL), (2, 1, 3, 2026, 11, 55, 41, '100099', '100129', 0, '90.123.456-78');
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES (7, 1, 'TON', 'Bobina SAE 1008');
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 500, 3600);
@@ -273,10 +282,10 @@ protected:
     }
 
     // Runs to the end with the due date given; the file read by the checker.
-    SpedVerificacao gerar(TfrmLF_Escrituracao_Fiscal_Digital *w)
+    SpedVerificacao gerar(TfrmLF_Escrituracao_Fiscal_Digital *w, const QString &vencimento = QStringLiteral("10/12/2026"))
     {
         messages.expect(Confirmation, kConfirma, Answer::Yes)
-            .expectInput(kVencimento, QStringLiteral("10/12/2026"))
+            .expectInput(kVencimento, vencimento)
             .expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
         click(w->btnProcessar);
         messages.verify();
@@ -299,7 +308,8 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001"}));
+    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001",
+                                      "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990"}));
     // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
     EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
     EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
@@ -437,6 +447,40 @@ TEST_F(Escrituracao, AFailingSelect_ShowsItsText_AndAnEarlierFileStaysAsItWas)
 // Defined with their tests below.
 extern const QString kItensFixture, kBeneficiamentoFixture, kBloco0Fixture;
 
+// The rows of a select through a provider, each row's fields joined by "|".
+QStringList Linhas_do_Select(vx::AppServerConnection *c, const char *modulo, const char *provider, const QString &sql)
+{
+    vx::ClientDataSet cds;
+    cds.bind(c, QString::fromLatin1(modulo), QString::fromLatin1(provider));
+    cds.setCommandText(sql);
+    cds.open();
+    QStringList rows;
+    for (cds.first(); !cds.eof(); cds.next()) {
+        QStringList row;
+        for (int i = 0; i < cds.fieldCount(); ++i)
+            row << cds.field(i)->asString().trimmed();
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A PostgreSQL server of the shipped schema with the fixtures, and a session of user 1 in company
+// 1 allowed the EFD menu.
+struct Servidor_PostgreSQL {
+    Servidor_PostgreSQL(vx::test::PgCluster &cluster, std::initializer_list<QString> fixtures)
+        : core(vx::test::openSchemaPostgres(cluster)), conexao(core)
+    {
+        vx::server::registerAllCommands(core);
+        for (const QString &f : fixtures)
+            core.applyDdl(f);
+        core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                     "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'LF_Escrituracao_Fiscal_Digital';"));
+        conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
+    }
+    vx::server::ServerCore core;
+    vx::server::InProcessConnection conexao;
+};
+
 TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
 {
     static vx::test::PgCluster cluster;
@@ -445,27 +489,10 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
             FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
         GTEST_SKIP() << "PostgreSQL indisponível";
     }
-    vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
-    vx::server::registerAllCommands(core);
-    core.applyDdl(kEfdFixture);
-    core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
-                                 "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'LF_Escrituracao_Fiscal_Digital';"));
-    vx::server::InProcessConnection conexao(core);
-    conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
-    const auto linhas = [](vx::AppServerConnection *c, const char *modulo, const char *provider, const QString &sql) {
-        vx::ClientDataSet cds;
-        cds.bind(c, QString::fromLatin1(modulo), QString::fromLatin1(provider));
-        cds.setCommandText(sql);
-        cds.open();
-        QStringList rows;
-        for (cds.first(); !cds.eof(); cds.next()) {
-            QStringList row;
-            for (int i = 0; i < cds.fieldCount(); ++i)
-                row << cds.field(i)->asString().trimmed();
-            rows << row.join(QLatin1Char('|'));
-        }
-        return rows;
-    };
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture});
+    vx::server::ServerCore &core = pg.core;
+    vx::server::InProcessConnection &conexao = pg.conexao;
+    const auto linhas = Linhas_do_Select;
     auto w = abrir(QStringLiteral("Sim"), QStringLiteral("01 - No Final do Período"));
     w->Periodo_Inicial = QDate(2026, 11, 1);
     w->Periodo_Final = QDate(2026, 11, 30);
@@ -613,7 +640,7 @@ TEST_F(BlocoC, TheDocumentHeaders_VoidedCancelledAndNfeExit)
     // The NF-e exit to PR: its interstate shares, then nothing of its own; the cancelled exit and
     // the voided number nothing after their headers; the entry no text nor transport.
     EXPECT_EQ(linhas(v, "C101"), QStringList{"|C101|12,50|48,00|0,00|"});
-    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.size() - 1);
+    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.indexOf(QStringList({"E001", "0"})) - 1);
     EXPECT_EQ(v.contar("C110") + v.contar("C140") + v.contar("C141") + v.contar("C160"), 0);
 }
 
@@ -1454,6 +1481,311 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_EQ(v.contar("0500"), 1);
     EXPECT_GE(v.contar("0600"), 1);
     EXPECT_EQ(v.registro("0990").value(1).size(), 9);
+    // Block E: the ICMS assessment with its special debit apart and paid with it, the payments to
+    // PR of the sale 16967, the import's exempt IPI.
+    EXPECT_EQ(v.registro("E110").join('|'), "E110|6778,80|0,00|85,40|0,00|6033,00|0,00|120,00|45,00|0,00|666,20|30,00|636,20|0,00|50,00");
+    EXPECT_EQ(v.registro("E116").join('|'), "E116|000|686,20|10122026|046-2|||||112026");
+    EXPECT_EQ(v.registro("E112", 1).join('|'), "E112||0004321-10.2026|0|Auto de infração|AIIM 4.123.456-7 da Secretaria da Fazenda");
+    EXPECT_EQ(v.registro("E300").value(1), "PR");
+    EXPECT_EQ(v.registro("E316").join('|'), "E316|003|64,00|20112026|100099|||||112026");
+    EXPECT_EQ(v.registro("E316", 1).join('|'), "E316|006|16,00|20112026|100129|||||112026");
+    QStringList e510;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "E510")
+            e510 << l.mid(1).join('|');
+    EXPECT_TRUE(e510.contains("3101|02|18250,00|0,00|0,00")) << e510.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// ---- Block E: the assessments
+
+// March 2016 over the block 0 fixture (layout 010): the ICMS assessment of SP as the assessments
+// window saved it (001 1000, items of types 1 to 6 of 50, 20, 10, 5, 35 and 30, 007 800, 012
+// 100), its items without code, with process data and a receipt, with a branch's invoice 2/77,
+// with the receipt only, with a "|" and a line break in its text, and naming an invoice that no
+// longer exists; rate-difference assessments of SP (payable 110,00 with special debits of 10,00),
+// RJ (no invoices) and MG, whose customer had invoices on 03/03 and 17/03 with destination
+// shares and funds, with an item of its own invoice and one of a branch's only; the IPI
+// assessment with a debit and a credit item.
+const QString kBlocoEFixture = QStringLiteral(R"(
+INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S'), (2016, 'S');
+INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 31, 'MG'), (55, 33, 'RJ');
+INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE) VALUES
+  (55, 31, 3106200, 'Belo Horizonte', '3106200');
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel, CNPJ_Empresa, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (2, 'Vandrelux Filial', 'S', '12345678000276', 55, 35, 3548708);
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (2, 2, 'Série 2', '2016-01-01', '2');
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES (12, 'NF-e', 'Nota Fiscal Eletrônica', '55');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP,
+  ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (3100, 1, 'Consumidor Mineiro', 'Mineiro', '52998224725', 'F', 'Rua A', 1, 'Centro', '30110000', 55, 31, 3106200);
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Status_Faturamento, Data_Emissao_NF_Fat,
+  Nota_Fiscal_de_Entrada, Chave_Acesso_NFE) VALUES
+  (1, 3, 1, 3100, 12, 3, '2016-03-03 10:00:00', 'N', '31160312345678000195550010000000031000000030'),
+  (1, 4, 1, 3100, 12, 3, '2016-03-17 15:00:00', 'N', NULL),
+  (2, 77, 2, 3502, 12, 3, '2016-03-08 09:00:00', 'N', NULL);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ICMS_Interest_Valor_FCP,
+  ICMS_Interest_Valor_UF_Destino) VALUES (1, 3, 1, 1, 5.00, 30.00), (1, 4, 1, 1, 4.00, 20.00);
+UPDATE CO_Recebimento SET ID_Especie = 12, Serie_Nota_Fiscal_Receb = '1', Nota_Fiscal_Receb = 45601, Data_Emissao_NF_Receb = '2016-03-01 00:00:00'
+  WHERE ID_Recebimento = 5601;
+DELETE FROM LF_Apuracao;
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, Codigo_Receita_Obrigacao_ICMS,
+  Codigo_Receita_Obrigacao_FCP, Saidas_no_Periodo, Total_Debitos_FCP, Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP,
+  Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo, Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor) VALUES
+  (10, 1, 1, 2016, 3, 55, 35, '0462', NULL, 1000, 0, 1100, 800, 0, 100, 915, 185, 150, 0),
+  (11, 1, 3, 2016, 3, 55, 35, '100102', NULL, 100, 0, 110, 0, 0, 0, 0, 110, 110, 0),
+  (12, 1, 3, 2016, 3, 55, 33, '100099', NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+  (13, 1, 3, 2016, 3, 55, 31, '100100', '100129', 50, 9, 64, 0, 0, 0, 0, 64, 64, 0),
+  (14, 1, 2, 2016, 3, 55, 35, NULL, NULL, 300, 0, 310, 200, 0, 0, 204, 106, 106, 0);
+INSERT INTO LF_Apuracao_Item (ID_LF_Apuracao, ID_LF_Apuracao_Item, ID_Tipo_Apuracao_Item, Codigo_de_Ajuste_Lancto, Descricao_Apuracao_Item,
+  Valor_Apuracao_Item, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Filial_ID_Empresa, Filial_ID_Serie, Filial_ID_Nota_Fiscal,
+  InfAdic_Numero_Processo, InfAdic_Indicador_de_Origem, InfAdic_Descricao_Resumida) VALUES
+  (10, 1, 1, 0, 'Sem código', 50, 5601, NULL, NULL, NULL, NULL, NULL, '123', '1', 'Processo'),
+  (10, 2, 2, 20002, 'Processo e recebimento', 20, 5601, NULL, NULL, NULL, NULL, NULL, '0001234-56', '1', 'Decisão|judicial'),
+  (10, 3, 3, 20003, 'Nota da filial', 10, NULL, 0, 0, 2, 2, 77, NULL, NULL, NULL),
+  (10, 4, 4, 20004, 'Do recebimento', 5, 5601, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (10, 5, 5, 20005, 'Dedução
+por|decisão', 35, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (10, 6, 6, 20006, 'Débito especial', 30, NULL, 1, 999, NULL, NULL, NULL, NULL, NULL, NULL),
+  (11, 1, 6, 20010, 'Débito especial DIFAL', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (13, 1, 1, 20011, 'Nota própria', 3, NULL, 1, 3, NULL, NULL, NULL, NULL, NULL, NULL),
+  (13, 2, 1, 20012, 'Só a filial', 2, NULL, 2, 0, 2, 2, 77, NULL, NULL, NULL),
+  (14, 1, 1, NULL, 'Outro débito|IPI', 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (14, 2, 4, NULL, 'Estorno de débito', 4, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+)");
+
+class BlocoE : public Escrituracao {
+protected:
+    BlocoE()
+    {
+        session.server.exec(kBlocoEFixture);
+        session.server.allowCompanies({1, 2});
+    }
+
+    // The month's file, due date 20/04/2016; each line of block E with its fields joined by "|".
+    QStringList blocoE(const QDate &inicio = QDate(2016, 3, 1))
+    {
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(inicio);
+        w->edtPeriodo_Final->setDate(inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get(), QStringLiteral("20/04/2016"));
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        QStringList linhas;
+        for (const QStringList &l : v.registros)
+            if (l.value(0).startsWith(QLatin1Char('E')))
+                linhas << l.join(QLatin1Char('|'));
+        QFile::remove(caminho);
+        return linhas;
+    }
+};
+
+QStringList comecando(const QStringList &linhas, const char *reg)
+{
+    return linhas.filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(reg) + QStringLiteral("\\|")));
+}
+
+TEST(Saldos_sem_Debitos_Especiais, TheBalanceAndThePayableLessTheSpecialDebits_NeverBelowZero)
+{
+    struct Caso {
+        const char *devedor, *recolher, *especiais, *saldo, *a_recolher;
+    };
+    const Caso casos[] = {{"185", "150", "30", "155", "120"}, {"110", "110", "10", "100", "100"}, {"0", "-35", "20", "0", "0"},
+                          {"20", "5", "20", "0", "0"},       {"185", "150", "0", "185", "150"}};
+    for (const Caso &c : casos) {
+        const auto d = [](const char *t) { return vx::Decimal::fromString(QString::fromLatin1(t)); };
+        const Saldos_Apuracao s = Saldos_sem_Debitos_Especiais(d(c.devedor), d(c.recolher), d(c.especiais));
+        EXPECT_EQ(s.Saldo_Devedor, d(c.saldo)) << c.devedor << " " << c.especiais;
+        EXPECT_EQ(s.A_Recolher, d(c.a_recolher)) << c.recolher << " " << c.especiais;
+    }
+}
+
+TEST_F(BlocoE, OwnIcms_TotalsWithoutTheSpecialDebits_TheAdjustmentsByTheirSupport_ThePayment)
+{
+    const QStringList e = blocoE();
+    ASSERT_FALSE(e.isEmpty());
+    EXPECT_EQ(e.value(0), "E001|0");
+    EXPECT_EQ(e.value(1), "E100|01032016|31032016");
+    EXPECT_EQ(comecando(e, "E110"), QStringList{"E110|1000,00|0,00|50,00|20,00|800,00|0,00|10,00|5,00|100,00|155,00|35,00|120,00|0,00|30,00"});
+    EXPECT_EQ(comecando(e, "E111"), QStringList({"E111|SP009999|Sem código|50,00", "E111|SP020002|Processo e recebimento|20,00",
+                                                 "E111|SP020003|Nota da filial|10,00", "E111|SP020004|Do recebimento|5,00",
+                                                 "E111|SP020005|Dedução por decisão|35,00", "E111|SP020006|Débito especial|30,00"}));
+    EXPECT_EQ(comecando(e, "E112"), QStringList{"E112||0001234-56|1|Decisão judicial|"}) << "the item with a receipt too: E112 only";
+    EXPECT_EQ(comecando(e, "E113"), QStringList({"E113|11222333000181|55|2||77|08032016||10,00", "E113|11222333000181|55|1||45601|01032016||5,00"}))
+        << "the branch's invoice 2/77 and the receipt; the invoice that no longer exists has none";
+    EXPECT_EQ(comecando(e, "E116"), QStringList{"E116|000|150,00|20042016|0462|||||032016"});
+}
+
+TEST_F(BlocoE, OwnIcms_Layout003EndsAfterTheText_NoPayableNoPayment_NoAssessmentZeros)
+{
+    session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Ano = 2010 WHERE ID_LF_Apuracao = 10; INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2010, 'S')"));
+    EXPECT_EQ(comecando(blocoE(QDate(2010, 3, 1)), "E116"), QStringList{"E116|000|150,00|20042016|0462||||"});
+
+    session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Ano = 2016, Saldo_Devedor = 0, Imposto_a_Recolher = -35, Saldo_Credor = 45,"
+                                       " Saldo_Credor_Periodo_Anterior = 300 WHERE ID_LF_Apuracao = 10;"
+                                       " DELETE FROM LF_Apuracao_Item WHERE ID_LF_Apuracao = 10 AND ID_Tipo_Apuracao_Item = 6"));
+    QStringList e = blocoE();
+    EXPECT_EQ(comecando(e, "E110").value(0).section('|', 10, 14), "0,00|35,00|0,00|45,00|0,00");
+    EXPECT_TRUE(comecando(e, "E116").isEmpty());
+
+    session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_LF_Apuracao = 10"));
+    e = blocoE();
+    EXPECT_EQ(comecando(e, "E110"), QStringList{"E110" + QString("|0,00").repeated(14)});
+    EXPECT_TRUE(comecando(e, "E111").isEmpty());
+    EXPECT_TRUE(comecando(e, "E116").isEmpty());
+}
+
+TEST_F(BlocoE, RateDifference_StatesInOrder_OwnStatesPayment_OtherStatesByIssueDay)
+{
+    const QStringList e = blocoE();
+    EXPECT_EQ(comecando(e, "E300"), QStringList({"E300|MG|01032016|31032016", "E300|RJ|01032016|31032016", "E300|SP|01032016|31032016"}));
+    const QStringList e310 = comecando(e, "E310");
+    ASSERT_EQ(e310.size(), 3);
+    EXPECT_EQ(e310[2], "E310|1|0,00|100,00|0,00|0,00|0,00|0,00|0,00|100,00|0,00|100,00|0,00|10,00");
+    EXPECT_EQ(comecando(e, "E311"), QStringList({"E311|MG220011|Nota própria|3,00", "E311|MG220012|Só a filial|2,00",
+                                                 "E311|SP220010|Débito especial DIFAL|10,00"}));
+    EXPECT_EQ(comecando(e, "E313"), QStringList{"E313|52998224725|55|1||3|31160312345678000195550010000000031000000030|03032016||3,00"})
+        << "an item naming only a branch's invoice has none";
+    EXPECT_EQ(comecando(e, "E316"), QStringList({"E316|003|30,00|03032016|100100|||||032016", "E316|006|5,00|03032016|100129|||||032016",
+                                                 "E316|003|20,00|17032016|100100|||||032016", "E316|006|4,00|17032016|100129|||||032016",
+                                                 "E316|000|110,00|20042016|100102|||||032016"}))
+        << "RJ, without invoices, has none";
+    // MG's records, then RJ's E300 and E310 alone, then SP's.
+    const int rj = e.indexOf("E300|RJ|01032016|31032016");
+    EXPECT_TRUE(e.value(rj + 1).startsWith("E310|")) << e.join('\n').toStdString();
+    EXPECT_EQ(e.value(rj + 2), "E300|SP|01032016|31032016");
+}
+
+TEST_F(BlocoE, RateDifferenceBeforeLayout010_NotWritten)
+{
+    session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Ano = 2015"));
+    const QStringList e = blocoE(QDate(2015, 3, 1));
+    EXPECT_TRUE(comecando(e, "E300").isEmpty());
+    EXPECT_EQ(comecando(e, "E110").size(), 1);
+}
+
+TEST_F(BlocoE, Ipi_TheAssessmentAndItsAdjustments_NoAssessmentZeros_AndTheClosingCountsTheBlock)
+{
+    QStringList e = blocoE();
+    EXPECT_EQ(comecando(e, "E500"), QStringList{"E500|0|01032016|31032016"});
+    EXPECT_EQ(comecando(e, "E520"), QStringList{"E520|0,00|300,00|200,00|10,00|4,00|0,00|106,00"});
+    EXPECT_EQ(comecando(e, "E530"), QStringList({"E530|0|10,00|001|||Outro débito IPI", "E530|1|4,00|001|||Estorno de débito"}));
+    EXPECT_EQ(e.last(), QStringLiteral("E990|%1").arg(e.size()));
+
+    session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_Tipo_Apuracao = 2"));
+    e = blocoE();
+    EXPECT_EQ(comecando(e, "E520"), QStringList{"E520" + QString("|0,00").repeated(7)});
+    EXPECT_TRUE(comecando(e, "E530").isEmpty());
+    EXPECT_EQ(e.last(), QStringLiteral("E990|%1").arg(e.size()));
+}
+
+// March 2015's exits of the book, one exempt of IPI; April 2016's entries of CFOP 1.101 from a
+// foreign and a domestic supplier with the same code, and an exit of invoice 1/5 with its item.
+const QString kOperacoesIPIFixture = QStringLiteral(R"(
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Numero,
+  Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, IPI_Base, IPI_Valor, IPI_Isento, ID_Status_Mercadoria) VALUES
+  (30, 1, 3502, '1', 900, 'S', 900, '2015-03-10 10:00:00', '5.101', 1, 18.00, 100.00, 0, 0, 5.00, 1),
+  (31, 1, 3502, '1', 901, 'S', 901, '2015-03-31 18:00:00', '5.101', 1, 18.00, 200.00, 200.00, 10.00, 0, 1),
+  (32, 1, 16400, NULL, 6001, 'E', 7001, '2016-04-10 10:00:00', '1.101', 4, 0, 1250.00, 1000.00, 50.00, 0, 1),
+  (33, 1, 3502, NULL, 6002, 'E', 7002, '2016-04-11 10:00:00', '1.101', 4, 0, 1050.00, 1000.00, 50.00, 0, 1),
+  (34, 1, 3502, '1', 5, 'S', 5, '2016-04-05 10:00:00', '5.101', 1, 18.00, 210.00, 200.00, 10.00, 0, 1);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Data_Entrada_NF_Receb, ID_Status_Recebimento) VALUES
+  (6001, 1, 16400, '2016-04-10 10:00:00', 2), (6002, 1, 3502, '2016-04-11 10:00:00', 2);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ICMS_Aliquota_Receb_Item, Valor_Mercadoria_Receb_Item,
+  IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item, ICMS_Valor_Receb_Item, Outras_Despesas_Acessorias, Codigo_IPI_CST, Codigo_Unidade,
+  Descricao_Compl_Item) VALUES
+  (6001, 1, 4, 0, 1000.00, 1000.00, 50.00, 180.00, 20.00, '00', 'KG', 'CHAPA IMPORTADA'),
+  (6002, 1, 4, 0, 1000.00, 1000.00, 50.00, 180.00, 20.00, '00', 'KG', 'CHAPA NACIONAL');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada) VALUES
+  (1, 5, 1, 3502, 3, '2016-04-05 10:00:00', 'N');
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ICMS_Aliquota_Item_Fat,
+  Valor_Item_Fat, IPI_Base_Item_Fat, IPI_Valor_Item_Fat, Codigo_IPI_CST, Codigo_Unidade, Descricao_Item_Fat) VALUES
+  (1, 5, 1, 1, 1, 18.00, 200.00, 200.00, 10.00, '50', 'KG', 'CHAPA');
+)");
+
+// The IPI operations: below layout 10 the book's rows with the situation by the values; from 10
+// the items' codes, an entry CFOP by the supplier's country.
+TEST_F(BlocoE, IpiOperations_BookRowsBelowLayout10_ItemsFrom10ByTheSuppliersCountry)
+{
+    session.server.exec(kOperacoesIPIFixture);
+    EXPECT_EQ(comecando(blocoE(QDate(2015, 3, 1)), "E510"), QStringList({"E510|5101|50|200,00|200,00|10,00", "E510|5101|52|100,00|0,00|0,00"}));
+    EXPECT_EQ(comecando(blocoE(QDate(2016, 4, 1)), "E510"),
+              QStringList({"E510|1101|00|1050,00|1000,00|50,00", "E510|1101|00|1250,00|1000,00|50,00", "E510|5101|50|210,00|200,00|10,00"}))
+        << "the foreign supplier's value with its ICMS and other expenses";
+}
+
+} // namespace
+
+namespace {
+
+// Block E as the Guia Prático gives it, for the checker's own rules.
+const char *const kArquivoBlocoE = "|0000|010|0|01032016|31032016|EMPRESA TESTE LTDA|12345678000195||SP|110042490114|3548708|||A|0|\r\n"
+                                   "|0001|1|\r\n"
+                                   "|0990|3|\r\n"
+                                   "|E001|0|\r\n"
+                                   "|E100|01032016|31032016|\r\n"
+                                   "|E110|1000,00|0,00|50,00|20,00|800,00|0,00|10,00|5,00|100,00|155,00|35,00|120,00|0,00|30,00|\r\n"
+                                   "|E111|SP020002|AJUSTE|20,00|\r\n"
+                                   "|E116|000|150,00|20042016|0462|||||032016|\r\n"
+                                   "|E300|SP|01032016|31032016|\r\n"
+                                   "|E310|1|0,00|100,00|0,00|0,00|0,00|0,00|0,00|100,00|0,00|100,00|0,00|10,00|\r\n"
+                                   "|E311|SP220010|DEBITO|10,00|\r\n"
+                                   "|E316|000|110,00|20042016|100102|||||032016|\r\n"
+                                   "|E500|0|01032016|31032016|\r\n"
+                                   "|E510|5101|50|210,00|200,00|10,00|\r\n"
+                                   "|E520|0,00|300,00|200,00|10,00|4,00|0,00|106,00|\r\n"
+                                   "|E530|0|10,00|001|||OUTRO|\r\n"
+                                   "|E990|14|\r\n";
+
+TEST(SpedChecker, BlockE_TheLayoutsBlockPasses_EachBrokenRuleIsFound)
+{
+    Verificar_Regras(kArquivoBlocoE, {
+        {"|E116|000|150,00|", "|E116|000|140,00|", "E116 somam 14000, E110 VL_ICMS_RECOLHER + DEB_ESP 15000"},
+        {"|100,00|155,00|", "|100,00|185,00|", "VL_SLD_APURADO 185,00"},
+        {"|E316|000|110,00|", "|E316|000|100,00|", "E316 de SP somam 10000"},
+        {"|E111|SP020002|", "|E111|RJ020002|", "COD_AJ_APUR de oito caracteres, SP e 0"},
+        {"|E311|SP220010|", "|E311|SP020010|", "COD_AJ_APUR de oito caracteres, SP e 2"},
+        {"|0000|010|0|01032016|31032016|", "|0000|003|0|01032010|31032010|", "E116 com 9 campos, o leiaute pede 8"},
+        {"|0000|010|0|01032016|31032016|", "|0000|003|0|01032010|31032010|", "E300 a E316 só a partir do leiaute 010"},
+        {"|E990|14|", "|E990|13|", "E990: 13 linhas, o bloco tem 14"},
+        {"|E510|5101|", "|E510|5.101|", "CFOP de quatro dígitos"},
+        {"|E116|000|150,00|20042016|", "|E116|000|150,00|2004201|", "DT_VCTO data DDMMAAAA"},
+        {"|E001|0|", "|E001|1|", "IND_MOV 1"},
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Block E's selects give the same rows on PostgreSQL.
+TEST_F(BlocoE, Selects_SameRowsOnPostgreSQL)
+{
+    static vx::test::PgCluster cluster;
+    if (!cluster.isRunning() && !cluster.start()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível";
+    }
+    session.server.exec(kOperacoesIPIFixture);
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture, kBlocoEFixture, kOperacoesIPIFixture});
+    const auto linhas = [](vx::AppServerConnection *c, const QString &sql) { return Linhas_do_Select(c, "SLF", "dspLF_Apuracao", sql); };
+    const QDate marco(2016, 3, 1), fim(2016, 3, 31);
+    const struct {
+        QString sql;
+        int linhas;
+    } selects[] = {{Sentenca_Apuracoes_EFD(1, marco, 1), 1},
+                   {Sentenca_Apuracoes_EFD(1, marco, 3), 3},
+                   {Sentenca_Recolhimentos_EFD(1, marco, fim, 55, 31), 2},
+                   {Sentenca_Operacoes_IPI_EFD(1, QDate(2015, 3, 1), QDate(2015, 3, 31), 9), 2},
+                   {Sentenca_Operacoes_IPI_EFD(1, QDate(2016, 4, 1), QDate(2016, 4, 30), 10), 3}};
+    for (const auto &s : selects) {
+        const QStringList sqlite = linhas(&session.server.connection(), s.sql);
+        EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
+        EXPECT_EQ(linhas(&pg.conexao, s.sql), sqlite) << s.sql.toStdString();
+    }
 }
 
 } // namespace

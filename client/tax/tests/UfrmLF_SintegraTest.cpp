@@ -496,14 +496,14 @@ TEST(Sintegra_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     const QByteArray bytes = lerSaida(caminho);
     const SintegraVerificacao v = verificarSintegra(bytes);
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
-    // The processed-goods return with the goods under 2.902, the receipt's items with freight and
-    // insurance, the consumables' receipt, the two-item exit, the processing invoice's item, the
+    // The processed-goods return with the goods under 2.902, the import 7702, the receipt's items
+    // with freight and insurance, the consumables' receipt, the two-item exit, the processing invoice's item, the
     // goods it returns under 5.902, its freight and insurance, and the scrap sale's three items.
     QStringList r54;
     for (const QString &l : v.linhas)
         if (l.startsWith(QLatin1String("54")))
             r54 << l.mid(21, 6) + QLatin1Char('/') + l.mid(27, 4) + QLatin1Char('/') + l.mid(34, 3);
-    EXPECT_EQ(r54, QStringList({"007120/2124/001", "007120/2124/002", "007120/2124/003", "007120/2902/004", "045610/1101/001",
+    EXPECT_EQ(r54, QStringList({"007120/2124/001", "007120/2124/002", "007120/2124/003", "007120/2902/004", "007702/3101/001", "045610/1101/001",
                                 "045610/1101/002", "045610/1101/991", "045610/1101/992", "045630/1556/001", "045630/1556/002",
                                 "016961/5101/001", "016961/5101/002", "016963/5124/001", "016963/5902/002", "016963/5124/991",
                                 "016963/5124/992", "016964/5101/001", "016964/5101/002", "016964/5101/003"}));

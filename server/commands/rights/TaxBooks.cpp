@@ -31,6 +31,8 @@ void rightsRows_TaxBooks(AreaRights &rows)
             // adjustment code kept by the items' row check.
             table("LF_Apuracao", "Registros_de_Apuracao"),
             table("LF_Apuracao_Item", "Registros_de_Apuracao"),
+            // The destination states' rows of a new rate-difference assessment.
+            command("SLF", "inserir_registros_apuracao_difal_estados_destino", "Registros_de_Apuracao"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
             // The CIAP movements: their register is still to come.

@@ -51,6 +51,36 @@ const char *const kIntegracaoIntacta =
     "</data_para_integracao_final></processar_integracao_fiscal>"
 #define LF_RECUSA(texto) "<processar_integracao_fiscal><mensagem_rejeicao>" texto "</mensagem_rejeicao></processar_integracao_fiscal>"
 
+// Rate-difference assessment 50 of November 2026 of company 1 (SP) and ICMS assessment 51;
+// November's invoices to customers of PR (two items) and RJ (only a fund amount), one to SP, an
+// invoice of PR not yet issued and one of December.
+#define LF_DIFAL_FIXTURE                                                                                                \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"          \
+    "INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES (1, 'ICMS'), (3, 'DIFAL');"               \
+    "INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, "              \
+    "Codigo_Receita_Obrigacao_ICMS) VALUES (50, 1, 3, 2026, 11, 55, 35, '100102'), (51, 1, 1, 2026, 11, 55, 35, '046');"      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES "                          \
+    "(20, 1, 'Cliente PR', 55, 41), (21, 1, 'Cliente RJ', 55, 33), (22, 1, 'Cliente SP', 55, 35);"                            \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat) " \
+    "VALUES (1, 7001, 1, 20, 3, '2026-11-03 10:00:00'), (1, 7002, 1, 21, 3, '2026-11-30 18:00:00'), "                    \
+    "(1, 7003, 1, 22, 3, '2026-11-04 10:00:00'), (1, 7004, 1, 20, 1, '2026-11-05 10:00:00'), "                                 \
+    "(1, 7005, 1, 20, 3, '2026-12-01 00:00:00');"                                                                               \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ICMS_Interest_Valor_UF_Destino, " \
+    "ICMS_Interest_Valor_FCP, ICMS_Interest_Valor_UF_Origem) VALUES (1, 7001, 1, 1, 30.00, 5.00, 10.00), "                    \
+    "(1, 7001, 2, 1, 12.50, NULL, 4.00), (1, 7002, 1, 1, 0, 8.00, 0), (1, 7003, 1, 1, 99.00, 9.00, 1.00), "                    \
+    "(1, 7004, 1, 1, 500.00, 50.00, 0), (1, 7005, 1, 1, 700.00, 70.00, 0);"
+const char *const kDifalCheck =
+    "SELECT ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, CAST(ROUND(Saidas_no_Periodo * 100) AS INTEGER), "
+    "CAST(ROUND(Total_Debitos_FCP * 100) AS INTEGER), CAST(ROUND(Total_de_Saidas_no_Periodo * 100) AS INTEGER), "
+    "CAST(ROUND(Saldo_Devedor * 100) AS INTEGER), CAST(ROUND(Imposto_a_Recolher * 100) AS INTEGER), "
+    "CAST(ROUND(Saldo_Credor * 100) AS INTEGER), Codigo_Receita_Obrigacao_ICMS FROM LF_Apuracao WHERE ID_LF_Apuracao NOT IN (50, 51) "
+    "ORDER BY Codigo_Estado";
+#define LF_DIFAL(id) "<inserir_registros_apuracao_difal_estados_destino><id_lf_apuracao>" #id "</id_lf_apuracao></inserir_registros_apuracao_difal_estados_destino>"
+#define LF_DIFAL_OK "<inserir_registros_apuracao_difal_estados_destino><ok>S</ok></inserir_registros_apuracao_difal_estados_destino>"
+#define LF_DIFAL_RECUSA(id)                                                                                             \
+    "<inserir_registros_apuracao_difal_estados_destino><mensagem_rejeicao>Apuração de DIFAL " #id                      \
+    " não encontrada nesta empresa.</mensagem_rejeicao></inserir_registros_apuracao_difal_estados_destino>"
+
 const CommandRow TaxBooksRows[] = {
     // ---- The integration run: entries from the finalised receipt (one row per operation and
     // rate, the operation without CFOP left out) and the company's own entry invoice; the
@@ -83,6 +113,17 @@ const CommandRow TaxBooksRows[] = {
      "<processar_integracao_fiscal><id_empresa>1</id_empresa><tipo_de_documento>E</tipo_de_documento>"
      "<data_para_integracao_inicial>01/11/2026</data_para_integracao_inicial></processar_integracao_fiscal>",
      LF_RECUSA("Valor inválido em \"data_para_integracao_final\": \"\"."), kIntegracaoIntacta, "900;901;902;903"},
+    // ---- The destination states of a rate-difference assessment: PR and RJ of November's issued
+    // invoices (SP is the assessment's own; the open invoice and December's do not count).
+    {"SLF", LF_DIFAL_FIXTURE, LF_DIFAL(50), LF_DIFAL_OK, kDifalCheck,
+     "3|2026|11|55|33|0|800|800|800|800|0|~;3|2026|11|55|41|4250|500|4750|4750|4750|0|~"},
+    // A state that has its row keeps it; the other still gets one.
+    {"SLF", LF_DIFAL_FIXTURE "INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, "
+     "Saldo_Credor) VALUES (60, 1, 3, 2026, 11, 55, 41, 1.00);",
+     LF_DIFAL(50), LF_DIFAL_OK, kDifalCheck, "3|2026|11|55|33|0|800|800|800|800|0|~;3|2026|11|55|41|~|~|~|~|~|100|~"},
+    // Not a rate-difference assessment, or none: refused, nothing added.
+    {"SLF", LF_DIFAL_FIXTURE, LF_DIFAL(51), LF_DIFAL_RECUSA(51), kDifalCheck, ""},
+    {"SLF", LF_DIFAL_FIXTURE, LF_DIFAL(99), LF_DIFAL_RECUSA(99), kDifalCheck, ""},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };
