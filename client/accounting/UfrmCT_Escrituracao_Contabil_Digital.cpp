@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-// The run was stopped with a message already shown.
-struct Execucao_Interrompida {};
 
 // The types each counter box shows, in its order.
 const QStringList kRegistros_Quadro_0 = {"0000", "0001", "0007", "0150", "0180", "0990"};
@@ -310,12 +306,6 @@ QStringList TfrmCT_Escrituracao_Contabil_Digital::Saldos_I155(const QString &Tip
             Arquivo_SPED::Valor(Creditos.abs()), Arquivo_SPED::Valor(final_.abs()), Indicador_do_Saldo(Tipo, final_)};
 }
 
-void TfrmCT_Escrituracao_Contabil_Digital::Interromper(const QString &Mensagem)
-{
-    vx::information(Mensagem);
-    throw Execucao_Interrompida{};
-}
-
 bool TfrmCT_Escrituracao_Contabil_Digital::Verificar_Parametros()
 {
     auto recusar = [](const QString &mensagem, QWidget *foco = nullptr) {
@@ -447,17 +437,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Encerrar_Bloco(Arquivo_SPED &Arquivo,
 
 void TfrmCT_Escrituracao_Contabil_Digital::Montar_Lista_Empresas()
 {
-    if (!cbTodas_Filiais->isChecked()) {
-        Lista_Empresas = QString::number(frmMain->Empresa_Atual);
-        return;
-    }
-    Reabrir_Tabela(cdsPG_Empresa, QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
-                                                 " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)")
-                                      .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    QStringList ids;
-    for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
-        ids << QString::number(cdsPG_Empresa.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
-    Lista_Empresas = ids.join(QStringLiteral(", "));
+    Lista_Empresas = Montar_Lista_Empresas_do_Grupo(cdsPG_Empresa, cbTodas_Filiais->isChecked());
 }
 
 // ---- Block 0: opening and identification (its records up to 0007 come before the list)
@@ -538,25 +518,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::Carregar_Balancete()
     Adicionar_Elemento_XML(pedido, QStringLiteral("mes"), vx::sqlNumber(Periodo_Inicial.month()));
     Adicionar_Elemento_XML(pedido, QStringLiteral("data_inicial"), Periodo_Inicial.toString(QStringLiteral("dd/MM/yyyy")));
     Adicionar_Elemento_XML(pedido, QStringLiteral("data_final"), Periodo_Final.toString(QStringLiteral("dd/MM/yyyy")));
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCT, pedido);
-    frmMain->Resultado_XML = resposta.Xml;
-    if (!resposta.Aceito())
-        Interromper(resposta.Recusa);
-    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
-    const auto valor = [&filho](const QDomElement &e, const char *nome) {
-        return vx::strToDecimalDef(filho(e, nome).remove(QLatin1Char('.')), vx::Decimal());
-    };
-    if (!resposta.Texto.trimmed().isEmpty())
-        for (QDomElement e = resposta.Xml.documentElement().firstChildElement(QStringLiteral("dados_do_balancete")); !e.isNull();
-             e = e.nextSiblingElement(QStringLiteral("dados_do_balancete")))
-            RxMDBalancete_Patrimonial.push_back({filho(e, "id_conta_contabil").trimmed(), filho(e, "descricao_conta_contabil").trimmed(),
-                                                 filho(e, "tipo_de_conta_contabil").trimmed(), filho(e, "lancamento_ou_totalizadora").trimmed(),
-                                                 valor(e, "saldo_inicial"), valor(e, "total_de_debitos"), valor(e, "total_de_creditos")});
+    RxMDBalancete_Patrimonial = Processar_Balancete(pedido);
     // Without balances the file would have no chart and no balances.
     if (RxMDBalancete_Patrimonial.empty())
-        Interromper(QStringLiteral("Não existem saldos contábeis para o período informado."));
-    std::stable_sort(RxMDBalancete_Patrimonial.begin(), RxMDBalancete_Patrimonial.end(),
-                     [](const Linha_Balancete &a, const Linha_Balancete &b) { return a.ID_Conta_Contabil < b.ID_Conta_Contabil; });
+        Interromper_Arquivo(QStringLiteral("Não existem saldos contábeis para o período informado."));
 }
 
 void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquivo)
@@ -588,23 +553,18 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
     Escrever(Arquivo, QStringLiteral("I030"), termo);
 
     Carregar_Balancete();
-    Reabrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Select ID_Conta_Contabil, IsNull(ID_Plano_Conta_Grupo, 0) as ID_Plano_Conta_Grupo,"
-                                                     " Lancamento_ou_Totalizadora, ID_Conta_Totalizadora, Tipo_de_Conta_Contabil"
-                                                     "  From CT_Plano_Conta  Where ID_Empresa = ")
-                                          + empresa);
-    QHash<QString, Conta_do_Plano> &plano = Plano_;
-    plano.clear();
-    for (cdsCT_Plano_Conta.first(); !cdsCT_Plano_Conta.eof(); cdsCT_Plano_Conta.next())
-        plano.insert(texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Contabil").trimmed(),
-                     {inteiro_do_campo(cdsCT_Plano_Conta, "ID_Plano_Conta_Grupo"), texto_do_campo(cdsCT_Plano_Conta, "Lancamento_ou_Totalizadora"),
-                      texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Totalizadora").trimmed(),
-                      texto_do_campo(cdsCT_Plano_Conta, "Tipo_de_Conta_Contabil").trimmed()});
+    Plano_.Carregar(cdsCT_Plano_Conta, frmMain->Empresa_Atual);
+    // An account the chart does not hold has no group, and stops the run as such.
+    const auto plano = [this](const QString &ID_Conta_Contabil) {
+        const Plano_de_Contas_Arquivo::Conta *conta = Plano_.Procurar(ID_Conta_Contabil);
+        return conta ? *conta : Plano_de_Contas_Arquivo::Conta{};
+    };
     const QString centro_custo = Centro_Custo_Geral(frmMain->Empresa_Atual);
     for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
-        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        const Plano_de_Contas_Arquivo::Conta conta = plano(linha.ID_Conta_Contabil);
         const QString natureza = Natureza_da_Conta(conta.Grupo);
         if (natureza.isEmpty())
-            Interromper(QStringLiteral("A conta contábil %1 não pertence a um grupo de contas de 1 a 6; corrija o Plano de Contas.")
+            Interromper_Arquivo(QStringLiteral("A conta contábil %1 não pertence a um grupo de contas de 1 a 6; corrija o Plano de Contas.")
                             .arg(linha.ID_Conta_Contabil));
         const QString tipo = Tipo_da_Conta(conta.Lancamento_ou_Totalizadora);
         Escrever(Arquivo, QStringLiteral("I050"),
@@ -637,11 +597,11 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
 
     Escrever(Arquivo, QStringLiteral("I150"), {inicio, fim});
     for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
-        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        const Plano_de_Contas_Arquivo::Conta conta = plano(linha.ID_Conta_Contabil);
         if (Tipo_da_Conta(conta.Lancamento_ou_Totalizadora) != QLatin1String("A"))
             continue;
         if (conta.Tipo != QLatin1String("C") && conta.Tipo != QLatin1String("D"))
-            Interromper(QStringLiteral("A conta contábil %1 não é de tipo C ou D; corrija o Plano de Contas.").arg(linha.ID_Conta_Contabil));
+            Interromper_Arquivo(QStringLiteral("A conta contábil %1 não é de tipo C ou D; corrija o Plano de Contas.").arg(linha.ID_Conta_Contabil));
         Escrever(Arquivo, QStringLiteral("I155"),
                  QStringList{Codigo_da_Conta(linha.ID_Conta_Contabil), centro_custo}
                      + Saldos_I155(conta.Tipo, linha.Saldo_Inicial, linha.Total_de_Debitos, linha.Total_de_Creditos));
@@ -707,18 +667,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
 
 int TfrmCT_Escrituracao_Contabil_Digital::Nivel_da_Conta(const QString &ID_Conta_Contabil)
 {
-    // A chain of totalling accounts that comes back to an account would never end.
-    Nivel_Conta_Contabil = 0;
-    QSet<QString> vistas;
-    QString conta = ID_Conta_Contabil.trimmed();
-    while (!conta.isEmpty()) {
-        if (vistas.contains(conta))
-            Interromper(QStringLiteral("A conta contábil %1 está numa cadeia de contas totalizadoras que volta à conta %2; corrija o Plano de Contas.")
-                            .arg(ID_Conta_Contabil, conta));
-        vistas.insert(conta);
-        ++Nivel_Conta_Contabil;
-        conta = Plano_.value(conta).Totalizadora;
-    }
+    Nivel_Conta_Contabil = Plano_.Nivel(ID_Conta_Contabil);
     return Nivel_Conta_Contabil;
 }
 
@@ -746,8 +695,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_J(Arquivo_SPED &Arquiv
         + empresa);
     const QDate validade = data_da_resposta(contador.value(7));
     if (contador.isEmpty() || (completo && !validade.isValid())) {
-        vx::information(QStringLiteral("Dados do Contabilista não informados nos Parâmetros da Contabilidade!"));
-        throw Execucao_Interrompida{};
+        Interromper_Arquivo(QStringLiteral("Dados do Contabilista não informados nos Parâmetros da Contabilidade!"));
     }
     const auto limpo = [](const QString &t) { return Remover_Acentos(t).trimmed(); };
     QStringList campos = {contador.value(0).trimmed(), limpo(contador.value(1)), QStringLiteral("Contador"), QStringLiteral("900"),

@@ -1,0 +1,108 @@
+#include "client/accounting/Arquivo_Contabil.h"
+
+#include "client/shell/Abrir_Tabela.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/Dialogs.h"
+
+#include <QDomDocument>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+
+void Interromper_Arquivo(const QString &Mensagem)
+{
+    vx::information(Mensagem);
+    throw Execucao_Interrompida{};
+}
+
+QString Montar_Lista_Empresas_do_Grupo(vx::ClientDataSet &cdsPG_Empresa, bool Todas_Filiais)
+{
+    if (!Todas_Filiais)
+        return QString::number(frmMain->Empresa_Atual);
+    Reabrir_Tabela(cdsPG_Empresa, QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
+                                                 " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)")
+                                      .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
+    QStringList ids;
+    for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
+        ids << QString::number(cdsPG_Empresa.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
+    return ids.join(QStringLiteral(", "));
+}
+
+std::vector<Linha_Balancete> Processar_Balancete(const QDomDocument &Pedido)
+{
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCT, Pedido);
+    frmMain->Resultado_XML = resposta.Xml;
+    if (!resposta.Aceito())
+        Interromper_Arquivo(resposta.Recusa);
+    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
+    const auto valor = [&filho](const QDomElement &e, const char *nome) {
+        return vx::strToDecimalDef(filho(e, nome).remove(QLatin1Char('.')), vx::Decimal());
+    };
+    std::vector<Linha_Balancete> linhas;
+    if (!resposta.Texto.trimmed().isEmpty())
+        for (QDomElement e = resposta.Xml.documentElement().firstChildElement(QStringLiteral("dados_do_balancete")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("dados_do_balancete")))
+            linhas.push_back({filho(e, "id_conta_contabil").trimmed(), filho(e, "descricao_conta_contabil").trimmed(),
+                              filho(e, "tipo_de_conta_contabil").trimmed(), filho(e, "lancamento_ou_totalizadora").trimmed(),
+                              valor(e, "saldo_inicial"), valor(e, "total_de_debitos"), valor(e, "total_de_creditos")});
+    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha_Balancete &a, const Linha_Balancete &b) {
+        return QString::compare(a.ID_Conta_Contabil, b.ID_Conta_Contabil, Qt::CaseInsensitive) < 0;
+    });
+    return linhas;
+}
+
+void Plano_de_Contas_Arquivo::Carregar(vx::ClientDataSet &cdsCT_Plano_Conta, qint64 ID_Empresa)
+{
+    Empresa_ = ID_Empresa;
+    Contas_.clear();
+    Reabrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Select ID_Conta_Contabil, IsNull(ID_Plano_Conta_Grupo, 0) as ID_Plano_Conta_Grupo,"
+                                                     " Lancamento_ou_Totalizadora, ID_Conta_Totalizadora, Tipo_de_Conta_Contabil"
+                                                     "  From CT_Plano_Conta  Where ID_Empresa = ")
+                                          + vx::sqlNumber(ID_Empresa));
+    const auto texto = [&cdsCT_Plano_Conta](const char *nome) { return cdsCT_Plano_Conta.fieldByName(QString::fromLatin1(nome))->asString().trimmed(); };
+    for (cdsCT_Plano_Conta.first(); !cdsCT_Plano_Conta.eof(); cdsCT_Plano_Conta.next())
+        Contas_.insert(texto("ID_Conta_Contabil"), {cdsCT_Plano_Conta.fieldByName(QStringLiteral("ID_Plano_Conta_Grupo"))->asInteger(),
+                                                    texto("Lancamento_ou_Totalizadora"), texto("ID_Conta_Totalizadora"),
+                                                    texto("Tipo_de_Conta_Contabil")});
+}
+
+const Plano_de_Contas_Arquivo::Conta *Plano_de_Contas_Arquivo::Procurar(const QString &ID_Conta_Contabil) const
+{
+    auto it = Contas_.constFind(ID_Conta_Contabil.trimmed());
+    return it == Contas_.constEnd() ? nullptr : &it.value();
+}
+
+const Plano_de_Contas_Arquivo::Conta &Plano_de_Contas_Arquivo::Exigir(const QString &ID_Conta_Contabil) const
+{
+    const Conta *conta = Procurar(ID_Conta_Contabil);
+    if (!conta)
+        Interromper_Arquivo(QStringLiteral("A conta contábil %1 não está cadastrada no Plano de Contas da empresa %2; corrija o Plano de Contas.")
+                                .arg(ID_Conta_Contabil.trimmed())
+                                .arg(Empresa_));
+    return *conta;
+}
+
+int Plano_de_Contas_Arquivo::Nivel(const QString &ID_Conta_Contabil) const
+{
+    int nivel = 0;
+    QSet<QString> vistas;
+    QString conta = ID_Conta_Contabil.trimmed();
+    while (!conta.isEmpty()) {
+        if (vistas.contains(conta))
+            Interromper_Arquivo(
+                QStringLiteral("A conta contábil %1 está numa cadeia de contas totalizadoras que volta à conta %2; corrija o Plano de Contas.")
+                    .arg(ID_Conta_Contabil, conta));
+        vistas.insert(conta);
+        ++nivel;
+        const Conta *c = Procurar(conta);
+        conta = c ? c->Totalizadora : QString();
+    }
+    return nivel;
+}

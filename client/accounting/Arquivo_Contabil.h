@@ -1,0 +1,60 @@
+#pragma once
+// What the legal accounting files (ECD, FCONT, MANAD) share: the company list of the current
+// company's group, the accounts of the trial-balance command's reply in the order of their codes
+// as text, the current company's chart read once per run with the level walk over its totalling
+// accounts, and the stop of a run with a message (an earlier file then stays as it was).
+
+#include "platform/format/Decimal.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class QDomDocument;
+namespace vx {
+class ClientDataSet;
+}
+
+// The run was stopped with a message already shown.
+struct Execucao_Interrompida {};
+// Shows the message and stops the run.
+[[noreturn]] void Interromper_Arquivo(const QString &Mensagem);
+
+// The company ids the file covers, joined by ", ": with Todas_Filiais every company of the
+// current company's group in the order read (through cdsPG_Empresa), else the current company.
+QString Montar_Lista_Empresas_do_Grupo(vx::ClientDataSet &cdsPG_Empresa, bool Todas_Filiais);
+
+// One account of the trial-balance reply.
+struct Linha_Balancete {
+    QString ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, Lancamento_ou_Totalizadora;
+    vx::Decimal Saldo_Inicial, Total_de_Debitos, Total_de_Creditos;
+};
+
+// Sends "processar_balancete_patrimonial" and reads every "dados_do_balancete" of the reply (an
+// empty reply has none), sorted by code compared as case-insensitive text ("10" before "9");
+// a refusal stops the run with its text. Codes and descriptions come trimmed.
+std::vector<Linha_Balancete> Processar_Balancete(const QDomDocument &Pedido);
+
+// The current company's chart, read once per run.
+class Plano_de_Contas_Arquivo {
+public:
+    struct Conta {
+        qint64 Grupo = 0;
+        QString Lancamento_ou_Totalizadora, Totalizadora, Tipo;
+    };
+
+    // Reads the chart of the company through the dataset (provider dspCT_Plano_Conta).
+    void Carregar(vx::ClientDataSet &cdsCT_Plano_Conta, qint64 ID_Empresa);
+    // The account, or nullptr when the chart does not hold it.
+    const Conta *Procurar(const QString &ID_Conta_Contabil) const;
+    // The account; one the chart does not hold stops the run naming it.
+    const Conta &Exigir(const QString &ID_Conta_Contabil) const;
+    // 1 for an account without a totalling account, 2 for its children and so on; a chain of
+    // totalling accounts that comes back to an account stops the run naming both.
+    int Nivel(const QString &ID_Conta_Contabil) const;
+
+private:
+    QHash<QString, Conta> Contas_;
+    qint64 Empresa_ = 0;
+};
