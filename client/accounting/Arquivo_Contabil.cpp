@@ -1,6 +1,7 @@
 #include "client/accounting/Arquivo_Contabil.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
@@ -15,6 +16,10 @@
 #include <QStringList>
 
 #include <algorithm>
+
+QString Campo_Texto(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asString(); }
+qint64 Campo_Inteiro(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asInteger(); }
+vx::Decimal Campo_Valor(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asDecimal(); }
 
 void Interromper_Arquivo(const QString &Mensagem)
 {
@@ -33,6 +38,24 @@ QString Montar_Lista_Empresas_do_Grupo(vx::ClientDataSet &cdsPG_Empresa, bool To
     for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
         ids << QString::number(cdsPG_Empresa.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
     return ids.join(QStringLiteral(", "));
+}
+
+QString Retornar_Codigo_Centro_Custo_Geral(qint64 ID_Empresa)
+{
+    const QString codigo = Select_Generico_Valor_SCT(QStringLiteral("Select IsNull(C.Codigo_Centro_Custo, '0')  From CT_Parametro P"
+                                                                    "  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+                                                                    "  Where P.ID_Empresa = %1")
+                                                         .arg(vx::sqlNumber(ID_Empresa)))
+                               .trimmed();
+    return codigo.isEmpty() ? QStringLiteral("0") : codigo;
+}
+
+void Abrir_Centros_Custo_Gerais(vx::ClientDataSet &cdsPG_Centro_Custo, const QString &Lista_Empresas)
+{
+    Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select Distinct C.Codigo_Centro_Custo, C.Descricao_CC  From CT_Parametro P"
+                                                      "  Inner Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
+                                                      "  Where P.ID_Empresa In (%1)  Order By C.Codigo_Centro_Custo")
+                                           .arg(Lista_Empresas));
 }
 
 std::vector<Linha_Balancete> Processar_Balancete(const QDomDocument &Pedido)

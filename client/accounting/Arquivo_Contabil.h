@@ -16,6 +16,11 @@ namespace vx {
 class ClientDataSet;
 }
 
+// A column of the dataset's current row, by name.
+QString Campo_Texto(vx::ClientDataSet &Tabela, const char *Nome);
+qint64 Campo_Inteiro(vx::ClientDataSet &Tabela, const char *Nome);
+vx::Decimal Campo_Valor(vx::ClientDataSet &Tabela, const char *Nome);
+
 // The run was stopped with a message already shown.
 struct Execucao_Interrompida {};
 // Shows the message and stops the run.
@@ -24,6 +29,13 @@ struct Execucao_Interrompida {};
 // The company ids the file covers, joined by ", ": with Todas_Filiais every company of the
 // current company's group in the order read (through cdsPG_Empresa), else the current company.
 QString Montar_Lista_Empresas_do_Grupo(vx::ClientDataSet &cdsPG_Empresa, bool Todas_Filiais);
+
+// The code of the general cost centre of the company's accounting parameters, trimmed; "0"
+// without one.
+QString Retornar_Codigo_Centro_Custo_Geral(qint64 ID_Empresa);
+// Opens the distinct general cost centres (Codigo_Centro_Custo, Descricao_CC) of the companies
+// of the list, by code.
+void Abrir_Centros_Custo_Gerais(vx::ClientDataSet &cdsPG_Centro_Custo, const QString &Lista_Empresas);
 
 // One account of the trial-balance reply.
 struct Linha_Balancete {

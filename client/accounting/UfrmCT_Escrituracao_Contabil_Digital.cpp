@@ -77,9 +77,6 @@ QDate data_da_resposta(const QString &Texto)
     }
 }
 
-QString texto_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asString(); }
-qint64 inteiro_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asInteger(); }
-vx::Decimal valor_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asDecimal(); }
 
 } // namespace
 
@@ -469,7 +466,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquiv
     Montar_Lista_Empresas();
     Abrir_Empresas();
     for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
-        Escrever(Arquivo, QStringLiteral("0007"), {texto_do_campo(cdsPG_Empresa, "Sigla_Estado"), texto_do_campo(cdsPG_Empresa, "Inscricao_Estadual_Empresa")});
+        Escrever(Arquivo, QStringLiteral("0007"), {Campo_Texto(cdsPG_Empresa, "Sigla_Estado"), Campo_Texto(cdsPG_Empresa, "Inscricao_Estadual_Empresa")});
     cdsPG_Empresa.first();
     Encerrar_Bloco(Arquivo, QLatin1Char('0'));
 }
@@ -496,15 +493,8 @@ void TfrmCT_Escrituracao_Contabil_Digital::Abrir_Empresas()
 QString TfrmCT_Escrituracao_Contabil_Digital::Centro_Custo_Geral(qint64 ID_Empresa)
 {
     auto it = Centros_Custo_.find(ID_Empresa);
-    if (it == Centros_Custo_.end()) {
-        const QString codigo_cc = Select_Generico_Valor_SCT(
-                                      QStringLiteral("Select IsNull(C.Codigo_Centro_Custo, '0')  From CT_Parametro P"
-                                                     "  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
-                                                     "  Where P.ID_Empresa = %1")
-                                          .arg(vx::sqlNumber(ID_Empresa)))
-                                      .trimmed();
-        it = Centros_Custo_.insert(ID_Empresa, codigo_cc.isEmpty() ? QStringLiteral("0") : codigo_cc);
-    }
+    if (it == Centros_Custo_.end())
+        it = Centros_Custo_.insert(ID_Empresa, Retornar_Codigo_Centro_Custo_Geral(ID_Empresa));
     return it.value();
 }
 
@@ -536,18 +526,18 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
     Escrever(Arquivo, QStringLiteral("I010"), {rgForma_Escrituracao_Contabil->value(), Versao});
 
     // The opening term from the first company row; its 0 is the line-count field.
-    const QString cnpj = texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa").trimmed();
+    const QString cnpj = Campo_Texto(cdsPG_Empresa, "CNPJ_Empresa").trimmed();
     QStringList termo = {QStringLiteral("TERMO DE ABERTURA"),
                          edtNumero_Ordem_Instrumento_Escrituracao->text().trimmed(),
                          edtNatureza_Livro->text().trimmed(),
                          QStringLiteral("0"),
                          Remover_Acentos(Retornar_Razao_Social_Terceiro(proprio)),
-                         codigo(cboxIndicador_de_Existencia_de_NIRE) == QLatin1String("1") ? texto_do_campo(cdsPG_Empresa, "Registro_Junta_Comercial")
+                         codigo(cboxIndicador_de_Existencia_de_NIRE) == QLatin1String("1") ? Campo_Texto(cdsPG_Empresa, "Registro_Junta_Comercial")
                                                                                             : QString(),
-                         cnpj.isEmpty() ? Retornar_CNPJ_CPF_Terceiro(proprio) : texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa"),
+                         cnpj.isEmpty() ? Retornar_CNPJ_CPF_Terceiro(proprio) : Campo_Texto(cdsPG_Empresa, "CNPJ_Empresa"),
                          Arquivo_SPED::Data(edtData_Arquivamento_Atos_Constitutivos->date()),
                          Arquivo_SPED::Data(edtData_Arquivamento_Ato_Convencao->date()),
-                         Remover_Acentos(texto_do_campo(cdsPG_Empresa, "Nome_Municipio"))};
+                         Remover_Acentos(Campo_Texto(cdsPG_Empresa, "Nome_Municipio"))};
     if (Periodo_Inicial.year() >= 2014)
         termo << Arquivo_SPED::Data(edtData_de_Encerramento_do_Exercicio_Social->date());
     Escrever(Arquivo, QStringLiteral("I030"), termo);
@@ -582,18 +572,15 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
                            .arg(empresa, vx::sqlText(linha.ID_Conta_Contabil)));
         if (!cdsCT_Plano_Conta_Referencial.isEmpty())
             Escrever(Arquivo, QStringLiteral("I051"),
-                     {inteiro_do_campo(cdsCT_Plano_Conta_Referencial, "ID_CT_Forma_Tributacao") == 1 ? QStringLiteral("1") : QStringLiteral("2"),
-                      centro_custo, texto_do_campo(cdsCT_Plano_Conta_Referencial, "ECD_COD_CTA_REF").trimmed()});
+                     {Campo_Inteiro(cdsCT_Plano_Conta_Referencial, "ID_CT_Forma_Tributacao") == 1 ? QStringLiteral("1") : QStringLiteral("2"),
+                      centro_custo, Campo_Texto(cdsCT_Plano_Conta_Referencial, "ECD_COD_CTA_REF").trimmed()});
     }
 
-    Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select Distinct C.Codigo_Centro_Custo, C.Descricao_CC  From CT_Parametro P"
-                                                      "  Inner Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
-                                                      "  Where P.ID_Empresa In (%1)  Order By C.Codigo_Centro_Custo")
-                                           .arg(Lista_Empresas));
+    Abrir_Centros_Custo_Gerais(cdsPG_Centro_Custo, Lista_Empresas);
     for (cdsPG_Centro_Custo.first(); !cdsPG_Centro_Custo.eof(); cdsPG_Centro_Custo.next())
         Escrever(Arquivo, QStringLiteral("I100"),
-                 {inicio, Remover_Acentos(texto_do_campo(cdsPG_Centro_Custo, "Codigo_Centro_Custo")).trimmed(),
-                  texto_do_campo(cdsPG_Centro_Custo, "Descricao_CC").trimmed()});
+                 {inicio, Remover_Acentos(Campo_Texto(cdsPG_Centro_Custo, "Codigo_Centro_Custo")).trimmed(),
+                  Campo_Texto(cdsPG_Centro_Custo, "Descricao_CC").trimmed()});
 
     Escrever(Arquivo, QStringLiteral("I150"), {inicio, fim});
     for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
@@ -622,23 +609,23 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
         "  Where L.ID_Empresa In (%1)    and L.Data_do_Lancamento = %2    and L.ID_Lote = %3    and IsNull(L.Identificador_Lancto, 0) = %4"
         "  Order By L.ID_Lancamento");
     for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
-        const qint64 lote = inteiro_do_campo(cdsLancamento_Contabil, "ID_Lote");
-        const qint64 identificador = inteiro_do_campo(cdsLancamento_Contabil, "Identificador_Lancto");
+        const qint64 lote = Campo_Inteiro(cdsLancamento_Contabil, "ID_Lote");
+        const qint64 identificador = Campo_Inteiro(cdsLancamento_Contabil, "Identificador_Lancto");
         const QDateTime data = cdsLancamento_Contabil.fieldByName(QStringLiteral("Data_do_Lancamento"))->asDateTime();
         Escrever(Arquivo, QStringLiteral("I200"),
                  {Numero_do_Lancamento(lote, identificador, data.date()), Arquivo_SPED::Data(data.date()),
-                  Arquivo_SPED::Valor(valor_do_campo(cdsLancamento_Contabil, "Valor_Lancamento")), texto_do_campo(cdsLancamento_Contabil, "IND_LCTO")});
+                  Arquivo_SPED::Valor(Campo_Valor(cdsLancamento_Contabil, "Valor_Lancamento")), Campo_Texto(cdsLancamento_Contabil, "IND_LCTO")});
         Reabrir_Tabela(cdsPartida_Lancamento,
                        partidas.arg(Lista_Empresas, vx::sqlDateTime(data), vx::sqlNumber(lote), vx::sqlNumber(identificador)));
         for (cdsPartida_Lancamento.first(); !cdsPartida_Lancamento.eof(); cdsPartida_Lancamento.next()) {
-            const vx::Decimal debito = valor_do_campo(cdsPartida_Lancamento, "Valor_Debito");
-            const vx::Decimal credito = valor_do_campo(cdsPartida_Lancamento, "Valor_Credito");
+            const vx::Decimal debito = Campo_Valor(cdsPartida_Lancamento, "Valor_Debito");
+            const vx::Decimal credito = Campo_Valor(cdsPartida_Lancamento, "Valor_Credito");
             const bool credora = credito > debito;
             Escrever(Arquivo, QStringLiteral("I250"),
-                     {Codigo_da_Conta(texto_do_campo(cdsPartida_Lancamento, "ID_Conta_Contabil")),
-                      texto_do_campo(cdsPartida_Lancamento, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(credora ? credito : debito),
+                     {Codigo_da_Conta(Campo_Texto(cdsPartida_Lancamento, "ID_Conta_Contabil")),
+                      Campo_Texto(cdsPartida_Lancamento, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(credora ? credito : debito),
                       debito > credito ? QStringLiteral("D") : QStringLiteral("C"), QString(), QString(),
-                      Remover_Acentos(texto_do_campo(cdsPartida_Lancamento, "Historico_do_Lancamento")).trimmed(), QString()});
+                      Remover_Acentos(Campo_Texto(cdsPartida_Lancamento, "Historico_do_Lancamento")).trimmed(), QString()});
         }
     }
 
@@ -656,10 +643,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
                                   "  Order By L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0')")
                        .arg(Lista_Empresas, de, ate));
     for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
-        const vx::Decimal saldo = valor_do_campo(cdsLancamento_Contabil, "Saldo_Anterior");
+        const vx::Decimal saldo = Campo_Valor(cdsLancamento_Contabil, "Saldo_Anterior");
         Escrever(Arquivo, QStringLiteral("I355"),
-                 {Codigo_da_Conta(texto_do_campo(cdsLancamento_Contabil, "ID_Conta_Contabil")),
-                  texto_do_campo(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(saldo.abs()),
+                 {Codigo_da_Conta(Campo_Texto(cdsLancamento_Contabil, "ID_Conta_Contabil")),
+                  Campo_Texto(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(saldo.abs()),
                   saldo.isNegative() ? QStringLiteral("D") : QStringLiteral("C")});
     }
     Encerrar_Bloco(Arquivo, QLatin1Char('I'));

@@ -471,22 +471,29 @@ const LayoutEcd kLayoutEcd[] = {
     {"9900", 2, {}, {}, {}}, {"9990", 1, {}, {}, {}}, {"9999", 1, {}, {}, {}},
 };
 
-const LayoutEcd *layoutEcd(const QString &reg)
+// The frame the SPED bookkeeping files share (ECD, FCONT): the bytes and line form, known
+// registers, the blocks in the order given with their opening first and closing last, each
+// register's field count (camposEsperados answers -1 when it is not checked), dates, amounts,
+// indicators, and the counts of x990, 9900, 9990 and 9999.
+struct FormatoContabil {
+    const LayoutEcd *layout;
+    int registros;
+    QString blocos;
+    QString nomeDosBlocos;
+    std::function<int(const QString &reg, int campos)> camposEsperados;
+    QStringList unicos; // registers that stand once beside the openings and closings
+};
+
+const LayoutEcd *layoutDo(const FormatoContabil &f, const QString &reg)
 {
-    for (const LayoutEcd &l : kLayoutEcd)
-        if (reg == QLatin1String(l.reg))
-            return &l;
+    for (int i = 0; i < f.registros; ++i)
+        if (reg == QLatin1String(f.layout[i].reg))
+            return &f.layout[i];
     return nullptr;
 }
 
-int ordemDoBloco(QChar bloco)
-{
-    return QStringLiteral("0IJ9").indexOf(bloco);
-}
-
-} // namespace
-
-SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
+SpedVerificacao verificarContabil(const QByteArray &arquivo, bool exigir0000, const FormatoContabil &formato,
+                                  const std::function<void(SpedVerificacao &)> &antesDosCampos = {})
 {
     SpedVerificacao v;
     auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
@@ -512,15 +519,8 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             v.registros << texto.mid(1, texto.size() - 2).split(QLatin1Char('|'));
         }
     }
-
-    // The period's year picks the layout: the opening's first date, else the statements'.
-    int ano = 0;
-    for (const char *reg : {"0000", "J005"}) {
-        const QString campo = v.registro(QString::fromLatin1(reg)).value(reg[0] == '0' ? 2 : 1);
-        if (const QDate d = data(campo); d.isValid() && ano == 0)
-            ano = d.year();
-    }
-    const bool comCampos = ano >= 2014;
+    if (antesDosCampos)
+        antesDosCampos(v);
 
     QHash<QString, int> porRegistro;
     QHash<QChar, int> linhasBloco;
@@ -531,7 +531,7 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         const QString reg = campos.value(0);
         if (reg.isEmpty())
             continue;
-        const LayoutEcd *layout = layoutEcd(reg);
+        const LayoutEcd *layout = layoutDo(formato, reg);
         if (!layout) {
             erro(n, QStringLiteral("registro desconhecido ") + reg);
             continue;
@@ -540,9 +540,9 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         ++linhasBloco[reg[0]];
         if (i == 0 && exigir0000 && reg != QLatin1String("0000"))
             erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
-        const int bloco = ordemDoBloco(reg[0]);
+        const int bloco = int(formato.blocos.indexOf(reg[0]));
         if (bloco < blocoAnterior)
-            erro(n, QStringLiteral("%1 fora da ordem dos blocos 0, I, J, 9").arg(reg));
+            erro(n, QStringLiteral("%1 fora da ordem dos blocos %2").arg(reg, formato.nomeDosBlocos));
         const QString anterior = i > 0 ? v.registros[i - 1].value(0) : QString();
         const bool inicioDoBloco = anterior.isEmpty() || anterior[0] != reg[0];
         if (bloco > blocoAnterior && blocoAnterior >= 0 && !anterior.endsWith(QLatin1String("990")))
@@ -552,11 +552,11 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         blocoAnterior = std::max(blocoAnterior, bloco);
         if (porRegistro.value(reg) > 1
             && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
-                || reg == QLatin1String("9999") || reg == QLatin1String("I030") || reg == QLatin1String("J900")))
+                || reg == QLatin1String("9999") || formato.unicos.contains(reg)))
             erro(n, QStringLiteral("%1 repetido").arg(reg));
-        if (!comCampos)
+        const int esperados = formato.camposEsperados(reg, layout->campos);
+        if (esperados < 0)
             continue;
-        const int esperados = reg == QLatin1String("0000") && ano >= 2015 ? 19 : layout->campos;
         if (campos.size() - 1 != esperados)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
         for (int k : layout->datas)
@@ -587,10 +587,6 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             contagem(n, campos.value(1), linhasBloco.value(reg[0]), reg);
             if (i + 1 < v.registros.size() && v.registros[i + 1].value(0).startsWith(reg[0]))
                 erro(n, QStringLiteral("%1 não fecha o seu bloco").arg(reg));
-        } else if (reg == QLatin1String("I030")) {
-            contagem(n, campos.value(4), total, QStringLiteral("I030 QTD_LIN"));
-        } else if (reg == QLatin1String("J900")) {
-            contagem(n, campos.value(5), total, QStringLiteral("J900 QTD_LIN"));
         } else if (reg == QLatin1String("9990")) {
             contagem(n, campos.value(1), linhasBloco.value(QLatin1Char('9')), QStringLiteral("9990"));
         } else if (reg == QLatin1String("9999")) {
@@ -612,8 +608,49 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             if (!porRegistro.contains(it.key()) && it.value() != 0)
                 erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
     }
+    if (v.registros.last().value(0) != QLatin1String("9999"))
+        erro(total, QStringLiteral("o arquivo não termina com 9999"));
+    return v;
+}
+
+qint64 centavos(QString t) { return t.remove(QLatin1Char(',')).toLongLong(); }
+
+} // namespace
+
+SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
+{
+    int ano = 0;
+    // The period's year picks the layout: the opening's first date, else the statements'.
+    const auto lerAno = [&ano](SpedVerificacao &v) {
+        for (const char *reg : {"0000", "J005"}) {
+            const QString campo = v.registro(QString::fromLatin1(reg)).value(reg[0] == '0' ? 2 : 1);
+            if (const QDate d = data(campo); d.isValid() && ano == 0)
+                ano = d.year();
+        }
+    };
+    const FormatoContabil formato{kLayoutEcd, int(std::size(kLayoutEcd)), QStringLiteral("0IJ9"), QStringLiteral("0, I, J, 9"),
+                                  [&ano](const QString &reg, int campos) {
+                                      if (ano < 2014)
+                                          return -1;
+                                      return reg == QLatin1String("0000") && ano >= 2015 ? 19 : campos;
+                                  },
+                                  {QStringLiteral("I030"), QStringLiteral("J900")}};
+    SpedVerificacao v = verificarContabil(arquivo, exigir0000, formato, lerAno);
+    if (v.registros.isEmpty())
+        return v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    // QTD_LIN of the opening and closing terms: the file's lines.
+    const int total = int(v.registros.size());
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QString reg = v.registros[i].value(0);
+        const int campo = reg == QLatin1String("I030") ? 4 : reg == QLatin1String("J900") ? 5 : 0;
+        if (campo == 0)
+            continue;
+        const QString texto = v.registros[i].value(campo);
+        if (!digitos(texto, 1, 9) || texto.toInt() != total)
+            erro(i + 1, QStringLiteral("%1 QTD_LIN: %2, o arquivo tem %3").arg(reg, texto).arg(total));
+    }
     // Each entry's amount equals the sum of its debit items and the sum of its credit items.
-    const auto centavos = [](QString t) { return t.remove(QLatin1Char(',')).toLongLong(); };
     for (int i = 0; i < v.registros.size(); ++i) {
         if (v.registros[i].value(0) != QLatin1String("I200"))
             continue;
@@ -626,8 +663,6 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
                             .arg(v.registros[i].value(1), v.registros[i].value(3), QString::number(debitos / 100.0, 'f', 2),
                                  QString::number(creditos / 100.0, 'f', 2)));
     }
-    if (v.registros.last().value(0) != QLatin1String("9999"))
-        erro(total, QStringLiteral("o arquivo não termina com 9999"));
     return v;
 }
 
