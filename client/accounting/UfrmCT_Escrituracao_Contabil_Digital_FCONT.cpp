@@ -340,8 +340,9 @@ void TfrmCT_Escrituracao_Contabil_Digital_FCONT::Escrever_Bloco_I(Arquivo_SPED &
         const QString valor = Arquivo_SPED::Valor(saldo.abs()), indicador = indicador_do_encerramento(saldo);
         Arquivo.Escrever_Registro(QStringLiteral("I355"), {Ecd::Codigo_da_Conta(Campo_Texto(cdsLancamento_Contabil, "ID_Conta_Contabil")),
                                                            Campo_Texto(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), valor, indicador});
-        const QString referencial = Campo_Texto(cdsLancamento_Contabil, "ID_Conta_Contabil_Referenciada");
-        if (!referencial.trimmed().isEmpty())
+        // A referential code is compared with the official table: no blanks around it.
+        const QString referencial = Campo_Texto(cdsLancamento_Contabil, "ID_Conta_Contabil_Referenciada").trimmed();
+        if (!referencial.isEmpty())
             Arquivo.Escrever_Registro(QStringLiteral("I356"), {referencial, valor, indicador});
     }
     cdsLancamento_Contabil.close();
@@ -383,7 +384,8 @@ void TfrmCT_Escrituracao_Contabil_Digital_FCONT::Escrever_Bloco_M(Arquivo_SPED &
         const QString referencial = Select_Generico_Valor_SCT(QStringLiteral("Select ECD_COD_CTA_REF  From CT_Plano_Conta"
                                                                              "  Where ID_Empresa In (%1)    and ID_Conta_Contabil = %2"
                                                                              "  Order By ID_Empresa")
-                                                                  .arg(Lista_Empresas, vx::sqlText(linha.ID_Conta_Contabil)));
+                                                                  .arg(Lista_Empresas, vx::sqlText(linha.ID_Conta_Contabil)))
+                                        .trimmed();
         const QString saldo = Arquivo_SPED::Valor(linha.Saldo_Inicial.abs()), indicador = Ecd::Indicador_do_Saldo(tipo, linha.Saldo_Inicial);
         Arquivo.Escrever_Registro(QStringLiteral("M025"),
                                   {Ecd::Codigo_da_Conta(linha.ID_Conta_Contabil), Centro_Custo_, referencial, saldo, indicador, saldo, indicador});

@@ -1,6 +1,7 @@
 #include "tests/support/SpedChecker.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -110,6 +111,12 @@ bool cpfValido(const QString &cpf)
         v << c.digitValue();
     const QList<int> p1 = {10, 9, 8, 7, 6, 5, 4, 3, 2}, p2 = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
     return digitoModulo11(v.mid(0, 9), p1) == v[9] && digitoModulo11(v.mid(0, 10), p2) == v[10];
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int SpedVerificacao::contar(const QString &reg) const
@@ -662,6 +669,55 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             erro(i + 1, QStringLiteral("I200 %1: VL_LCTO %2, as partidas somam %3 a débito e %4 a crédito")
                             .arg(v.registros[i].value(1), v.registros[i].value(3), QString::number(debitos / 100.0, 'f', 2),
                                  QString::number(creditos / 100.0, 'f', 2)));
+    }
+    return v;
+}
+
+namespace {
+
+// The FCONT registers with the number of fields after REG, dates, amounts and D/C indicators.
+const LayoutEcd kLayoutFcont[] = {
+    {"0000", 11, {2, 3}, {}, {}},        {"0990", 1, {}, {}, {}},     {"I001", 1, {}, {}, {}},
+    {"I050", 7, {1}, {}, {}},            {"I051", 3, {}, {}, {}},     {"I100", 3, {1}, {}, {}},
+    {"I150", 2, {1, 2}, {}, {}},         {"I155", 8, {}, {3, 5, 6, 7}, {4, 8}},
+    {"I350", 1, {1}, {}, {}},            {"I355", 4, {}, {3}, {4}},   {"I356", 3, {}, {2}, {3}},
+    {"I990", 1, {}, {}, {}},             {"J001", 1, {}, {}, {}},     {"J930", 5, {}, {}, {}},
+    {"J990", 1, {}, {}, {}},             {"M001", 1, {}, {}, {}},     {"M020", 10, {}, {}, {}},
+    {"M025", 7, {}, {4, 6}, {5, 7}},     {"M030", 3, {}, {2}, {3}},   {"M990", 1, {}, {}, {}},
+    {"9001", 1, {}, {}, {}},             {"9900", 2, {}, {}, {}},     {"9990", 1, {}, {}, {}},
+    {"9999", 1, {}, {}, {}},
+};
+
+// An amount with its side as a signed number of cents, debits positive.
+qint64 saldoComSinal(const QString &valor, const QString &indicador)
+{
+    return indicador == QLatin1String("C") ? -centavos(valor) : centavos(valor);
+}
+
+} // namespace
+
+SpedVerificacao verificarFcont(const QByteArray &arquivo)
+{
+    const FormatoContabil formato{kLayoutFcont, int(std::size(kLayoutFcont)), QStringLiteral("0IJM9"), QStringLiteral("0, I, J, M, 9"),
+                                  [](const QString &, int campos) { return campos; },
+                                  {QStringLiteral("I150"), QStringLiteral("I350"), QStringLiteral("M020"), QStringLiteral("M030")}};
+    SpedVerificacao v = verificarContabil(arquivo, true, formato);
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QStringList &r = v.registros[i];
+        qint64 final_ = 0, esperado = 0;
+        if (r.value(0) == QLatin1String("I155")) {
+            esperado = saldoComSinal(r.value(3), r.value(4)) + centavos(r.value(5)) - centavos(r.value(6));
+            final_ = saldoComSinal(r.value(7), r.value(8));
+        } else if (r.value(0) == QLatin1String("M025")) {
+            esperado = saldoComSinal(r.value(4), r.value(5));
+            final_ = saldoComSinal(r.value(6), r.value(7));
+        } else {
+            continue;
+        }
+        if (final_ != esperado)
+            erro(i + 1, QStringLiteral("%1 %2: saldo final %3, o inicial e os movimentos dão %4")
+                            .arg(r.value(0), r.value(1), QString::number(final_ / 100.0, 'f', 2), QString::number(esperado / 100.0, 'f', 2)));
     }
     return v;
 }

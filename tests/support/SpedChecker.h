@@ -14,6 +14,9 @@
 
 namespace vx::test {
 
+// A written file's bytes; empty when it cannot be read.
+QByteArray lerArquivo(const QString &caminho);
+
 struct SpedVerificacao {
     QStringList erros;                // one text per broken rule, with its line number
     QList<QStringList> registros;     // each line's fields, REG first
@@ -42,5 +45,13 @@ bool cpfValido(const QString &cpf);
 // the sum of its I250 debit lines and that of its credit lines. exigir0000 false skips the rule
 // that the file opens with 0000.
 SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000 = true);
+
+// An FCONT file checked as its validator checks the structure, written from the published FCONT
+// layout (Manual de Orientação do FCONT), not from our writer: the bytes and line form, each
+// register's field count, blocks 0, I, J, M, 9 in order with their opening first and closing
+// last, each x990 against its block's lines, the 9900 lines against the real counts, 9990 and
+// 9999; dates DDMMYYYY, amounts with a decimal comma, and in each I155 and M025 the final amount
+// and side equal to the opening plus or minus the debits and credits by their sides.
+SpedVerificacao verificarFcont(const QByteArray &arquivo);
 
 } // namespace vx::test

@@ -29,12 +29,6 @@ using namespace vx::test;
 
 namespace {
 
-QByteArray lerArquivo(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // ---- The checker: a file of the published layout passes, each broken rule is found.
 
 const char *const kEcdValido = "|0000|LECD|01012016|31122016|EMPRESA TESTE LTDA|12345678000195|SP|110042490114|3548708|||0|1|0|||0|0||N|\r\n"
