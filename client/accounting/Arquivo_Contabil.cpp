@@ -1,6 +1,7 @@
 #include "client/accounting/Arquivo_Contabil.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
@@ -11,11 +12,43 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QLabel>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
+
+QTimer *Criar_Temporizador_Piscando(QObject *Dono, QLabel *lblProcessando)
+{
+    auto *t = new QTimer(Dono);
+    t->setObjectName(QStringLiteral("TmrPiscando"));
+    t->setInterval(200);
+    QObject::connect(t, &QTimer::timeout, lblProcessando, [lblProcessando] { lblProcessando->setVisible(!lblProcessando->isVisible()); });
+    return t;
+}
+
+Piscando::Piscando(QTimer *Temporizador, QLabel *Rotulo) : Temporizador_(Temporizador), Rotulo_(Rotulo)
+{
+    Rotulo_->setVisible(true);
+    Temporizador_->start();
+}
+
+Piscando::~Piscando()
+{
+    Temporizador_->stop();
+    Rotulo_->setVisible(false);
+}
+
+void Mostrar_Totalizadores(const QMap<QString, QLabel *> &Rotulos, const QMap<QString, int> &Totais)
+{
+    for (auto it = Rotulos.cbegin(); it != Rotulos.cend(); ++it)
+        it.value()->setText(QStringLiteral("Registro ") + it.key() + QStringLiteral(": ")
+                            + Formatar_Valor_Zeros_Esquerda(double(Totais.value(it.key())), 8, 0));
+    QCoreApplication::processEvents();
+}
 
 QString Campo_Texto(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asString(); }
 qint64 Campo_Inteiro(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asInteger(); }

@@ -7,14 +7,37 @@
 #include "platform/format/Decimal.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <vector>
 
 class QDomDocument;
+class QLabel;
+class QObject;
+class QTimer;
 namespace vx {
 class ClientDataSet;
 }
+
+// The 200 ms timer (TmrPiscando) that blinks the processing label while a file is written.
+QTimer *Criar_Temporizador_Piscando(QObject *Dono, QLabel *lblProcessando);
+// The label shown blinking for as long as this lives; stopped and hidden however the run ends.
+class Piscando {
+public:
+    Piscando(QTimer *Temporizador, QLabel *Rotulo);
+    ~Piscando();
+    Piscando(const Piscando &) = delete;
+    Piscando &operator=(const Piscando &) = delete;
+
+private:
+    QTimer *Temporizador_;
+    QLabel *Rotulo_;
+};
+
+// Each counter label by its register type reads "Registro <type>: " and the count in 8 digits;
+// then the window's pending events run, so the labels repaint and the blinking label ticks.
+void Mostrar_Totalizadores(const QMap<QString, QLabel *> &Rotulos, const QMap<QString, int> &Totais);
 
 // A column of the dataset's current row, by name.
 QString Campo_Texto(vx::ClientDataSet &Tabela, const char *Nome);

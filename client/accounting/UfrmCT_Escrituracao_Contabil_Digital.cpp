@@ -197,10 +197,7 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
     botoes.stretch();
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
-    TmrPiscando = new QTimer(this);
-    TmrPiscando->setObjectName(QStringLiteral("TmrPiscando"));
-    TmrPiscando->setInterval(200);
-    QObject::connect(TmrPiscando, &QTimer::timeout, this, [this] { lblProcessando->setVisible(!lblProcessando->isVisible()); });
+    TmrPiscando = Criar_Temporizador_Piscando(this, lblProcessando);
     Atualizar_Totalizadores();
 }
 
@@ -381,17 +378,11 @@ void TfrmCT_Escrituracao_Contabil_Digital::Gerar_Arquivo(const QString &Caminho)
     const QString trabalho = reserva.fileName();
     reserva.close();
 
-    struct Piscando {
+    struct Sem_Arquivo {
         TfrmCT_Escrituracao_Contabil_Digital *w;
-        ~Piscando()
-        {
-            w->TmrPiscando->stop();
-            w->lblProcessando->setVisible(false);
-            w->Arquivo_ = nullptr;
-        }
-    } piscando{this};
-    lblProcessando->setVisible(true);
-    TmrPiscando->start();
+        ~Sem_Arquivo() { w->Arquivo_ = nullptr; }
+    } sem_arquivo{this};
+    Piscando piscando(TmrPiscando, lblProcessando);
     {
         vx::TextFileOutput saida(trabalho);
         Arquivo_SPED arquivo(saida);
@@ -735,11 +726,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Atualizar_Totalizadores()
             Totais_Blocos_[bloco] = Arquivo_->Total_Linhas_Bloco(bloco);
         Total_Arquivo_ = Arquivo_->Total_Linhas();
     }
-    for (auto it = Totalizadores.cbegin(); it != Totalizadores.cend(); ++it)
-        it.value()->setText(QStringLiteral("Registro ") + it.key() + QStringLiteral(": ")
-                            + Formatar_Valor_Zeros_Esquerda(double(Total_Registro(it.key())), 8, 0));
-    // Lets the labels repaint and the blinking label tick.
-    QCoreApplication::processEvents();
+    Mostrar_Totalizadores(Totalizadores, Totais_);
 }
 
 void registerWindows_UfrmCT_Escrituracao_Contabil_Digital()
