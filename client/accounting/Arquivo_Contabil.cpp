@@ -11,15 +11,48 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DirectoryEdit.h"
+#include "platform/widgets/FormBuilder.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+
+vx::DirectoryEdit *Montar_Arquivo_a_Ser_Gerado(vx::FormBuilder &Linha, const QString &Nome_do_Grupo, QGroupBox **Grupo)
+{
+    auto g = Linha.group(Nome_do_Grupo, QStringLiteral("Arquivo a ser gerado"));
+    if (Grupo)
+        *Grupo = qobject_cast<QGroupBox *>(g.container());
+    auto *arquivo = g.add(QStringLiteral("fneArquivo_a_Ser_Gerado"), new vx::DirectoryEdit, QStringLiteral("Arquivo a ser gerado"));
+    arquivo->setSaveFile(QStringLiteral("Arquivo de Geração da Escrituração Fiscal Digital - EFD"), QStringLiteral("Txt"),
+                         QStringLiteral("Arquivo TXT (*.TXT)"));
+    arquivo->browseButton()->setToolTip(QStringLiteral("Arquivo de Geração do Sintegra"));
+    arquivo->lineEdit()->setMinimumWidth(arquivo->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
+    return arquivo;
+}
+
+bool Executar_Geracao(QWidget *Controle, const std::function<void()> &Gerar)
+{
+    Controle->setEnabled(false);
+    try {
+        Gerar();
+    } catch (const Execucao_Interrompida &) {
+        Controle->setEnabled(true);
+        return false;
+    } catch (...) {
+        Controle->setEnabled(true);
+        throw;
+    }
+    Controle->setEnabled(true);
+    return true;
+}
 
 QTimer *Criar_Temporizador_Piscando(QObject *Dono, QLabel *lblProcessando)
 {

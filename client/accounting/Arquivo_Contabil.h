@@ -10,15 +10,28 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 class QDomDocument;
+class QGroupBox;
 class QLabel;
 class QObject;
 class QTimer;
 namespace vx {
 class ClientDataSet;
-}
+class DirectoryEdit;
+class FormBuilder;
+} // namespace vx
+
+// The group "Arquivo a ser gerado" (named Nome_do_Grupo) in the row, with the file edit
+// fneArquivo_a_Ser_Gerado and its save dialog; the group through Grupo when asked.
+vx::DirectoryEdit *Montar_Arquivo_a_Ser_Gerado(vx::FormBuilder &Linha, const QString &Nome_do_Grupo, QGroupBox **Grupo = nullptr);
+
+// Runs the writing with the control off (the counter refresh lets clicks through): true when it
+// ended, false when it stopped with a message; any other error goes on once the control is back.
+bool Executar_Geracao(QWidget *Controle, const std::function<void()> &Gerar);
 
 // The 200 ms timer (TmrPiscando) that blinks the processing label while a file is written.
 QTimer *Criar_Temporizador_Piscando(QObject *Dono, QLabel *lblProcessando);

@@ -93,14 +93,7 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
 
     vx::FormBuilder form(this);
     auto topo = form.row();
-    {
-        auto g = topo.group(QStringLiteral("gbArquivo_a_Ser_Gerado"), QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado = g.add(QStringLiteral("fneArquivo_a_Ser_Gerado"), new vx::DirectoryEdit, QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado->setSaveFile(QStringLiteral("Arquivo de Geração da Escrituração Fiscal Digital - EFD"), QStringLiteral("Txt"),
-                                             QStringLiteral("Arquivo TXT (*.TXT)"));
-        fneArquivo_a_Ser_Gerado->browseButton()->setToolTip(QStringLiteral("Arquivo de Geração do Sintegra"));
-        fneArquivo_a_Ser_Gerado->lineEdit()->setMinimumWidth(fneArquivo_a_Ser_Gerado->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
-    }
+    fneArquivo_a_Ser_Gerado = Montar_Arquivo_a_Ser_Gerado(topo, QStringLiteral("gbArquivo_a_Ser_Gerado"));
     {
         auto g = topo.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar"));
         auto linha = g.row();
@@ -353,19 +346,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::btnProcessarClick()
     // other clicks through.
     fneArquivo_a_Ser_Gerado->setEnabled(false);
     rgForma_Escrituracao_Contabil->setEnabled(false);
-    btnProcessar->setEnabled(false);
     const QString nome = fneArquivo_a_Ser_Gerado->text().trimmed();
-    try {
-        Gerar_Arquivo(QDir::fromNativeSeparators(nome));
-    } catch (const Execucao_Interrompida &) {
-        btnProcessar->setEnabled(true);
+    // The temporary files are gone when this returns or throws.
+    if (!Executar_Geracao(btnProcessar, [&] { Gerar_Arquivo(QDir::fromNativeSeparators(nome)); }))
         return;
-    } catch (...) {
-        // The temporary files are gone by now; the error shows as any other.
-        btnProcessar->setEnabled(true);
-        throw;
-    }
-    btnProcessar->setEnabled(true);
     vx::information(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso"));
 }
 

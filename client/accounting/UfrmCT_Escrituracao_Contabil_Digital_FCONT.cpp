@@ -66,14 +66,7 @@ TfrmCT_Escrituracao_Contabil_Digital_FCONT::TfrmCT_Escrituracao_Contabil_Digital
 
     vx::FormBuilder form(this);
     auto topo = form.row();
-    {
-        auto g = topo.group(QStringLiteral("gbArquivo_a_Ser_Gerado"), QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado = g.add(QStringLiteral("fneArquivo_a_Ser_Gerado"), new vx::DirectoryEdit, QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado->setSaveFile(QStringLiteral("Arquivo de Geração da Escrituração Fiscal Digital - EFD"), QStringLiteral("Txt"),
-                                             QStringLiteral("Arquivo TXT (*.TXT)"));
-        fneArquivo_a_Ser_Gerado->browseButton()->setToolTip(QStringLiteral("Arquivo de Geração do Sintegra"));
-        fneArquivo_a_Ser_Gerado->lineEdit()->setMinimumWidth(fneArquivo_a_Ser_Gerado->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
-    }
+    fneArquivo_a_Ser_Gerado = Montar_Arquivo_a_Ser_Gerado(topo, QStringLiteral("gbArquivo_a_Ser_Gerado"));
     {
         auto g = topo.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar"));
         auto linha = g.row();
@@ -190,18 +183,12 @@ void TfrmCT_Escrituracao_Contabil_Digital_FCONT::btnProcessarClick()
     Indicador_Situacao_Especial = cboxIndicador_Situacao_Especial->currentText().trimmed().left(1);
     Numero_Recibo_Anterior = edtNumero_Recibo_Anterior->text().trimmed();
     const QString nome = fneArquivo_a_Ser_Gerado->text().trimmed();
-    fneArquivo_a_Ser_Gerado->setEnabled(false);
-    try {
-        Mensagem_Aguarde aguarde;
-        Gerar_Arquivo(QDir::fromNativeSeparators(nome));
-    } catch (const Execucao_Interrompida &) {
-        // Nothing was put in place: another try may follow.
-        fneArquivo_a_Ser_Gerado->setEnabled(true);
+    // A stopped run put nothing in place: the file box is usable again for another try.
+    if (!Executar_Geracao(fneArquivo_a_Ser_Gerado, [&] {
+            Mensagem_Aguarde aguarde;
+            Gerar_Arquivo(QDir::fromNativeSeparators(nome));
+        }))
         return;
-    } catch (...) {
-        fneArquivo_a_Ser_Gerado->setEnabled(true);
-        throw;
-    }
     vx::information(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso"));
     accept();
 }

@@ -478,6 +478,43 @@ const LayoutEcd kLayoutEcd[] = {
     {"9900", 2, {}, {}, {}}, {"9990", 1, {}, {}, {}}, {"9999", 1, {}, {}, {}},
 };
 
+// A line's dates (DDMMYYYY; empty ones allowed when vazias), amounts and D/C indicators.
+void verificarCampos(const LayoutEcd &layout, const QStringList &campos, bool vazias, const std::function<void(const QString &)> &erro)
+{
+    const QString reg = campos.value(0);
+    for (int k : layout.datas)
+        if (!(vazias && campos.value(k).isEmpty()) && !data(campos.value(k)).isValid())
+            erro(QStringLiteral("%1: campo %2 não é data DDMMAAAA: %3").arg(reg).arg(k).arg(campos.value(k)));
+    for (int k : layout.valores)
+        if (!valor(campos.value(k)))
+            erro(QStringLiteral("%1: campo %2 não é valor com vírgula e duas decimais: %3").arg(reg).arg(k).arg(campos.value(k)));
+    for (int k : layout.indicadores)
+        if (campos.value(k) != QLatin1String("D") && campos.value(k) != QLatin1String("C"))
+            erro(QStringLiteral("%1: campo %2 não é D nem C").arg(reg).arg(k));
+}
+
+// The file's lines without their ends: no byte-order mark, each line ended by CR LF. False (with
+// the error) when the file does not end with CR LF.
+bool lerLinhas(const QByteArray &arquivo, SpedVerificacao &v, QList<QByteArray> &linhas)
+{
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    if (arquivo.startsWith("\xEF\xBB\xBF"))
+        erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
+    if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
+        erro(0, QStringLiteral("o arquivo não termina em CR LF"));
+        return false;
+    }
+    linhas = arquivo.split('\n');
+    linhas.removeLast();
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (linhas[i].endsWith('\r'))
+            linhas[i].chop(1);
+        else
+            erro(i + 1, QStringLiteral("linha sem CR LF"));
+    }
+    return true;
+}
+
 // The frame the SPED bookkeeping files share (ECD, FCONT): the bytes and line form, known
 // registers, the blocks in the order given with their opening first and closing last, each
 // register's field count (camposEsperados answers -1 when it is not checked), dates, amounts,
@@ -504,21 +541,11 @@ SpedVerificacao verificarContabil(const QByteArray &arquivo, bool exigir0000, co
 {
     SpedVerificacao v;
     auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
-    if (arquivo.startsWith("\xEF\xBB\xBF"))
-        erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
-    if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
-        erro(0, QStringLiteral("o arquivo não termina em CR LF"));
+    QList<QByteArray> linhas;
+    if (!lerLinhas(arquivo, v, linhas))
         return v;
-    }
-    QList<QByteArray> linhas = arquivo.split('\n');
-    linhas.removeLast();
     for (int i = 0; i < linhas.size(); ++i) {
-        QByteArray bytes = linhas[i];
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        else
-            erro(i + 1, QStringLiteral("linha sem CR LF"));
-        const QString texto = QString::fromLatin1(bytes);
+        const QString texto = QString::fromLatin1(linhas[i]);
         if (texto.size() < 2 || !texto.startsWith(QLatin1Char('|')) || !texto.endsWith(QLatin1Char('|'))) {
             erro(i + 1, QStringLiteral("a linha não começa e termina com \"|\": ") + texto);
             v.registros << QStringList{};
@@ -566,15 +593,7 @@ SpedVerificacao verificarContabil(const QByteArray &arquivo, bool exigir0000, co
             continue;
         if (campos.size() - 1 != esperados)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
-        for (int k : layout->datas)
-            if (!campos.value(k).isEmpty() && !data(campos.value(k)).isValid())
-                erro(n, QStringLiteral("%1: campo %2 não é data DDMMAAAA: %3").arg(reg).arg(k).arg(campos.value(k)));
-        for (int k : layout->valores)
-            if (!valor(campos.value(k)))
-                erro(n, QStringLiteral("%1: campo %2 não é valor com vírgula e duas decimais: %3").arg(reg).arg(k).arg(campos.value(k)));
-        for (int k : layout->indicadores)
-            if (campos.value(k) != QLatin1String("D") && campos.value(k) != QLatin1String("C"))
-                erro(n, QStringLiteral("%1: campo %2 não é D nem C").arg(reg).arg(k));
+        verificarCampos(*layout, campos, true, [&](const QString &t) { erro(n, t); });
         if (reg.endsWith(QLatin1String("001")) && campos.value(1) != QLatin1String("0") && campos.value(1) != QLatin1String("1"))
             erro(n, QStringLiteral("%1: IND_DAD 0 ou 1").arg(reg));
     }
@@ -719,6 +738,101 @@ SpedVerificacao verificarFcont(const QByteArray &arquivo)
             erro(i + 1, QStringLiteral("%1 %2: saldo final %3, o inicial e os movimentos dão %4")
                             .arg(r.value(0), r.value(1), QString::number(final_ / 100.0, 'f', 2), QString::number(esperado / 100.0, 'f', 2)));
     }
+    return v;
+}
+
+namespace {
+
+// The MANAD block I registers with the number of fields after the code, dates, amounts and D/C
+// indicators; the month of I150 (MMYYYY) apart.
+const LayoutEcd kLayoutManad[] = {
+    {"I001", 1, {}, {}, {}},         {"I005", 2, {}, {}, {}},      {"I050", 7, {1}, {}, {}},
+    {"I100", 3, {1}, {}, {}},        {"I150", 8, {}, {3, 5, 6, 7}, {4, 8}},
+    {"I200", 10, {1}, {5}, {6}},     {"I250", 4, {1}, {3}, {4}},   {"I990", 1, {}, {}, {}},
+    {"9900", 2, {}, {}, {}},
+};
+
+} // namespace
+
+SpedVerificacao verificarManad(const QByteArray &arquivo)
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    QList<QByteArray> linhas;
+    if (!lerLinhas(arquivo, v, linhas))
+        return v;
+    QHash<QString, int> porRegistro, declarados;
+    QHash<QString, qint64> saldoDoLancamento;
+    int linhasBlocoI = 0;
+    bool contagens = false;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const int n = i + 1;
+        QString texto = QString::fromLatin1(linhas[i]);
+        if (texto.startsWith(QLatin1Char('|')))
+            erro(n, QStringLiteral("a linha começa com \"|\": ") + texto);
+        const QString reg = texto.section(QLatin1Char('|'), 0, 0);
+        const LayoutEcd *layout = nullptr;
+        for (const LayoutEcd &l : kLayoutManad)
+            if (reg == QLatin1String(l.reg))
+                layout = &l;
+        if (!layout) {
+            erro(n, QStringLiteral("registro desconhecido ") + reg);
+            v.registros << QStringList{reg};
+            continue;
+        }
+        const bool barraFinal = reg != QLatin1String("I990") && reg != QLatin1String("9900");
+        if (texto.endsWith(QLatin1Char('|')) != barraFinal)
+            erro(n, barraFinal ? QStringLiteral("%1 sem o \"|\" final").arg(reg) : QStringLiteral("%1 com \"|\" final").arg(reg));
+        if (barraFinal && texto.endsWith(QLatin1Char('|')))
+            texto.chop(1);
+        const QStringList campos = texto.split(QLatin1Char('|'));
+        v.registros << campos;
+        ++porRegistro[reg];
+        if (i == 0 && reg != QLatin1String("I001"))
+            erro(n, QStringLiteral("o primeiro registro deve ser I001"));
+        if (reg == QLatin1String("9900")) {
+            contagens = true;
+            declarados[campos.value(1)] = digitos(campos.value(2), 1, 9) ? campos.value(2).toInt() : -1;
+        } else {
+            if (contagens)
+                erro(n, QStringLiteral("%1 depois das linhas 9900").arg(reg));
+            ++linhasBlocoI;
+            if (porRegistro.value(QStringLiteral("I990")) > 0 && reg != QLatin1String("I990"))
+                erro(n, QStringLiteral("%1 depois de I990").arg(reg));
+        }
+        if (porRegistro.value(reg) > 1 && (reg == QLatin1String("I001") || reg == QLatin1String("I005") || reg == QLatin1String("I990")))
+            erro(n, QStringLiteral("%1 repetido").arg(reg));
+        if (campos.size() - 1 != layout->campos) {
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout->campos));
+            continue;
+        }
+        verificarCampos(*layout, campos, false, [&](const QString &t) { erro(n, t); });
+        if (reg == QLatin1String("I150")) {
+            if (!QDate::fromString(QStringLiteral("01") + campos.value(2), QStringLiteral("ddMMyyyy")).isValid())
+                erro(n, QStringLiteral("I150: campo 2 não é mês MMAAAA: %1").arg(campos.value(2)));
+            const qint64 esperado = saldoComSinal(campos.value(3), campos.value(4)) + centavos(campos.value(5)) - centavos(campos.value(6));
+            const qint64 final_ = saldoComSinal(campos.value(7), campos.value(8));
+            if (final_ != esperado)
+                erro(n, QStringLiteral("I150 %1 %2: saldo final %3, o inicial e os movimentos dão %4")
+                            .arg(campos.value(1), campos.value(2), QString::number(final_ / 100.0, 'f', 2), QString::number(esperado / 100.0, 'f', 2)));
+        } else if (reg == QLatin1String("I200")) {
+            saldoDoLancamento[campos.value(8)] += campos.value(6) == QLatin1String("D") ? centavos(campos.value(5)) : -centavos(campos.value(5));
+        } else if (reg == QLatin1String("I990")) {
+            if (!digitos(campos.value(1), 1, 9) || campos.value(1).toInt() != linhasBlocoI)
+                erro(n, QStringLiteral("I990: %1, o bloco tem %2").arg(campos.value(1)).arg(linhasBlocoI));
+        }
+    }
+    if (porRegistro.value(QStringLiteral("I990")) != 1)
+        erro(0, QStringLiteral("o bloco I não se fecha com um I990"));
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        if (it.key() != QLatin1String("9900") && declarados.value(it.key(), -1) != it.value())
+            erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+        if (!porRegistro.contains(it.key()) && it.value() != 0)
+            erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
+    for (auto it = saldoDoLancamento.cbegin(); it != saldoDoLancamento.cend(); ++it)
+        if (it.value() != 0)
+            erro(0, QStringLiteral("I200 %1: débitos e créditos diferem em %2").arg(it.key(), QString::number(it.value() / 100.0, 'f', 2)));
     return v;
 }
 

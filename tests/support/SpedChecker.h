@@ -54,4 +54,13 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000 = true);
 // and side equal to the opening plus or minus the debits and credits by their sides.
 SpedVerificacao verificarFcont(const QByteArray &arquivo);
 
+// Block I of a MANAD file with its count lines, checked from the published MANAD layout (Manual
+// Normativo de Arquivos Digitais), not from our writer: the bytes (Windows-1252, CR LF), lines
+// that begin with the register code, the closing bar on I001 to I250 only, each register's field
+// count, I001 first and I990 after the block's last line, I990 against the block's lines (the
+// count lines not counted), each 9900 against the real count of its register, dates DDMMYYYY,
+// months MMYYYY, amounts with a decimal comma, each I150's final balance against its opening and
+// movements, and per entry number the I200 debits equal to the credits.
+SpedVerificacao verificarManad(const QByteArray &arquivo);
+
 } // namespace vx::test

@@ -3,7 +3,7 @@
 // entries, block 9, the request sent, and the stops that leave an earlier file as it was.
 
 #include "client/accounting/UfrmCT_Escrituracao_Contabil_Digital_FCONT.h"
-#include "client/shell/tests/RegistroTeste.h"
+#include "client/accounting/tests/Arquivo_ContabilTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DirectoryEdit.h"
@@ -117,34 +117,6 @@ TEST(EscrituracaoFcont, YearEndAndTheCountTypes)
 
 // ---- The window
 
-// Companies 1 and 2 of group 1, 3 of group 2; a totalling account 1 and a posting account 11
-// (debit side) opening 2026 with 100,00 and moving 50,00 and 30,00 by November.
-const QString kFcontFixture = QStringLiteral(R"(
-INSERT INTO PG_Pais (ID_Pais, Nome_Pais) VALUES (55, 'BRASIL');
-INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP');
-INSERT INTO PG_Terceiro (ID_Terceiro, Razao_Social) VALUES (10, 'Vandrelux Aços Planos Ltda');
-INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'GRUPO VANDRELUX'), (2, 'OUTRO GRUPO');
-INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, CNPJ_Empresa, Empresa_Disponivel, ID_Empresa_Grupo, ID_Terceiro_Empresa_Atual,
-  Nome_do_Socio_Responsavel, CPF_do_Socio_Responsavel) VALUES
-  (1, 'Matriz', '12345678000195', 'S', 1, 10, '  João Diretor ', '123.456.789-09'), (2, 'Filial', '12345678000276', 'S', 1, NULL, NULL, NULL),
-  (3, 'Coligada', '98765432000198', 'S', 2, NULL, NULL, NULL);
-INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Codigo_Centro_Custo, Descricao_CC) VALUES (101, 1, ' 1.01 ', ' ADMINISTRAÇÃO ');
-INSERT INTO CT_Parametro (ID_Empresa, Contabilista_Nome, Contabilista_CPF, Contabilista_CRC) VALUES
-  (1, ' Marcia Contábil ', '987.654.321-00', 'SP-123456/O-7'), (2, NULL, NULL, NULL);
-UPDATE CT_Parametro SET ID_Centro_Custo_Geral = 101, ID_CContabil_Lucros_do_Exercicio = '23', ID_CContabil_Prejuizos_do_Exercicio = '24';
-INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (3, 'FINANCEIRO'), (7, 'ENCERRAMENTO');
-INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, Lancamento_ou_Totalizadora,
-  ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF) VALUES
-  (1, '1', 'ATIVO', 'D', 'T', 1, NULL, NULL), (1, '11', 'CAIXA', 'D', 'L', 1, '1', '1.01.01 ');
-INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote, Identificador_Lancto, Data_do_Lancamento, ID_Conta_Contabil, Valor_Debito, Valor_Credito,
-  Historico_do_Lancamento) VALUES
-  (1, 2025, 12, 3, 1, '2025-12-31 00:00:00', '11', 100, 0, 'Saldo'), (1, 2026, 3, 3, 2, '2026-03-10 00:00:00', '11', 50, 0, 'Entrada'),
-  (1, 2026, 3, 3, 3, '2026-03-11 00:00:00', '11', 0, 30, 'Saida');
-)");
-
-const char *const kConta = "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"
-                           " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF) VALUES ";
-
 // The window shown with every choice a run of January to November 2026 needs.
 std::unique_ptr<TfrmCT_Escrituracao_Contabil_Digital_FCONT> abrirFcont(ClientSession &session, const QString &caminho)
 {
@@ -161,55 +133,28 @@ std::unique_ptr<TfrmCT_Escrituracao_Contabil_Digital_FCONT> abrirFcont(ClientSes
     return w;
 }
 
-class Fcont : public RegistroTeste {
+class Fcont : public ArquivoContabilTeste {
 protected:
-    Fcont() : RegistroTeste(kFcontFixture)
-    {
-        session.server.grant({QStringLiteral("CT_Escrituracao_Contabil_Digital_FCONT")});
-        session.server.allowCompanies({1, 2});
-        caminho = dir.filePath(QStringLiteral("FCONT_2026.txt"));
-    }
+    Fcont() : ArquivoContabilTeste(kArquivoContabilFixture, QStringLiteral("CT_Escrituracao_Contabil_Digital_FCONT"), QStringLiteral("FCONT_2026.txt")) {}
 
     std::unique_ptr<TfrmCT_Escrituracao_Contabil_Digital_FCONT> abrir() { return abrirFcont(session, caminho); }
 
     // Runs to the success message; the window closes; the file read by the checker.
     SpedVerificacao gerar(TfrmCT_Escrituracao_Contabil_Digital_FCONT &w)
     {
-        messages.expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
-        click(w.btnProcessar);
-        messages.verify();
+        const QByteArray arquivo = gerarArquivo(w.btnProcessar);
         EXPECT_FALSE(w.isVisible()) << "the window closes after a run";
-        return verificarFcont(lerArquivo(caminho));
+        return verificarFcont(arquivo);
     }
 
-    QStringList linhas() const
-    {
-        QStringList l = QString::fromLatin1(lerArquivo(caminho)).split(QStringLiteral("\r\n"));
-        l.removeLast();
-        return l;
-    }
-
-    // A run that stops with the message: an earlier file stays and the file box is usable again.
+    // A stopped run leaves the window open and its file box usable again.
     void parar(const QString &mensagem)
     {
-        const QByteArray anterior("|0000|anterior|\r\n");
-        {
-            QFile f(caminho);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(anterior);
-        }
         auto w = abrir();
-        messages.expect(Information, mensagem);
-        click(w->btnProcessar);
-        messages.verify();
-        EXPECT_EQ(lerArquivo(caminho), anterior);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"FCONT_2026.txt"})) << "nothing is left beside it";
+        pararArquivo(w->btnProcessar, mensagem);
         EXPECT_TRUE(w->fneArquivo_a_Ser_Gerado->isEnabled());
         EXPECT_TRUE(w->isVisible());
     }
-
-    QTemporaryDir dir;
-    QString caminho;
 };
 
 TEST_F(Fcont, Opens_WithEmptyEditableChoices_AndTheWholeGroup)
@@ -422,16 +367,9 @@ TEST_F(Fcont, AnAccountOutsideTheChart_ACycle_OrNoAccountant_StopTheRun_AndAnEar
 
 TEST(FcontDemo, TheDemoGroupsFile_PassesTheChecker)
 {
-    ClientSession session;
-    session.loadDemo();
-    Messages messages;
-    QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("FCONT_DEMO.txt"));
-    auto w = abrirFcont(session, caminho);
-    messages.expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
-    click(w->btnProcessar);
-    messages.verify();
-    const SpedVerificacao v = verificarFcont(lerArquivo(caminho));
+    ArquivoDemo demo(QStringLiteral("FCONT_DEMO.txt"));
+    auto w = abrirFcont(demo.session, demo.caminho);
+    const SpedVerificacao v = verificarFcont(demo.gerar(w->btnProcessar));
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
     EXPECT_GT(v.contar("I050"), 0);
     EXPECT_GT(v.contar("I155"), 0);
