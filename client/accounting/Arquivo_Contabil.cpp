@@ -65,8 +65,8 @@ QTimer *Criar_Temporizador_Piscando(QObject *Dono, QLabel *lblProcessando)
 
 Piscando::Piscando(QTimer *Temporizador, QLabel *Rotulo) : Temporizador_(Temporizador), Rotulo_(Rotulo)
 {
-    Rotulo_->setVisible(true);
     Temporizador_->start();
+    Rotulo_->setVisible(true);
 }
 
 Piscando::~Piscando()

@@ -10,9 +10,13 @@
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 namespace vx::test {
 
@@ -43,6 +47,21 @@ INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote, Identificador_Lancto, 
 
 inline const char *const kConta = "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"
                                   " Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF) VALUES ";
+
+// Runs its check once, when the watched widget is shown (the blinking label at a run's start).
+class AoMostrar : public QObject {
+public:
+    explicit AoMostrar(std::function<void()> f) : f_(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && f_)
+            std::exchange(f_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 
 // A session of companies 1 and 2 granted the file's menu item, and the target in a folder of its own.
 class ArquivoContabilTeste : public RegistroTeste {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace vx::test;
@@ -295,6 +296,27 @@ TEST_F(Manad, AnAccountOutsideTheChart_OrACycle_StopTheRun_AndAnEarlierFileStays
         session.server.exec(QString::fromLatin1(kConta) + QStringLiteral("(1, '6', 'T1', 'D', 'T', 1, '7', NULL), (1, '7', 'T2', 'D', 'T', 1, '6', NULL)"));
         parar(QStringLiteral("A conta contábil 6 está numa cadeia de contas totalizadoras que volta à conta 6; corrija o Plano de Contas."));
     }
+}
+
+TEST_F(Manad, DuringARun_TheLabelBlinks_AndASecondClickStartsNothing)
+{
+    auto w = abrir();
+    bool desligado = false, piscando = false;
+    int execucoes = 0;
+    AoMostrar filtro([&] {
+        desligado = !w->btnProcessar->isEnabled();
+        piscando = w->TmrPiscando->isActive();
+        QTest::mouseClick(w->btnProcessar, Qt::LeftButton, Qt::NoModifier, w->btnProcessar->rect().center());
+        ++execucoes;
+    });
+    w->lblProcessando->installEventFilter(&filtro);
+    const SpedVerificacao v = gerar(*w);
+    w->lblProcessando->removeEventFilter(&filtro);
+    EXPECT_EQ(execucoes, 1);
+    EXPECT_TRUE(desligado);
+    EXPECT_TRUE(piscando);
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas().size(), 44) << "one run, one file";
 }
 
 TEST(ManadDemo, TheDemoGroupsFileOf2026_PassesTheChecker)
