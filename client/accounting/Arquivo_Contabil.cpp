@@ -18,6 +18,7 @@
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>

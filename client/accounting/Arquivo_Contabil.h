@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QObject;
 class QTimer;
+class QWidget;
 namespace vx {
 class ClientDataSet;
 class DirectoryEdit;
