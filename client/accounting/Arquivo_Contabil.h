@@ -1,8 +1,10 @@
 #pragma once
-// What the legal accounting files (ECD, FCONT, MANAD) share: the company list of the current
-// company's group, the accounts of the trial-balance command's reply in the order of their codes
-// as text, the current company's chart read once per run with the level walk over its totalling
-// accounts, and the stop of a run with a message (an earlier file then stays as it was).
+// What the legal accounting files (ECD, FCONT, MANAD) share: the file box, the run with its
+// button off and its blinking label and counters, the company list of the current company's
+// group, the accounts of the trial-balance command's reply in the order of their codes as text,
+// the current company's chart read once per run with the level walk over its totalling accounts,
+// the general cost centre, and the stop of a run with a message (an earlier file then stays as it
+// was).
 
 #include "platform/format/Decimal.h"
 
@@ -11,7 +13,6 @@
 #include <QString>
 
 #include <functional>
-
 #include <vector>
 
 class QDomDocument;
