@@ -255,6 +255,20 @@ TEST_F(Manad, ClosingEntries_AndNullAmounts)
     EXPECT_EQ(v.registro("I250").join('|'), "I250|31122026|31|40,00|C");
 }
 
+TEST_F(Manad, AnUnbalancedManualEntry_IsWrittenAsStored_AndTheCheckerNamesIt)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote, Identificador_Lancto, Data_do_Lancamento, ID_Conta_Contabil, Valor_Debito,"
+        " Valor_Credito, Historico_do_Lancamento) VALUES (1, 2026, 2, 4, 9, '2026-02-10 00:00:00', '11', 100, 0, 'Ajuste'),"
+        " (1, 2026, 2, 4, 9, '2026-02-10 00:00:00', '21', 0, 80, 'Ajuste')"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(*w);
+    const QStringList l = linhas();
+    EXPECT_TRUE(l.contains("I200|10022026|11|1.01||100,00|D||04000000000920260210|N|Ajuste|"));
+    EXPECT_TRUE(l.contains("I200|10022026|21|1.01||80,00|C||04000000000920260210|N|Ajuste|"));
+    EXPECT_EQ(v.erros, QStringList({"linha 0: I200 04000000000920260210: débitos e créditos diferem em 20.00"}));
+}
+
 TEST_F(Manad, TheCurrentCompanyAlone_NamesItInEveryRequestAndSelect)
 {
     auto w = abrir();
