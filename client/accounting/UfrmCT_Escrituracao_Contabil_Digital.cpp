@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,9 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-// The run was stopped with a message already shown.
-struct Execucao_Interrompida {};
 
 // The types each counter box shows, in its order.
 const QStringList kRegistros_Quadro_0 = {"0000", "0001", "0007", "0150", "0180", "0990"};
@@ -81,9 +77,6 @@ QDate data_da_resposta(const QString &Texto)
     }
 }
 
-QString texto_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asString(); }
-qint64 inteiro_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asInteger(); }
-vx::Decimal valor_do_campo(vx::ClientDataSet &Tabela, const char *Nome) { return Tabela.fieldByName(QString::fromLatin1(Nome))->asDecimal(); }
 
 } // namespace
 
@@ -100,14 +93,7 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
 
     vx::FormBuilder form(this);
     auto topo = form.row();
-    {
-        auto g = topo.group(QStringLiteral("gbArquivo_a_Ser_Gerado"), QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado = g.add(QStringLiteral("fneArquivo_a_Ser_Gerado"), new vx::DirectoryEdit, QStringLiteral("Arquivo a ser gerado"));
-        fneArquivo_a_Ser_Gerado->setSaveFile(QStringLiteral("Arquivo de Geração da Escrituração Fiscal Digital - EFD"), QStringLiteral("Txt"),
-                                             QStringLiteral("Arquivo TXT (*.TXT)"));
-        fneArquivo_a_Ser_Gerado->browseButton()->setToolTip(QStringLiteral("Arquivo de Geração do Sintegra"));
-        fneArquivo_a_Ser_Gerado->lineEdit()->setMinimumWidth(fneArquivo_a_Ser_Gerado->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
-    }
+    fneArquivo_a_Ser_Gerado = Montar_Arquivo_a_Ser_Gerado(topo, QStringLiteral("gbArquivo_a_Ser_Gerado"));
     {
         auto g = topo.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar"));
         auto linha = g.row();
@@ -204,10 +190,7 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
     botoes.stretch();
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
-    TmrPiscando = new QTimer(this);
-    TmrPiscando->setObjectName(QStringLiteral("TmrPiscando"));
-    TmrPiscando->setInterval(200);
-    QObject::connect(TmrPiscando, &QTimer::timeout, this, [this] { lblProcessando->setVisible(!lblProcessando->isVisible()); });
+    TmrPiscando = Criar_Temporizador_Piscando(this, lblProcessando);
     Atualizar_Totalizadores();
 }
 
@@ -310,12 +293,6 @@ QStringList TfrmCT_Escrituracao_Contabil_Digital::Saldos_I155(const QString &Tip
             Arquivo_SPED::Valor(Creditos.abs()), Arquivo_SPED::Valor(final_.abs()), Indicador_do_Saldo(Tipo, final_)};
 }
 
-void TfrmCT_Escrituracao_Contabil_Digital::Interromper(const QString &Mensagem)
-{
-    vx::information(Mensagem);
-    throw Execucao_Interrompida{};
-}
-
 bool TfrmCT_Escrituracao_Contabil_Digital::Verificar_Parametros()
 {
     auto recusar = [](const QString &mensagem, QWidget *foco = nullptr) {
@@ -369,19 +346,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::btnProcessarClick()
     // other clicks through.
     fneArquivo_a_Ser_Gerado->setEnabled(false);
     rgForma_Escrituracao_Contabil->setEnabled(false);
-    btnProcessar->setEnabled(false);
     const QString nome = fneArquivo_a_Ser_Gerado->text().trimmed();
-    try {
-        Gerar_Arquivo(QDir::fromNativeSeparators(nome));
-    } catch (const Execucao_Interrompida &) {
-        btnProcessar->setEnabled(true);
+    // The temporary files are gone when this returns or throws.
+    if (!Executar_Geracao(btnProcessar, [&] { Gerar_Arquivo(QDir::fromNativeSeparators(nome)); }))
         return;
-    } catch (...) {
-        // The temporary files are gone by now; the error shows as any other.
-        btnProcessar->setEnabled(true);
-        throw;
-    }
-    btnProcessar->setEnabled(true);
     vx::information(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso"));
 }
 
@@ -394,17 +362,11 @@ void TfrmCT_Escrituracao_Contabil_Digital::Gerar_Arquivo(const QString &Caminho)
     const QString trabalho = reserva.fileName();
     reserva.close();
 
-    struct Piscando {
+    struct Sem_Arquivo {
         TfrmCT_Escrituracao_Contabil_Digital *w;
-        ~Piscando()
-        {
-            w->TmrPiscando->stop();
-            w->lblProcessando->setVisible(false);
-            w->Arquivo_ = nullptr;
-        }
-    } piscando{this};
-    lblProcessando->setVisible(true);
-    TmrPiscando->start();
+        ~Sem_Arquivo() { w->Arquivo_ = nullptr; }
+    } sem_arquivo{this};
+    Piscando piscando(TmrPiscando, lblProcessando);
     {
         vx::TextFileOutput saida(trabalho);
         Arquivo_SPED arquivo(saida);
@@ -447,17 +409,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Encerrar_Bloco(Arquivo_SPED &Arquivo,
 
 void TfrmCT_Escrituracao_Contabil_Digital::Montar_Lista_Empresas()
 {
-    if (!cbTodas_Filiais->isChecked()) {
-        Lista_Empresas = QString::number(frmMain->Empresa_Atual);
-        return;
-    }
-    Reabrir_Tabela(cdsPG_Empresa, QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
-                                                 " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)")
-                                      .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    QStringList ids;
-    for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
-        ids << QString::number(cdsPG_Empresa.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
-    Lista_Empresas = ids.join(QStringLiteral(", "));
+    Lista_Empresas = Montar_Lista_Empresas_do_Grupo(cdsPG_Empresa, cbTodas_Filiais->isChecked());
 }
 
 // ---- Block 0: opening and identification (its records up to 0007 come before the list)
@@ -489,7 +441,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquiv
     Montar_Lista_Empresas();
     Abrir_Empresas();
     for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next())
-        Escrever(Arquivo, QStringLiteral("0007"), {texto_do_campo(cdsPG_Empresa, "Sigla_Estado"), texto_do_campo(cdsPG_Empresa, "Inscricao_Estadual_Empresa")});
+        Escrever(Arquivo, QStringLiteral("0007"), {Campo_Texto(cdsPG_Empresa, "Sigla_Estado"), Campo_Texto(cdsPG_Empresa, "Inscricao_Estadual_Empresa")});
     cdsPG_Empresa.first();
     Encerrar_Bloco(Arquivo, QLatin1Char('0'));
 }
@@ -516,15 +468,8 @@ void TfrmCT_Escrituracao_Contabil_Digital::Abrir_Empresas()
 QString TfrmCT_Escrituracao_Contabil_Digital::Centro_Custo_Geral(qint64 ID_Empresa)
 {
     auto it = Centros_Custo_.find(ID_Empresa);
-    if (it == Centros_Custo_.end()) {
-        const QString codigo_cc = Select_Generico_Valor_SCT(
-                                      QStringLiteral("Select IsNull(C.Codigo_Centro_Custo, '0')  From CT_Parametro P"
-                                                     "  Left Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
-                                                     "  Where P.ID_Empresa = %1")
-                                          .arg(vx::sqlNumber(ID_Empresa)))
-                                      .trimmed();
-        it = Centros_Custo_.insert(ID_Empresa, codigo_cc.isEmpty() ? QStringLiteral("0") : codigo_cc);
-    }
+    if (it == Centros_Custo_.end())
+        it = Centros_Custo_.insert(ID_Empresa, Retornar_Codigo_Centro_Custo_Geral(ID_Empresa));
     return it.value();
 }
 
@@ -538,25 +483,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::Carregar_Balancete()
     Adicionar_Elemento_XML(pedido, QStringLiteral("mes"), vx::sqlNumber(Periodo_Inicial.month()));
     Adicionar_Elemento_XML(pedido, QStringLiteral("data_inicial"), Periodo_Inicial.toString(QStringLiteral("dd/MM/yyyy")));
     Adicionar_Elemento_XML(pedido, QStringLiteral("data_final"), Periodo_Final.toString(QStringLiteral("dd/MM/yyyy")));
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCT, pedido);
-    frmMain->Resultado_XML = resposta.Xml;
-    if (!resposta.Aceito())
-        Interromper(resposta.Recusa);
-    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
-    const auto valor = [&filho](const QDomElement &e, const char *nome) {
-        return vx::strToDecimalDef(filho(e, nome).remove(QLatin1Char('.')), vx::Decimal());
-    };
-    if (!resposta.Texto.trimmed().isEmpty())
-        for (QDomElement e = resposta.Xml.documentElement().firstChildElement(QStringLiteral("dados_do_balancete")); !e.isNull();
-             e = e.nextSiblingElement(QStringLiteral("dados_do_balancete")))
-            RxMDBalancete_Patrimonial.push_back({filho(e, "id_conta_contabil").trimmed(), filho(e, "descricao_conta_contabil").trimmed(),
-                                                 filho(e, "tipo_de_conta_contabil").trimmed(), filho(e, "lancamento_ou_totalizadora").trimmed(),
-                                                 valor(e, "saldo_inicial"), valor(e, "total_de_debitos"), valor(e, "total_de_creditos")});
+    RxMDBalancete_Patrimonial = Processar_Balancete(pedido);
     // Without balances the file would have no chart and no balances.
     if (RxMDBalancete_Patrimonial.empty())
-        Interromper(QStringLiteral("Não existem saldos contábeis para o período informado."));
-    std::stable_sort(RxMDBalancete_Patrimonial.begin(), RxMDBalancete_Patrimonial.end(),
-                     [](const Linha_Balancete &a, const Linha_Balancete &b) { return a.ID_Conta_Contabil < b.ID_Conta_Contabil; });
+        Interromper_Arquivo(QStringLiteral("Não existem saldos contábeis para o período informado."));
 }
 
 void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquivo)
@@ -571,40 +501,35 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
     Escrever(Arquivo, QStringLiteral("I010"), {rgForma_Escrituracao_Contabil->value(), Versao});
 
     // The opening term from the first company row; its 0 is the line-count field.
-    const QString cnpj = texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa").trimmed();
+    const QString cnpj = Campo_Texto(cdsPG_Empresa, "CNPJ_Empresa").trimmed();
     QStringList termo = {QStringLiteral("TERMO DE ABERTURA"),
                          edtNumero_Ordem_Instrumento_Escrituracao->text().trimmed(),
                          edtNatureza_Livro->text().trimmed(),
                          QStringLiteral("0"),
                          Remover_Acentos(Retornar_Razao_Social_Terceiro(proprio)),
-                         codigo(cboxIndicador_de_Existencia_de_NIRE) == QLatin1String("1") ? texto_do_campo(cdsPG_Empresa, "Registro_Junta_Comercial")
+                         codigo(cboxIndicador_de_Existencia_de_NIRE) == QLatin1String("1") ? Campo_Texto(cdsPG_Empresa, "Registro_Junta_Comercial")
                                                                                             : QString(),
-                         cnpj.isEmpty() ? Retornar_CNPJ_CPF_Terceiro(proprio) : texto_do_campo(cdsPG_Empresa, "CNPJ_Empresa"),
+                         cnpj.isEmpty() ? Retornar_CNPJ_CPF_Terceiro(proprio) : Campo_Texto(cdsPG_Empresa, "CNPJ_Empresa"),
                          Arquivo_SPED::Data(edtData_Arquivamento_Atos_Constitutivos->date()),
                          Arquivo_SPED::Data(edtData_Arquivamento_Ato_Convencao->date()),
-                         Remover_Acentos(texto_do_campo(cdsPG_Empresa, "Nome_Municipio"))};
+                         Remover_Acentos(Campo_Texto(cdsPG_Empresa, "Nome_Municipio"))};
     if (Periodo_Inicial.year() >= 2014)
         termo << Arquivo_SPED::Data(edtData_de_Encerramento_do_Exercicio_Social->date());
     Escrever(Arquivo, QStringLiteral("I030"), termo);
 
     Carregar_Balancete();
-    Reabrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Select ID_Conta_Contabil, IsNull(ID_Plano_Conta_Grupo, 0) as ID_Plano_Conta_Grupo,"
-                                                     " Lancamento_ou_Totalizadora, ID_Conta_Totalizadora, Tipo_de_Conta_Contabil"
-                                                     "  From CT_Plano_Conta  Where ID_Empresa = ")
-                                          + empresa);
-    QHash<QString, Conta_do_Plano> &plano = Plano_;
-    plano.clear();
-    for (cdsCT_Plano_Conta.first(); !cdsCT_Plano_Conta.eof(); cdsCT_Plano_Conta.next())
-        plano.insert(texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Contabil").trimmed(),
-                     {inteiro_do_campo(cdsCT_Plano_Conta, "ID_Plano_Conta_Grupo"), texto_do_campo(cdsCT_Plano_Conta, "Lancamento_ou_Totalizadora"),
-                      texto_do_campo(cdsCT_Plano_Conta, "ID_Conta_Totalizadora").trimmed(),
-                      texto_do_campo(cdsCT_Plano_Conta, "Tipo_de_Conta_Contabil").trimmed()});
+    Plano_.Carregar(cdsCT_Plano_Conta, frmMain->Empresa_Atual);
+    // An account the chart does not hold has no group, and stops the run as such.
+    const auto plano = [this](const QString &ID_Conta_Contabil) {
+        const Plano_de_Contas_Arquivo::Conta *conta = Plano_.Procurar(ID_Conta_Contabil);
+        return conta ? *conta : Plano_de_Contas_Arquivo::Conta{};
+    };
     const QString centro_custo = Centro_Custo_Geral(frmMain->Empresa_Atual);
     for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
-        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        const Plano_de_Contas_Arquivo::Conta conta = plano(linha.ID_Conta_Contabil);
         const QString natureza = Natureza_da_Conta(conta.Grupo);
         if (natureza.isEmpty())
-            Interromper(QStringLiteral("A conta contábil %1 não pertence a um grupo de contas de 1 a 6; corrija o Plano de Contas.")
+            Interromper_Arquivo(QStringLiteral("A conta contábil %1 não pertence a um grupo de contas de 1 a 6; corrija o Plano de Contas.")
                             .arg(linha.ID_Conta_Contabil));
         const QString tipo = Tipo_da_Conta(conta.Lancamento_ou_Totalizadora);
         Escrever(Arquivo, QStringLiteral("I050"),
@@ -622,26 +547,23 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
                            .arg(empresa, vx::sqlText(linha.ID_Conta_Contabil)));
         if (!cdsCT_Plano_Conta_Referencial.isEmpty())
             Escrever(Arquivo, QStringLiteral("I051"),
-                     {inteiro_do_campo(cdsCT_Plano_Conta_Referencial, "ID_CT_Forma_Tributacao") == 1 ? QStringLiteral("1") : QStringLiteral("2"),
-                      centro_custo, texto_do_campo(cdsCT_Plano_Conta_Referencial, "ECD_COD_CTA_REF").trimmed()});
+                     {Campo_Inteiro(cdsCT_Plano_Conta_Referencial, "ID_CT_Forma_Tributacao") == 1 ? QStringLiteral("1") : QStringLiteral("2"),
+                      centro_custo, Campo_Texto(cdsCT_Plano_Conta_Referencial, "ECD_COD_CTA_REF").trimmed()});
     }
 
-    Reabrir_Tabela(cdsPG_Centro_Custo, QStringLiteral("Select Distinct C.Codigo_Centro_Custo, C.Descricao_CC  From CT_Parametro P"
-                                                      "  Inner Join PG_Centro_Custo C On C.ID_Centro_Custo = P.ID_Centro_Custo_Geral"
-                                                      "  Where P.ID_Empresa In (%1)  Order By C.Codigo_Centro_Custo")
-                                           .arg(Lista_Empresas));
+    Abrir_Centros_Custo_Gerais(cdsPG_Centro_Custo, Lista_Empresas);
     for (cdsPG_Centro_Custo.first(); !cdsPG_Centro_Custo.eof(); cdsPG_Centro_Custo.next())
         Escrever(Arquivo, QStringLiteral("I100"),
-                 {inicio, Remover_Acentos(texto_do_campo(cdsPG_Centro_Custo, "Codigo_Centro_Custo")).trimmed(),
-                  texto_do_campo(cdsPG_Centro_Custo, "Descricao_CC").trimmed()});
+                 {inicio, Remover_Acentos(Campo_Texto(cdsPG_Centro_Custo, "Codigo_Centro_Custo")).trimmed(),
+                  Campo_Texto(cdsPG_Centro_Custo, "Descricao_CC").trimmed()});
 
     Escrever(Arquivo, QStringLiteral("I150"), {inicio, fim});
     for (const Linha_Balancete &linha : RxMDBalancete_Patrimonial) {
-        const Conta_do_Plano conta = plano.value(linha.ID_Conta_Contabil);
+        const Plano_de_Contas_Arquivo::Conta conta = plano(linha.ID_Conta_Contabil);
         if (Tipo_da_Conta(conta.Lancamento_ou_Totalizadora) != QLatin1String("A"))
             continue;
         if (conta.Tipo != QLatin1String("C") && conta.Tipo != QLatin1String("D"))
-            Interromper(QStringLiteral("A conta contábil %1 não é de tipo C ou D; corrija o Plano de Contas.").arg(linha.ID_Conta_Contabil));
+            Interromper_Arquivo(QStringLiteral("A conta contábil %1 não é de tipo C ou D; corrija o Plano de Contas.").arg(linha.ID_Conta_Contabil));
         Escrever(Arquivo, QStringLiteral("I155"),
                  QStringList{Codigo_da_Conta(linha.ID_Conta_Contabil), centro_custo}
                      + Saldos_I155(conta.Tipo, linha.Saldo_Inicial, linha.Total_de_Debitos, linha.Total_de_Creditos));
@@ -662,23 +584,23 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
         "  Where L.ID_Empresa In (%1)    and L.Data_do_Lancamento = %2    and L.ID_Lote = %3    and IsNull(L.Identificador_Lancto, 0) = %4"
         "  Order By L.ID_Lancamento");
     for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
-        const qint64 lote = inteiro_do_campo(cdsLancamento_Contabil, "ID_Lote");
-        const qint64 identificador = inteiro_do_campo(cdsLancamento_Contabil, "Identificador_Lancto");
+        const qint64 lote = Campo_Inteiro(cdsLancamento_Contabil, "ID_Lote");
+        const qint64 identificador = Campo_Inteiro(cdsLancamento_Contabil, "Identificador_Lancto");
         const QDateTime data = cdsLancamento_Contabil.fieldByName(QStringLiteral("Data_do_Lancamento"))->asDateTime();
         Escrever(Arquivo, QStringLiteral("I200"),
                  {Numero_do_Lancamento(lote, identificador, data.date()), Arquivo_SPED::Data(data.date()),
-                  Arquivo_SPED::Valor(valor_do_campo(cdsLancamento_Contabil, "Valor_Lancamento")), texto_do_campo(cdsLancamento_Contabil, "IND_LCTO")});
+                  Arquivo_SPED::Valor(Campo_Valor(cdsLancamento_Contabil, "Valor_Lancamento")), Campo_Texto(cdsLancamento_Contabil, "IND_LCTO")});
         Reabrir_Tabela(cdsPartida_Lancamento,
                        partidas.arg(Lista_Empresas, vx::sqlDateTime(data), vx::sqlNumber(lote), vx::sqlNumber(identificador)));
         for (cdsPartida_Lancamento.first(); !cdsPartida_Lancamento.eof(); cdsPartida_Lancamento.next()) {
-            const vx::Decimal debito = valor_do_campo(cdsPartida_Lancamento, "Valor_Debito");
-            const vx::Decimal credito = valor_do_campo(cdsPartida_Lancamento, "Valor_Credito");
+            const vx::Decimal debito = Campo_Valor(cdsPartida_Lancamento, "Valor_Debito");
+            const vx::Decimal credito = Campo_Valor(cdsPartida_Lancamento, "Valor_Credito");
             const bool credora = credito > debito;
             Escrever(Arquivo, QStringLiteral("I250"),
-                     {Codigo_da_Conta(texto_do_campo(cdsPartida_Lancamento, "ID_Conta_Contabil")),
-                      texto_do_campo(cdsPartida_Lancamento, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(credora ? credito : debito),
+                     {Codigo_da_Conta(Campo_Texto(cdsPartida_Lancamento, "ID_Conta_Contabil")),
+                      Campo_Texto(cdsPartida_Lancamento, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(credora ? credito : debito),
                       debito > credito ? QStringLiteral("D") : QStringLiteral("C"), QString(), QString(),
-                      Remover_Acentos(texto_do_campo(cdsPartida_Lancamento, "Historico_do_Lancamento")).trimmed(), QString()});
+                      Remover_Acentos(Campo_Texto(cdsPartida_Lancamento, "Historico_do_Lancamento")).trimmed(), QString()});
         }
     }
 
@@ -696,10 +618,10 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
                                   "  Order By L.ID_Conta_Contabil, IsNull(C.Codigo_Centro_Custo, '0')")
                        .arg(Lista_Empresas, de, ate));
     for (cdsLancamento_Contabil.first(); !cdsLancamento_Contabil.eof(); cdsLancamento_Contabil.next()) {
-        const vx::Decimal saldo = valor_do_campo(cdsLancamento_Contabil, "Saldo_Anterior");
+        const vx::Decimal saldo = Campo_Valor(cdsLancamento_Contabil, "Saldo_Anterior");
         Escrever(Arquivo, QStringLiteral("I355"),
-                 {Codigo_da_Conta(texto_do_campo(cdsLancamento_Contabil, "ID_Conta_Contabil")),
-                  texto_do_campo(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(saldo.abs()),
+                 {Codigo_da_Conta(Campo_Texto(cdsLancamento_Contabil, "ID_Conta_Contabil")),
+                  Campo_Texto(cdsLancamento_Contabil, "Codigo_Centro_Custo").trimmed(), Arquivo_SPED::Valor(saldo.abs()),
                   saldo.isNegative() ? QStringLiteral("D") : QStringLiteral("C")});
     }
     Encerrar_Bloco(Arquivo, QLatin1Char('I'));
@@ -707,18 +629,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_I(Arquivo_SPED &Arquiv
 
 int TfrmCT_Escrituracao_Contabil_Digital::Nivel_da_Conta(const QString &ID_Conta_Contabil)
 {
-    // A chain of totalling accounts that comes back to an account would never end.
-    Nivel_Conta_Contabil = 0;
-    QSet<QString> vistas;
-    QString conta = ID_Conta_Contabil.trimmed();
-    while (!conta.isEmpty()) {
-        if (vistas.contains(conta))
-            Interromper(QStringLiteral("A conta contábil %1 está numa cadeia de contas totalizadoras que volta à conta %2; corrija o Plano de Contas.")
-                            .arg(ID_Conta_Contabil, conta));
-        vistas.insert(conta);
-        ++Nivel_Conta_Contabil;
-        conta = Plano_.value(conta).Totalizadora;
-    }
+    Nivel_Conta_Contabil = Plano_.Nivel(ID_Conta_Contabil);
     return Nivel_Conta_Contabil;
 }
 
@@ -746,8 +657,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Escrever_Bloco_J(Arquivo_SPED &Arquiv
         + empresa);
     const QDate validade = data_da_resposta(contador.value(7));
     if (contador.isEmpty() || (completo && !validade.isValid())) {
-        vx::information(QStringLiteral("Dados do Contabilista não informados nos Parâmetros da Contabilidade!"));
-        throw Execucao_Interrompida{};
+        Interromper_Arquivo(QStringLiteral("Dados do Contabilista não informados nos Parâmetros da Contabilidade!"));
     }
     const auto limpo = [](const QString &t) { return Remover_Acentos(t).trimmed(); };
     QStringList campos = {contador.value(0).trimmed(), limpo(contador.value(1)), QStringLiteral("Contador"), QStringLiteral("900"),
@@ -800,11 +710,7 @@ void TfrmCT_Escrituracao_Contabil_Digital::Atualizar_Totalizadores()
             Totais_Blocos_[bloco] = Arquivo_->Total_Linhas_Bloco(bloco);
         Total_Arquivo_ = Arquivo_->Total_Linhas();
     }
-    for (auto it = Totalizadores.cbegin(); it != Totalizadores.cend(); ++it)
-        it.value()->setText(QStringLiteral("Registro ") + it.key() + QStringLiteral(": ")
-                            + Formatar_Valor_Zeros_Esquerda(double(Total_Registro(it.key())), 8, 0));
-    // Lets the labels repaint and the blinking label tick.
-    QCoreApplication::processEvents();
+    Mostrar_Totalizadores(Totalizadores, Totais_);
 }
 
 void registerWindows_UfrmCT_Escrituracao_Contabil_Digital()

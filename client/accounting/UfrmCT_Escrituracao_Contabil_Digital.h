@@ -6,6 +6,8 @@
 // both are complete, so a failed run leaves an earlier file as it was. The rules are in
 // docs/accounting.md.
 
+#include "client/accounting/Arquivo_Contabil.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 
@@ -65,11 +67,7 @@ public:
     vx::ClientDataSet cdsLancamento_Contabil{QStringLiteral("cdsLancamento_Contabil")};
     vx::ClientDataSet cdsPartida_Lancamento{QStringLiteral("cdsPartida_Lancamento")};
 
-    // One account of the balance reply, in the order of the file (code as text).
-    struct Linha_Balancete {
-        QString ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, Lancamento_ou_Totalizadora;
-        vx::Decimal Saldo_Inicial, Total_de_Debitos, Total_de_Creditos;
-    };
+    // The accounts of the balance reply, in the order of the file (code as text).
     std::vector<Linha_Balancete> RxMDBalancete_Patrimonial;
     // The account-level walk's counter.
     int Nivel_Conta_Contabil = 0;
@@ -120,18 +118,12 @@ private:
     void Carregar_Balancete();
     int Nivel_da_Conta(const QString &ID_Conta_Contabil);
     QString Centro_Custo_Geral(qint64 ID_Empresa);
-    [[noreturn]] static void Interromper(const QString &Mensagem);
     void Atualizar_Totalizadores();
 
     const Arquivo_SPED *Arquivo_ = nullptr; // the run's writer, while it runs
     QMap<QString, int> Totais_;
     QMap<QChar, int> Totais_Blocos_;
     int Total_Arquivo_ = 0;
-    // The account's own figures in the current company's chart, by code, in a run.
-    struct Conta_do_Plano {
-        qint64 Grupo = 0;
-        QString Lancamento_ou_Totalizadora, Totalizadora, Tipo;
-    };
-    QHash<QString, Conta_do_Plano> Plano_;
+    Plano_de_Contas_Arquivo Plano_; // the current company's chart, in a run
     QMap<qint64, QString> Centros_Custo_; // the general cost centre code by company, in a run
 };

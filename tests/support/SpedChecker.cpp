@@ -1,6 +1,7 @@
 #include "tests/support/SpedChecker.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -117,6 +118,12 @@ bool cpfValido(const QString &cpf)
         v << c.digitValue();
     const QList<int> p1 = {10, 9, 8, 7, 6, 5, 4, 3, 2}, p2 = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
     return digitoModulo11(v.mid(0, 9), p1) == v[9] && digitoModulo11(v.mid(0, 10), p2) == v[10];
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 int SpedVerificacao::contar(const QString &reg) const
@@ -577,40 +584,74 @@ const LayoutEcd kLayoutEcd[] = {
     {"9900", 2, {}, {}, {}}, {"9990", 1, {}, {}, {}}, {"9999", 1, {}, {}, {}},
 };
 
-const LayoutEcd *layoutEcd(const QString &reg)
+// A line's dates (DDMMYYYY; empty ones allowed when vazias), amounts and D/C indicators.
+void verificarCampos(const LayoutEcd &layout, const QStringList &campos, bool vazias, const std::function<void(const QString &)> &erro)
 {
-    for (const LayoutEcd &l : kLayoutEcd)
-        if (reg == QLatin1String(l.reg))
-            return &l;
-    return nullptr;
+    const QString reg = campos.value(0);
+    for (int k : layout.datas)
+        if (!(vazias && campos.value(k).isEmpty()) && !data(campos.value(k)).isValid())
+            erro(QStringLiteral("%1: campo %2 não é data DDMMAAAA: %3").arg(reg).arg(k).arg(campos.value(k)));
+    for (int k : layout.valores)
+        if (!valor(campos.value(k)))
+            erro(QStringLiteral("%1: campo %2 não é valor com vírgula e duas decimais: %3").arg(reg).arg(k).arg(campos.value(k)));
+    for (int k : layout.indicadores)
+        if (campos.value(k) != QLatin1String("D") && campos.value(k) != QLatin1String("C"))
+            erro(QStringLiteral("%1: campo %2 não é D nem C").arg(reg).arg(k));
 }
 
-int ordemDoBloco(QChar bloco)
+// The file's lines without their ends: no byte-order mark, each line ended by CR LF. False (with
+// the error) when the file does not end with CR LF.
+bool lerLinhas(const QByteArray &arquivo, SpedVerificacao &v, QList<QByteArray> &linhas)
 {
-    return QStringLiteral("0IJ9").indexOf(bloco);
-}
-
-} // namespace
-
-SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
-{
-    SpedVerificacao v;
     auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
     if (arquivo.startsWith("\xEF\xBB\xBF"))
         erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
     if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
         erro(0, QStringLiteral("o arquivo não termina em CR LF"));
-        return v;
+        return false;
     }
-    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas = arquivo.split('\n');
     linhas.removeLast();
     for (int i = 0; i < linhas.size(); ++i) {
-        QByteArray bytes = linhas[i];
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
+        if (linhas[i].endsWith('\r'))
+            linhas[i].chop(1);
         else
             erro(i + 1, QStringLiteral("linha sem CR LF"));
-        const QString texto = QString::fromLatin1(bytes);
+    }
+    return true;
+}
+
+// The frame the SPED bookkeeping files share (ECD, FCONT): the bytes and line form, known
+// registers, the blocks in the order given with their opening first and closing last, each
+// register's field count (camposEsperados answers -1 when it is not checked), dates, amounts,
+// indicators, and the counts of x990, 9900, 9990 and 9999.
+struct FormatoContabil {
+    const LayoutEcd *layout;
+    int registros;
+    QString blocos;
+    QString nomeDosBlocos;
+    std::function<int(const QString &reg, int campos)> camposEsperados;
+    QStringList unicos; // registers that stand once beside the openings and closings
+};
+
+const LayoutEcd *layoutDo(const FormatoContabil &f, const QString &reg)
+{
+    for (int i = 0; i < f.registros; ++i)
+        if (reg == QLatin1String(f.layout[i].reg))
+            return &f.layout[i];
+    return nullptr;
+}
+
+SpedVerificacao verificarContabil(const QByteArray &arquivo, bool exigir0000, const FormatoContabil &formato,
+                                  const std::function<void(SpedVerificacao &)> &antesDosCampos = {})
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    QList<QByteArray> linhas;
+    if (!lerLinhas(arquivo, v, linhas))
+        return v;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QString texto = QString::fromLatin1(linhas[i]);
         if (texto.size() < 2 || !texto.startsWith(QLatin1Char('|')) || !texto.endsWith(QLatin1Char('|'))) {
             erro(i + 1, QStringLiteral("a linha não começa e termina com \"|\": ") + texto);
             v.registros << QStringList{};
@@ -618,15 +659,8 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             v.registros << texto.mid(1, texto.size() - 2).split(QLatin1Char('|'));
         }
     }
-
-    // The period's year picks the layout: the opening's first date, else the statements'.
-    int ano = 0;
-    for (const char *reg : {"0000", "J005"}) {
-        const QString campo = v.registro(QString::fromLatin1(reg)).value(reg[0] == '0' ? 2 : 1);
-        if (const QDate d = data(campo); d.isValid() && ano == 0)
-            ano = d.year();
-    }
-    const bool comCampos = ano >= 2014;
+    if (antesDosCampos)
+        antesDosCampos(v);
 
     QHash<QString, int> porRegistro;
     QHash<QChar, int> linhasBloco;
@@ -637,7 +671,7 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         const QString reg = campos.value(0);
         if (reg.isEmpty())
             continue;
-        const LayoutEcd *layout = layoutEcd(reg);
+        const LayoutEcd *layout = layoutDo(formato, reg);
         if (!layout) {
             erro(n, QStringLiteral("registro desconhecido ") + reg);
             continue;
@@ -646,9 +680,9 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         ++linhasBloco[reg[0]];
         if (i == 0 && exigir0000 && reg != QLatin1String("0000"))
             erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
-        const int bloco = ordemDoBloco(reg[0]);
+        const int bloco = int(formato.blocos.indexOf(reg[0]));
         if (bloco < blocoAnterior)
-            erro(n, QStringLiteral("%1 fora da ordem dos blocos 0, I, J, 9").arg(reg));
+            erro(n, QStringLiteral("%1 fora da ordem dos blocos %2").arg(reg, formato.nomeDosBlocos));
         const QString anterior = i > 0 ? v.registros[i - 1].value(0) : QString();
         const bool inicioDoBloco = anterior.isEmpty() || anterior[0] != reg[0];
         if (bloco > blocoAnterior && blocoAnterior >= 0 && !anterior.endsWith(QLatin1String("990")))
@@ -658,22 +692,14 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
         blocoAnterior = std::max(blocoAnterior, bloco);
         if (porRegistro.value(reg) > 1
             && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
-                || reg == QLatin1String("9999") || reg == QLatin1String("I030") || reg == QLatin1String("J900")))
+                || reg == QLatin1String("9999") || formato.unicos.contains(reg)))
             erro(n, QStringLiteral("%1 repetido").arg(reg));
-        if (!comCampos)
+        const int esperados = formato.camposEsperados(reg, layout->campos);
+        if (esperados < 0)
             continue;
-        const int esperados = reg == QLatin1String("0000") && ano >= 2015 ? 19 : layout->campos;
         if (campos.size() - 1 != esperados)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
-        for (int k : layout->datas)
-            if (!campos.value(k).isEmpty() && !data(campos.value(k)).isValid())
-                erro(n, QStringLiteral("%1: campo %2 não é data DDMMAAAA: %3").arg(reg).arg(k).arg(campos.value(k)));
-        for (int k : layout->valores)
-            if (!valor(campos.value(k)))
-                erro(n, QStringLiteral("%1: campo %2 não é valor com vírgula e duas decimais: %3").arg(reg).arg(k).arg(campos.value(k)));
-        for (int k : layout->indicadores)
-            if (campos.value(k) != QLatin1String("D") && campos.value(k) != QLatin1String("C"))
-                erro(n, QStringLiteral("%1: campo %2 não é D nem C").arg(reg).arg(k));
+        verificarCampos(*layout, campos, true, [&](const QString &t) { erro(n, t); });
         if (reg.endsWith(QLatin1String("001")) && campos.value(1) != QLatin1String("0") && campos.value(1) != QLatin1String("1"))
             erro(n, QStringLiteral("%1: IND_DAD 0 ou 1").arg(reg));
     }
@@ -693,10 +719,6 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             contagem(n, campos.value(1), linhasBloco.value(reg[0]), reg);
             if (i + 1 < v.registros.size() && v.registros[i + 1].value(0).startsWith(reg[0]))
                 erro(n, QStringLiteral("%1 não fecha o seu bloco").arg(reg));
-        } else if (reg == QLatin1String("I030")) {
-            contagem(n, campos.value(4), total, QStringLiteral("I030 QTD_LIN"));
-        } else if (reg == QLatin1String("J900")) {
-            contagem(n, campos.value(5), total, QStringLiteral("J900 QTD_LIN"));
         } else if (reg == QLatin1String("9990")) {
             contagem(n, campos.value(1), linhasBloco.value(QLatin1Char('9')), QStringLiteral("9990"));
         } else if (reg == QLatin1String("9999")) {
@@ -718,8 +740,49 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
             if (!porRegistro.contains(it.key()) && it.value() != 0)
                 erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
     }
+    if (v.registros.last().value(0) != QLatin1String("9999"))
+        erro(total, QStringLiteral("o arquivo não termina com 9999"));
+    return v;
+}
+
+qint64 centavos(QString t) { return t.remove(QLatin1Char(',')).toLongLong(); }
+
+} // namespace
+
+SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
+{
+    int ano = 0;
+    // The period's year picks the layout: the opening's first date, else the statements'.
+    const auto lerAno = [&ano](SpedVerificacao &v) {
+        for (const char *reg : {"0000", "J005"}) {
+            const QString campo = v.registro(QString::fromLatin1(reg)).value(reg[0] == '0' ? 2 : 1);
+            if (const QDate d = data(campo); d.isValid() && ano == 0)
+                ano = d.year();
+        }
+    };
+    const FormatoContabil formato{kLayoutEcd, int(std::size(kLayoutEcd)), QStringLiteral("0IJ9"), QStringLiteral("0, I, J, 9"),
+                                  [&ano](const QString &reg, int campos) {
+                                      if (ano < 2014)
+                                          return -1;
+                                      return reg == QLatin1String("0000") && ano >= 2015 ? 19 : campos;
+                                  },
+                                  {QStringLiteral("I030"), QStringLiteral("J900")}};
+    SpedVerificacao v = verificarContabil(arquivo, exigir0000, formato, lerAno);
+    if (v.registros.isEmpty())
+        return v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    // QTD_LIN of the opening and closing terms: the file's lines.
+    const int total = int(v.registros.size());
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QString reg = v.registros[i].value(0);
+        const int campo = reg == QLatin1String("I030") ? 4 : reg == QLatin1String("J900") ? 5 : 0;
+        if (campo == 0)
+            continue;
+        const QString texto = v.registros[i].value(campo);
+        if (!digitos(texto, 1, 9) || texto.toInt() != total)
+            erro(i + 1, QStringLiteral("%1 QTD_LIN: %2, o arquivo tem %3").arg(reg, texto).arg(total));
+    }
     // Each entry's amount equals the sum of its debit items and the sum of its credit items.
-    const auto centavos = [](QString t) { return t.remove(QLatin1Char(',')).toLongLong(); };
     for (int i = 0; i < v.registros.size(); ++i) {
         if (v.registros[i].value(0) != QLatin1String("I200"))
             continue;
@@ -732,8 +795,150 @@ SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000)
                             .arg(v.registros[i].value(1), v.registros[i].value(3), QString::number(debitos / 100.0, 'f', 2),
                                  QString::number(creditos / 100.0, 'f', 2)));
     }
-    if (v.registros.last().value(0) != QLatin1String("9999"))
-        erro(total, QStringLiteral("o arquivo não termina com 9999"));
+    return v;
+}
+
+namespace {
+
+// The FCONT registers with the number of fields after REG, dates, amounts and D/C indicators.
+const LayoutEcd kLayoutFcont[] = {
+    {"0000", 11, {2, 3}, {}, {}},        {"0990", 1, {}, {}, {}},     {"I001", 1, {}, {}, {}},
+    {"I050", 7, {1}, {}, {}},            {"I051", 3, {}, {}, {}},     {"I100", 3, {1}, {}, {}},
+    {"I150", 2, {1, 2}, {}, {}},         {"I155", 8, {}, {3, 5, 6, 7}, {4, 8}},
+    {"I350", 1, {1}, {}, {}},            {"I355", 4, {}, {3}, {4}},   {"I356", 3, {}, {2}, {3}},
+    {"I990", 1, {}, {}, {}},             {"J001", 1, {}, {}, {}},     {"J930", 5, {}, {}, {}},
+    {"J990", 1, {}, {}, {}},             {"M001", 1, {}, {}, {}},     {"M020", 10, {}, {}, {}},
+    {"M025", 7, {}, {4, 6}, {5, 7}},     {"M030", 3, {}, {2}, {3}},   {"M990", 1, {}, {}, {}},
+    {"9001", 1, {}, {}, {}},             {"9900", 2, {}, {}, {}},     {"9990", 1, {}, {}, {}},
+    {"9999", 1, {}, {}, {}},
+};
+
+// An amount with its side as a signed number of cents, debits positive.
+qint64 saldoComSinal(const QString &valor, const QString &indicador)
+{
+    return indicador == QLatin1String("C") ? -centavos(valor) : centavos(valor);
+}
+
+} // namespace
+
+SpedVerificacao verificarFcont(const QByteArray &arquivo)
+{
+    const FormatoContabil formato{kLayoutFcont, int(std::size(kLayoutFcont)), QStringLiteral("0IJM9"), QStringLiteral("0, I, J, M, 9"),
+                                  [](const QString &, int campos) { return campos; },
+                                  {QStringLiteral("I150"), QStringLiteral("I350"), QStringLiteral("M020"), QStringLiteral("M030")}};
+    SpedVerificacao v = verificarContabil(arquivo, true, formato);
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QStringList &r = v.registros[i];
+        qint64 final_ = 0, esperado = 0;
+        if (r.value(0) == QLatin1String("I155")) {
+            esperado = saldoComSinal(r.value(3), r.value(4)) + centavos(r.value(5)) - centavos(r.value(6));
+            final_ = saldoComSinal(r.value(7), r.value(8));
+        } else if (r.value(0) == QLatin1String("M025")) {
+            esperado = saldoComSinal(r.value(4), r.value(5));
+            final_ = saldoComSinal(r.value(6), r.value(7));
+        } else {
+            continue;
+        }
+        if (final_ != esperado)
+            erro(i + 1, QStringLiteral("%1 %2: saldo final %3, o inicial e os movimentos dão %4")
+                            .arg(r.value(0), r.value(1), QString::number(final_ / 100.0, 'f', 2), QString::number(esperado / 100.0, 'f', 2)));
+    }
+    return v;
+}
+
+namespace {
+
+// The MANAD block I registers with the number of fields after the code, dates, amounts and D/C
+// indicators; the month of I150 (MMYYYY) apart.
+const LayoutEcd kLayoutManad[] = {
+    {"I001", 1, {}, {}, {}},         {"I005", 2, {}, {}, {}},      {"I050", 7, {1}, {}, {}},
+    {"I100", 3, {1}, {}, {}},        {"I150", 8, {}, {3, 5, 6, 7}, {4, 8}},
+    {"I200", 10, {1}, {5}, {6}},     {"I250", 4, {1}, {3}, {4}},   {"I990", 1, {}, {}, {}},
+    {"9900", 2, {}, {}, {}},
+};
+
+} // namespace
+
+SpedVerificacao verificarManad(const QByteArray &arquivo)
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    QList<QByteArray> linhas;
+    if (!lerLinhas(arquivo, v, linhas))
+        return v;
+    QHash<QString, int> porRegistro, declarados;
+    QHash<QString, qint64> saldoDoLancamento;
+    int linhasBlocoI = 0;
+    bool contagens = false;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const int n = i + 1;
+        QString texto = QString::fromLatin1(linhas[i]);
+        if (texto.startsWith(QLatin1Char('|')))
+            erro(n, QStringLiteral("a linha começa com \"|\": ") + texto);
+        const QString reg = texto.section(QLatin1Char('|'), 0, 0);
+        const LayoutEcd *layout = nullptr;
+        for (const LayoutEcd &l : kLayoutManad)
+            if (reg == QLatin1String(l.reg))
+                layout = &l;
+        if (!layout) {
+            erro(n, QStringLiteral("registro desconhecido ") + reg);
+            v.registros << QStringList{reg};
+            continue;
+        }
+        const bool barraFinal = reg != QLatin1String("I990") && reg != QLatin1String("9900");
+        if (texto.endsWith(QLatin1Char('|')) != barraFinal)
+            erro(n, barraFinal ? QStringLiteral("%1 sem o \"|\" final").arg(reg) : QStringLiteral("%1 com \"|\" final").arg(reg));
+        if (barraFinal && texto.endsWith(QLatin1Char('|')))
+            texto.chop(1);
+        const QStringList campos = texto.split(QLatin1Char('|'));
+        v.registros << campos;
+        ++porRegistro[reg];
+        if (i == 0 && reg != QLatin1String("I001"))
+            erro(n, QStringLiteral("o primeiro registro deve ser I001"));
+        if (reg == QLatin1String("9900")) {
+            contagens = true;
+            declarados[campos.value(1)] = digitos(campos.value(2), 1, 9) ? campos.value(2).toInt() : -1;
+        } else {
+            if (contagens)
+                erro(n, QStringLiteral("%1 depois das linhas 9900").arg(reg));
+            ++linhasBlocoI;
+            if (porRegistro.value(QStringLiteral("I990")) > 0 && reg != QLatin1String("I990"))
+                erro(n, QStringLiteral("%1 depois de I990").arg(reg));
+        }
+        if (porRegistro.value(reg) > 1 && (reg == QLatin1String("I001") || reg == QLatin1String("I005") || reg == QLatin1String("I990")))
+            erro(n, QStringLiteral("%1 repetido").arg(reg));
+        if (campos.size() - 1 != layout->campos) {
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout->campos));
+            continue;
+        }
+        verificarCampos(*layout, campos, false, [&](const QString &t) { erro(n, t); });
+        if (reg == QLatin1String("I150")) {
+            if (!QDate::fromString(QStringLiteral("01") + campos.value(2), QStringLiteral("ddMMyyyy")).isValid())
+                erro(n, QStringLiteral("I150: campo 2 não é mês MMAAAA: %1").arg(campos.value(2)));
+            const qint64 esperado = saldoComSinal(campos.value(3), campos.value(4)) + centavos(campos.value(5)) - centavos(campos.value(6));
+            const qint64 final_ = saldoComSinal(campos.value(7), campos.value(8));
+            if (final_ != esperado)
+                erro(n, QStringLiteral("I150 %1 %2: saldo final %3, o inicial e os movimentos dão %4")
+                            .arg(campos.value(1), campos.value(2), QString::number(final_ / 100.0, 'f', 2), QString::number(esperado / 100.0, 'f', 2)));
+        } else if (reg == QLatin1String("I200")) {
+            saldoDoLancamento[campos.value(8)] += campos.value(6) == QLatin1String("D") ? centavos(campos.value(5)) : -centavos(campos.value(5));
+        } else if (reg == QLatin1String("I990")) {
+            if (!digitos(campos.value(1), 1, 9) || campos.value(1).toInt() != linhasBlocoI)
+                erro(n, QStringLiteral("I990: %1, o bloco tem %2").arg(campos.value(1)).arg(linhasBlocoI));
+        }
+    }
+    if (porRegistro.value(QStringLiteral("I990")) != 1)
+        erro(0, QStringLiteral("o bloco I não se fecha com um I990"));
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        if (it.key() != QLatin1String("9900") && declarados.value(it.key(), -1) != it.value())
+            erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+        if (!porRegistro.contains(it.key()) && it.value() != 0)
+            erro(0, QStringLiteral("9900 de %1: %2 sem registros no arquivo").arg(it.key()).arg(it.value()));
+    for (auto it = saldoDoLancamento.cbegin(); it != saldoDoLancamento.cend(); ++it)
+        if (it.value() != 0)
+            erro(0, QStringLiteral("I200 %1: débitos e créditos diferem em %2").arg(it.key(), QString::number(it.value() / 100.0, 'f', 2)));
     return v;
 }
 

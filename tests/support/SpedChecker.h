@@ -15,6 +15,9 @@
 
 namespace vx::test {
 
+// A written file's bytes; empty when it cannot be read.
+QByteArray lerArquivo(const QString &caminho);
+
 struct SpedVerificacao {
     QStringList erros;                // one text per broken rule, with its line number
     QList<QStringList> registros;     // each line's fields, REG first
@@ -43,5 +46,22 @@ bool cpfValido(const QString &cpf);
 // the sum of its I250 debit lines and that of its credit lines. exigir0000 false skips the rule
 // that the file opens with 0000.
 SpedVerificacao verificarEcd(const QByteArray &arquivo, bool exigir0000 = true);
+
+// An FCONT file checked as its validator checks the structure, written from the published FCONT
+// layout (Manual de Orientação do FCONT), not from our writer: the bytes and line form, each
+// register's field count, blocks 0, I, J, M, 9 in order with their opening first and closing
+// last, each x990 against its block's lines, the 9900 lines against the real counts, 9990 and
+// 9999; dates DDMMYYYY, amounts with a decimal comma, and in each I155 and M025 the final amount
+// and side equal to the opening plus or minus the debits and credits by their sides.
+SpedVerificacao verificarFcont(const QByteArray &arquivo);
+
+// Block I of a MANAD file with its count lines, checked from the published MANAD layout (Manual
+// Normativo de Arquivos Digitais), not from our writer: the bytes (Windows-1252, CR LF), lines
+// that begin with the register code, the closing bar on I001 to I250 only, each register's field
+// count, I001 first and I990 after the block's last line, I990 against the block's lines (the
+// count lines not counted), each 9900 against the real count of its register, dates DDMMYYYY,
+// months MMYYYY, amounts with a decimal comma, each I150's final balance against its opening and
+// movements, and per entry number the I200 debits equal to the credits.
+SpedVerificacao verificarManad(const QByteArray &arquivo);
 
 } // namespace vx::test

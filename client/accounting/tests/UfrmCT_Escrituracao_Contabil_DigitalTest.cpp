@@ -3,7 +3,7 @@
 // the line-count field only, and a stopped run that leaves an earlier file as it was.
 
 #include "client/accounting/UfrmCT_Escrituracao_Contabil_Digital.h"
-#include "client/shell/tests/RegistroTeste.h"
+#include "client/accounting/tests/Arquivo_ContabilTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DataControls.h"
@@ -28,12 +28,6 @@
 using namespace vx::test;
 
 namespace {
-
-QByteArray lerArquivo(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // ---- The checker: a file of the published layout passes, each broken rule is found.
 
@@ -518,21 +512,6 @@ TEST_F(Ecd, AChartCycle_OrNoBalances_StopTheRun_AndAnEarlierFileStaysAsItWas)
         EXPECT_TRUE(w->btnProcessar->isEnabled());
     }
 }
-
-// Runs its check when the watched widget is shown.
-class AoMostrar : public QObject {
-public:
-    explicit AoMostrar(std::function<void()> f) : f_(std::move(f)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && f_)
-            std::exchange(f_, nullptr)();
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
 
 TEST_F(Ecd, DuringARun_TheButtonIsOff_AndASecondClickStartsNothing)
 {
