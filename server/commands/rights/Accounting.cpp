@@ -73,6 +73,9 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(never("CU_Mensal_Faturamento"));
         r.push_back(never("CU_Mensal_Faturamento_Processo"));
         r.push_back(command("SCT", "processar_custo_mensal_faturamento", "CU_Processar_Mensal_Faturamento"));
+        // The accounting integration: the batch's entries of a period generated again
+        // (server/commands/Integracao_Contabil.cpp).
+        r.push_back(command("SCT", "processar_integracao_contabil", "CT_Integracao"));
         // The Inovar-Auto declarations and their operations, from the declaration window (the
         // server keeps the responsible and the operation's amounts, server/commands/Inovar_Auto.cpp).
         r.push_back(table("CT_Inovar_Auto", "CT_Inovar_Auto_Declaracao_de_Venda"));
@@ -94,6 +97,9 @@ void rightsRows_Accounting(AreaRights &rows)
         r.push_back(crossCommand("SCT", "efetuar_totalizacao_mensal", false, "totals the month of every company of the group"));
         r.push_back(crossCommand("SCT", "efetuar_ou_estornar_encerramento_contabil", false,
                                  "posts or removes the closing entries of every company of the group"));
+        // Receipts and movements are integrated for every company of the group, each where the user holds the command.
+        r.push_back(crossCommand("SCT", "processar_integracao_contabil", false,
+                                 "replaces the period's receipt or movement entries of every company of the group"));
         // The billing costs are processed for the group's or every available company, each where the user holds the command.
         r.push_back(crossCommand("SCT", "processar_custo_mensal_faturamento", false,
                                  "replaces the month's billing costs of the group's or of every available company"));

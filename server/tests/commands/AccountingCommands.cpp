@@ -482,6 +482,82 @@ const CommandRow AccountingRows[] = {
 #undef TOTALIZACAO
 #undef TOTALIZAR
 #undef ENCERRAMENTO
+    // ---- Accounting integration: the batch's entries of the period replaced by those of its documents
+#define INTEGRACAO                                                                                                               \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9);"     \
+    "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2013, 'S'), (2026, 'S');"                                         \
+    "INSERT INTO CT_Lote (ID_Lote, Descricao_Lote) VALUES (1, 'RECEBIMENTOS'), (2, 'NOTAS FISCAIS'), (3, 'FINANCEIRO'),"          \
+    " (4, 'MANUAL'), (5, 'FOLHA'), (6, 'DEPRECIACAO'), (7, 'ENCERRAMENTO');"                                                     \
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,"              \
+    " Lancamento_ou_Totalizadora) VALUES (1, '4', 'DESPESAS', 'D', 'T'), (1, '42103', 'SALARIOS', 'D', 'L'),"                   \
+    " (1, '21301', 'SALARIOS A PAGAR', 'C', 'L'), (1, '11201', 'CLIENTES', 'D', 'L'), (1, '31201', 'VENDAS', 'C', 'L');"        \
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_CC) VALUES (101, 1, 'GERAL');"                          \
+    "INSERT INTO CT_Parametro (ID_Empresa, ID_Centro_Custo_Geral) VALUES (1, 101);"                                             \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, ID_Conta_Contabil_Debito,"                \
+    " ID_Conta_Contabil_Credito) VALUES (1, 1, '5101', '11201', '31201'), (1, 2, '5102', '11201', NULL);"                        \
+    "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', '2024-01-01');"          \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat)" \
+    " VALUES (1, 123, 1, NULL, 3, '2026-11-20 10:00:00'), (1, 124, 1, NULL, 5, '2026-11-21 10:00:00');"                         \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat)" \
+    " VALUES (1, 123, 1, 1, 1, 1500.00), (1, 124, 1, 1, 2, 900.00);"                                                            \
+    "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento, ID_Conta_Contabil, Valor_Debito," \
+    " Valor_Credito) VALUES (900, 1, 2026, 11, 5, '2026-11-05 00:00:00', '42103', 10, 0), (901, 1, 2026, 11, 2, '2026-11-05 00:00:00',"\
+    " '11201', 7, 0), (902, 1, 2026, 10, 5, '2026-10-31 00:00:00', '42103', 3, 0);"
+#define INTEGRAR(lote, de, ate, folha)                                                                                          \
+    "<processar_integracao_contabil><id_empresa>1</id_empresa><id_lote>" lote "</id_lote><data_para_integracao_inicial>" de       \
+    "</data_para_integracao_inicial><data_para_integracao_final>" ate "</data_para_integracao_final>" folha                    \
+    "</processar_integracao_contabil>"
+#define FOLHA(data, credito, debito, valor)                                                                                     \
+    "<folha><id_empresa>0001</id_empresa><data_folha>" data "</data_folha><codigo_clc>0101</codigo_clc><tipo>D</tipo>"          \
+    "<conta_credito>" credito "</conta_credito><conta_debito>" debito "</conta_debito><valor>" valor "</valor>"                  \
+    "<descricao_clc>SALARIOS</descricao_clc></folha>"
+    // The payroll: the period's earlier batch-5 entry replaced, October's kept, each line posted balanced.
+    {"SCT", INTEGRACAO,
+     INTEGRAR("5", "01/11/2026", "30/11/2026", FOLHA("301126", "21301", "42103", "12500,00") FOLHA("301126", "21301", "42103", "0,50")),
+     "",
+     "SELECT ID_Lote, Ano, Mes, Identificador_Lancto, Data_do_Lancamento, ID_Conta_Contabil, ID_Centro_Custo, Valor_Debito, Valor_Credito,"
+     " Historico_do_Lancamento FROM CT_Lancamento WHERE ID_Lote = 5 ORDER BY Data_do_Lancamento, ID_Lancamento",
+     "5|2026|10|~|2026-10-31 00:00:00|42103|~|3|0|~;"
+     "5|2026|11|1|2026-11-30 00:00:00|42103|101|12500|0|SALARIOS;5|2026|11|1|2026-11-30 00:00:00|21301|101|0|12500|SALARIOS;"
+     "5|2026|11|2|2026-11-30 00:00:00|42103|101|0.5|0|SALARIOS;5|2026|11|2|2026-11-30 00:00:00|21301|101|0|0.5|SALARIOS"},
+    // A line of another company, or out of the period, refuses the file with its number; nothing changes.
+    {"SCT", INTEGRACAO,
+     INTEGRAR("5", "01/11/2026", "30/11/2026", FOLHA("301126", "21301", "42103", "100,00") FOLHA("011226", "21301", "42103", "100,00")),
+     LM_RECUSA("processar_integracao_contabil", "Arquivo informado não pertence a empresa atual ou período do arquivo inválido (linha 2)"),
+     "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 5 ORDER BY ID_Lancamento", "900;902"},
+    {"SCT", INTEGRACAO, INTEGRAR("5", "01/11/2026", "30/11/2026", FOLHA("301126", "21301", "4", "100,00")),
+     LM_RECUSA("processar_integracao_contabil",
+               "Folha de Pagamento linha 1: conta contábil 4 não é uma conta de lançamento da empresa 1."),
+     "SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 5", "2"},
+    // Invoices: the issued one posted on its operation's accounts, the cancelled one left out.
+    {"SCT", INTEGRACAO, INTEGRAR("2", "01/11/2026", "30/11/2026", ""),
+     "",
+     "SELECT Documento_Serie, Documento_Numero, Documento_Item, Identificador_Lancto, ID_Conta_Contabil, Valor_Debito, Valor_Credito"
+     " FROM CT_Lancamento WHERE ID_Lote = 2 ORDER BY ID_Lancamento",
+     "1|123|1|123|11201|1500|0;1|123|1|123|31201|0|1500"},
+    // An operation without a credit account names the invoice; the batch's earlier entries stay.
+    {"SCT", INTEGRACAO "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 3 WHERE ID_Nota_Fiscal = 124;",
+     INTEGRAR("2", "01/11/2026", "30/11/2026", ""),
+     LM_RECUSA("processar_integracao_contabil", "Nota Fiscal 124 série 1: operação sem conta contábil de crédito."),
+     "SELECT ID_Lancamento FROM CT_Lancamento WHERE ID_Lote = 2", "901"},
+    // The batches the integration does not generate, the depreciation before 2013, the period's checks.
+    {"SCT", INTEGRACAO, INTEGRAR("4", "01/11/2026", "30/11/2026", ""),
+     LM_RECUSA("processar_integracao_contabil", "O Lote 4 não é gerado pela Integração Contábil."),
+     "SELECT COUNT(*) FROM CT_Lancamento", "3"},
+    {"SCT", INTEGRACAO, INTEGRAR("6", "15/12/2012", "15/01/2013", ""),
+     LM_RECUSA("processar_integracao_contabil",
+               "Não é possível integrar movimentos de Depreciação para a Contabilidade anteriores de 01/01/2013 !!!"),
+     "SELECT COUNT(*) FROM CT_Lancamento", "3"},
+    {"SCT", INTEGRACAO "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote) VALUES (9, 2, 2026, 11, 7);",
+     INTEGRAR("2", "01/11/2026", "30/11/2026", ""),
+     LM_RECUSA("processar_integracao_contabil",
+               "Existem Lançamentos de Encerramento no período solicitado! Operação não pode ser realizada"),
+     "SELECT COUNT(*) FROM CT_Lancamento WHERE ID_Lote = 2", "1"},
+    {"SCT", INTEGRACAO, INTEGRAR("2", "01/11/2025", "30/11/2026", ""),
+     LM_RECUSA("processar_integracao_contabil", "Ano da Contabilidade não disponível"), "SELECT COUNT(*) FROM CT_Lancamento", "3"},
+#undef INTEGRACAO
+#undef INTEGRAR
+#undef FOLHA
 #undef ENCERRAR
 #undef LANCTO_MANUAL
 #undef LANCTO_FINALIZADO
