@@ -253,7 +253,8 @@ int TfrmFI_Fluxo_de_Caixa::Preencher_Secao(vx::XlsxSheet &Planilha, const QStrin
                     .arg(vx::sqlDate(edtData_Base->date()), vx::sqlDate(Datas[i]), vx::sqlText(secao), vx::sqlText(descricao))
                 + Condicao_Grupo());
             const QString c = Coluna(kColuna_Primeira_Data + i);
-            Planilha.setNumber(Celula(c, Linha), vx::Decimal::tryParse(soma.trimmed()).value_or(vx::Decimal()));
+            // The reply writes the sum in the workstation's notation; the amounts are in cents.
+            Planilha.setNumber(Celula(c, Linha), vx::strToDecimalDef(soma).round(2));
             Formatar_Celula_Numero(Planilha, c, Linha);
         }
         Planilha.setFormula(Celula(total, Linha), QStringLiteral("=SUM(%1:%2)").arg(Celula(kPrimeira_Coluna_Data, Linha), Celula(ultima, Linha)));
