@@ -478,6 +478,10 @@ void writeSheet(Writer &w, lxw_worksheet *ws, const XlsxSheet &sheet)
     if (sheet.hasMargins())
         worksheet_set_margins(ws, sheet.marginLeft() / 72.0, sheet.marginRight() / 72.0, sheet.marginTop() / 72.0,
                               sheet.marginBottom() / 72.0);
+    if (sheet.printScale() != 100)
+        worksheet_set_print_scale(ws, uint16_t(std::clamp(sheet.printScale(), 10, 400)));
+    if (sheet.fitsToPages())
+        worksheet_fit_to_pages(ws, uint16_t(std::max(sheet.fitWide(), 0)), uint16_t(std::max(sheet.fitTall(), 0)));
 }
 
 } // namespace

@@ -121,6 +121,17 @@ public:
         setMargins(margin, margin, margin, margin);
     }
 
+    // Printed at this percentage of its size (10 to 400; 100 unless set).
+    void setPrintScale(int percent) { printScale_ = percent; }
+    // Printed on at most this many pages across and down (0: as many as needed); unset, the
+    // sheet is not fitted.
+    void setFitToPages(int wide, int tall)
+    {
+        fitToPages_ = true;
+        fitWide_ = wide;
+        fitTall_ = tall;
+    }
+
     // What was written, for the writer and for tests.
     const XlsxCell *cell(const QString &address) const;
     const std::map<std::pair<int, int>, XlsxCell> &cells() const { return cells_; }
@@ -133,6 +144,10 @@ public:
     double marginTop() const { return margins_[1]; }
     double marginRight() const { return margins_[2]; }
     double marginBottom() const { return margins_[3]; }
+    int printScale() const { return printScale_; }
+    bool fitsToPages() const { return fitToPages_; }
+    int fitWide() const { return fitWide_; }
+    int fitTall() const { return fitTall_; }
 
 private:
     XlsxCell &at(const QString &address);
@@ -147,6 +162,9 @@ private:
     XlsxPaper paper_ = XlsxPaper::A4;
     bool hasMargins_ = false;
     double margins_[4] = {};
+    int printScale_ = 100;
+    bool fitToPages_ = false;
+    int fitWide_ = 1, fitTall_ = 1;
 };
 
 class XlsxWorkbook {

@@ -72,6 +72,7 @@ void DirectoryEdit::setReadOnly(bool on)
 
 void DirectoryEdit::setSaveFile(const QString &title, const QString &suffix, const QString &filter)
 {
+    mode_ = Mode::SaveFile;
     saveTitle_ = title;
     saveSuffix_ = suffix;
     saveFilter_ = filter;
@@ -79,18 +80,37 @@ void DirectoryEdit::setSaveFile(const QString &title, const QString &suffix, con
     button_->setAccessibleName(title);
 }
 
+void DirectoryEdit::setOpenFile(const QString &title, const QString &filter)
+{
+    setSaveFile(title, QString(), filter);
+    mode_ = Mode::OpenFile;
+}
+
+void DirectoryEdit::setBrowseHint(const QString &hint)
+{
+    setHint(button_, hint);
+    button_->setAccessibleName(hint);
+}
+
 void DirectoryEdit::browse()
 {
     if (readOnly_)
         return;
-    const bool arquivo = !saveTitle_.isEmpty();
+    const bool arquivo = mode_ != Mode::Folder;
     QFileDialog dialogo(this, arquivo ? saveTitle_ : QStringLiteral("Selecionar Diretório"));
     dialogo.setObjectName(QStringLiteral("dlgDiretorio"));
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     if (arquivo) {
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setFileMode(QFileDialog::AnyFile);
-        dialogo.setDefaultSuffix(saveSuffix_);
+        if (mode_ == Mode::SaveFile) {
+            dialogo.setAcceptMode(QFileDialog::AcceptSave);
+            dialogo.setFileMode(QFileDialog::AnyFile);
+            dialogo.setDefaultSuffix(saveSuffix_);
+        } else {
+            // The dialog's own existence check waits for its folder listing, which loads in
+            // the background; the chosen file is checked below instead.
+            dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+            dialogo.setFileMode(QFileDialog::AnyFile);
+        }
         const QString filtro = semDiferencaDeCaixa(saveFilter_);
         // Of a widened filter only the caption shows.
         dialogo.setOption(QFileDialog::HideNameFilterDetails, filtro != saveFilter_);
@@ -104,9 +124,13 @@ void DirectoryEdit::browse()
     const QString atual = QDir::fromNativeSeparators(edit_->text().trimmed());
     const QFileInfo info(atual);
     const QString inicio = info.isDir() ? atual : info.path();
-    if (!inicio.isEmpty() && QFileInfo(inicio).isDir())
+    if (!inicio.isEmpty() && inicio != QLatin1String(".") && QFileInfo(inicio).isDir())
         dialogo.setDirectory(inicio);
+    else if (!initialFolder_.isEmpty() && QFileInfo(initialFolder_).isDir())
+        dialogo.setDirectory(initialFolder_);
     if (showModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    if (mode_ == Mode::OpenFile && !QFileInfo(dialogo.selectedFiles().constFirst()).isFile())
         return;
     setText(QDir::toNativeSeparators(dialogo.selectedFiles().constFirst()));
 }

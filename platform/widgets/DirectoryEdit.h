@@ -1,5 +1,5 @@
 #pragma once
-// A folder (or, with setSaveFile, a file to write) typed or browsed for: a line edit with a "..." button that opens a folder chooser
+// A folder (or, with setSaveFile / setOpenFile, a file to write or to read) typed or browsed for: a line edit with a "..." button that opens a folder chooser
 // through vx::showModal (so tests script it like any modal window). The text is whatever the
 // user typed or the chooser returned; onChange runs after each change of it.
 
@@ -33,6 +33,13 @@ public:
     // dot, added when the name has none; name filter, one in capitals matched whatever the case): the chosen
     // file's path replaces the text.
     void setSaveFile(const QString &title, const QString &suffix, const QString &filter);
+    // Turns the chooser into an open dialog for one existing file (title, name filter as
+    // above): the chosen file's path replaces the text.
+    void setOpenFile(const QString &title, const QString &filter);
+    // The browse button's hint (by default the dialog's title).
+    void setBrowseHint(const QString &hint);
+    // Where the chooser starts when the text names no existing folder.
+    void setInitialFolder(const QString &folder) { initialFolder_ = folder; }
 
     std::function<void(const QString &text)> onChange;
 
@@ -40,7 +47,9 @@ private:
     QLineEdit *edit_;
     QToolButton *button_;
     bool readOnly_ = false;
-    QString saveTitle_, saveSuffix_, saveFilter_;
+    enum class Mode { Folder, SaveFile, OpenFile };
+    Mode mode_ = Mode::Folder;
+    QString saveTitle_, saveSuffix_, saveFilter_, initialFolder_;
 };
 
 } // namespace vx

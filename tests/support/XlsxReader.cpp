@@ -267,6 +267,12 @@ XlsxReader::XlsxReader(const QString &path)
         const QDomElement setup = child(ws, QStringLiteral("pageSetup"));
         sheet.orientation = setup.attribute(QStringLiteral("orientation"));
         sheet.paperSize = setup.attribute(QStringLiteral("paperSize")).toInt();
+        // Absent attributes take the file format's defaults.
+        sheet.printScale = setup.attribute(QStringLiteral("scale"), QStringLiteral("100")).toInt();
+        sheet.fitToWidth = setup.attribute(QStringLiteral("fitToWidth"), QStringLiteral("1")).toInt();
+        sheet.fitToHeight = setup.attribute(QStringLiteral("fitToHeight"), QStringLiteral("1")).toInt();
+        const QString ajuste = child(child(ws, QStringLiteral("sheetPr")), QStringLiteral("pageSetUpPr")).attribute(QStringLiteral("fitToPage"));
+        sheet.fitToPage = ajuste == QLatin1String("1") || ajuste == QLatin1String("true");
         sheets_.push_back(std::move(sheet));
     }
 }

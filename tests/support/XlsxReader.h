@@ -39,6 +39,9 @@ struct XlsxReadSheet {
     QString orientation;                    // "portrait", "landscape" or empty
     int paperSize = 0;                      // 1 Letter, 9 A4; 0 when not given
     double marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0; // inches
+    int printScale = 100;          // percent
+    bool fitToPage = false;        // printed fitted to fitToWidth × fitToHeight pages
+    int fitToWidth = 1, fitToHeight = 1; // 0: as many as needed
 
     // An absent cell reads as exists == false with empty value.
     XlsxReadCell cell(const QString &address) const;

@@ -77,6 +77,8 @@ TEST(XlsxWorkbook, WritesValuesFormulasMergesStylesAndPageSetUp)
     s.setPaper(vx::XlsxPaper::Letter);
     s.setMargins(36, 18, 72, 9);
     s.setColumnWidth(2, 30);
+    s.setPrintScale(50);
+    s.setFitToPages(1, 0);
     book.save(path);
 
     const XlsxReader read(path);
@@ -110,6 +112,10 @@ TEST(XlsxWorkbook, WritesValuesFormulasMergesStylesAndPageSetUp)
     EXPECT_DOUBLE_EQ(m.marginRight, 1.0);
     EXPECT_DOUBLE_EQ(m.marginBottom, 0.125);
     EXPECT_GT(m.columnWidths.at(2), 29.9);
+    EXPECT_EQ(m.printScale, 50);
+    EXPECT_TRUE(m.fitToPage);
+    EXPECT_EQ(m.fitToWidth, 1);
+    EXPECT_EQ(m.fitToHeight, 0);
 
     const auto &sc = read.sheet(QStringLiteral("Sucata"));
     EXPECT_EQ(sc.merges, QStringList{QStringLiteral("A1:I1")});
@@ -118,6 +124,8 @@ TEST(XlsxWorkbook, WritesValuesFormulasMergesStylesAndPageSetUp)
     EXPECT_EQ(sc.cell(QStringLiteral("C5")).formula, QStringLiteral("=SUM(C4:C3)"));
     EXPECT_EQ(sc.orientation, QStringLiteral("portrait"));
     EXPECT_EQ(sc.paperSize, 9);
+    EXPECT_EQ(sc.printScale, 100) << "not scaled unless told";
+    EXPECT_FALSE(sc.fitToPage);
 }
 
 TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)

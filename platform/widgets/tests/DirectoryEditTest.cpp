@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -64,4 +65,37 @@ TEST(DirectoryEdit, SaveFile_TheFilterListsNamesOfEitherCase_TheSuffixIsAddedWhe
     edit.browse();
     modals.verify();
     EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("novo.Txt")));
+}
+
+TEST(DirectoryEdit, OpenFile_ChoosesAnExistingFile_StartsInTheInitialFolder_TheHintNamesTheButton)
+{
+    QTemporaryDir pasta;
+    {
+        QFile f(pasta.filePath(QStringLiteral("limites.xlsx")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    vx::DirectoryEdit edit;
+    edit.setOpenFile(QStringLiteral("Arquivo CYCRED"), QStringLiteral("Arquivo xlsx (*.xlsx)"));
+    edit.setBrowseHint(QStringLiteral("Arquivo à ser comparado"));
+    edit.setInitialFolder(pasta.path());
+    EXPECT_EQ(edit.browseButton()->toolTip(), "Arquivo à ser comparado");
+    Modals modals;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        auto &dialogo = dynamic_cast<QFileDialog &>(d);
+        EXPECT_EQ(dialogo.windowTitle(), "Arquivo CYCRED");
+        EXPECT_EQ(dialogo.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(QDir(dialogo.directory()).absolutePath(), QDir(pasta.path()).absolutePath()) << "nothing typed: the initial folder";
+        dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("limites.xlsx"));
+        static_cast<QDialog &>(dialogo).accept();
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("limites.xlsx")));
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        auto &dialogo = dynamic_cast<QFileDialog &>(d);
+        dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("ausente.xlsx"));
+        static_cast<QDialog &>(dialogo).accept();
+    });
+    edit.browse();
+    EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("limites.xlsx"))) << "a missing file is not taken";
 }
