@@ -106,9 +106,10 @@ void TfrmFI_Planilha_DVN::Terminar_Formulario()
 
 QString TfrmFI_Planilha_DVN::Arquivo_a_Ser_Gerado() const
 {
-    const QString nome = QDir::fromNativeSeparators(fneArquivo_a_Ser_Gerado->text().trimmed());
-    if (nome.isEmpty() || nome.endsWith(QLatin1Char('/')))
+    const QString digitado = fneArquivo_a_Ser_Gerado->text().trimmed();
+    if (digitado.isEmpty() || digitado.endsWith(QLatin1Char('/')) || digitado.endsWith(QLatin1Char('\\')))
         return {};
+    const QString nome = QDir::fromNativeSeparators(digitado);
     QString caminho = QDir(pastaInicial_).absoluteFilePath(nome);
     // Only the .xlsx form is written: a name without it (or with the old format's) gets it.
     const QString sufixo = QFileInfo(caminho).suffix().toLower();

@@ -120,7 +120,7 @@ void TfrmFI_DVN_Analise_Mensal::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)
     } formatos[] = {{"A", texto, A::Left},  {"B", texto, A::Left},  {"C", texto, A::Left},  {"D", texto, A::Left},  {"E", texto, A::Right},
                     {"F", valor, A::Right}, {"G", texto, A::Left},  {"H", valor, A::Right}, {"I", valor, A::Right}, {"J", valor, A::Right}};
     for (const auto &f : formatos) {
-        const QString faixa = QStringLiteral("%14:%16000").arg(QLatin1String(f.coluna));
+        const QString faixa = QLatin1String(f.coluna) + QStringLiteral("4:") + QLatin1String(f.coluna) + QStringLiteral("6000");
         Planilha.setNumberFormat(faixa, f.formato);
         Planilha.setAlignment(faixa, f.alinhamento);
         Planilha.setFontSize(faixa, 8);
@@ -274,7 +274,7 @@ void TfrmFI_DVN_Cycred_Analise_Mensal_Tit_Detalhados::Preencher_Planilha_DVN(vx:
                     {QStringLiteral("Prazo Pagto")},
                     {QStringLiteral("Valor do Título")}});
     for (const char *coluna : {"E", "J", "K"})
-        Planilha.setNumberFormat(QStringLiteral("%14:%19000").arg(QLatin1String(coluna)), QStringLiteral("@"));
+        Planilha.setNumberFormat(QLatin1String(coluna) + QStringLiteral("4:") + QLatin1String(coluna) + QStringLiteral("9000"), QStringLiteral("@"));
     vx::ClientDataSet &ds = cdsFI_DVN;
     const auto campo = [&ds](const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)); };
     const auto data = [&](const char *nome) { return campo(nome)->isNull() ? QString() : vx::dateToStr(campo(nome)->asDate()); };
