@@ -36,10 +36,14 @@ bool Ler_Periodo(const QString &Mes, const QString &Ano, int &mes, int &ano)
     return true;
 }
 
-QString Emissao_no_Mes(const QString &Coluna, int mes, int ano)
-{
-    return QStringLiteral("Month(%1) = %2  and Year(%1) = %3").arg(Coluna, vx::sqlNumber(mes), vx::sqlNumber(ano));
-}
+// The CYCRED windows' titles: of species 1 in status 1 or 3 of every company, with their company,
+// its group and the customer; issued in the month %1 of the year %2.
+const QString kTitulos_Cycred = QStringLiteral("  From FI_Titulo Ti"
+                                               "  Inner Join PG_Empresa E On E.ID_Empresa = Ti.ID_Empresa"
+                                               "  Inner Join PG_Empresa_Grupo G On G.ID_Empresa_Grupo = E.ID_Empresa_Grupo"
+                                               "  Inner Join PG_Terceiro T On T.ID_Terceiro = Ti.ID_Terceiro");
+const QString kTitulos_Cycred_do_Mes = QStringLiteral("  Where Ti.ID_Especie_Titulo = 1  and Ti.ID_Status_Titulo In (1, 3)"
+                                                      "  and Month(Ti.Data_Emissao) = %1  and Year(Ti.Data_Emissao) = %2");
 
 } // namespace
 
@@ -86,11 +90,12 @@ QString TfrmFI_DVN_Analise_Mensal::Sentenca() const
                           "  Inner Join PG_Estado U On U.ID_Pais = T.ID_Pais and U.Codigo_Estado = T.Codigo_Estado"
                           "  Inner Join PG_Condicao_Pagamento C On C.ID_Condicao_Pagamento = N.ID_Condicao_Pagamento"
                           "  Where N.Nota_Fiscal_de_Entrada = 'N'  and N.ID_Status_Faturamento In (2, 3)"
-                          "    and N.ID_Condicao_Pagamento Is Not Null  and %1"
+                          "    and N.ID_Condicao_Pagamento Is Not Null"
+                          "    and Month(N.Data_Emissao_NF_Fat) = %1  and Year(N.Data_Emissao_NF_Fat) = %2"
                           "    and N.ID_Empresa In (Select E.ID_Empresa From PG_Empresa E Where E.ID_Empresa_Grupo ="
-                          "      (Select G.ID_Empresa_Grupo From PG_Empresa G Where G.ID_Empresa = %2))"
+                          "      (Select G.ID_Empresa_Grupo From PG_Empresa G Where G.ID_Empresa = %3))"
                           "  Order By LTrim(T.Nome_Fantasia), T.Razao_Social, T.CNPJ_CPF, T.Inscricao_Estadual, N.ID_Nota_Fiscal")
-        .arg(Emissao_no_Mes(QStringLiteral("N.Data_Emissao_NF_Fat"), mes_, ano_), vx::sqlNumber(frmMain->Empresa_Atual));
+        .arg(vx::sqlNumber(mes_), vx::sqlNumber(ano_), vx::sqlNumber(frmMain->Empresa_Atual));
 }
 
 void TfrmFI_DVN_Analise_Mensal::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)
@@ -176,17 +181,6 @@ bool TfrmFI_DVN_Cycred::Validar() { return Ler_Periodo(cbMes->currentText(), cbA
 
 QString TfrmFI_DVN_Cycred::Periodo() const { return cbMes->currentText().trimmed() + QLatin1Char('/') + cbAno->currentText().trimmed(); }
 
-QString TfrmFI_DVN_Cycred::Origem_Titulos() const
-{
-    return QStringLiteral("  From FI_Titulo Ti"
-                          "  Inner Join PG_Empresa E On E.ID_Empresa = Ti.ID_Empresa"
-                          "  Inner Join PG_Empresa_Grupo G On G.ID_Empresa_Grupo = E.ID_Empresa_Grupo"
-                          "  Inner Join PG_Terceiro T On T.ID_Terceiro = Ti.ID_Terceiro"
-                          "%1"
-                          "  Where Ti.ID_Especie_Titulo = 1  and Ti.ID_Status_Titulo In (1, 3)  and %2")
-        .arg(QString(), Emissao_no_Mes(QStringLiteral("Ti.Data_Emissao"), mes_, ano_));
-}
-
 TfrmFI_DVN_Cycred_Analise_Mensal::TfrmFI_DVN_Cycred_Analise_Mensal(QWidget *owner)
     : TfrmFI_DVN_Cycred(owner, QStringLiteral("frmFI_DVN_Cycred_Analise_Mensal"),
                         QStringLiteral("Declaração de Volume de Negócios - CYCRED - Análise Mensal"), QStringLiteral("&Gerar DVN"))
@@ -195,25 +189,29 @@ TfrmFI_DVN_Cycred_Analise_Mensal::TfrmFI_DVN_Cycred_Analise_Mensal(QWidget *owne
 
 QString TfrmFI_DVN_Cycred_Analise_Mensal::Sentenca() const
 {
-    const QString prazo = QStringLiteral("DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento)");
-    QString origem = Origem_Titulos();
-    // A customer that is one of the system's own companies.
-    origem.replace(QStringLiteral("  Where "), QStringLiteral("  Left Join PG_Empresa V On V.CNPJ_Empresa = T.CNPJ_CPF  Where "));
-    return QStringLiteral("Select X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora, X.Agrupamento_Vencimento_ou_Tipo_da_Venda,"
-                          "  Sum(X.Titulo_Valor) As Valor_Total_Faturado"
-                          "  From (Select G.Descricao_Empresa_Grupo, Ti.Titulo_Valor,"
-                          "    Case When T.Limite_de_Credito_Seguradora > 0 Then 'Sim' Else 'Não' End As Possui_Limite_de_Credito_Seguradora,"
-                          "    Case When T.Limite_de_Credito_Seguradora > 0 Then"
-                          "      Case When %1 <= 30 Then '00 a 30 Dias' When %1 <= 60 Then '31 a 60 Dias'"
-                          "        When %1 <= 90 Then '61 a 90 Dias' When %1 <= 120 Then '91 a 120 Dias' Else '121 Dias ou mais' End"
-                          "      When %1 = 0 Then 'Vendas à Vista'"
-                          "      When V.ID_Empresa Is Not Null Then 'Vendas à Empresa Vinculada'"
-                          "      When T.Limite_de_Credito_Seguradora_Negado = 'S' Then 'Classificados como Nada'"
-                          "      Else 'Outros' End As Agrupamento_Vencimento_ou_Tipo_da_Venda"
-                          "%2) X"
-                          "  Group By X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora, X.Agrupamento_Vencimento_ou_Tipo_da_Venda"
-                          "  Order By X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora Desc, X.Agrupamento_Vencimento_ou_Tipo_da_Venda")
-        .arg(prazo, origem);
+    // P, the term in days, decides the band of a customer with an insurer limit; without one the
+    // kind of sale: in cash, to one of the system's own companies, refused by the insurer, other.
+    const QString sentenca =
+        QStringLiteral("Select X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora, X.Agrupamento_Vencimento_ou_Tipo_da_Venda,"
+                       "  Sum(X.Titulo_Valor) As Valor_Total_Faturado"
+                       "  From (Select G.Descricao_Empresa_Grupo, Ti.Titulo_Valor,"
+                       "    Case When T.Limite_de_Credito_Seguradora > 0 Then 'Sim' Else 'Não' End As Possui_Limite_de_Credito_Seguradora,"
+                       "    Case When T.Limite_de_Credito_Seguradora > 0 Then"
+                       "      Case When DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) <= 30 Then '00 a 30 Dias'"
+                       "        When DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) <= 60 Then '31 a 60 Dias'"
+                       "        When DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) <= 90 Then '61 a 90 Dias'"
+                       "        When DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) <= 120 Then '91 a 120 Dias'"
+                       "        Else '121 Dias ou mais' End"
+                       "      When DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) = 0 Then 'Vendas à Vista'"
+                       "      When V.ID_Empresa Is Not Null Then 'Vendas à Empresa Vinculada'"
+                       "      When T.Limite_de_Credito_Seguradora_Negado = 'S' Then 'Classificados como Nada'"
+                       "      Else 'Outros' End As Agrupamento_Vencimento_ou_Tipo_da_Venda")
+        + kTitulos_Cycred + QStringLiteral("  Left Join PG_Empresa V On V.CNPJ_Empresa = T.CNPJ_CPF") + kTitulos_Cycred_do_Mes
+        + QStringLiteral(") X"
+                         "  Group By X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora, X.Agrupamento_Vencimento_ou_Tipo_da_Venda"
+                         "  Order By X.Descricao_Empresa_Grupo, X.Possui_Limite_de_Credito_Seguradora Desc,"
+                         " X.Agrupamento_Vencimento_ou_Tipo_da_Venda");
+    return sentenca.arg(vx::sqlNumber(mes_), vx::sqlNumber(ano_));
 }
 
 void TfrmFI_DVN_Cycred_Analise_Mensal::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)
@@ -247,12 +245,15 @@ TfrmFI_DVN_Cycred_Analise_Mensal_Tit_Detalhados::TfrmFI_DVN_Cycred_Analise_Mensa
 
 QString TfrmFI_DVN_Cycred_Analise_Mensal_Tit_Detalhados::Sentenca() const
 {
-    return QStringLiteral("Select G.Descricao_Empresa_Grupo, E.Nome_Fantasia_Empresa, T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF,"
-                          "  T.Limite_de_Credito_Seguradora, T.Limite_de_Credito_Seguradora_Negado, Ti.FI_Numero_Titulo, Ti.FI_Parcela_Titulo,"
-                          "  Ti.Data_Emissao, Ti.Data_Vencimento, DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) As Prazo_de_Pagto,"
-                          "  Ti.Titulo_Valor%1"
-                          "  Order By G.Descricao_Empresa_Grupo, E.Nome_Fantasia_Empresa, T.Nome_Fantasia, Ti.FI_Numero_Titulo, Ti.FI_Parcela_Titulo")
-        .arg(Origem_Titulos());
+    const QString sentenca =
+        QStringLiteral("Select G.Descricao_Empresa_Grupo, E.Nome_Fantasia_Empresa, T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF,"
+                       "  T.Limite_de_Credito_Seguradora, T.Limite_de_Credito_Seguradora_Negado, Ti.FI_Numero_Titulo, Ti.FI_Parcela_Titulo,"
+                       "  Ti.Data_Emissao, Ti.Data_Vencimento, DateDiff(day, Ti.Data_Emissao, Ti.Data_Vencimento) As Prazo_de_Pagto,"
+                       "  Ti.Titulo_Valor")
+        + kTitulos_Cycred + kTitulos_Cycred_do_Mes
+        + QStringLiteral("  Order By G.Descricao_Empresa_Grupo, E.Nome_Fantasia_Empresa, T.Nome_Fantasia, Ti.FI_Numero_Titulo,"
+                         " Ti.FI_Parcela_Titulo");
+    return sentenca.arg(vx::sqlNumber(mes_), vx::sqlNumber(ano_));
 }
 
 void TfrmFI_DVN_Cycred_Analise_Mensal_Tit_Detalhados::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)

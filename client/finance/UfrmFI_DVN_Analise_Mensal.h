@@ -37,9 +37,6 @@ public:
 protected:
     TfrmFI_DVN_Cycred(QWidget *owner, const QString &Nome, const QString &Titulo, const QString &Botao);
     bool Validar() override;
-    // The titles of species 1 in status 1 or 3 issued in the month, of every company, with their
-    // company, its group and the customer.
-    QString Origem_Titulos() const;
     // "03/2024".
     QString Periodo() const;
 

@@ -29,18 +29,18 @@ QString Titulo_com_Momento(const QString &Texto)
     return Texto + vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), vx::now()) + QStringLiteral(" horas");
 }
 
-} // namespace
+// The latest outgoing invoice on credit (status 2 or 3, a payment condition) of the third
+// parties of the CNPJ root %1, and whether one of them has an open sales order (statuses 1 to 4
+// and 9).
+const QString kCompra_e_Pedido_da_Raiz =
+    QStringLiteral(", (Select Max(N.Data_Emissao_NF_Fat) From FA_Nota_Fiscal N Inner Join PG_Terceiro Y On Y.ID_Terceiro = N.ID_Terceiro"
+                   "    Where Substring(Y.CNPJ_CPF, 1, 8) = %1  and N.ID_Status_Faturamento In (2, 3)"
+                   "      and N.Nota_Fiscal_de_Entrada = 'N'  and N.ID_Condicao_Pagamento Is Not Null) As Data_Ultima_Compra,"
+                   "  Case When Exists (Select 1 From VD_Pedido P Inner Join PG_Terceiro Z On Z.ID_Terceiro = P.ID_Terceiro"
+                   "    Where Substring(Z.CNPJ_CPF, 1, 8) = %1  and P.ID_Status_Pedido_Venda In (1, 2, 3, 4, 9))"
+                   "  Then 'S' Else 'N' End As Pedido_em_Aberto");
 
-QString Colunas_Compra_e_Pedido_Raiz(const QString &Raiz)
-{
-    return QStringLiteral("(Select Max(N.Data_Emissao_NF_Fat) From FA_Nota_Fiscal N Inner Join PG_Terceiro Y On Y.ID_Terceiro = N.ID_Terceiro"
-                          "    Where Substring(Y.CNPJ_CPF, 1, 8) = %1  and N.ID_Status_Faturamento In (2, 3)"
-                          "      and N.Nota_Fiscal_de_Entrada = 'N'  and N.ID_Condicao_Pagamento Is Not Null) As Data_Ultima_Compra,"
-                          "  Case When Exists (Select 1 From VD_Pedido P Inner Join PG_Terceiro Z On Z.ID_Terceiro = P.ID_Terceiro"
-                          "    Where Substring(Z.CNPJ_CPF, 1, 8) = %1  and P.ID_Status_Pedido_Venda In (1, 2, 3, 4, 9))"
-                          "  Then 'S' Else 'N' End As Pedido_em_Aberto")
-        .arg(Raiz);
-}
+} // namespace
 
 // ---- The limits report ----
 
@@ -54,17 +54,19 @@ TfrmFI_Relatorio_Limites_de_Credito::TfrmFI_Relatorio_Limites_de_Credito(QWidget
 
 QString TfrmFI_Relatorio_Limites_de_Credito::Sentenca() const
 {
-    return QStringLiteral("Select T.Raiz_CNPJ,"
-                          "  (Select Top 1 X.Razao_Social From PG_Terceiro X Where Substring(X.CNPJ_CPF, 1, 8) = T.Raiz_CNPJ"
-                          "    Order By X.ID_Terceiro) As Razao_Social,"
-                          "  T.Limite_de_Credito, T.Limite_de_Credito_Diretoria, T.Limite_de_Credito_Seguradora,"
-                          "  T.Limite_de_Credito_Seguradora_Negado, T.Bloqueado_Venda, T.Bloqueado_Producao, %1"
-                          "  From (Select Distinct Substring(CNPJ_CPF, 1, 8) As Raiz_CNPJ, Limite_de_Credito, Limite_de_Credito_Diretoria,"
+    const QString sentenca =
+        QStringLiteral("Select T.Raiz_CNPJ,"
+                       "  (Select Top 1 X.Razao_Social From PG_Terceiro X Where Substring(X.CNPJ_CPF, 1, 8) = T.Raiz_CNPJ"
+                       "    Order By X.ID_Terceiro) As Razao_Social,"
+                       "  T.Limite_de_Credito, T.Limite_de_Credito_Diretoria, T.Limite_de_Credito_Seguradora,"
+                       "  T.Limite_de_Credito_Seguradora_Negado, T.Bloqueado_Venda, T.Bloqueado_Producao")
+        + kCompra_e_Pedido_da_Raiz
+        + QStringLiteral("  From (Select Distinct Substring(CNPJ_CPF, 1, 8) As Raiz_CNPJ, Limite_de_Credito, Limite_de_Credito_Diretoria,"
                           "          Limite_de_Credito_Seguradora, Limite_de_Credito_Seguradora_Negado, Bloqueado_Venda, Bloqueado_Producao"
                           "        From PG_Terceiro"
                           "        Where Limite_de_Credito > 0  or Limite_de_Credito_Diretoria > 0  or Limite_de_Credito_Seguradora > 0) T"
-                          "  Order By Razao_Social")
-        .arg(Colunas_Compra_e_Pedido_Raiz(QStringLiteral("T.Raiz_CNPJ")));
+                          "  Order By Razao_Social");
+    return sentenca.arg(QStringLiteral("T.Raiz_CNPJ"));
 }
 
 void TfrmFI_Relatorio_Limites_de_Credito::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)
@@ -116,14 +118,16 @@ TfrmFI_DVN_Cycred_Terc_Limite_Credito_Seguradora::TfrmFI_DVN_Cycred_Terc_Limite_
 
 QString TfrmFI_DVN_Cycred_Terc_Limite_Credito_Seguradora::Sentenca() const
 {
-    return QStringLiteral("Select T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF, G.Descricao_Empresa_Grupo, T.Limite_de_Credito_Seguradora, %1"
-                          "  From PG_Terceiro T"
+    const QString sentenca =
+        QStringLiteral("Select T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF, G.Descricao_Empresa_Grupo, T.Limite_de_Credito_Seguradora")
+        + kCompra_e_Pedido_da_Raiz
+        + QStringLiteral("  From PG_Terceiro T"
                           "  Inner Join PG_Empresa E On E.ID_Empresa = T.ID_Empresa"
                           "  Inner Join PG_Empresa_Grupo G On G.ID_Empresa_Grupo = E.ID_Empresa_Grupo"
                           "  Where T.Limite_de_Credito_Seguradora > 0"
                           "  Group By T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF, G.Descricao_Empresa_Grupo, T.Limite_de_Credito_Seguradora"
-                          "  Order By T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF, G.Descricao_Empresa_Grupo, T.Limite_de_Credito_Seguradora")
-        .arg(Colunas_Compra_e_Pedido_Raiz(QStringLiteral("Substring(T.CNPJ_CPF, 1, 8)")));
+                          "  Order By T.Nome_Fantasia, T.Razao_Social, T.CNPJ_CPF, G.Descricao_Empresa_Grupo, T.Limite_de_Credito_Seguradora");
+    return sentenca.arg(QStringLiteral("Substring(T.CNPJ_CPF, 1, 8)"));
 }
 
 void TfrmFI_DVN_Cycred_Terc_Limite_Credito_Seguradora::Preencher_Planilha_DVN(vx::XlsxSheet &Planilha)

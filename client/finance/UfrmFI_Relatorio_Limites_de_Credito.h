@@ -23,8 +23,3 @@ protected:
     QString Sentenca() const override;
     void Preencher_Planilha_DVN(vx::XlsxSheet &Planilha) override;
 };
-
-// The latest outgoing invoice on credit (status 2 or 3, a payment condition) of the third
-// parties of a CNPJ root, and whether one of them has an open sales order (statuses 1 to 4, 9),
-// as columns of a select whose root is the expression Raiz.
-QString Colunas_Compra_e_Pedido_Raiz(const QString &Raiz);
