@@ -234,11 +234,11 @@ void XlsxSheet::setAlignment(const QString &range, XlsxAlign align)
     forRange(range, [&](XlsxStyle &s) { s.align = align; });
 }
 
-void XlsxSheet::setBorders(const QString &range)
+void XlsxSheet::setBorders(const QString &range, XlsxBorder line)
 {
-    forRange(range, [](XlsxStyle &s) {
+    forRange(range, [line](XlsxStyle &s) {
         for (XlsxBorder &e : s.edges)
-            e = XlsxBorder::Thin;
+            e = line;
     });
 }
 
@@ -379,7 +379,17 @@ public:
         if (style.wrap)
             format_set_text_wrap(f);
         const auto weight = [](XlsxBorder b) {
-            return uint8_t(b == XlsxBorder::Thick ? LXW_BORDER_THICK : b == XlsxBorder::Thin ? LXW_BORDER_THIN : LXW_BORDER_NONE);
+            switch (b) {
+            case XlsxBorder::Thin:
+                return uint8_t(LXW_BORDER_THIN);
+            case XlsxBorder::Thick:
+                return uint8_t(LXW_BORDER_THICK);
+            case XlsxBorder::Double:
+                return uint8_t(LXW_BORDER_DOUBLE);
+            case XlsxBorder::None:
+                break;
+            }
+            return uint8_t(LXW_BORDER_NONE);
         };
         format_set_left(f, weight(style.edges[int(XlsxEdge::Left)]));
         format_set_top(f, weight(style.edges[int(XlsxEdge::Top)]));

@@ -35,8 +35,8 @@ private:
 };
 
 enum class XlsxAlign { General, Left, Center, Right };
-// Line weight of one edge of a cell.
-enum class XlsxBorder { None, Thin, Thick };
+// Line of one edge of a cell: its weight, or a double thin line.
+enum class XlsxBorder { None, Thin, Thick, Double };
 enum class XlsxEdge { Left, Top, Right, Bottom };
 enum class XlsxOrientation { Portrait, Landscape };
 // Paper codes of the file format.
@@ -96,8 +96,8 @@ public:
     // Colour as 0xRRGGBB (0x0000FF is blue).
     void setFontColor(const QString &range, int rgb);
     void setWrapText(const QString &range, bool on = true);
-    // Thin lines on the four sides of every cell of the range.
-    void setBorders(const QString &range);
+    // Lines on the four sides of every cell of the range (thin unless told).
+    void setBorders(const QString &range, XlsxBorder line = XlsxBorder::Thin);
     // One edge of every cell of the range ("A1:K1", Bottom, Thick underlines the row).
     void setBorder(const QString &range, XlsxEdge edge, XlsxBorder weight);
     // Merged range; its value is the one of its top-left cell.

@@ -169,3 +169,60 @@ TEST_P(ContasTest, TheWalletGroupIsNeverDeleted)
 INSTANTIATE_TEST_SUITE_P(Backends, ContasTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 } // namespace
+
+// The forecast entries of the cash flow, sent by hand: the server keeps the responsible user,
+// the type, the date from today on and the supplier invoice's duplicate rule of the window.
+namespace {
+
+class PrevisaoFluxoCaixaTest : public CompanyFixture {
+protected:
+    static Value dia(const QDate &data) { return Value(data.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))); }
+
+    // A type-1 forecast of the demo's invoice 77120 of Usina Norte (issued 5 days ago).
+    static NamedValues previsao(qint64 responsavel, const QDate &data)
+    {
+        const QDate hoje = QDate::currentDate();
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(qint64(1))},
+                           {QStringLiteral("ID_Fluxo_Caixa_Tipo_Lancto"), Value(qint64(1))},
+                           {QStringLiteral("Data_de_Previsao"), dia(data)},
+                           {QStringLiteral("ID_Resp_Incl_Alteracao"), Value(responsavel)},
+                           {QStringLiteral("Data_Incl_Alteracao"), dia(hoje)},
+                           {QStringLiteral("Valor_do_Lancamento"), Value("100.00")},
+                           {QStringLiteral("ID_Terceiro"), Value(qint64(3))},
+                           {QStringLiteral("Numero_Documento"), Value(qint64(77120))},
+                           {QStringLiteral("Data_de_Emissao"), dia(hoje.addDays(-5))}};
+    }
+};
+
+} // namespace
+
+TEST_P(PrevisaoFluxoCaixaTest, HandSentForecasts_KeepTheirRules)
+{
+    const QString sessao = user(91, QStringLiteral("tesouraria"), 1);
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"), {DeltaAction::Insert, {}, previsao(91, hoje.addDays(10))}),
+              QStringLiteral("Nota Fiscal já lançada no Sistema!"));
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"), {DeltaAction::Insert, {}, previsao(91, hoje.addDays(-1))}),
+              QStringLiteral("Data de Previsão não pode ser inferior a Data Atual!"));
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"), {DeltaAction::Insert, {}, previsao(1, hoje.addDays(11))}),
+              QStringLiteral("A Previsão é incluída em nome do próprio usuário."));
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"), {DeltaAction::Insert, {}, previsao(91, hoje.addDays(11))}), QString())
+        << "the same invoice on another forecast date";
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM FI_Fluxo_Caixa_Previsao WHERE Numero_Documento = 77120")), QStringList({"2"}));
+
+    const NamedValues demo{{QStringLiteral("ID_Fluxo_Caixa_Previsao"), Value(qint64(2))}, {QStringLiteral("ID_Empresa"), Value(qint64(1))},
+                           {QStringLiteral("ID_Fluxo_Caixa_Tipo_Lancto"), Value(qint64(2))}, {QStringLiteral("ID_Resp_Incl_Alteracao"), Value(qint64(1))}};
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"),
+                    {DeltaAction::Update, demo, {{QStringLiteral("ID_Fluxo_Caixa_Tipo_Lancto"), Value(qint64(3))}}}),
+              QStringLiteral("O campo ID_Fluxo_Caixa_Tipo_Lancto da Previsão não pode ser alterado."));
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"),
+                    {DeltaAction::Update, demo, {{QStringLiteral("ID_Resp_Incl_Alteracao"), Value(qint64(91))}}}),
+              QStringLiteral("O campo ID_Resp_Incl_Alteracao da Previsão não pode ser alterado."));
+    EXPECT_EQ(apply(sessao, QStringLiteral("FI_Fluxo_Caixa_Previsao"),
+                    {DeltaAction::Update, demo, {{QStringLiteral("Valor_do_Lancamento"), Value("99.90")}}}),
+              QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Fluxo_Caixa_Tipo_Lancto, ID_Resp_Incl_Alteracao FROM FI_Fluxo_Caixa_Previsao WHERE ID_Fluxo_Caixa_Previsao = 2")),
+              QStringList({"2|1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrevisaoFluxoCaixaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -145,6 +145,9 @@ TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)
     s.setBorders(QStringLiteral("A2"));
     s.setBorder(QStringLiteral("A2"), vx::XlsxEdge::Top, vx::XlsxBorder::Thick);
     s.setWrapText(QStringLiteral("A2"));
+    s.setText(QStringLiteral("A3"), QStringLiteral("Saldo"));
+    s.setFontName(QStringLiteral("A3"), QStringLiteral("Times New Roman"));
+    s.setBorders(QStringLiteral("A3"), vx::XlsxBorder::Double);
     book.save(path);
 
     const XlsxReader lido(path);
@@ -157,7 +160,8 @@ TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)
                          Case{"B1", "Times New Roman", "", "", "", "", "thick", false},
                          Case{"C1", "Times New Roman", "0000FF", "", "", "", "thick", false},
                          Case{"A2", "Times New Roman", "", "thin", "thick", "thin", "thin", true},
-                         Case{"B2", "Times New Roman", "", "", "", "", "", false}}) {
+                         Case{"B2", "Times New Roman", "", "", "", "", "", false},
+                         Case{"A3", "Times New Roman", "", "double", "double", "double", "double", false}}) {
         const auto cell = m.cell(QString::fromLatin1(c.cell));
         EXPECT_TRUE(cell.exists) << c.cell;
         EXPECT_EQ(cell.fontName, QString::fromLatin1(c.font)) << c.cell;
@@ -169,6 +173,7 @@ TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)
         EXPECT_EQ(cell.wrap, c.wrap) << c.cell;
     }
     EXPECT_TRUE(m.cell(QStringLiteral("A2")).border);
+    EXPECT_TRUE(m.cell(QStringLiteral("A3")).border);
     EXPECT_FALSE(m.cell(QStringLiteral("A1")).border);
     EXPECT_EQ(m.cell(QStringLiteral("D1")).fontName, QString()); // never written
 }

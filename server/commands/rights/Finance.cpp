@@ -68,6 +68,12 @@ void rightsRows_Finance(AreaRights &rows)
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
+        // Cash flow: the entry types and the forecasts each written by its register (the
+        // forecast's row check keeps its responsible user, type and date); the data-warehouse
+        // rows are filled outside the client.
+        r.push_back(table("FI_Fluxo_Caixa_Tipo_Lancto", "FI_Fluxo_Caixa_Tipo_Lancto"));
+        r.push_back(table("FI_Fluxo_Caixa_Previsao", "FI_Fluxo_Caixa_Previsao"));
+        r.push_back(never("Vandrelux_DW.DW_Fluxo_Caixa"));
     }
     // Who may read the area's tables.
     {
@@ -106,6 +112,11 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Status_Solicitacao_Verba"),
             anyone("FI_Status_Solicitacao_Verba_Item"),
         };
+        // Cash flow: the entry types and forecasts in finance, the data-warehouse rows by the
+        // workbook's window.
+        r.push_back(readers("FI_Fluxo_Caixa_Tipo_Lancto", {area("FI")}));
+        r.push_back(readers("FI_Fluxo_Caixa_Previsao", {area("FI")}));
+        r.push_back(readers("Vandrelux_DW.DW_Fluxo_Caixa", {menu("FI_Fluxo_Caixa")}));
     }
 }
 

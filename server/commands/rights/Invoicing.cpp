@@ -180,8 +180,11 @@ void rightsRows_Invoicing(AreaRights &rows)
         // check of a new invoice also read the invoices of the session company's partner (its
         // PG_Parametro.ID_Empresa_51): the partner's invoices are billed from here. The accounting
         // entries window reads the company of an entry's invoice before it opens it.
-        // The fixed assets show the invoice an asset left by.
-        r.push_back(paired(readers("FA_Nota_Fiscal", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1")})), ReadRule::SessionPair));
+        // The fixed assets show the invoice an asset left by; the credit-limit lists and the
+        // business-volume declarations of finance read the customers' purchases.
+        r.push_back(paired(readers("FA_Nota_Fiscal", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("FI_DVN"),
+                                                                          menu("FI_Relatorio_Limites_de_Credito")})),
+                           ReadRule::SessionPair));
         r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations()), ReadRule::SessionPair));
         for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",
                                    "FA_Nota_Fiscal_Dados_Importacao"})

@@ -206,10 +206,12 @@ void rightsRows_Sales(AreaRights &rows)
         };
         // The documents of the operations.
         for (const char *documento : {
-                 "VD_Cotacao", "VD_Pedido", "VD_Pedido_Item", "VD_Pedido_Item_Comprimento",
+                 "VD_Cotacao", "VD_Pedido_Item", "VD_Pedido_Item_Comprimento",
                  "VD_Pedido_Item_Entrega_Reserva", "SnapShot_VD_Pedido_Item", "SnapShot_VD_Pedido_Item_Entrega",
                  "VD_Ficha_Tec_Cliente_Produto"})
             r.push_back(readers(documento, operations()));
+        // Sales orders: also the credit-limit lists of finance (whether a customer has an open order).
+        r.push_back(readers("VD_Pedido", with(operations(), {area("FI_DVN"), menu("FI_Relatorio_Limites_de_Credito")})));
         // The technical sheet register refuses a second sheet of a customer, whichever company keeps it.
         r.push_back(whole(readers("VD_Ficha_Tecnica_Cliente", operations()), "Select Count(*) From VD_Ficha_Tecnica_Cliente Where ID_Terceiro = #"));
         r.push_back(paired(readers("VD_Contato", operations()), ReadRule::PairedWithSession));
