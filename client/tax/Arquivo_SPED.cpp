@@ -4,6 +4,24 @@
 
 #include "platform/files/TextFileOutput.h"
 #include "platform/format/Format.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Dialogs.h"
+
+#include <QDialog>
+#include <QDir>
+
+void Gerar_Arquivo_SPED(QDialog &Janela, const QString &Nome, const std::function<void(const QString &Caminho)> &Gerar)
+{
+    try {
+        Gerar(QDir::fromNativeSeparators(Nome));
+    } catch (...) {
+        // The wait window is hidden and the temporary file gone by now; the window stays open.
+        vx::warning(vx::currentExceptionText());
+        return;
+    }
+    vx::information(QStringLiteral("Arquivo ") + Nome + QStringLiteral(" gerado com sucesso"));
+    Janela.accept();
+}
 
 void Arquivo_SPED::Escrever_Registro(const QString &Registro, const QStringList &Campos)
 {
@@ -11,10 +29,10 @@ void Arquivo_SPED::Escrever_Registro(const QString &Registro, const QStringList 
     ++Totais_[Registro];
 }
 
-void Arquivo_SPED::Encerrar_Bloco(QChar Bloco)
+void Arquivo_SPED::Encerrar_Bloco(QChar Bloco, int Largura)
 {
     const QString Registro = QString(Bloco) + QStringLiteral("990");
-    Escrever_Registro(Registro, {QString::number(Total_Linhas_Bloco(Bloco) + 1)});
+    Escrever_Registro(Registro, {Preencher_Zeros_Esquerda(QString::number(Total_Linhas_Bloco(Bloco) + 1), Largura)});
 }
 
 int Arquivo_SPED::Total_Linhas_Bloco(QChar Bloco) const

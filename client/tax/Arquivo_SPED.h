@@ -11,9 +11,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QDialog;
 namespace vx {
 class TextFileOutput;
 }
+
+// The end of a file's run: Gerar writes the file to its path (behind the wait window, committed
+// after its last block); then "Arquivo <Nome> gerado com sucesso" shows and the window closes.
+// An error shows its text and keeps the window open, the target as it was.
+void Gerar_Arquivo_SPED(QDialog &Janela, const QString &Nome, const std::function<void(const QString &Caminho)> &Gerar);
 
 class Arquivo_SPED {
 public:
@@ -21,8 +29,9 @@ public:
 
     // Writes one record and counts it in Total_Registro(Registro).
     void Escrever_Registro(const QString &Registro, const QStringList &Campos);
-    // The block's closing record ("<B>990"): its own line is counted before the total it writes.
-    void Encerrar_Bloco(QChar Bloco);
+    // The block's closing record ("<B>990"): its own line is counted before the total it writes,
+    // left-filled with zeros to Largura digits when given.
+    void Encerrar_Bloco(QChar Bloco, int Largura = 0);
 
     int Total_Registro(const QString &Registro) const { return Totais_.value(Registro); }
     // Sum of the counters of the registers of the block (codes starting with its letter).

@@ -172,16 +172,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::btnProcessarClick()
         return;
     if (!Verificar_Parametros())
         return;
-    const QString nome = fneArquivo_a_Ser_Gerado->text().trimmed();
-    try {
-        Gerar_Arquivo(QDir::fromNativeSeparators(nome));
-    } catch (...) {
-        // The wait window is hidden and the temporary file gone by now; the window stays open.
-        vx::warning(vx::currentExceptionText());
-        return;
-    }
-    vx::information(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso"));
-    accept();
+    Gerar_Arquivo_SPED(*this, fneArquivo_a_Ser_Gerado->text().trimmed(), [this](const QString &Caminho) { Gerar_Arquivo(Caminho); });
 }
 
 void TfrmLF_Escrituracao_Fiscal_Digital::Gerar_Arquivo(const QString &Caminho)

@@ -6,6 +6,7 @@
 #include "client/tax/UfrmLF_Resumo_por_Estado.h"
 #include "client/tax/UfrmLF_Resumo_por_Natureza_de_Operacao.h"
 #include "client/tax/UrptLF_Resumo_por_Natureza_de_Operacao.h"
+#include "client/tax/tests/Linhas_Select.h"
 #include "client/tax/tests/Livros_FiscaisTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
@@ -19,7 +20,7 @@
 
 using namespace vx::test;
 
-namespace {
+namespace Testes_Resumos {
 
 // December of the year (%1): entries 1.101, 2.101 and 3.101 of one supplier; exits 5.101 (IPI-free,
 // with PIS), 6.101 to MG (IPI, alternative ICMS), an export without state nor rate, a 9.999, an
@@ -117,14 +118,6 @@ protected:
     ResumosEstendidos() : Resumos(true) {}
 };
 
-QStringList L(std::initializer_list<const char *> t)
-{
-    QStringList l;
-    for (const char *s : t)
-        l << QString::fromUtf8(s);
-    return l;
-}
-
 // ---- Summary by nature of operation ----
 
 // The cells of one detail line: CFOP, accounting value, base, tax, exempt, other.
@@ -139,26 +132,26 @@ QStringList linha_natureza(const vx::report::Page &p, int i)
 TEST_F(Resumos, Nature_EntriesThenExits_EachWithSubtotalsByTheFirstDigit)
 {
     const vx::report::Page p = natureza(QStringLiteral("Apuração de ICMS"), 2016);
-    EXPECT_EQ(p.texts("qrlTitulo_Grupo"), L({"ENTRADAS", "SAÍDAS"}));
-    EXPECT_EQ(p.texts("qrlSubTotais"), L({"SUBTOTAIS ENTRADAS", "SUBTOTAIS SAÍDAS"}));
-    EXPECT_EQ(p.texts("qrlOperacoes_com_Credito_ou_Debito_Imposto"), L({"OPERAÇÕES C/ CRÉDITO DO IMPOSTO", "OPERAÇÕES C/ DÉBITO DO IMPOSTO"}));
-    EXPECT_EQ(p.texts("qrlOperacoes_sem_Credito_ou_Debito_Imposto"), L({"OPERAÇÕES S/ CRÉDITO DO IMPOSTO", "OPERAÇÕES S/ DÉBITO DO IMPOSTO"}));
-    EXPECT_EQ(p.texts("qrlImposto_Creditado_ou_Debitado"), L({"IMPOSTO CREDITADO", "IMPOSTO DEBITADO"}));
-    EXPECT_EQ(p.texts("qrdbCFOP_NF"), L({"1.101", "2.101", "3.101", "5.101", "5.151", "6.101", "7.101", "9.999"}));
+    EXPECT_EQ(p.texts("qrlTitulo_Grupo"), Textos({"ENTRADAS", "SAÍDAS"}));
+    EXPECT_EQ(p.texts("qrlSubTotais"), Textos({"SUBTOTAIS ENTRADAS", "SUBTOTAIS SAÍDAS"}));
+    EXPECT_EQ(p.texts("qrlOperacoes_com_Credito_ou_Debito_Imposto"), Textos({"OPERAÇÕES C/ CRÉDITO DO IMPOSTO", "OPERAÇÕES C/ DÉBITO DO IMPOSTO"}));
+    EXPECT_EQ(p.texts("qrlOperacoes_sem_Credito_ou_Debito_Imposto"), Textos({"OPERAÇÕES S/ CRÉDITO DO IMPOSTO", "OPERAÇÕES S/ DÉBITO DO IMPOSTO"}));
+    EXPECT_EQ(p.texts("qrlImposto_Creditado_ou_Debitado"), Textos({"IMPOSTO CREDITADO", "IMPOSTO DEBITADO"}));
+    EXPECT_EQ(p.texts("qrdbCFOP_NF"), Textos({"1.101", "2.101", "3.101", "5.101", "5.151", "6.101", "7.101", "9.999"}));
     EXPECT_EQ(p.texts("qrdbValor_Total_NF_por_CFOP"),
-              L({"100,00", "200,00", "300,00", "1.500,00", "1.000,00", "2.000,00", "700,00", "50,00"}));
-    EXPECT_EQ(p.texts("qrlBase_de_Calculo"), L({"100,00", "200,00", "0,00", "1.500,00", "1.000,00", "2.000,00", "0,00", "0,00"}));
-    EXPECT_EQ(p.texts("qrlRotulo_Dentro_Estado"), L({"1.00 DO ESTADO", "1.00 DO ESTADO"}));
-    EXPECT_EQ(p.texts("qrlRotulo_Fora_Estado"), L({"2.00 DE OUTROS ESTADOS", "2.00 DE OUTROS ESTADOS"}));
-    EXPECT_EQ(p.texts("qrlRotulo_Exterior"), L({"3.00 DO EXTERIOR", "3.00 DO EXTERIOR"}));
-    EXPECT_EQ(p.texts("qrlValor_Contabil_Dentro_Estado"), L({"100,00", "2.500,00"}));
-    EXPECT_EQ(p.texts("qrlValor_Contabil_Fora_Estado"), L({"200,00", "2.000,00"}));
-    EXPECT_EQ(p.texts("qrlValor_Contabil_Exterior"), L({"300,00", "700,00"}));
+              Textos({"100,00", "200,00", "300,00", "1.500,00", "1.000,00", "2.000,00", "700,00", "50,00"}));
+    EXPECT_EQ(p.texts("qrlBase_de_Calculo"), Textos({"100,00", "200,00", "0,00", "1.500,00", "1.000,00", "2.000,00", "0,00", "0,00"}));
+    EXPECT_EQ(p.texts("qrlRotulo_Dentro_Estado"), Textos({"1.00 DO ESTADO", "1.00 DO ESTADO"}));
+    EXPECT_EQ(p.texts("qrlRotulo_Fora_Estado"), Textos({"2.00 DE OUTROS ESTADOS", "2.00 DE OUTROS ESTADOS"}));
+    EXPECT_EQ(p.texts("qrlRotulo_Exterior"), Textos({"3.00 DO EXTERIOR", "3.00 DO EXTERIOR"}));
+    EXPECT_EQ(p.texts("qrlValor_Contabil_Dentro_Estado"), Textos({"100,00", "2.500,00"}));
+    EXPECT_EQ(p.texts("qrlValor_Contabil_Fora_Estado"), Textos({"200,00", "2.000,00"}));
+    EXPECT_EQ(p.texts("qrlValor_Contabil_Exterior"), Textos({"300,00", "700,00"}));
     // The 9.999 line enters no subtotal.
-    EXPECT_EQ(p.texts("qrlValor_Contabil_Total"), L({"600,00", "5.200,00"}));
-    EXPECT_EQ(p.texts("qrlImposto_Creditado_Total"), L({"42,00", "635,00"}));
-    EXPECT_EQ(p.texts("qrlIsentas_Nao_Tributadas_Exterior"), L({"0,00", "700,00"}));
-    EXPECT_EQ(p.texts("qrlOutros_Total"), L({"300,00", "0,00"}));
+    EXPECT_EQ(p.texts("qrlValor_Contabil_Total"), Textos({"600,00", "5.200,00"}));
+    EXPECT_EQ(p.texts("qrlImposto_Creditado_Total"), Textos({"42,00", "635,00"}));
+    EXPECT_EQ(p.texts("qrlIsentas_Nao_Tributadas_Exterior"), Textos({"0,00", "700,00"}));
+    EXPECT_EQ(p.texts("qrlOutros_Total"), Textos({"300,00", "0,00"}));
     EXPECT_EQ(p.text("qrdbDescricao_Entrada_Saida"), QStringLiteral("Compra para industrialização"));
 }
 
@@ -187,21 +180,21 @@ TEST_F(Resumos, Nature_TheRegisterTypeGivesTitleHeadingModelAndColumns)
 TEST_F(ResumosEstendidos, Nature_FromTheConversion_AnInactiveExitPrintsUnder901AsOther)
 {
     const vx::report::Page p = natureza(QStringLiteral("Apuração de ICMS"), 2016);
-    EXPECT_EQ(p.texts("qrdbCFOP_NF"), L({"1.101", "2.101", "3.101", "5.101", "5.901", "6.101", "7.101", "9.999"}));
+    EXPECT_EQ(p.texts("qrdbCFOP_NF"), Textos({"1.101", "2.101", "3.101", "5.101", "5.901", "6.101", "7.101", "9.999"}));
     EXPECT_EQ(p.texts("qrdbDescricao_Entrada_Saida").value(4), QStringLiteral("Remessa para industrialização"));
     // 5.101: the duplicated 500,00 a second time; 6.101 with its alternative ICMS.
     EXPECT_EQ(p.texts("qrdbValor_Total_NF_por_CFOP"),
-              L({"100,00", "200,00", "300,00", "2.000,00", "1.000,00", "2.000,00", "700,00", "50,00"}));
-    EXPECT_EQ(linha_natureza(p, 4), L({"5.901", "1.000,00", "0,00", "0,00", "0,00", "1.000,00"}));
-    EXPECT_EQ(linha_natureza(p, 5), L({"6.101", "2.000,00", "1.500,00", "180,00", "0,00", "0,00"}));
-    EXPECT_EQ(p.texts("qrlOutros_Dentro_Estado"), L({"0,00", "1.000,00"}));
+              Textos({"100,00", "200,00", "300,00", "2.000,00", "1.000,00", "2.000,00", "700,00", "50,00"}));
+    EXPECT_EQ(linha_natureza(p, 4), Textos({"5.901", "1.000,00", "0,00", "0,00", "0,00", "1.000,00"}));
+    EXPECT_EQ(linha_natureza(p, 5), Textos({"6.101", "2.000,00", "1.500,00", "180,00", "0,00", "0,00"}));
+    EXPECT_EQ(p.texts("qrlOutros_Dentro_Estado"), Textos({"0,00", "1.000,00"}));
 }
 
 TEST_F(ResumosEstendidos, Nature_BeforeTheConversion_AnInactiveExitAddsNothing_ItsLinePrintsZeros)
 {
     const vx::report::Page p = natureza(QStringLiteral("Apuração de ICMS"), 2006);
-    EXPECT_EQ(linha_natureza(p, 4), L({"5.151", "0,00", "0,00", "0,00", "0,00", "0,00"}));
-    EXPECT_EQ(p.texts("qrlValor_Contabil_Dentro_Estado"), L({"100,00", "2.000,00"}));
+    EXPECT_EQ(linha_natureza(p, 4), Textos({"5.151", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(p.texts("qrlValor_Contabil_Dentro_Estado"), Textos({"100,00", "2.000,00"}));
 }
 
 TEST_F(ResumosEstendidos, Nature_PisAndCofinsAlwaysUseThePlainSelect)
@@ -238,25 +231,6 @@ TEST(Resumo_Natureza, TheFirstDigitChoosesTheSubtotal)
 
 // ---- The selects of the summaries on both databases ----
 
-// The select's rows: the key columns and the accounting value, "|"-joined.
-QStringList linhas(vx::server::ServerCore &core, const QString &sql, const QStringList &colunas)
-{
-    const auto r = core.select(sql);
-    std::vector<int> indices;
-    for (const QString &c : colunas)
-        for (std::size_t i = 0; i < r.fields.size(); ++i)
-            if (r.fields[i].name.compare(c, Qt::CaseInsensitive) == 0)
-                indices.push_back(int(i));
-    QStringList saida;
-    for (const auto &row : r.rows) {
-        QStringList v;
-        for (int i : indices)
-            v << row[std::size_t(i)].toString();
-        saida << v.join(QLatin1Char('|'));
-    }
-    return saida;
-}
-
 TEST_F(Resumos, TheSelects_GiveTheSameExactSumsOnBothDatabases)
 {
     const QDate i = dezembro(2016), f = dezembro(2016, 31);
@@ -266,42 +240,42 @@ TEST_F(Resumos, TheSelects_GiveTheSameExactSumsOnBothDatabases)
         QStringList colunas, esperado;
     } casos[] = {
         {"by state, plain", Sentenca_Resumo(Tipo_Resumo::Estado, Modo_Resumo::Simples, i, f, QStringLiteral("S")),
-         L({"Sigla_Estado", "Valor_Total_NF_no_Estado", "ICMS_Base_no_Estado"}), L({"MG|2000|2000", "SP|2550|2500"})},
+         Textos({"Sigla_Estado", "Valor_Total_NF_no_Estado", "ICMS_Base_no_Estado"}), Textos({"MG|2000|2000", "SP|2550|2500"})},
         // Converting: the inactive counts whole, the duplicate twice, the alternative base.
         {"by state, converting", Sentenca_Resumo(Tipo_Resumo::Estado, Modo_Resumo::Estendido_Convertendo, i, f, QStringLiteral("S")),
-         L({"Sigla_Estado", "Valor_Total_NF_no_Estado", "ICMS_Base_no_Estado", "ICMS_Outros_no_Estado", "IPI_Outros_no_Estado"}),
-         L({"MG|2000|1500|0|0", "SP|3050|2000|1050|1000"})},
+         Textos({"Sigla_Estado", "Valor_Total_NF_no_Estado", "ICMS_Base_no_Estado", "ICMS_Outros_no_Estado", "IPI_Outros_no_Estado"}),
+         Textos({"MG|2000|1500|0|0", "SP|3050|2000|1050|1000"})},
         {"by state, before the conversion", Sentenca_Resumo(Tipo_Resumo::Estado, Modo_Resumo::Estendido, dezembro(2006), dezembro(2006, 31), QStringLiteral("S")),
-         L({"Sigla_Estado", "Valor_Total_NF_no_Estado"}), L({"MG|2000", "SP|2050"})},
+         Textos({"Sigla_Estado", "Valor_Total_NF_no_Estado"}), Textos({"MG|2000", "SP|2050"})},
         {"by rate, plain", Sentenca_Resumo(Tipo_Resumo::Aliquota, Modo_Resumo::Simples, i, f, QStringLiteral("S")),
-         L({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota"}), L({"0|750", "7|500", "12|2000", "18|2000"})},
+         Textos({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota"}), Textos({"0|750", "7|500", "12|2000", "18|2000"})},
         // The duplicate alone at its rate counts once; the inactive goes to rate zero.
         {"by rate, converting", Sentenca_Resumo(Tipo_Resumo::Aliquota, Modo_Resumo::Estendido_Convertendo, i, f, QStringLiteral("S")),
-         L({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota", "Base_ICMS_por_Aliquota"}),
-         L({"0|1750|0", "7|500|500", "12|2000|1500", "18|1000|1000"})},
+         Textos({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota", "Base_ICMS_por_Aliquota"}),
+         Textos({"0|1750|0", "7|500|500", "12|2000|1500", "18|1000|1000"})},
         {"by state and CFOP, converting", Sentenca_Resumo(Tipo_Resumo::Estado_e_CFOP, Modo_Resumo::Estendido_Convertendo, i, f, QString()),
-         L({"Sigla_Estado", "CFOP_NF", "Valor_Total_NF_no_Estado"}),
-         L({"MG|2.101|200", "MG|6.101|2000", "SP|1.101|100", "SP|3.101|300", "SP|5.101|2000", "SP|5.901|1000", "SP|9.999|50"})},
+         Textos({"Sigla_Estado", "CFOP_NF", "Valor_Total_NF_no_Estado"}),
+         Textos({"MG|2.101|200", "MG|6.101|2000", "SP|1.101|100", "SP|3.101|300", "SP|5.101|2000", "SP|5.901|1000", "SP|9.999|50"})},
         {"nature, converting", Sentenca_Resumo_por_Natureza_de_Operacao(1, Modo_Resumo::Estendido_Convertendo, i, f),
-         L({"Tipo_de_Documento", "CFOP_NF", "Valor_Total_NF_por_CFOP", "ICMS_Outros_por_CFOP"}),
-         L({"E|1.101|100|0", "E|2.101|200|0", "E|3.101|300|300", "S|5.101|2000|0", "S|5.901|1000|1000", "S|6.101|2000|0", "S|7.101|700|0",
+         Textos({"Tipo_de_Documento", "CFOP_NF", "Valor_Total_NF_por_CFOP", "ICMS_Outros_por_CFOP"}),
+         Textos({"E|1.101|100|0", "E|2.101|200|0", "E|3.101|300|300", "S|5.101|2000|0", "S|5.901|1000|1000", "S|6.101|2000|0", "S|7.101|700|0",
             "S|9.999|50|50"})},
         {"nature, plain", Sentenca_Resumo_por_Natureza_de_Operacao(4, Modo_Resumo::Simples, i, f),
-         L({"CFOP_NF", "Base_PIS_por_CFOP", "PIS_Valor_por_CFOP"}),
-         L({"1.101|0|0", "2.101|0|0", "3.101|0|0", "5.101|1000|16.5", "5.151|0|0", "6.101|0|0", "7.101|0|0", "9.999|0|0"})},
+         Textos({"CFOP_NF", "Base_PIS_por_CFOP", "PIS_Valor_por_CFOP"}),
+         Textos({"1.101|0|0", "2.101|0|0", "3.101|0|0", "5.101|1000|16.5", "5.151|0|0", "6.101|0|0", "7.101|0|0", "9.999|0|0"})},
     };
     const QString fixture = kLivrosFiscaisFixture + Fixture_Resumos();
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(fixture);
         for (const auto &c : casos) {
             SCOPED_TRACE(c.nome);
-            EXPECT_EQ(linhas(core, c.sql, c.colunas), c.esperado);
+            EXPECT_EQ(Linhas_do_Select(core, c.sql, c.colunas), c.esperado);
         }
         // With another row at its rate, the duplicate counts twice.
         core.database().execute(QStringLiteral("UPDATE LF_Mercadoria SET Aliquota_ICMS = 7 WHERE ID_LF_Mercadoria = 31"));
-        EXPECT_EQ(linhas(core, Sentenca_Resumo(Tipo_Resumo::Aliquota, Modo_Resumo::Estendido_Convertendo, i, f, QStringLiteral("S")),
-                         L({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota"})),
-                  L({"0|1750", "7|2000", "12|2000"}));
+        EXPECT_EQ(Linhas_do_Select(core, Sentenca_Resumo(Tipo_Resumo::Aliquota, Modo_Resumo::Estendido_Convertendo, i, f, QStringLiteral("S")),
+                         Textos({"Aliquota_ICMS", "Valor_Total_NF_por_Aliquota"})),
+                  Textos({"0|1750", "7|2000", "12|2000"}));
     });
 }
 
@@ -312,9 +286,9 @@ TEST_F(ResumosEstendidos, ByState_TheDuplicateCountsTwice_ARowWithoutStateIsLeft
     const vx::report::Page p = resumo(QStringLiteral("TfrmLF_Resumo_por_Estado"), QStringLiteral("Saída"), 2016);
     EXPECT_EQ(p.text("qrlRegistros_Entradas_Saidas"), QStringLiteral("REGISTRO DE SAÍDAS"));
     EXPECT_EQ(p.text("qrlFolha"), QStringLiteral("FOLHA        :00003"));
-    EXPECT_EQ(p.texts("qrdbSigla_Estado"), L({"MG", "SP"}));
-    EXPECT_EQ(p.texts("qrdbValor_Total_NF_no_Estado"), L({"2.000,00", "3.050,00"}));
-    EXPECT_EQ(p.texts("qrdbIPI_Base_no_Estado"), L({"2.000,00", "0,00"}));
+    EXPECT_EQ(p.texts("qrdbSigla_Estado"), Textos({"MG", "SP"}));
+    EXPECT_EQ(p.texts("qrdbValor_Total_NF_no_Estado"), Textos({"2.000,00", "3.050,00"}));
+    EXPECT_EQ(p.texts("qrdbIPI_Base_no_Estado"), Textos({"2.000,00", "0,00"}));
     EXPECT_EQ(p.text("qrlTotal"), QStringLiteral("TOTAL:"));
     EXPECT_EQ(p.text("qrlSoma_Valor_Total_NF_no_Estado"), QStringLiteral("5.050,00"));
     EXPECT_EQ(p.text("qrlSoma_ICMS_Base_no_Estado"), QStringLiteral("3.500,00"));
@@ -325,7 +299,7 @@ TEST_F(Resumos, ByRate_ARowWithoutStateEnters_ARowWithoutRateSumsUnderZero)
 {
     const vx::report::Page p = resumo(QStringLiteral("TfrmLF_Resumo_por_Aliquota"), QStringLiteral("Saída"), 2016);
     EXPECT_EQ(p.texts("qrdbAliquota_ICMS").size(), 4);
-    EXPECT_EQ(p.texts("qrdbValor_Total_NF_por_Aliquota"), L({"750,00", "500,00", "2.000,00", "2.000,00"}));
+    EXPECT_EQ(p.texts("qrdbValor_Total_NF_por_Aliquota"), Textos({"750,00", "500,00", "2.000,00", "2.000,00"}));
     EXPECT_EQ(p.texts("qrdbICMS_Isento_por_Aliquota").value(0), QStringLiteral("700,00"));
     EXPECT_EQ(p.text("qrlSoma_Valor_Total_NF_por_Aliquota"), QStringLiteral("5.250,00"));
     EXPECT_TRUE(p.find(QStringLiteral("qrlTotal")).empty());
@@ -343,8 +317,8 @@ TEST_F(ResumosEstendidos, ByStateAndCfop_EntriesAndExitsInOneTable_FromPageOne)
     const vx::report::Page &p = paginas.page(0);
     EXPECT_EQ(p.text("qrlRegistros_Entradas_Saidas"), QStringLiteral("RESUMO POR ESTADO E NATUREZA DA OPERAÇÃO"));
     EXPECT_EQ(p.text("qrlFolha"), QStringLiteral("FOLHA        :1"));
-    EXPECT_EQ(p.texts("qrdbCFOP_NF"), L({"2.101", "6.101", "1.101", "3.101", "5.101", "5.901", "9.999"}));
-    EXPECT_EQ(p.texts("qrdbSigla_Estado"), L({"MG", "MG", "SP", "SP", "SP", "SP", "SP"}));
+    EXPECT_EQ(p.texts("qrdbCFOP_NF"), Textos({"2.101", "6.101", "1.101", "3.101", "5.101", "5.901", "9.999"}));
+    EXPECT_EQ(p.texts("qrdbSigla_Estado"), Textos({"MG", "MG", "SP", "SP", "SP", "SP", "SP"}));
     EXPECT_EQ(p.texts("qrdbValor_Total_NF_no_Estado").value(4), QStringLiteral("2.000,00"));
     EXPECT_EQ(p.text("qrlSoma_Valor_Total_NF_no_Estado"), QStringLiteral("5.650,00"));
     EXPECT_EQ(p.text("qrlSoma_IPI_Valor_no_Estado"), QStringLiteral("100,00"));
@@ -404,7 +378,7 @@ TEST_F(Resumos, Issuers_OnceEach_ByName_MaskedByLength_AndNoneWithoutState)
     ASSERT_EQ(paginas.pageCount(), 1);
     EXPECT_EQ(paginas.page(0).text("qrlRegistros_Entradas_Saidas"), QStringLiteral("LISTA DE CÓDIGOS DE EMITENTES"));
     EXPECT_EQ(paginas.page(0).text("qrlModelo"), QStringLiteral("MODELO P10"));
-    EXPECT_EQ(paginas.page(0).texts("qrdbRazao_Social_do_Terceiro"), L({"Aços Zavov Indústria e Comércio Ltda"})); // three documents
+    EXPECT_EQ(paginas.page(0).texts("qrdbRazao_Social_do_Terceiro"), Textos({"Aços Zavov Indústria e Comércio Ltda"})); // three documents
     EXPECT_EQ(paginas.page(0).text("QRDBText1"), QStringLiteral("33.444.555/0001-72"));
     EXPECT_EQ(paginas.page(0).text("qrlFolha"), QStringLiteral("FOLHA        :00004"));
 
@@ -413,11 +387,11 @@ TEST_F(Resumos, Issuers_OnceEach_ByName_MaskedByLength_AndNoneWithoutState)
     ASSERT_EQ(paginas.pageCount(), 1);
     const vx::report::Page &p = paginas.page(0);
     EXPECT_EQ(p.text("qrlRegistros_Entradas_Saidas"), QStringLiteral("LISTA DE CÓDIGOS DE DESTINATÁRIOS"));
-    EXPECT_EQ(p.texts("qrdbRazao_Social_do_Terceiro"), L({"Ana Souza", "Metalúrgica Alfa Ltda", "Metalúrgica Alfa Ltda"}));
+    EXPECT_EQ(p.texts("qrdbRazao_Social_do_Terceiro"), Textos({"Ana Souza", "Metalúrgica Alfa Ltda", "Metalúrgica Alfa Ltda"}));
     EXPECT_EQ(p.texts("QRDBText1").value(0), QStringLiteral("123.456.789-09"));
     EXPECT_EQ(p.texts("QRDBText4").value(0), QStringLiteral("123.456.789-09"));
     // The third party's own state, not the book row's.
-    EXPECT_EQ(p.texts("qrdbSigla_Estado"), L({"SP", "SP", "MG"}));
+    EXPECT_EQ(p.texts("qrdbSigla_Estado"), Textos({"SP", "SP", "MG"}));
     EXPECT_EQ(p.texts("qrdbInscricao_Estadual_do_Terceiro").value(2), QStringLiteral("0620001234"));
     EXPECT_TRUE(p.find(QStringLiteral("qrsRodape")).empty());
 }
@@ -451,4 +425,4 @@ TEST(Resumos_Demo, TheNovemberBookPrintsEverySummary)
     }
 }
 
-} // namespace
+} // namespace Testes_Resumos
