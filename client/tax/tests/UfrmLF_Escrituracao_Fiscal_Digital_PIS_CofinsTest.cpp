@@ -206,6 +206,8 @@ TEST_F(Contribuicoes, TheRun_ClosesWithBlocksFM1And9_ThenReportsAndCloses)
     EXPECT_EQ(linhas[104], "|9990|100|\r");
     EXPECT_EQ(linhas[105], "|9999|106|\r"); // no block 0 yet: 6 lines of F, M and 1 and the 100 of block 9
     EXPECT_TRUE(arquivo.endsWith("\r\n"));
+    // Without block 0 yet, the checker finds nothing else wrong with the closing blocks and block 9.
+    EXPECT_EQ(verificarEfdContribuicoes(arquivo).erros, QStringList{QStringLiteral("linha 1: o primeiro registro deve ser 0000")});
 }
 
 TEST_F(Contribuicoes, AServerErrorMidRun_ShowsItsText_AndAnEarlierFileStaysAsItWas)
@@ -232,6 +234,81 @@ TEST_F(Contribuicoes, AServerErrorMidRun_ShowsItsText_AndAnEarlierFileStaysAsItW
     click(w->btnProcessar);
     messages.verify();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// ---- The independent checker
+
+// A small file of November 2015 as the Guia Prático describes it: block 0 with one establishment,
+// participant and text, block C with one document and its text, the other blocks without data.
+QByteArray arquivoContribuicoes(const QStringList &trocas = {})
+{
+    QStringList linhas = {
+        "|0000|003|0|0||01112015|30112015|VANDRELUX ACOS PLANOS LTDA|12345678000195|SP|3548708||00|0|",
+        "|0001|0|",
+        "|0140||Vandrelux|12345678000195|SP|110042490114|3548708|||",
+        "|0150|11222333000181|Metalurgica Alfa|1058|11222333000181||123|3548708||Rua A|1||Centro|",
+        "|0450|001234|Pedido 77|",
+        "|0990|6|",
+        "|A001|1|",
+        "|A990|2|",
+        "|C001|0|",
+        "|C010|12345678000195|2|",
+        "|C100|1|0|11222333000181|01|00|3|1234||05112015|05112015|1500,00|1|0,00|0,00|1500,00|9|0,00|0,00|0,00|1500,00|210,00|0,00|0,00|"
+        "0,00|24,75|114,00|0,00|0,00|",
+        "|C110|001234|complemento|",
+        "|C990|5|",
+        "|D001|1|", "|D990|2|", "|F001|1|", "|F990|2|", "|M001|1|", "|M990|2|", "|1001|1|", "|1990|2|", "|9001|0|",
+    };
+    const QStringList registros = Textos({"0000", "0001", "0140", "0150", "0450", "0990", "A001", "A990", "C001", "C010", "C100", "C110", "C990",
+                                          "D001", "D990", "F001", "F990", "M001", "M990", "1001", "1990", "9001"});
+    for (const QString &r : registros)
+        linhas << QStringLiteral("|9900|%1|1|").arg(r);
+    linhas << "|9900|9900|25|" << "|9900|9990|1|" << "|9900|9999|1|" << "|9990|28|" << "|9999|49|";
+    for (int i = 0; i + 1 < trocas.size(); i += 2)
+        for (QString &l : linhas)
+            l.replace(trocas[i], trocas[i + 1]);
+    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
+{
+    const SpedVerificacao ok = verificarEfdContribuicoes(arquivoContribuicoes());
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    EXPECT_EQ(ok.contar(QStringLiteral("9900")), 25);
+    const struct {
+        const char *nome;
+        QStringList trocas;
+        const char *erro;
+    } casos[] = {
+        {"COD_VER of the period", {"|0000|003|", "|0000|002|"}, "COD_VER do período"},
+        {"field count", {"|3548708|||", "|3548708||"}, "0140 com 7 campos"},
+        {"0000 CNPJ", {"|VANDRELUX ACOS PLANOS LTDA|12345678000195|", "|VANDRELUX ACOS PLANOS LTDA|12345678000194|"}, "CNPJ inválido 12345678000194"},
+        {"0140 CNPJ", {"|0140||Vandrelux|12345678000195|", "|0140||Vandrelux|12345678000100|"}, "0140: CNPJ inválido"},
+        {"0150 CPF", {"|1058|11222333000181||", "|1058||12345678900|"}, "0150: CPF inválido"},
+        {"C010 CNPJ", {"|C010|12345678000195|", "|C010|11111111111111|"}, "C010: CNPJ inválido"},
+        {"participant without 0150", {"|C100|1|0|11222333000181|", "|C100|1|0|99|"}, "COD_PART 99 sem 0150"},
+        {"text without 0450", {"|C110|001234|", "|C110|009999|"}, "COD_INF 009999 sem 0450"},
+        {"opening against content", {"|C001|0|", "|C001|1|"}, "C001: IND_MOV 1 com 3 registros de dados"},
+        {"closing against lines", {"|C990|5|", "|C990|4|"}, "C990: 4 linhas, o bloco tem 5"},
+        {"9900 against the count", {"|9900|C100|1|", "|9900|C100|2|"}, "9900 de C100: 2, o arquivo tem 1"},
+        {"9999 against the lines", {"|9999|49|", "|9999|48|"}, "9999 não confere"},
+        {"amount form", {"|05112015|1500,00|", "|05112015|1500.00|"}, "campo 11 valor com vírgula decimal"},
+        {"date form", {"|05112015|05112015|", "|2015-11-05|05112015|"}, "campo 9 data DDMMAAAA"},
+        {"child without parent", {"|C010|12345678000195|2|", "|C990|0|"}, "C100 sem o registro pai C010"},
+        {"unknown register", {"|C110|", "|C111|"}, "registro desconhecido C111"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const SpedVerificacao v = verificarEfdContribuicoes(arquivoContribuicoes(c.trocas));
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << v.texto().toStdString();
+    }
+    // The bytes: a byte-order mark, a line without CR, blocks out of order.
+    EXPECT_FALSE(verificarEfdContribuicoes("\xEF\xBB\xBF" + arquivoContribuicoes()).ok());
+    EXPECT_TRUE(verificarEfdContribuicoes(arquivoContribuicoes().replace("|0001|0|\r\n", "|0001|0|\n")).texto().contains(QStringLiteral("linha sem CR LF")));
+    QByteArray fora = arquivoContribuicoes();
+    fora.replace("|A001|1|\r\n|A990|2|\r\n", "");
+    fora.replace("|D001|1|\r\n", "|A001|1|\r\n|A990|2|\r\n|D001|1|\r\n");
+    EXPECT_TRUE(verificarEfdContribuicoes(fora).texto().contains(QStringLiteral("A001 fora da ordem do leiaute")));
 }
 
 // ---- The selects of the blocks
@@ -362,6 +439,33 @@ TEST(Contribuicoes_Selects, BookedAmount_DebitElseCredit_ToTheCentHalfToEven)
     EXPECT_EQ(Janela::Valor_Contabilizado(d("0"), d("0.125")), d("0.12"));
     EXPECT_EQ(Janela::Valor_Contabilizado(d("0.135"), d("9")), d("0.14"));
     EXPECT_EQ(Janela::Valor_Contabilizado(d("-3"), d("0")), d("0"));
+}
+
+} // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+TEST(Contribuicoes_Demo, TheNovemberDocumentsCarryTheirPisAndCofins_TheAccountsAreSet)
+{
+    ClientSession session;
+    session.loadDemo();
+    Messages messages;
+    Janela w(&session.main());
+    w.Empresas_a_Serem_Filtradas = QStringLiteral("1");
+    w.edtPeriodo_Inicial->setDate(QDate(2026, 11, 1));
+    w.edtPeriodo_Final->setDate(QDate(2026, 11, 30));
+    w.Selecionar_Documentos_Fiscais(QStringLiteral("'01', '55'"), 0);
+    ASSERT_GT(w.cdsLF_Mercadoria.recordCount(), 0);
+    QMap<qint64, QString> pis;
+    for (w.cdsLF_Mercadoria.first(); !w.cdsLF_Mercadoria.eof(); w.cdsLF_Mercadoria.next())
+        pis[w.cdsLF_Mercadoria.fieldByName(QStringLiteral("Numero_Documento"))->asInteger()] =
+            w.cdsLF_Mercadoria.fieldByName(QStringLiteral("VL_PIS"))->asDecimal().toString(2);
+    EXPECT_EQ(pis.value(16961), QStringLiteral("148.50"));
+    EXPECT_EQ(pis.value(5601), QStringLiteral("231.00")); // the receipt's two rows, 165,00 and 66,00
+    w.Selecionar_Empresas();
+    EXPECT_EQ(w.cdsPG_Empresa.recordCount(), 1);
+    EXPECT_EQ(session.server.value(QStringLiteral("Select ID_CContabil_COFINS_a_Recuperar From CT_Parametro Where ID_Empresa = 2")),
+              QStringLiteral("11404"));
 }
 
 } // namespace Testes_Contribuicoes
