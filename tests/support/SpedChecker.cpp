@@ -87,6 +87,58 @@ int digitoModulo11(const QList<int> &valores, const QList<int> &pesos)
     return resto < 2 ? 0 : 11 - resto;
 }
 
+// The blocks' openings and closings against their lines and, with a 9999, block 9 against the
+// file: shared by the EFD files.
+void verificarContagens(SpedVerificacao &v, const QHash<QString, int> &porRegistro, const std::function<void(int, const QString &)> &erro)
+{
+    // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
+    // them; the closing count takes every line of the block, the opening and closing included.
+    QHash<QChar, int> linhasBloco;
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        linhasBloco[it.key()[0]] += it.value();
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QString reg = v.registros[i].value(0);
+        if (reg.size() != 4)
+            continue;
+        const QChar bloco = reg[0];
+        const int n = i + 1;
+        if (reg.endsWith(QLatin1String("001"))) {
+            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + "990")
+                              - (bloco == QLatin1Char('0') ? porRegistro.value("0000") : 0);
+            const bool semDados = v.registros[i].value(1) == QLatin1String("1");
+            if (semDados != (dados == 0))
+                erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
+        } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
+            const int esperado = linhasBloco.value(bloco);
+            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
+                erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
+        }
+    }
+
+    // Block 9: one 9900 per register of the file with its count (9900, 9990 and 9999 too), the
+    // block's lines (9999 included) and the file's.
+    if (porRegistro.contains(QStringLiteral("9999"))) {
+        QHash<QString, int> declarados;
+        for (int i = 0; i < v.registros.size(); ++i)
+            if (v.registros[i].value(0) == QLatin1String("9900")) {
+                const QString reg = v.registros[i].value(1);
+                if (declarados.contains(reg))
+                    erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
+                declarados[reg] = v.registros[i].value(2).toInt();
+            }
+        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+            if (declarados.value(it.key(), -1) != it.value())
+                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+            if (!porRegistro.contains(it.key()) && it.value() != 0)
+                erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
+        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
+            erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
+        if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
+            erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
+    }
+}
+
 } // namespace
 
 bool cnpjValido(const QString &cnpj)
@@ -398,52 +450,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         if (!textos.contains(codigo))
             erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
 
-    // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
-    // them; the closing count takes every line of the block, the opening and closing included.
-    QHash<QChar, int> linhasBloco;
-    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-        linhasBloco[it.key()[0]] += it.value();
-    for (int i = 0; i < v.registros.size(); ++i) {
-        const QString reg = v.registros[i].value(0);
-        if (reg.size() != 4)
-            continue;
-        const QChar bloco = reg[0];
-        const int n = i + 1;
-        if (reg.endsWith(QLatin1String("001"))) {
-            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + "990")
-                              - (bloco == QLatin1Char('0') ? porRegistro.value("0000") : 0);
-            const bool semDados = v.registros[i].value(1) == QLatin1String("1");
-            if (semDados != (dados == 0))
-                erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
-        } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
-            const int esperado = linhasBloco.value(bloco);
-            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
-                erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
-        }
-    }
-
-    // Block 9: one 9900 per register of the file with its count (9900, 9990 and 9999 too), the
-    // block's lines (9999 included) and the file's.
-    if (porRegistro.contains(QStringLiteral("9999"))) {
-        QHash<QString, int> declarados;
-        for (int i = 0; i < v.registros.size(); ++i)
-            if (v.registros[i].value(0) == QLatin1String("9900")) {
-                const QString reg = v.registros[i].value(1);
-                if (declarados.contains(reg))
-                    erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
-                declarados[reg] = v.registros[i].value(2).toInt();
-            }
-        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-            if (declarados.value(it.key(), -1) != it.value())
-                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
-        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
-            if (!porRegistro.contains(it.key()) && it.value() != 0)
-                erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
-        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
-            erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
-        if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
-            erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
-    }
+    verificarContagens(v, porRegistro, erro);
     return v;
 }
 
@@ -822,48 +829,9 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
         if (!textos.contains(codigo))
             erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
 
-    // The openings against the block's data, the closings against its lines.
-    QHash<QChar, int> linhasBloco;
-    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-        linhasBloco[it.key()[0]] += it.value();
-    for (int i = 0; i < v.registros.size(); ++i) {
-        const QString reg = v.registros[i].value(0);
-        if (reg.size() != 4)
-            continue;
-        const QChar bloco = reg[0];
-        if (reg.endsWith(QLatin1String("001"))) {
-            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + QStringLiteral("990"))
-                              - (bloco == u'0' ? porRegistro.value(QStringLiteral("0000")) : 0)
-                              - (bloco == u'9' ? porRegistro.value(QStringLiteral("9999")) : 0);
-            if ((v.registros[i].value(1) == QLatin1String("1")) != (dados == 0))
-                erro(i + 1, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
-        } else if (reg.endsWith(QLatin1String("990")) && bloco != u'9') {
-            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != linhasBloco.value(bloco))
-                erro(i + 1, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(linhasBloco.value(bloco)));
-        }
-    }
-    if (!porRegistro.contains(QStringLiteral("9999"))) {
+    if (!porRegistro.contains(QStringLiteral("9999")))
         erro(0, QStringLiteral("sem 9999"));
-        return v;
-    }
-    QHash<QString, int> declarados;
-    for (int i = 0; i < v.registros.size(); ++i)
-        if (v.registros[i].value(0) == QLatin1String("9900")) {
-            const QString reg = v.registros[i].value(1);
-            if (declarados.contains(reg))
-                erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
-            declarados[reg] = v.registros[i].value(2).toInt();
-        }
-    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-        if (declarados.value(it.key(), -1) != it.value())
-            erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
-    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
-        if (!porRegistro.contains(it.key()) && it.value() != 0)
-            erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
-    if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(u'9')))
-        erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
-    if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
-        erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
+    verificarContagens(v, porRegistro, erro);
     return v;
 }
 
