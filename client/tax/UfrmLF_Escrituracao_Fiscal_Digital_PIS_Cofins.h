@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -85,6 +86,9 @@ public:
         Escritor_Bloco Escrever;
     };
     std::vector<Bloco> Blocos;
+    // Block 0: opening, accountant, regime, the monthly revenues (0111), per establishment its
+    // record, participants, units, natures and texts, then the accounts, cost centres and 0990.
+    void Escrever_Bloco_0(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_F(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_M(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_1(Arquivo_SPED &Arquivo);
@@ -109,6 +113,25 @@ public:
     QString Retornar_CST_COFINS_Padrao() const;
 
     static QString Sentenca_Empresas(const QString &Empresas);
+    // The selects of block 0 for one establishment (or, for the accounts and centres, the list).
+    struct Periodo_Bloco_0 {
+        int Empresa = 0;
+        QString Empresas;
+        QDate Inicio, Fim;
+        int Natureza_Servico = 0; // the entry operation of CFOP "000"
+        QList<int> Naturezas_Excluidas; // the entry operations of CFOP 252, 302 and 352
+    };
+    static QString Sentenca_Participantes(const Periodo_Bloco_0 &P);
+    static QString Sentenca_Unidades(const Periodo_Bloco_0 &P);
+    static QString Sentenca_Naturezas(const Periodo_Bloco_0 &P);
+    static QString Sentenca_Textos(const Periodo_Bloco_0 &P);
+    static QString Sentenca_Receita_Bruta(const Periodo_Bloco_0 &P);
+    // 0150 from the participant select's row.
+    static QStringList Campos_0150(const vx::ClientDataSet &Participante);
+    // COD_NAT_CC of an account group: 1 "01", 2 "02", 3 and 4 "04", 5 "05", 6 "09", else empty.
+    static QString Natureza_Conta(int Grupo);
+    // IND_CTA: "T" synthetic "S", "L" analytic "A", else empty.
+    static QString Indicador_Conta(const QString &Lancamento_ou_Totalizadora);
     // Modelos: quoted model codes, ", "-separated; ID_Empresa 0 or less: every company of Empresas.
     static QString Sentenca_Documentos_Fiscais(const QString &Modelos, int ID_Empresa, const QString &Empresas, const QDate &Inicio,
                                                const QDate &Fim);

@@ -40,7 +40,7 @@ QByteArray lerArquivo(const QString &path)
 // booked at two rates, a cancelled exit, a complementary ICMS invoice, an entry invoice the
 // company issued itself and receipt 5601 of a supplier; the PIS and COFINS accounts.
 const QString kContribuicoes = QStringLiteral(R"(
-INSERT INTO PG_Pais (ID_Pais, Nome_Pais) VALUES (55, 'Brasil');
+INSERT INTO PG_Pais (ID_Pais, Nome_Pais, Codigo_Pais_BACEN) VALUES (55, 'Brasil', 1058), (54, 'Argentina', 639);
 INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP');
 INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE) VALUES
   (55, 35, 3548708, 'São Bernardo do Campo', '3548708');
@@ -51,11 +51,13 @@ INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa,
   (3, 'Vandrelux Filial Ltda', 'Filial', 'S', '12345678000276', 55, 35, 3548708, NULL, 10),
   (5, 'Vandrelux Antiga Ltda', 'Antiga', 'N', '12345678000357', 55, 35, 3548708, NULL, 10),
   (7, 'Outra Ltda', 'Outra', 'S', '99888777000166', 55, 35, 3548708, NULL, 20);
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, ID_Pais, Codigo_Estado, ID_Municipio, Nr_Inscricao_SUFRAMA) VALUES
-  (3001, 1, 'Vandrelux Aços Planos Ltda', 'Vandrelux', '12345678000195', 55, 35, 3548708, '123456789'),
-  (3301, 3, 'Vandrelux Filial Ltda', 'Filial', '12345678000276', 55, 35, 3548708, NULL),
-  (3002, 1, 'Metalúrgica Alfa Ltda', 'Alfa', '11222333000181', 55, 35, 3548708, NULL),
-  (3502, 1, 'Aços Zavov Ltda', 'Zavov', '33444555000172', 55, 35, 3548708, NULL);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, ID_Pais, Codigo_Estado, ID_Municipio, Nr_Inscricao_SUFRAMA,
+  Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero, Bairro) VALUES
+  (3001, 1, 'Vandrelux Aços Planos Ltda', 'Vandrelux', '12345678000195', 55, 35, 3548708, '123456789', 'J', '110042490114', 'Av. A', 1, 'Centro'),
+  (3301, 3, 'Vandrelux Filial Ltda', 'Filial', '12345678000276', 55, 35, 3548708, NULL, 'J', NULL, 'Av. B', 2, 'Centro'),
+  (3002, 1, 'Metalúrgica Alfa Ltda', 'Alfa', '11222333000181', 55, 35, 3548708, NULL, 'J', ' isento ', 'Rua C', 3, 'Vila'),
+  (3502, 1, 'Aços Zavov Ltda', 'Zavov', '33444555000181', 55, 35, 3548708, NULL, 'J', '123.456', 'Rua D', 4, 'Centro');
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3001 WHERE ID_Empresa = 1;
 INSERT INTO CT_Parametro (ID_Empresa, Percentual_PIS, Percentual_COFINS, ID_CContabil_PIS_a_Recuperar, ID_CContabil_PIS_a_Recolher,
   ID_CContabil_COFINS_a_Recuperar, ID_CContabil_COFINS_a_Recolher) VALUES
   (1, 1.65, 7.60, '1.1.5.01', '2.1.3.01', '1.1.5.02', '2.1.3.02');
@@ -79,6 +81,18 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   (5, 1, 3002, '3', 1237, 'S', '3', 1237, 1, '2015-11-08 10:00:00', '2015-11-08 10:00:00', '5.101', 18, 80.00, 80.00, 14.40, 0, 3),
   (6, 1, 3502, NULL, 5601, 'E', '1', 45601, 2, '2015-11-20 00:00:00', '2015-11-21 09:00:00', '1.101', 18, 2000.00, 2000.00, 360.00, 0, 1);
 INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S');
+UPDATE CT_Parametro SET Contabilista_Nome = 'Márcia Contábil', Contabilista_CPF = '987.654.321-00', Contabilista_CRC = 'SP-123456/O-7',
+  Contabilista_Endereco = 'Rua da Contabilidade', Contabilista_Numero = 77, Contabilista_Bairro = 'Centro' WHERE ID_Empresa = 1;
+INSERT INTO PG_Unidade (ID_Empresa, Codigo_Unidade, Descricao_Unidade) VALUES (1, 'TON', 'Tonelada'), (1, 'PCS', 'Peças');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Identificador_CFOP, Descricao_Entrada_Saida) VALUES
+  (1, 1, 'S', '101', 'Venda de produção'), (1, 4, 'E', '101', 'Compra para industrialização'), (1, 9, 'E', '000', 'Serviço tomado');
+UPDATE LF_Mercadoria SET ID_Entrada_Saida = 1 WHERE Tipo_de_Documento = 'S';
+UPDATE LF_Mercadoria SET ID_Entrada_Saida = 4 WHERE Tipo_de_Documento = 'E';
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (3, 1, 'Série 3', '2015-01-01', '3');
+INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (3, 1234, 'Pedido 77 do cliente|urgente');
+INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo) VALUES
+  (1, '1', 'ATIVO', 'T', 1), (1, '11403', 'PIS A RECUPERAR', 'L', 1), (1, '31101', 'RECEITA DE VENDAS', 'L', 7), (3, '99', 'SÓ DA FILIAL', ' ', 2);
+INSERT INTO PG_Centro_Custo (ID_Empresa, ID_Centro_Custo, Descricao_CC) VALUES (1, 12, 'Produção');
 )");
 
 const QString kConfirma = QStringLiteral("Confirma o processamento com os parâmetros informados ?");
@@ -186,28 +200,102 @@ TEST(Contribuicoes_Leiaute, VersionAndProductCodeWidth_FollowTheStartDate)
     EXPECT_EQ(Janela::Registros_Bloco_9().size(), 94);
 }
 
-TEST_F(Contribuicoes, TheRun_ClosesWithBlocksFM1And9_ThenReportsAndCloses)
+// Runs to the end; the file's lines (without their CR LF).
+QStringList gerar(Janela *w, Messages &messages, const QString &caminho, const QString &recibo = {})
 {
-    auto w = abrir();
-    messages.expect(Confirmation, kConfirma, Answer::Yes)
-        .expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
+    messages.expect(Confirmation, kConfirma, Answer::Yes);
+    if (!recibo.isEmpty())
+        messages.expectInput(QStringLiteral("Informe o número do Recibo da Escrituração anterior"), recibo);
+    messages.expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
     click(w->btnProcessar);
     messages.verify();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     const QByteArray arquivo = lerArquivo(caminho);
-    const QList<QByteArray> linhas = arquivo.split('\n');
-    ASSERT_EQ(linhas.size(), 6 + 1 + 97 + 2 + 1);
-    EXPECT_EQ(linhas.mid(0, 7), (QList<QByteArray>{"|F001|1|\r", "|F990|000000002|\r", "|M001|1|\r", "|M990|000000002|\r", "|1001|1|\r",
-                                                   "|1990|000000002|\r", "|9001|0|\r"}));
-    EXPECT_EQ(linhas[7], "|9900|0000|0|\r");
-    EXPECT_TRUE(linhas.contains("|9900|F001|1|\r"));
-    EXPECT_TRUE(linhas.contains("|9900|A100|0|\r"));
-    EXPECT_EQ(linhas[101], "|9900|9900|97|\r");
-    EXPECT_EQ(linhas[104], "|9990|100|\r");
-    EXPECT_EQ(linhas[105], "|9999|106|\r"); // no block 0 yet: 6 lines of F, M and 1 and the 100 of block 9
-    EXPECT_TRUE(arquivo.endsWith("\r\n"));
-    // Without block 0 yet, the checker finds nothing else wrong with the closing blocks and block 9.
-    EXPECT_EQ(verificarEfdContribuicoes(arquivo).erros, QStringList{QStringLiteral("linha 1: o primeiro registro deve ser 0000")});
+    const SpedVerificacao v = verificarEfdContribuicoes(arquivo);
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList linhas = QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"));
+    linhas.removeLast();
+    return linhas;
+}
+
+TEST_F(Contribuicoes, TheRun_BlockZeroThenFM1And9_ThenReportsAndCloses)
+{
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype f = linhas.indexOf(QStringLiteral("|F001|1|"));
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(linhas[f - 1], QStringLiteral("|0990|%1|").arg(f, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(linhas.mid(f, 7), Textos({"|F001|1|", "|F990|000000002|", "|M001|1|", "|M990|000000002|", "|1001|1|", "|1990|000000002|", "|9001|0|"}));
+    EXPECT_EQ(linhas[f + 7], QStringLiteral("|9900|0000|1|"));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|A100|0|")));
+    EXPECT_EQ(linhas.size(), f + 106);
+    EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(f + 106));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|9900|97|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9990|100|")));
+}
+
+TEST_F(Contribuicoes, BlockZero_OpeningAccountantEstablishmentsParticipantsUnitsNaturesTextsAccountsCentres)
+{
+    // A foreign supplier and a person among the book's third parties; a service receipt of the
+    // supplier already listed.
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, ID_Pais, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,"
+        " Bairro) VALUES (16400, 1, 'Acerías del Sur S.A.', '30-1234', 54, 'J', 'X-77', 'Calle 9', 300, 'Rosario');"
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, ID_Pais, Codigo_Estado, ID_Municipio, Tipo_de_Pessoa,"
+        " Inscricao_Estadual, Endereco, Numero, Bairro) VALUES (3004, 1, 'Ana Souza', '12345678909', 55, 35, 3548708, 'F', '123', 'Rua E', 5, 'Centro');"
+        "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Numero_Documento, Tipo_de_Documento, NF_Numero, ID_Especie,"
+        " Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, ID_Status_Mercadoria) VALUES"
+        " (7, 1, 16400, 7702, 'E', 7702, 1, '2015-11-03 00:00:00', '2015-11-12 08:00:00', '3.101', 4, 1),"
+        " (8, 1, 3004, 1240, 'S', 1240, 1, '2015-11-13 00:00:00', '2015-11-13 08:00:00', '5.101', 1, 1);"
+        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Data_Entrada_NF_Receb, ID_Status_Recebimento) VALUES"
+        " (5602, 1, 3502, '2015-11-25 10:00:00', 2);"
+        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, Descricao_Compl_Item) VALUES"
+        " (5602, 1, 9, 'Manutenção da prensa');"));
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const auto de = [&](const char *reg) {
+        QStringList l;
+        for (const QString &linha : linhas)
+            if (linha.startsWith(QStringLiteral("|%1|").arg(QString::fromLatin1(reg))))
+                l << linha;
+        return l;
+    };
+    EXPECT_EQ(linhas.value(0), QStringLiteral("|0000|003|0|0||01112015|30112015|Vandrelux Acos Planos Ltda|12345678000195|SP|3548708|123456789|00|0|"));
+    EXPECT_EQ(linhas.value(1), QStringLiteral("|0001|0|"));
+    EXPECT_EQ(de("0100"), Textos({"|0100|Marcia Contabil|98765432100|SP-123456/O-7|||Rua da Contabilidade|77||Centro||||3548708|"}));
+    EXPECT_EQ(de("0110"), Textos({"|0110|1|1|1||"}));
+    EXPECT_TRUE(de("0111").isEmpty());
+    // The branch's own third party belongs to its company: the server keeps it from this session.
+    EXPECT_EQ(de("0140"), Textos({"|0140|Matriz|Vandrelux Acos Planos Ltda|12345678000195|SP|110042490114|3548708||123456789|"}));
+    // By name; the registration " isento " left out; the entry invoice's issuer only by its receipt.
+    EXPECT_EQ(de("0150"), Textos({"|0150|30-1234|Acerias del Sur S.A.|639||||9999999||Calle 9|300||Rosario|",
+                                  "|0150|33444555000181|Acos Zavov Ltda|1058|33444555000181||123456|3548708||Rua D|4||Centro|",
+                                  "|0150|12345678909|Ana Souza|1058||12345678909||3548708||Rua E|5||Centro|",
+                                  "|0150|11222333000181|Metalurgica Alfa Ltda|1058|11222333000181|||3548708||Rua C|3||Vila|"}));
+    EXPECT_EQ(de("0190"), Textos({"|0190|PCS|Pecas|"}));
+    EXPECT_EQ(de("0400"), Textos({"|0400|1101|Compra para industrializacao|", "|0400|1201|Compra para industrializacao|",
+                                  "|0400|3101|Compra para industrializacao|", "|0400|5101|Venda de producao|"}));
+    EXPECT_EQ(de("0450"), Textos({"|0450|001234|Pedido 77 do cliente urgente|"}));
+    EXPECT_EQ(de("0500"), Textos({"|0500|01112015|01|S|1|1|ATIVO|||", "|0500|01112015|01|A|1|11403|PIS A RECUPERAR|||",
+                                  "|0500|01112015||A|1|31101|RECEITA DE VENDAS|||", "|0500|01112015|||1|99|SÓ DA FILIAL|||"}));
+    EXPECT_EQ(de("0600"), Textos({"|0600|01112015|000012|Producao|"}));
+}
+
+TEST_F(Contribuicoes, BlockZero_RectifyingApportionedAndConsolidated)
+{
+    auto w = abrir(QDate(2015, 11, 1), QDate(2015, 11, 30));
+    w->cbTodas_Filiais->setChecked(false);
+    escolher(w->cboxTipo_de_Escrituracao, QStringLiteral("1 - Retificadora"));
+    escolher(w->cbox_Regime_Apuracao_Contribuicao_Social_e_Apropriacao_Credito, QStringLiteral("2 - Método de Rateio Proporcional (Receita Bruta)"));
+    escolher(w->cboxgbIndicador_Criterio_Escrituracao, QStringLiteral("2 - Regime de Competência - Escrituração Consolidada"));
+    const QStringList linhas = gerar(w.get(), messages, caminho, QStringLiteral(" 123 "));
+    EXPECT_TRUE(linhas.value(0).startsWith(QStringLiteral("|0000|003|1|0|123|01112015|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|0110|1|2|1|2|")));
+    // Exits less IPI: 5.101 with PIS (invoice 1234: 1500,00), without (1235: 50,00); none exported.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|0111|0,00|1550,00|0,00|0,00|1550,00|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0150|0|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0140|1|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0400|3|")));
 }
 
 TEST_F(Contribuicoes, AServerErrorMidRun_ShowsItsText_AndAnEarlierFileStaysAsItWas)
@@ -318,7 +406,10 @@ TEST(Contribuicoes_Selects, CompaniesAndDocuments_OnBothDatabases)
     const QDate i(2015, 11, 1), f(2015, 11, 30);
     onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kContribuicoes);
-        EXPECT_EQ(Linhas_do_Select(core, Janela::Sentenca_Empresas_do_Grupo(1), Textos({"ID_Empresa"})), Textos({"1", "3", "5"}));
+        // In the server's order, which the file keeps.
+        QStringList grupo = Linhas_do_Select(core, Janela::Sentenca_Empresas_do_Grupo(1), Textos({"ID_Empresa"}));
+        grupo.sort();
+        EXPECT_EQ(grupo, Textos({"1", "3", "5"}));
         // Company 5 is not available; 1 and 3 with their state, town and own third party.
         EXPECT_EQ(Linhas_do_Select(core, Janela::Sentenca_Empresas(QStringLiteral("1, 3, 5")) + QStringLiteral(" Order By A.ID_Empresa"),
                          Textos({"ID_Empresa", "Sigla_Estado", "Codigo_Municipio_IBGE", "Nr_Inscricao_SUFRAMA"})),
@@ -332,15 +423,13 @@ TEST(Contribuicoes_Selects, CompaniesAndDocuments_OnBothDatabases)
                   Textos({"1234|1|0|00|1500|1500|1500|24.75|1.65|1|3", "1235|1|0|06|50|0|0|0|1.65|2|3", "1237|1|0|02|80|80|0|0|1.65|2|3",
                      "5601|0|1|00|2000|2000|2000|33|1.65|1|0"}));
         EXPECT_EQ(Linhas_do_Select(core, Janela::Sentenca_Documentos_Fiscais(QStringLiteral("'55'"), 1, QString(), i, f), Textos({"Numero_Documento", "COD_PART"})),
-                  Textos({"5601|33444555000172"}));
+                  Textos({"5601|33444555000181"}));
     });
 }
 
 // Item 5 of invoice 1234 without product, order or lot; the receipt's item with exempt ICMS from
 // a lot of purchase origin 3 and a stored situation "00".
 const QString kItens = QStringLiteral(R"(
-INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Identificador_CFOP, Descricao_Entrada_Saida) VALUES
-  (1, 1, 'S', '101', 'Venda de produção'), (1, 4, 'E', '101', 'Compra para industrialização');
 UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = '5.101' WHERE ID_Nota_Fiscal = 1234;
 UPDATE CO_Recebimento SET CFOPS_NF_Receb = '1.101' WHERE ID_Recebimento = 5601;
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat, Quantidade_Item_Fat,
