@@ -27,8 +27,8 @@ QString inteiro(const vx::ClientDataSet &ds, const char *campo)
 
 QString periodo(const QString &coluna, const TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Periodo_Bloco_0 &P)
 {
-    return QStringLiteral(" and ") + coluna + QStringLiteral(" >= ") + vx::sqlDate(P.Inicio) + QStringLiteral(" and ") + coluna
-           + QStringLiteral(" <= ") + vx::sqlPeriodEnd(P.Fim);
+    return coluna + QStringLiteral(" >= ") + vx::sqlDate(P.Inicio) + QStringLiteral(" and ") + coluna + QStringLiteral(" <= ")
+           + vx::sqlPeriodEnd(P.Fim);
 }
 
 QString lista(const QList<int> &ids)
@@ -60,7 +60,7 @@ QString T::Sentenca_Participantes(const Periodo_Bloco_0 &P)
         "  Inner Join PG_Pais P On P.ID_Pais = T.ID_Pais");
     return colunas
            + QStringLiteral("  Where T.ID_Terceiro In (Select L.ID_Terceiro From LF_Mercadoria L  Where L.ID_Empresa = ") + empresa
-           + QStringLiteral(" and L.ID_Status_Mercadoria <> 3") + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P)
+           + QStringLiteral(" and L.ID_Status_Mercadoria <> 3 and ") + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P)
            + QStringLiteral(" and Not Exists (Select 1 From FA_Nota_Fiscal N Where N.ID_Empresa = L.ID_Empresa"
                             " and Cast(N.ID_Serie As VarChar(5)) = L.Serie_Documento and N.ID_Nota_Fiscal = L.Numero_Documento"
                             " and N.Nota_Fiscal_de_Entrada = 'S'))"
@@ -68,7 +68,7 @@ QString T::Sentenca_Participantes(const Periodo_Bloco_0 &P)
            + colunas
            + QStringLiteral("  Where T.ID_Terceiro In (Select R.ID_Terceiro From CO_Recebimento R Inner Join CO_Recebimento_Item I"
                             " On I.ID_Recebimento = R.ID_Recebimento  Where R.ID_Empresa = ")
-           + empresa + QStringLiteral(" and R.ID_Status_Recebimento = 2") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P)
+           + empresa + QStringLiteral(" and R.ID_Status_Recebimento = 2 and ") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P)
            + QStringLiteral(" and I.ID_Entrada_Saida = ") + QString::number(P.Natureza_Servico)
            + QStringLiteral(")  Order By Razao_Social");
 }
@@ -105,18 +105,18 @@ QString T::Sentenca_Unidades(const Periodo_Bloco_0 &P)
                           " and U.Codigo_Unidade = Case When I.Qtde_Pecas_Item_Fat > 0 Then 'PCS' Else I.Codigo_Unidade End"
                           "  Where N.ID_Empresa = ")
            + empresa
-           + QStringLiteral(" and N.ID_Status_Faturamento In (2, 3)") + periodo(QStringLiteral("N.Data_Emissao_NF_Fat"), P)
+           + QStringLiteral(" and N.ID_Status_Faturamento In (2, 3) and ") + periodo(QStringLiteral("N.Data_Emissao_NF_Fat"), P)
            + QStringLiteral(" and I.Codigo_Unidade Is Not Null and IsNull(N.NF_Complementar_de_ICMS, 'N') <> 'S'"
                             " and IsNull(N.NF_Complementar_de_IPI, 'N') <> 'S' and IsNull(N.NF_Frete_Substituicao_Tributaria, 'N') <> 'S'"
                             "  Union  Select U.Codigo_Unidade, U.Descricao_Unidade  From CO_Recebimento_Item I"
                             "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
                             "  Inner Join PG_Unidade U On U.ID_Empresa = R.ID_Empresa and U.Codigo_Unidade = I.Codigo_Unidade"
                             "  Where R.ID_Empresa = ")
-           + empresa + QStringLiteral(" and R.ID_Status_Recebimento = 2") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P)
+           + empresa + QStringLiteral(" and R.ID_Status_Recebimento = 2 and ") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P)
            // Service receipts: their items count in pieces.
            + QStringLiteral("  Union  Select 'PCS', 'Peças'  From CO_Recebimento_Item I"
                             "  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento  Where R.ID_Empresa = ")
-           + empresa + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P) + QStringLiteral(" and I.ID_Entrada_Saida = ")
+           + empresa + QStringLiteral(" and ") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P) + QStringLiteral(" and I.ID_Entrada_Saida = ")
            + QString::number(P.Natureza_Servico) + QStringLiteral("  Order By 1");
 }
 
@@ -126,7 +126,7 @@ QString T::Sentenca_Naturezas(const Periodo_Bloco_0 &P)
     return QStringLiteral("Select Distinct L.CFOP_NF, E.Descricao_Entrada_Saida  From LF_Mercadoria L"
                           "  Inner Join PG_Entrada_Saida E On E.ID_Empresa = L.ID_Empresa and E.ID_Entrada_Saida = L.ID_Entrada_Saida"
                           "  Where L.ID_Empresa = ")
-           + QString::number(P.Empresa) + QStringLiteral(" and L.ID_Status_Mercadoria <> 3")
+           + QString::number(P.Empresa) + QStringLiteral(" and L.ID_Status_Mercadoria <> 3 and ")
            + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P) + QStringLiteral(" and L.ID_Entrada_Saida Not In (")
            + lista(P.Naturezas_Excluidas) + QStringLiteral(")  Order By L.CFOP_NF");
 }
@@ -140,7 +140,7 @@ QString T::Sentenca_Textos(const Periodo_Bloco_0 &P)
                           "  Inner Join FA_Nota_Fiscal_Texto X On X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
                           "  Where L.ID_Empresa = ")
            + QString::number(P.Empresa)
-           + QStringLiteral(" and L.Tipo_de_Documento = 'S' and L.ID_Status_Mercadoria <> 3") + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P)
+           + QStringLiteral(" and L.Tipo_de_Documento = 'S' and L.ID_Status_Mercadoria <> 3 and ") + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P)
            + QStringLiteral(" and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S' and X.Texto_NF_Faturamento Is Not Null"
                             "  Group By L.Numero_Documento, Left(X.Texto_NF_Faturamento, 200)"
                             "  Order By L.Numero_Documento, Left(X.Texto_NF_Faturamento, 200)");
@@ -158,7 +158,7 @@ QString T::Sentenca_Receita_Bruta(const Periodo_Bloco_0 &P)
            + QStringLiteral(" Else 0 End) as REC_BRU_NCUM_NT_MI, Sum(Case When Left(L.CFOP_NF, 1) = '7' Then ") + valor
            + QStringLiteral(" Else 0 End) as REC_BRU_NCUM_EXP, 0 as REC_BRU_CUM, Sum(Case When Left(L.CFOP_NF, 1) In ('5', '6', '7') Then ") + valor
            + QStringLiteral(" Else 0 End) as REC_BRU_TOTAL  From LF_Mercadoria L  Where L.ID_Empresa In (") + P.Empresas
-           + QStringLiteral(") and L.Tipo_de_Documento = 'S' and L.ID_Status_Mercadoria <> 3")
+           + QStringLiteral(") and L.Tipo_de_Documento = 'S' and L.ID_Status_Mercadoria <> 3 and ")
            + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P);
 }
 

@@ -13,8 +13,9 @@ const QString kInativa = QStringLiteral("A.ID_Status_Mercadoria = 2");
 // The company's name is its own third party's (the one with the company's CNPJ).
 QString Razao_Social_da_Empresa(const QString &CNPJ)
 {
-    return QStringLiteral("(Select Max(T.Razao_Social) From PG_Terceiro T Where T.ID_Empresa = A.ID_Empresa and T.CNPJ_CPF = ") + CNPJ
-           + QStringLiteral(") as Razao_Social_da_Empresa");
+    return QStringLiteral("IsNull((Select Max(T.Razao_Social) From PG_Terceiro T Where T.ID_Empresa = A.ID_Empresa and T.CNPJ_CPF = %1), '')"
+                          " as Razao_Social_da_Empresa")
+        .arg(CNPJ);
 }
 
 QString Valor(const QString &Coluna) { return QStringLiteral("IsNull(A.") + Coluna + QStringLiteral(", 0)"); }
@@ -37,21 +38,25 @@ struct Resumo {
         QStringList somas;
         for (const auto &s : Somas)
             somas << Soma_Livro(s.second, Modo) + QStringLiteral(" as ") + s.first;
+        // Built on "Select %1 From %2": the keys, sums and tables come from the summary's pieces.
         const auto livro = [&](const QString &condicao) {
-            return QStringLiteral("Select ") + Chaves + QStringLiteral(", ") + somas.join(QStringLiteral(", ")) + QStringLiteral(" From ")
-                   + Tabelas + QStringLiteral(" and") + Filtro + condicao + QStringLiteral(" Group By ") + Agrupamento;
+            return QStringLiteral("Select %1 From %2")
+                .arg(Chaves + QStringLiteral(", ") + somas.join(QStringLiteral(", ")),
+                     Tabelas + QStringLiteral(" and ") + Filtro + condicao + QStringLiteral(" Group By ") + Agrupamento);
         };
         if (Modo == Modo_Resumo::Simples)
-            return QStringLiteral("Select ") + Chaves + QStringLiteral(", ") + Razao_Social_da_Empresa(QStringLiteral("B.CNPJ_Empresa"))
-                   + QStringLiteral(", ") + somas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + Tabelas + QStringLiteral(" and")
-                   + Filtro + QStringLiteral(" Group By ") + Agrupamento + QStringLiteral(" Order By ") + Ordem;
+            return QStringLiteral("Select %1 From %2")
+                .arg(Chaves + QStringLiteral(", ") + Razao_Social_da_Empresa(QStringLiteral("B.CNPJ_Empresa")) + QStringLiteral(", ")
+                         + somas.join(QStringLiteral(", ")),
+                     Tabelas + QStringLiteral(" and ") + Filtro + QStringLiteral(" Group By ") + Agrupamento + QStringLiteral(" Order By ") + Ordem);
         QStringList externas;
         for (const auto &s : Somas)
             externas << QStringLiteral("Sum(A.") + s.first + QStringLiteral(") as ") + s.first;
-        return QStringLiteral("Select ") + Chaves_Externas + QStringLiteral(", ") + Razao_Social_da_Empresa(QStringLiteral("A.CNPJ_Empresa"))
-               + QStringLiteral(", ") + externas.join(QStringLiteral(", ")) + QStringLiteral(" From ((") + livro({}) + QStringLiteral(")")
-               + Uniao + QStringLiteral("(") + livro(QStringLiteral(" and A.ID_Status_Mercadoria = 4")) + QStringLiteral(")) A Group By ")
-               + Agrupamento_Externo + QStringLiteral(" Order By ") + Ordem_Externa;
+        return QStringLiteral("Select %1 From %2")
+            .arg(Chaves_Externas + QStringLiteral(", ") + Razao_Social_da_Empresa(QStringLiteral("A.CNPJ_Empresa")) + QStringLiteral(", ")
+                     + externas.join(QStringLiteral(", ")),
+                 QStringLiteral("((") + livro({}) + QLatin1Char(')') + Uniao + QLatin1Char('(') + livro(QStringLiteral(" and A.ID_Status_Mercadoria = 4"))
+                     + QStringLiteral(")) A Group By ") + Agrupamento_Externo + QStringLiteral(" Order By ") + Ordem_Externa);
     }
 };
 
@@ -201,11 +206,10 @@ QString Sentenca_Emitentes_Destinatarios(const QDate &Inicial, const QDate &Fina
 {
     using namespace Sentencas_Resumo;
     // The state is the third party's own, so a third party without one in its register is left out.
-    return QStringLiteral("Select Distinct ") + Razao_Social_da_Empresa(QStringLiteral("B.CNPJ_Empresa"))
-           + QStringLiteral(", B.Inscricao_Estadual_Empresa, B.CNPJ_Empresa, C.CNPJ_CPF as CNPJ_CPF_do_Terceiro,"
+    return QStringLiteral("Select Distinct %1, B.Inscricao_Estadual_Empresa, B.CNPJ_Empresa, C.CNPJ_CPF as CNPJ_CPF_do_Terceiro,"
                             " C.Razao_Social as Razao_Social_do_Terceiro, E.Sigla_Estado, C.Inscricao_Estadual as Inscricao_Estadual_do_Terceiro"
                             " From LF_Mercadoria A, PG_Empresa B, PG_Terceiro C, PG_Especie D, PG_Estado E"
                             " Where B.ID_Empresa = A.ID_Empresa and C.ID_Terceiro = A.ID_Terceiro and D.ID_Especie = A.ID_Especie"
-                            " and E.ID_Pais = C.ID_Pais and E.Codigo_Estado = C.Codigo_Estado and")
-           + Filtro_Livro_Fiscal(Inicial, Final, Tipo_de_Documento) + QStringLiteral(" Order By C.Razao_Social");
+                            " and E.ID_Pais = C.ID_Pais and E.Codigo_Estado = C.Codigo_Estado and %2 Order By C.Razao_Social")
+        .arg(Razao_Social_da_Empresa(QStringLiteral("B.CNPJ_Empresa")), Filtro_Livro_Fiscal(Inicial, Final, Tipo_de_Documento));
 }

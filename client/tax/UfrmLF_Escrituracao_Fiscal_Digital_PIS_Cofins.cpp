@@ -318,10 +318,20 @@ const QString kRetorno = QStringLiteral(
     " (Select Sum(IsNull(NR.Valor_Mercadoria_Retorno, 0)) From FA_Nota_Fiscal_Retorno NR"
     " Where NR.ID_Serie = N.ID_Serie and NR.ID_Nota_Fiscal = N.ID_Nota_Fiscal))");
 
+// IND_PGTO follows the payment condition: 2 without one.
 const QString kGrupo_Documento = QStringLiteral(
     "ID_Empresa, IND_EMIT, Numero_Documento, COD_MOD, Serie_Documento, IND_OPER, COD_SIT, COD_PART, Tipo_de_Documento, ID_Terceiro,"
-    " ID_Entrada_Saida, IND_PGTO, ID_Condicao_Pagamento, Chave_Acesso_NFE, NF_Serie, NF_Numero, Data_de_Emissao, Data_de_Entrada_ou_Saida,"
+    " ID_Entrada_Saida, ID_Condicao_Pagamento, Chave_Acesso_NFE, NF_Serie, NF_Numero, Data_de_Emissao, Data_de_Entrada_ou_Saida,"
     " Codigo_Texto, IND_FRT");
+
+// The document's PIS or COFINS: an invoice's is the sum of its items', a receipt's its own.
+QString imposto_documento(bool PIS)
+{
+    return PIS ? QStringLiteral("IsNull((Select Sum(NI.PIS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI Where NI.ID_Serie = N.ID_Serie"
+                                " and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), IsNull(R.PIS_Valor_Total_Receb, 0)) as VL_PIS")
+               : QStringLiteral("IsNull((Select Sum(NI.COFINS_Valor_Item_Fat) From FA_Nota_Fiscal_Item NI Where NI.ID_Serie = N.ID_Serie"
+                                " and NI.ID_Nota_Fiscal = N.ID_Nota_Fiscal), IsNull(R.COFINS_Valor_Total_Receb, 0)) as VL_COFINS");
+}
 
 } // namespace Efd_Contribuicoes
 
@@ -331,8 +341,9 @@ QString TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Sentenca_Documentos_Fisca
     using namespace Efd_Contribuicoes;
     const QString empresas = ID_Empresa > 0 ? QStringLiteral("A.ID_Empresa = ") + vx::sqlNumber(ID_Empresa)
                                             : QStringLiteral("A.ID_Empresa In (") + Empresas + QLatin1Char(')');
-    const QString livro = QStringLiteral(
-        "Select A.ID_Empresa, A.Numero_Documento, A.Tipo_de_Documento, A.ID_Terceiro,"
+    // Built on "Select %1 From %2": the columns and the tables are assembled from the pieces above.
+    const QString colunas = QStringLiteral(
+        "A.ID_Empresa, A.Numero_Documento, A.Tipo_de_Documento, A.ID_Terceiro,"
         " IsNull(Cast(A.Serie_Documento as int), 0) as Serie_Documento,"
         " Case When A.Tipo_de_Documento = 'E' Then '0' Else '1' End as IND_OPER,"
         " Case When A.Tipo_de_Documento = 'E' Then 1 Else 0 End as IND_EMIT,"
@@ -342,20 +353,17 @@ QString TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Sentenca_Documentos_Fisca
         " or R.ID_Pedido_Compra_NF_Compl Is Not Null Then '06' Else '00' End as COD_SIT,"
         " A.NF_Serie, A.NF_Numero, A.Data_de_Emissao, A.Data_de_Entrada_ou_Saida, A.Valor_Total_NF,"
         " IsNull(N.Chave_Acesso_NFE, IsNull(R.Chave_Acesso_NFE_Recebimento, '')) as Chave_Acesso_NFE,"
-        " Case When ") + kRetorno + QStringLiteral(" > 0 Then IsNull(A.ICMS_Base, 0) + IsNull(A.ICMS_Isento, 0) + IsNull(A.ICMS_Outros, 0)"
+        " Case When 0 < ") + kRetorno + QStringLiteral(" Then IsNull(A.ICMS_Base, 0) + IsNull(A.ICMS_Isento, 0) + IsNull(A.ICMS_Outros, 0)"
         " Else IsNull(R.Valor_Mercadoria_Receb - IsNull(R.Valor_Absoluto_Zona_Franca, 0), N.Valor_Total_Mercadoria_Fat) End as VL_MERC,"
         " IsNull(N.ID_Responsavel_Frete, R.ID_Responsavel_Frete) as IND_FRT,"
         " IsNull(R.Valor_Frete_Receb, N.Valor_Total_Frete_NF_Fat) as VL_FRT, IsNull(R.Valor_Seguro_Receb, N.Valor_Total_Seguro_NF_Fat) as VL_SEG,"
         " 0 as VL_OUT_DA, A.ICMS_Base as VL_BC_ICMS, A.ICMS_Valor as VL_ICMS, A.IPI_Valor as VL_IPI,"
-        // Tested for, not joined: an invoice with two texts is still one row per book row.
+        // Tested for, not joined: the texts never multiply the book's rows.
         " Case When Exists (Select 1 From FA_Nota_Fiscal_Texto T Where T.ID_Serie = Cast(A.Serie_Documento as int)"
         " and T.ID_Nota_Fiscal = A.Numero_Documento) Then Right('00000' + Cast(A.Numero_Documento as VarChar(20)), 6) End as Codigo_Texto,"
-        " A.ICMS_Isento, A.ICMS_Outros,"
-        " IsNull(N.PIS_Valor_Total_Fat, IsNull(R.PIS_Valor_Total_Receb, 0)) as VL_PIS,"
-        " IsNull(N.COFINS_Valor_Total_Fat, IsNull(R.COFINS_Valor_Total_Receb, 0)) as VL_COFINS,"
+        " A.ICMS_Isento, A.ICMS_Outros, ") + imposto_documento(true) + QStringLiteral(", ") + imposto_documento(false) + QStringLiteral(","
         " P.Percentual_PIS, P.Percentual_COFINS, IsNull(N.Nota_Fiscal_de_Entrada, 'N') as Nota_Fiscal_de_Entrada, ")
-        + kCondicao_Pagamento + QStringLiteral(" as ID_Condicao_Pagamento, Case When ") + kCondicao_Pagamento
-        + QStringLiteral(" Is Null Then 2 Else 1 End as IND_PGTO, ") + kRetorno
+        + kCondicao_Pagamento + QStringLiteral(" as ID_Condicao_Pagamento, ") + kRetorno
         + QStringLiteral(" as Valor_Mercadoria_Retorno,"
                          " IsNull((Select Min(RI.ID_Entrada_Saida) From CO_Recebimento_Item RI, CO_Recebimento R2"
                          " Where RI.ID_Recebimento = R2.ID_Recebimento and")
@@ -363,17 +371,18 @@ QString TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Sentenca_Documentos_Fisca
         + QStringLiteral("), IsNull((Select Min(NI.ID_Entrada_Saida) From FA_Nota_Fiscal_Item NI, FA_Nota_Fiscal N2"
                          " Where NI.ID_Serie = N2.ID_Serie and NI.ID_Nota_Fiscal = N2.ID_Nota_Fiscal and N2.ID_Empresa = A.ID_Empresa"
                          " and N2.ID_Terceiro = A.ID_Terceiro and N2.ID_Nota_Fiscal = A.NF_Numero and N2.Data_Emissao_NF_Fat = A.Data_de_Emissao"
-                         " and N2.ID_Status_Faturamento = 3), A.ID_Entrada_Saida)) as ID_Entrada_Saida"
-                         "  From LF_Mercadoria A"
-                         "  Inner Join PG_Terceiro C On C.ID_Terceiro = A.ID_Terceiro"
-                         "  Inner Join PG_Municipio M On M.ID_Pais = C.ID_Pais and M.Codigo_Estado = C.Codigo_Estado and M.ID_Municipio = C.ID_Municipio"
-                         "  Left Join CO_Recebimento R On R.ID_Empresa = A.ID_Empresa and R.ID_Recebimento = A.Numero_Documento"
-                         " and R.ID_Terceiro = A.ID_Terceiro and R.Data_Emissao_NF_Receb = A.Data_de_Emissao"
-                         "  Left Join FA_Nota_Fiscal N On N.ID_Empresa = A.ID_Empresa and N.ID_Serie = Cast(A.Serie_Documento as int)"
-                         " and N.ID_Nota_Fiscal = A.Numero_Documento and N.ID_Status_Faturamento In (2, 3)"
-                         "  Inner Join CT_Parametro P On P.ID_Empresa = A.ID_Empresa"
-                         "  Inner Join PG_Especie D On D.ID_Especie = A.ID_Especie"
-                         "  Where ")
+                         " and N2.ID_Status_Faturamento = 3), A.ID_Entrada_Saida)) as ID_Entrada_Saida");
+    const QString tabelas = QStringLiteral(
+        "LF_Mercadoria A"
+        "  Inner Join PG_Terceiro C On C.ID_Terceiro = A.ID_Terceiro"
+        "  Inner Join PG_Municipio M On M.ID_Pais = C.ID_Pais and M.Codigo_Estado = C.Codigo_Estado and M.ID_Municipio = C.ID_Municipio"
+        "  Left Join CO_Recebimento R On R.ID_Empresa = A.ID_Empresa and R.ID_Recebimento = A.Numero_Documento"
+        " and R.ID_Terceiro = A.ID_Terceiro and R.Data_Emissao_NF_Receb = A.Data_de_Emissao"
+        "  Left Join FA_Nota_Fiscal N On N.ID_Empresa = A.ID_Empresa and N.ID_Serie = Cast(A.Serie_Documento as int)"
+        " and N.ID_Nota_Fiscal = A.Numero_Documento and N.ID_Status_Faturamento In (2, 3)"
+        "  Inner Join CT_Parametro P On P.ID_Empresa = A.ID_Empresa"
+        "  Inner Join PG_Especie D On D.ID_Especie = A.ID_Especie"
+        "  Where ")
         + empresas + QStringLiteral(" and A.Data_de_Entrada_ou_Saida >= ") + vx::sqlDate(Inicio)
         + QStringLiteral(" and A.Data_de_Entrada_ou_Saida <= ") + vx::sqlPeriodEnd(Fim) + QStringLiteral(" and D.Codigo_do_Modelo Is Not Null");
     QStringList somas;
@@ -385,10 +394,13 @@ QString TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Sentenca_Documentos_Fisca
         somas << QStringLiteral("Max(IsNull(%1, 0)) as %1").arg(QString::fromLatin1(c));
     for (const char *c : {"Valor_Mercadoria_Retorno", "Percentual_PIS", "Percentual_COFINS"})
         somas << QStringLiteral("Avg(IsNull(%1, 0)) as %1").arg(QString::fromLatin1(c));
-    return QStringLiteral("Select ") + kGrupo_Documento + QStringLiteral(", ") + somas.join(QStringLiteral(", ")) + QStringLiteral("  From (")
-           + livro + QStringLiteral(") X  Where COD_MOD In (") + Modelos + QStringLiteral(")    and Nota_Fiscal_de_Entrada <> 'S'  Group By ")
-           + kGrupo_Documento
-           + QStringLiteral("  Order By ID_Empresa, IND_EMIT, Numero_Documento, COD_MOD, Serie_Documento, IND_OPER, COD_SIT, COD_PART");
+    const QString livro = QStringLiteral("Select %1 From %2").arg(colunas, tabelas);
+    return QStringLiteral("Select %1 From %2")
+        .arg(kGrupo_Documento + QStringLiteral(", Case When ID_Condicao_Pagamento Is Null Then 2 Else 1 End as IND_PGTO, ")
+                 + somas.join(QStringLiteral(", ")),
+             QLatin1Char('(') + livro + QStringLiteral(") X  Where COD_MOD In (") + Modelos
+                 + QStringLiteral(")    and Nota_Fiscal_de_Entrada <> 'S'  Group By ") + kGrupo_Documento
+                 + QStringLiteral("  Order By ID_Empresa, IND_EMIT, Numero_Documento, COD_MOD, Serie_Documento, IND_OPER, COD_SIT, COD_PART"));
 }
 
 void TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Selecionar_Documentos_Fiscais(const QString &Modelos, int ID_Empresa)
@@ -519,15 +531,15 @@ QString TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Sentenca_Valor_Contabiliz
                                                                                   qint64 Numero, const QString &Tipo_de_Documento,
                                                                                   const QStringList &Contas)
 {
-    QString s = QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
-                               "  From CT_Lancamento  Where ID_Empresa = ")
-                + vx::sqlNumber(ID_Empresa) + QStringLiteral("    and Ano = ") + QString::number(Data.year()) + QStringLiteral("    and Mes = ")
-                + QString::number(Data.month()) + QStringLiteral("    and ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro)
-                + QStringLiteral("    and Identificador_Lancto = ") + vx::sqlNumber(Numero) + QStringLiteral("    and ID_Lote = ")
-                + (Tipo_de_Documento == QLatin1String("E") ? QStringLiteral("1") : QStringLiteral("2"));
-    if (Serie > 0)
-        s += QStringLiteral("    and Documento_Serie = ") + vx::sqlNumber(Serie);
-    return s + QStringLiteral("    and ID_Conta_Contabil In (") + vx::sqlText(Contas.value(0)) + QStringLiteral(", ") + vx::sqlText(Contas.value(1))
+    // The series restricts only when there is one.
+    const QString serie = Serie > 0 ? QStringLiteral("    and Documento_Serie = ") + vx::sqlNumber(Serie) : QString();
+    return QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
+                          "  From CT_Lancamento  Where ID_Empresa = ")
+           + vx::sqlNumber(ID_Empresa) + QStringLiteral("    and Ano = ") + QString::number(Data.year()) + QStringLiteral("    and Mes = ")
+           + QString::number(Data.month()) + QStringLiteral("    and ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro)
+           + QStringLiteral("    and Identificador_Lancto = ") + vx::sqlNumber(Numero) + QStringLiteral("    and ID_Lote = ")
+           + (Tipo_de_Documento == QLatin1String("E") ? QStringLiteral("1") : QStringLiteral("2")) + serie
+           + QStringLiteral("    and ID_Conta_Contabil In (") + vx::sqlText(Contas.value(0)) + QStringLiteral(", ") + vx::sqlText(Contas.value(1))
            + QStringLiteral(")  Group By ID_Conta_Contabil");
 }
 
@@ -543,10 +555,14 @@ vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Valor_Contabilizado(c
                                                                              const QDate &Data, int Serie, qint64 Numero,
                                                                              const QString &Tipo_de_Documento)
 {
-    const QString imposto = QString::fromLatin1(Imposto);
-    const Vetor_Dinamico_Padrao contas = Select_Generico_Linha_SCT(
-        QStringLiteral("Select IsNull(ID_CContabil_%1_a_Recuperar, ''), IsNull(ID_CContabil_%1_a_Recolher, '')  From CT_Parametro  Where ID_Empresa = %2")
-            .arg(imposto, vx::sqlNumber(ID_Empresa)));
+    const Vetor_Dinamico_Padrao contas =
+        QByteArray(Imposto) == "PIS"
+            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(ID_Empresa)))
+            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(vx::sqlNumber(ID_Empresa)));
     Reabrir_Tabela(cdsCT_Lancamento,
                    Sentenca_Valor_Contabilizado(ID_Empresa, ID_Terceiro, Data, Serie, Numero, Tipo_de_Documento, {contas.value(0), contas.value(1)}));
     // Only the first row counts: the server gives the accounts in no particular order.

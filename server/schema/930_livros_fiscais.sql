@@ -204,9 +204,3 @@ CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
   PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto)
 );
 COMMENT ON TABLE LF_CIAP_Movto IS 'Movimentos do CIAP - Controle do Crédito de ICMS do Ativo Permanente';
-
--- The EFD Contribuições documents: an invoice's PIS and COFINS totals.
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  PIS_Valor_Total_Fat NUMERIC(18,2),
-  COFINS_Valor_Total_Fat NUMERIC(18,2)
-);

@@ -64,10 +64,12 @@ INSERT INTO CT_Parametro (ID_Empresa, Percentual_PIS, Percentual_COFINS, ID_CCon
 INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
   (1, 'NF', 'Nota Fiscal', '01'), (2, 'NFe', 'Nota Fiscal Eletrônica', '55');
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada,
-  NF_Complementar_de_ICMS, Valor_Total_Mercadoria_Fat, ID_Condicao_Pagamento, PIS_Valor_Total_Fat, COFINS_Valor_Total_Fat) VALUES
-  (3, 1234, 1, 3002, 3, '2015-11-05 10:00:00', 'N', 'N', 1500.00, 4, 24.75, 114.00),
-  (3, 1235, 1, 3002, 3, '2015-11-06 10:00:00', 'N', 'S', 0, NULL, 0, 0),
-  (3, 1236, 1, 3502, 3, '2015-11-07 10:00:00', 'S', 'N', 300.00, NULL, 0, 0);
+  NF_Complementar_de_ICMS, Valor_Total_Mercadoria_Fat, ID_Condicao_Pagamento) VALUES
+  (3, 1234, 1, 3002, 3, '2015-11-05 10:00:00', 'N', 'N', 1500.00, 4),
+  (3, 1235, 1, 3002, 3, '2015-11-06 10:00:00', 'N', 'S', 0, NULL),
+  (3, 1236, 1, 3502, 3, '2015-11-07 10:00:00', 'S', 'N', 300.00, NULL);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, PIS_Valor_Item_Fat, COFINS_Valor_Item_Fat) VALUES
+  (3, 1234, 1, 1, 20.00, 90.00), (3, 1234, 2, 1, 4.75, 24.00);
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento,
   Valor_Mercadoria_Receb, Valor_Absoluto_Zona_Franca, ID_Condicao_Pagamento, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb) VALUES
   (5601, 1, 3502, 45601, '2015-11-20 00:00:00', 2, 2000.00, NULL, 7, 33.00, 152.00);
@@ -432,6 +434,7 @@ TEST(Contribuicoes_Selects, CompaniesAndDocuments_OnBothDatabases)
 const QString kItens = QStringLiteral(R"(
 UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = '5.101' WHERE ID_Nota_Fiscal = 1234;
 UPDATE CO_Recebimento SET CFOPS_NF_Receb = '1.101' WHERE ID_Recebimento = 5601;
+DELETE FROM FA_Nota_Fiscal_Item;
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Valor_Item_Fat, Quantidade_Item_Fat,
   ICMS_Valor_Item_Fat, PIS_Valor_Item_Fat) VALUES (3, 1234, 5, 1, 1, 1500.00, 2.5, 180.00, 24.75);
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');
