@@ -1,6 +1,7 @@
 #include "client/tax/Arquivo_SPED.h"
 
 #include "client/shell/Rotinas_Texto.h"
+#include "client/shell/Select_Generico.h"
 
 #include "platform/files/TextFileOutput.h"
 #include "platform/format/Format.h"
@@ -9,6 +10,18 @@
 
 #include <QDialog>
 #include <QDir>
+
+QStringList Contas_PIS_COFINS(bool PIS, int ID_Empresa)
+{
+    const Vetor_Dinamico_Padrao contas =
+        PIS ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(ID_Empresa))
+            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(ID_Empresa));
+    return {contas.value(0), contas.value(1)};
+}
 
 void Gerar_Arquivo_SPED(QDialog &Janela, const QString &Nome, const std::function<void(const QString &Caminho)> &Gerar)
 {

@@ -21,6 +21,10 @@ class TextFileOutput;
 // The end of a file's run: Gerar writes the file to its path (behind the wait window, committed
 // after its last block); then "Arquivo <Nome> gerado com sucesso" shows and the window closes.
 // An error shows its text and keeps the window open, the target as it was.
+// The company's two accounts of PIS (or COFINS) in CT_Parametro, to recover and to pay; empty
+// when not filled.
+QStringList Contas_PIS_COFINS(bool PIS, int ID_Empresa);
+
 void Gerar_Arquivo_SPED(QDialog &Janela, const QString &Nome, const std::function<void(const QString &Caminho)> &Gerar);
 
 class Arquivo_SPED {

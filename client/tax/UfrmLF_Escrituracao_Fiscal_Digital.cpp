@@ -809,14 +809,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Documentos(const QStringList &Mod
 vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo,
                                                                         int Numero, const QDateTime &Emissao, const QDateTime &Entrada_Saida)
 {
-    const Vetor_Dinamico_Padrao contas =
-        QByteArray(Imposto) == "PIS"
-            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(Empresa)))
-            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(Empresa)));
+    const QStringList contas = Contas_PIS_COFINS(QByteArray(Imposto) == "PIS", Empresa);
     Reabrir_Tabela(cdsCT_Lancamento,
                    QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
                                   "  From CT_Lancamento  Where ID_Empresa = %1    and Ano = %2    and Mes = %3    and ID_Terceiro = %4"

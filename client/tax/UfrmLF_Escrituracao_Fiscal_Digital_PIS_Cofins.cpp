@@ -555,16 +555,9 @@ vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::Valor_Contabilizado(c
                                                                              const QDate &Data, int Serie, qint64 Numero,
                                                                              const QString &Tipo_de_Documento)
 {
-    const Vetor_Dinamico_Padrao contas =
-        QByteArray(Imposto) == "PIS"
-            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(ID_Empresa)))
-            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(ID_Empresa)));
+    const QStringList contas = Contas_PIS_COFINS(QByteArray(Imposto) == "PIS", ID_Empresa);
     Reabrir_Tabela(cdsCT_Lancamento,
-                   Sentenca_Valor_Contabilizado(ID_Empresa, ID_Terceiro, Data, Serie, Numero, Tipo_de_Documento, {contas.value(0), contas.value(1)}));
+                   Sentenca_Valor_Contabilizado(ID_Empresa, ID_Terceiro, Data, Serie, Numero, Tipo_de_Documento, contas));
     // Only the first row counts: the server gives the accounts in no particular order.
     if (cdsCT_Lancamento.isEmpty())
         return vx::Decimal();
