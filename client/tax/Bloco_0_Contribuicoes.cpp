@@ -6,7 +6,9 @@
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins.h"
 
 #include "platform/dataset/Field.h"
@@ -162,6 +164,94 @@ QString T::Sentenca_Receita_Bruta(const Periodo_Bloco_0 &P)
            + periodo(QStringLiteral("L.Data_de_Entrada_ou_Saida"), P);
 }
 
+QString T::Sentenca_Itens(const Periodo_Bloco_0 &P, const QString &Zeros)
+{
+    using namespace Bloco_0_Contribuicoes;
+    const QString livro = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);
+    // The classification "99" stands for none.
+    const auto ncm = [](const QString &classificacao) {
+        return QStringLiteral("Case When ") + classificacao + QStringLiteral(" = '99' Then '' Else IsNull(") + classificacao
+               + QStringLiteral(", '') End as COD_NCM");
+    };
+    const QString fixos = QStringLiteral(", 0 as Codigo_EX_TIPI, '72' as Codigo_Genero, '' as Codigo_Servico, ");
+    const QString produto = QStringLiteral("  Left Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+                                           "  Left Join PG_Classificacao_Fiscal CF On CF.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal");
+    QStringList partes;
+    // Exits: the order item's product, else the invoice item's, else the code of the item; the
+    // description of an item without product is its own, since the layout requires one.
+    partes << QStringLiteral("Case When PV.ID_Produto Is Not Null Then ") + Coluna_Produto(QStringLiteral("PV.ID_Produto"), Zeros)
+                  + QStringLiteral(" When I.ID_Produto_Item_Fat Is Not Null Then ") + Coluna_Produto(QStringLiteral("I.ID_Produto_Item_Fat"), Zeros)
+                  + QStringLiteral(" Else ")
+                  + TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("S"), QStringLiteral("L.ID_Empresa"),
+                                                                                 QStringLiteral("I.ID_Serie"), QStringLiteral("I.ID_Nota_Fiscal"),
+                                                                                 QStringLiteral("I.ID_Nota_Fiscal_Item"))
+                  + QStringLiteral(" End as COD_ITEM, IsNull(PV.Descricao_Produto, IsNull(P.Descricao_Produto, I.Descricao_Item_Fat)) as DESCR_ITEM,"
+                                   " Case When I.ID_Produto_Item_Fat Is Null Then 'TON' Else P.Codigo_Unidade End as UNID_INV, ")
+                  + Coluna_Tipo_Item(true) + QStringLiteral(" as TIPO_ITEM, ")
+                  + ncm(QStringLiteral("IsNull(CFV.Classificacao_Fiscal, CF.Classificacao_Fiscal)")) + fixos
+                  + QStringLiteral("IsNull(PV.ID_Produto, IsNull(I.ID_Produto_Item_Fat, 0)) as ID_Produto  From LF_Mercadoria L"
+                                   "  Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie As VarChar(5)) = L.Serie_Documento"
+                                   " and I.ID_Nota_Fiscal = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                                   " and IsNull(I.ICMS_Aliquota_Item_Fat, 0) = L.Aliquota_ICMS"
+                                   "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                   "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto_Item_Fat")
+                  + produto
+                  + QStringLiteral("  Left Join VD_Pedido_Item V On V.ID_Pedido_Venda = I.ID_Pedido_Venda and V.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
+                                   "  Left Join CE_Produto PV On PV.ID_Produto = V.ID_Produto"
+                                   "  Left Join PG_Classificacao_Fiscal CFV On CFV.Codigo_Classificacao_Fiscal = PV.Codigo_Classif_Fiscal"
+                                   "  Where ")
+                  + livro + QStringLiteral(" and L.Tipo_de_Documento = 'S' and IsNull(N.Nota_Fiscal_de_Entrada, 'N') <> 'S'");
+    partes << QStringLiteral("Case When I.ID_Produto Is Not Null Then ") + Coluna_Produto(QStringLiteral("I.ID_Produto"), Zeros)
+                  + QStringLiteral(" Else ")
+                  + TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("L.ID_Empresa"), QString(),
+                                                                                 QStringLiteral("L.Numero_Documento"), QStringLiteral("I.ID_Recebimento_Item"))
+                  + QStringLiteral(" End as COD_ITEM, IsNull(P.Descricao_Produto, LTrim(RTrim(I.Descricao_Compl_Item))) as DESCR_ITEM,"
+                                   " IsNull(P.Codigo_Unidade, 'PCS') as UNID_INV, ")
+                  + Coluna_Tipo_Item(true) + QStringLiteral(" as TIPO_ITEM, ") + ncm(QStringLiteral("CF.Classificacao_Fiscal")) + fixos
+                  + QStringLiteral("IsNull(I.ID_Produto, 0) as ID_Produto  From LF_Mercadoria L"
+                                   "  Inner Join CO_Recebimento_Item I On I.ID_Recebimento = L.Numero_Documento and I.ID_Entrada_Saida = L.ID_Entrada_Saida"
+                                   " and IsNull(I.ICMS_Aliquota_Receb_Item, 0) = L.Aliquota_ICMS"
+                                   "  Left Join CE_Produto P On P.ID_Produto = I.ID_Produto")
+                  + produto + QStringLiteral("  Where ") + livro + QStringLiteral(" and L.Tipo_de_Documento = 'E' and ")
+                  + Fora_das_Naturezas(P.Naturezas_Excluidas);
+    // Service receipts of the period, any status.
+    partes << TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Codigo_Sem_Produto(QStringLiteral("E"), QStringLiteral("R.ID_Empresa"), QString(),
+                                                                                 QStringLiteral("R.ID_Recebimento"), QStringLiteral("I.ID_Recebimento_Item"))
+                  + QStringLiteral(" as COD_ITEM, I.Descricao_Compl_Item as DESCR_ITEM, 'PCS' as UNID_INV, '09' as TIPO_ITEM, '' as COD_NCM")
+                  + fixos
+                  + QStringLiteral("0 as ID_Produto  From CO_Recebimento_Item I  Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
+                                   "  Where R.ID_Empresa = ")
+                  + vx::sqlNumber(P.Empresa) + QStringLiteral(" and I.ID_Entrada_Saida = ") + vx::sqlNumber(P.Natureza_Servico)
+                  + QStringLiteral(" and ") + periodo(QStringLiteral("R.Data_Entrada_NF_Receb"), P);
+    // The goods returned from processing: an entry names its first return invoice's first item's
+    // product, an exit the receipt item of its first return row.
+    const QString retornado = Coluna_Produto(QStringLiteral("P.ID_Produto"), Zeros)
+                              + QStringLiteral(" as COD_ITEM, P.Descricao_Produto as DESCR_ITEM, P.Codigo_Unidade as UNID_INV, ")
+                              + Coluna_Tipo_Item(false) + QStringLiteral(" as TIPO_ITEM, ") + ncm(QStringLiteral("CF.Classificacao_Fiscal"))
+                              + fixos + QStringLiteral("P.ID_Produto as ID_Produto  From LF_Mercadoria L  Inner Join CE_Produto P On P.ID_Produto = ");
+    partes << retornado
+                  + QStringLiteral("IsNull((Select Top 1 FI.ID_Produto_Item_Fat From CO_Recebimento_Retorno RR"
+                                   "  Inner Join FA_Nota_Fiscal_Item FI On FI.ID_Serie = RR.ID_Serie and FI.ID_Nota_Fiscal = RR.ID_Nota_Fiscal"
+                                   "  Where RR.ID_Recebimento = L.Numero_Documento  Order By RR.ID_Serie, RR.ID_Nota_Fiscal, FI.ID_Nota_Fiscal_Item), 0)")
+                  + produto + QStringLiteral("  Where ") + livro
+                  + QStringLiteral(" and L.Tipo_de_Documento = 'E' and (Select Sum(RR.Valor_Mercadoria_Retorno) From CO_Recebimento_Retorno RR"
+                                   " Where RR.ID_Recebimento = L.Numero_Documento) > 0");
+    partes << retornado
+                  + QStringLiteral("IsNull((Select Top 1 RI.ID_Produto From FA_Nota_Fiscal_Retorno NR"
+                                   "  Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = NR.ID_Recebimento and RI.ID_Recebimento_Item = NR.ID_Recebimento_Item"
+                                   "  Where Cast(NR.ID_Serie As VarChar(5)) = L.Serie_Documento and NR.ID_Nota_Fiscal = L.Numero_Documento"
+                                   "  Order By NR.ID_Recebimento, NR.ID_Recebimento_Item), 0)")
+                  + produto + QStringLiteral("  Where ") + livro
+                  + QStringLiteral(" and L.Tipo_de_Documento = 'S' and (Select Sum(IsNull(NR.Valor_Mercadoria_Retorno, 0)) From FA_Nota_Fiscal_Retorno NR"
+                                   " Where Cast(NR.ID_Serie As VarChar(5)) = L.Serie_Documento and NR.ID_Nota_Fiscal = L.Numero_Documento) > 0");
+    return QStringLiteral("Select %1 From %2")
+        .arg(QStringLiteral("X.COD_ITEM, X.DESCR_ITEM, X.UNID_INV, X.TIPO_ITEM, X.COD_NCM, X.Codigo_EX_TIPI, X.Codigo_Genero,")
+                 + QStringLiteral(" X.Codigo_Servico, X.ID_Produto"),
+             // Each branch after its "Select".
+             QStringLiteral("(Select") + QLatin1Char(' ') + partes.join(QStringLiteral("  Union  Select") + QLatin1Char(' '))
+                 + QStringLiteral(") X  Order By X.COD_ITEM"));
+}
+
 QString T::Natureza_Conta(int Grupo)
 {
     switch (Grupo) {
@@ -253,6 +343,24 @@ void T::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
         Reabrir_Tabela(cdsPG_Unidade, Sentenca_Unidades(p));
         for (cdsPG_Unidade.first(); !cdsPG_Unidade.eof(); cdsPG_Unidade.next())
             Arquivo.Escrever_Registro(QStringLiteral("0190"), {texto(cdsPG_Unidade, "Codigo_Unidade"), semAcentos(cdsPG_Unidade, "Descricao_Unidade")});
+        if (!sem_documentos) {
+            // The ICMS rate of each product, asked of the general module from the establishment to itself.
+            const int terceiro = Retornar_Terceiro_por_CNPJ_Empresa(p.Empresa);
+            Reabrir_Tabela(cdsLF_Mercadoria, Sentenca_Itens(p, Zeros_a_Esquerda_Produto));
+            const vx::ClientDataSet &I = cdsLF_Mercadoria;
+            for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+                const int produto = int(I.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+                vx::Decimal aliquota;
+                if (produto > 0
+                    && Carregar_XML(frmMain->Resultado_XML,
+                                    Enviar_Comando_Geral(TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(empresa, produto, terceiro))))
+                    aliquota = TfrmLF_Escrituracao_Fiscal_Digital::Aliquota_ICMS_Resposta(frmMain->Resultado_XML);
+                Arquivo.Escrever_Registro(QStringLiteral("0200"),
+                                          {texto(I, "COD_ITEM").trimmed(), semAcentos(I, "DESCR_ITEM"), QString(), QString(),
+                                           texto(I, "UNID_INV").trimmed(), texto(I, "TIPO_ITEM"), Remover_Pontuacao(texto(I, "COD_NCM")).trimmed(),
+                                           inteiro(I, "Codigo_EX_TIPI"), texto(I, "Codigo_Genero"), QString(), Arquivo_SPED::Valor(aliquota)});
+            }
+        }
         Reabrir_Tabela(cdsPG_Entrada_Saida, Sentenca_Naturezas(p));
         for (cdsPG_Entrada_Saida.first(); !cdsPG_Entrada_Saida.eof(); cdsPG_Entrada_Saida.next())
             Arquivo.Escrever_Registro(QStringLiteral("0400"), {Remover_Pontuacao(texto(cdsPG_Entrada_Saida, "CFOP_NF")),

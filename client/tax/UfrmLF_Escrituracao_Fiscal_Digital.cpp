@@ -423,42 +423,6 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
 
 // ---- Block 0: items, assets, natures, texts, accounts and closing
 
-namespace {
-
-// TIPO_ITEM by the subgroup of the product's type (TP); Sem_Produto: "09" for an item without one.
-QString Coluna_Tipo_Item(bool Sem_Produto)
-{
-    return QStringLiteral("Case When TP.ID_SubGrupo_Produto in (1, 2, 3, 4, 5, 6, 12) Then '04' When TP.ID_SubGrupo_Produto = 7 Then '05'"
-                          " When TP.ID_SubGrupo_Produto in (10, 11) Then '02' When TP.ID_SubGrupo_Produto = 8 Then '07'%1 Else '04' End")
-        .arg(Sem_Produto ? QStringLiteral(" When TP.ID_Tipo_Produto is null Then '09'") : QString());
-}
-
-// The product code of a column, the period's width.
-QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
-{
-    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
-}
-
-// The book's rows (L) of the company in the period that are not cancelled.
-QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
-{
-    return QStringLiteral("L.ID_Empresa = %1    and L.ID_Status_Mercadoria <> 3    and L.Data_de_Entrada_ou_Saida >= %2"
-                          "    and L.Data_de_Entrada_ou_Saida <= %3")
-        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
-}
-
-// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
-QString Fora_das_Naturezas(const QList<int> &Naturezas)
-{
-    QStringList ids = {QStringLiteral("0")};
-    for (int n : Naturezas)
-        if (n > 0)
-            ids << vx::sqlNumber(n);
-    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
-}
-
-} // namespace
-
 QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo_Itens &P)
 {
     const QString filtro_itens = Filtro_Livro(P.Empresa, P.Inicio, P.Fim);

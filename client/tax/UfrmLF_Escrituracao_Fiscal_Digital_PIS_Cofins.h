@@ -126,6 +126,9 @@ public:
     static QString Sentenca_Naturezas(const Periodo_Bloco_0 &P);
     static QString Sentenca_Textos(const Periodo_Bloco_0 &P);
     static QString Sentenca_Receita_Bruta(const Periodo_Bloco_0 &P);
+    // The items of 0200 (Zeros: the period's product-code zeros): exit and entry items of the
+    // book, service receipt items and the products returned from processing, one row each.
+    static QString Sentenca_Itens(const Periodo_Bloco_0 &P, const QString &Zeros);
     // 0150 from the participant select's row.
     static QStringList Campos_0150(const vx::ClientDataSet &Participante);
     // COD_NAT_CC of an account group: 1 "01", 2 "02", 3 and 4 "04", 5 "05", 6 "09", else empty.

@@ -5,6 +5,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins.h"
 #include "client/tax/tests/Linhas_Select.h"
 
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace vx::test;
@@ -283,6 +285,36 @@ TEST_F(Contribuicoes, BlockZero_OpeningAccountantEstablishmentsParticipantsUnits
     EXPECT_EQ(de("0600"), Textos({"|0600|01112015|000012|Producao|"}));
 }
 
+TEST_F(Contribuicoes, BlockZero_Items_RateFromTheGeneralModule_TypeNcmAndTheCodeWithoutProduct)
+{
+    // Receipt 5601's item of product 345 (subgroup 7, classification "99"); invoice 1234's item
+    // without product at the book row's 12%; product 346 of subgroup 10 with its NCM on the other.
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (70, 7), (100, 10);"
+        "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Classificacao_Fiscal) VALUES (1, 1, '99'), (2, 1, '7208.39.10');"
+        "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto, ID_Tipo_Produto, Codigo_Classif_Fiscal) VALUES"
+        " (345, 1, 'TON', 'Sucata de aço', 70, 1), (346, 1, 'TON', 'Chapa grossa', 100, 2);"
+        "DELETE FROM FA_Nota_Fiscal_Item;"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ICMS_Aliquota_Item_Fat,"
+        " ID_Produto_Item_Fat, Valor_Item_Fat, Descricao_Item_Fat) VALUES (3, 1234, 5, 1, 1, 12, NULL, 1000.00, 'Serviço de corte'),"
+        " (3, 1234, 6, 1, 1, 18, 346, 500.00, NULL);"
+        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ID_Produto, ICMS_Aliquota_Receb_Item) VALUES"
+        " (5601, 1, 4, 345, 18);"));
+    session.server.reply(QStringLiteral("Geral"), QStringLiteral("retornar_aliquotas"),
+                         QStringLiteral("<retornar_aliquotas><aliquota_icms>18</aliquota_icms></retornar_aliquotas>"));
+    auto w = abrir();
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|0200\\|"))),
+              Textos({"|0200|000000000000000345|Sucata de aco|||TON|05||0|72||18,00|",
+                      "|0200|000000000000000346|Chapa grossa|||TON|02|72083910|0|72||18,00|",
+                      "|0200|010300123405|Servico de corte|||TON|09||0|72||0,00|"}));
+    // One command per product, from the establishment's own third party to itself.
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("retornar_aliquotas")),
+              (QStringList{TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(1, 345, 3001),
+                           TfrmLF_Escrituracao_Fiscal_Digital::Comando_Aliquotas(1, 346, 3001)}));
+}
+
 TEST_F(Contribuicoes, BlockZero_RectifyingApportionedAndConsolidated)
 {
     auto w = abrir(QDate(2015, 11, 1), QDate(2015, 11, 30));
@@ -296,6 +328,7 @@ TEST_F(Contribuicoes, BlockZero_RectifyingApportionedAndConsolidated)
     // Exits less IPI: 5.101 with PIS (invoice 1234: 1500,00), without (1235: 50,00); none exported.
     EXPECT_TRUE(linhas.contains(QStringLiteral("|0111|0,00|1550,00|0,00|0,00|1550,00|")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0150|0|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0200|0|")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0140|1|")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|0400|3|")));
 }
