@@ -1,9 +1,41 @@
 #include "client/tax/Arquivo_SPED.h"
 
 #include "client/shell/Rotinas_Texto.h"
+#include "client/shell/Select_Generico.h"
 
 #include "platform/files/TextFileOutput.h"
 #include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Dialogs.h"
+
+#include <QDialog>
+#include <QDir>
+
+QStringList Contas_PIS_COFINS(bool PIS, int ID_Empresa)
+{
+    const Vetor_Dinamico_Padrao contas =
+        PIS ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(ID_Empresa))
+            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
+                                                       "  From CT_Parametro  Where ID_Empresa = %1")
+                                            .arg(ID_Empresa));
+    return {contas.value(0), contas.value(1)};
+}
+
+void Gerar_Arquivo_SPED(QDialog &Janela, const QString &Nome, const std::function<void(const QString &Caminho)> &Gerar)
+{
+    try {
+        Gerar(QDir::fromNativeSeparators(Nome));
+    } catch (...) {
+        // The wait window is hidden and the temporary file gone by now; the window stays open.
+        vx::warning(vx::currentExceptionText());
+        return;
+    }
+    vx::information(QStringLiteral("Arquivo ") + Nome + QStringLiteral(" gerado com sucesso"));
+    Janela.accept();
+}
 
 void Arquivo_SPED::Escrever_Registro(const QString &Registro, const QStringList &Campos)
 {
@@ -11,10 +43,10 @@ void Arquivo_SPED::Escrever_Registro(const QString &Registro, const QStringList 
     ++Totais_[Registro];
 }
 
-void Arquivo_SPED::Encerrar_Bloco(QChar Bloco)
+void Arquivo_SPED::Encerrar_Bloco(QChar Bloco, int Largura)
 {
     const QString Registro = QString(Bloco) + QStringLiteral("990");
-    Escrever_Registro(Registro, {QString::number(Total_Linhas_Bloco(Bloco) + 1)});
+    Escrever_Registro(Registro, {Preencher_Zeros_Esquerda(QString::number(Total_Linhas_Bloco(Bloco) + 1), Largura)});
 }
 
 int Arquivo_SPED::Total_Linhas_Bloco(QChar Bloco) const
@@ -82,4 +114,36 @@ QString Arquivo_SPED::Zeros_a_Esquerda_Produto(const QDate &Inicio)
 QString Arquivo_SPED::Codigo_Produto(qint64 ID_Produto, const QDate &Inicio)
 {
     return Preencher_Zeros_Esquerda(QString::number(ID_Produto), Zeros_a_Esquerda_Produto(Inicio).size() + 1);
+}
+
+// TIPO_ITEM by the subgroup of the product's type (TP); Sem_Produto: "09" for an item without one.
+QString Coluna_Tipo_Item(bool Sem_Produto)
+{
+    return QStringLiteral("Case When TP.ID_SubGrupo_Produto in (1, 2, 3, 4, 5, 6, 12) Then '04' When TP.ID_SubGrupo_Produto = 7 Then '05'"
+                          " When TP.ID_SubGrupo_Produto in (10, 11) Then '02' When TP.ID_SubGrupo_Produto = 8 Then '07'%1 Else '04' End")
+        .arg(Sem_Produto ? QStringLiteral(" When TP.ID_Tipo_Produto is null Then '09'") : QString());
+}
+
+// The product code of a column, the period's width.
+QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
+{
+    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
+}
+
+// The book's rows (L) of the company in the period that are not cancelled.
+QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
+{
+    return QStringLiteral("L.ID_Empresa = %1    and L.ID_Status_Mercadoria <> 3    and L.Data_de_Entrada_ou_Saida >= %2"
+                          "    and L.Data_de_Entrada_ou_Saida <= %3")
+        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
+}
+
+// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
+QString Fora_das_Naturezas(const QList<int> &Naturezas)
+{
+    QStringList ids = {QStringLiteral("0")};
+    for (int n : Naturezas)
+        if (n > 0)
+            ids << vx::sqlNumber(n);
+    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
 }

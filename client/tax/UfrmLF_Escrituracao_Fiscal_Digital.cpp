@@ -174,16 +174,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::btnProcessarClick()
         return;
     if (!Verificar_Parametros())
         return;
-    const QString nome = fneArquivo_a_Ser_Gerado->text().trimmed();
-    try {
-        Gerar_Arquivo(QDir::fromNativeSeparators(nome));
-    } catch (...) {
-        // The wait window is hidden and the temporary file gone by now; the window stays open.
-        vx::warning(vx::currentExceptionText());
-        return;
-    }
-    vx::information(QStringLiteral("Arquivo ") + nome + QStringLiteral(" gerado com sucesso"));
-    accept();
+    Gerar_Arquivo_SPED(*this, fneArquivo_a_Ser_Gerado->text().trimmed(), [this](const QString &Caminho) { Gerar_Arquivo(Caminho); });
 }
 
 void TfrmLF_Escrituracao_Fiscal_Digital::Gerar_Arquivo(const QString &Caminho)
@@ -433,42 +424,6 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0(Arquivo_SPED &Arquivo)
 }
 
 // ---- Block 0: items, assets, natures, texts, accounts and closing
-
-namespace {
-
-// TIPO_ITEM by the subgroup of the product's type (TP); Sem_Produto: "09" for an item without one.
-QString Coluna_Tipo_Item(bool Sem_Produto)
-{
-    return QStringLiteral("Case When TP.ID_SubGrupo_Produto in (1, 2, 3, 4, 5, 6, 12) Then '04' When TP.ID_SubGrupo_Produto = 7 Then '05'"
-                          " When TP.ID_SubGrupo_Produto in (10, 11) Then '02' When TP.ID_SubGrupo_Produto = 8 Then '07'%1 Else '04' End")
-        .arg(Sem_Produto ? QStringLiteral(" When TP.ID_Tipo_Produto is null Then '09'") : QString());
-}
-
-// The product code of a column, the period's width.
-QString Coluna_Produto(const QString &Coluna, const QString &Zeros)
-{
-    return QStringLiteral("Right('%1' + Cast(%2 As VarChar(60)), %3)").arg(Zeros, Coluna).arg(Zeros.size() + 1);
-}
-
-// The book's rows (L) of the company in the period that are not cancelled.
-QString Filtro_Livro(int Empresa, const QDate &Inicio, const QDate &Fim)
-{
-    return QStringLiteral("L.ID_Empresa = %1    and L.ID_Status_Mercadoria <> 3    and L.Data_de_Entrada_ou_Saida >= %2"
-                          "    and L.Data_de_Entrada_ou_Saida <= %3")
-        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
-}
-
-// The book rows (L) of none of the natures (those not found, 0, exclude nothing).
-QString Fora_das_Naturezas(const QList<int> &Naturezas)
-{
-    QStringList ids = {QStringLiteral("0")};
-    for (int n : Naturezas)
-        if (n > 0)
-            ids << vx::sqlNumber(n);
-    return QStringLiteral("L.ID_Entrada_Saida not in (%1)").arg(ids.join(QStringLiteral(", ")));
-}
-
-} // namespace
 
 QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(const Periodo_Itens &P)
 {
@@ -820,14 +775,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Abrir_Documentos(const QStringList &Mod
 vx::Decimal TfrmLF_Escrituracao_Fiscal_Digital::Imposto_Contabilidade(const char *Imposto, int Empresa, int Terceiro, const QString &Tipo,
                                                                         int Numero, const QDateTime &Emissao, const QDateTime &Entrada_Saida)
 {
-    const Vetor_Dinamico_Padrao contas =
-        QByteArray(Imposto) == "PIS"
-            ? Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_PIS_a_Recuperar, ''), IsNull(ID_CContabil_PIS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(Empresa)))
-            : Select_Generico_Linha_SCT(QStringLiteral("Select IsNull(ID_CContabil_COFINS_a_Recuperar, ''), IsNull(ID_CContabil_COFINS_a_Recolher, '')"
-                                                       "  From CT_Parametro  Where ID_Empresa = %1")
-                                            .arg(vx::sqlNumber(Empresa)));
+    const QStringList contas = Contas_PIS_COFINS(QByteArray(Imposto) == "PIS", Empresa);
     Reabrir_Tabela(cdsCT_Lancamento,
                    QStringLiteral("Select ID_Conta_Contabil, Sum(IsNull(Valor_Credito, 0)) as Valor_Credito, Sum(IsNull(Valor_Debito, 0)) as Valor_Debito"
                                   "  From CT_Lancamento  Where ID_Empresa = %1    and Ano = %2    and Mes = %3    and ID_Terceiro = %4"

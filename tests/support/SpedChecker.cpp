@@ -95,6 +95,58 @@ int digitoModulo11(const QList<int> &valores, const QList<int> &pesos)
     return resto < 2 ? 0 : 11 - resto;
 }
 
+// The blocks' openings and closings against their lines and, with a 9999, block 9 against the
+// file: shared by the EFD files.
+void verificarContagens(SpedVerificacao &v, const QHash<QString, int> &porRegistro, const std::function<void(int, const QString &)> &erro)
+{
+    // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
+    // them; the closing count takes every line of the block, the opening and closing included.
+    QHash<QChar, int> linhasBloco;
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        linhasBloco[it.key()[0]] += it.value();
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QString reg = v.registros[i].value(0);
+        if (reg.size() != 4)
+            continue;
+        const QChar bloco = reg[0];
+        const int n = i + 1;
+        if (reg.endsWith(QLatin1String("001"))) {
+            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + "990")
+                              - (bloco == QLatin1Char('0') ? porRegistro.value("0000") : 0);
+            const bool semDados = v.registros[i].value(1) == QLatin1String("1");
+            if (semDados != (dados == 0))
+                erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
+        } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
+            const int esperado = linhasBloco.value(bloco);
+            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
+                erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
+        }
+    }
+
+    // Block 9: one 9900 per register of the file with its count (9900, 9990 and 9999 too), the
+    // block's lines (9999 included) and the file's.
+    if (porRegistro.contains(QStringLiteral("9999"))) {
+        QHash<QString, int> declarados;
+        for (int i = 0; i < v.registros.size(); ++i)
+            if (v.registros[i].value(0) == QLatin1String("9900")) {
+                const QString reg = v.registros[i].value(1);
+                if (declarados.contains(reg))
+                    erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
+                declarados[reg] = v.registros[i].value(2).toInt();
+            }
+        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+            if (declarados.value(it.key(), -1) != it.value())
+                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+            if (!porRegistro.contains(it.key()) && it.value() != 0)
+                erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
+        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
+            erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
+        if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
+            erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
+    }
+}
+
 } // namespace
 
 bool cnpjValido(const QString &cnpj)
@@ -511,52 +563,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         if (!textos.contains(codigo))
             erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
 
-    // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
-    // them; the closing count takes every line of the block, the opening and closing included.
-    QHash<QChar, int> linhasBloco;
-    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-        linhasBloco[it.key()[0]] += it.value();
-    for (int i = 0; i < v.registros.size(); ++i) {
-        const QString reg = v.registros[i].value(0);
-        if (reg.size() != 4)
-            continue;
-        const QChar bloco = reg[0];
-        const int n = i + 1;
-        if (reg.endsWith(QLatin1String("001"))) {
-            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + "990")
-                              - (bloco == QLatin1Char('0') ? porRegistro.value("0000") : 0);
-            const bool semDados = v.registros[i].value(1) == QLatin1String("1");
-            if (semDados != (dados == 0))
-                erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
-        } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
-            const int esperado = linhasBloco.value(bloco);
-            if (!digitos(v.registros[i].value(1), 1, 9) || v.registros[i].value(1).toInt() != esperado)
-                erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
-        }
-    }
-
-    // Block 9: one 9900 per register of the file with its count (9900, 9990 and 9999 too), the
-    // block's lines (9999 included) and the file's.
-    if (porRegistro.contains(QStringLiteral("9999"))) {
-        QHash<QString, int> declarados;
-        for (int i = 0; i < v.registros.size(); ++i)
-            if (v.registros[i].value(0) == QLatin1String("9900")) {
-                const QString reg = v.registros[i].value(1);
-                if (declarados.contains(reg))
-                    erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
-                declarados[reg] = v.registros[i].value(2).toInt();
-            }
-        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-            if (declarados.value(it.key(), -1) != it.value())
-                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
-        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
-            if (!porRegistro.contains(it.key()) && it.value() != 0)
-                erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
-        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
-            erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
-        if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
-            erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
-    }
+    verificarContagens(v, porRegistro, erro);
     return v;
 }
 
@@ -937,6 +944,211 @@ SpedVerificacao verificarManad(const QByteArray &arquivo)
     for (auto it = saldoDoLancamento.cbegin(); it != saldoDoLancamento.cend(); ++it)
         if (it.value() != 0)
             erro(0, QStringLiteral("I200 %1: débitos e créditos diferem em %2").arg(it.key(), QString::number(it.value() / 100.0, 'f', 2)));
+    return v;
+}
+
+} // namespace vx::test
+
+namespace vx::test {
+
+namespace {
+
+// The EFD Contribuições registers known so far, in the layout's order: the number of fields
+// after REG (the same in layouts 002 and 003), the parent register, the fields holding dates
+// and amounts, and the participant field (COD_PART) of the documents.
+struct LayoutContribuicoes {
+    const char *reg;
+    int campos;
+    const char *pai;
+    std::initializer_list<int> datas, valores;
+    int participante;
+};
+
+const LayoutContribuicoes kLayoutContribuicoes[] = {
+    {"0000", 13, "", {5, 6}, {}, 0},
+    {"0001", 1, "0000", {}, {}, 0},
+    {"0100", 13, "0001", {}, {}, 0},
+    {"0110", 4, "0001", {}, {}, 0},
+    {"0111", 5, "0110", {}, {1, 2, 3, 4, 5}, 0},
+    {"0140", 8, "0001", {}, {}, 0},
+    {"0150", 12, "0140", {}, {}, 0},
+    {"0190", 2, "0140", {}, {}, 0},
+    {"0200", 11, "0140", {}, {11}, 0},
+    {"0400", 2, "0140", {}, {}, 0},
+    {"0450", 2, "0140", {}, {}, 0},
+    {"0500", 8, "0001", {1}, {}, 0},
+    {"0600", 3, "0001", {1}, {}, 0},
+    {"0990", 1, "0000", {}, {}, 0},
+    {"A001", 1, "0000", {}, {}, 0},
+    {"A990", 1, "0000", {}, {}, 0},
+    {"C001", 1, "0000", {}, {}, 0},
+    {"C010", 2, "C001", {}, {}, 0},
+    {"C100", 28, "C010", {9, 10}, {11, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3},
+    {"C110", 2, "C100", {}, {}, 0},
+    {"C990", 1, "0000", {}, {}, 0},
+    {"D001", 1, "0000", {}, {}, 0},
+    {"D010", 1, "D001", {}, {}, 0},
+    {"D990", 1, "0000", {}, {}, 0},
+    {"F001", 1, "0000", {}, {}, 0},
+    {"F990", 1, "0000", {}, {}, 0},
+    {"M001", 1, "0000", {}, {}, 0},
+    {"M990", 1, "0000", {}, {}, 0},
+    {"1001", 1, "0000", {}, {}, 0},
+    {"1990", 1, "0000", {}, {}, 0},
+    {"9001", 1, "0000", {}, {}, 0},
+    {"9900", 2, "9001", {}, {}, 0},
+    {"9990", 1, "0000", {}, {}, 0},
+    {"9999", 1, "", {}, {}, 0},
+};
+
+int posicaoContribuicoes(const QString &reg)
+{
+    for (int i = 0; i < int(std::size(kLayoutContribuicoes)); ++i)
+        if (reg == QLatin1String(kLayoutContribuicoes[i].reg))
+            return i;
+    return -1;
+}
+
+bool descendeDeContribuicoes(const QString &reg, const QString &anc)
+{
+    for (QString r = reg; !r.isEmpty();) {
+        if (r == anc)
+            return true;
+        const int p = posicaoContribuicoes(r);
+        r = p < 0 ? QString() : QString::fromLatin1(kLayoutContribuicoes[p].pai);
+    }
+    return false;
+}
+
+} // namespace
+
+SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    if (arquivo.startsWith("\xEF\xBB\xBF"))
+        erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
+    if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
+        erro(0, QStringLiteral("o arquivo não termina em CR LF"));
+        return v;
+    }
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();
+    int ultimaPosicao = -1;
+    QString anterior;
+    QHash<QString, int> ultimoFilho, porRegistro;
+    QSet<QString> vistos, participantes, textos;
+    QList<QPair<int, QString>> usoParticipante, usoTexto;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const int n = i + 1;
+        QByteArray bytes = linhas[i];
+        if (!bytes.endsWith('\r'))
+            erro(n, QStringLiteral("linha sem CR LF"));
+        else
+            bytes.chop(1);
+        if (bytes.contains('\r'))
+            erro(n, QStringLiteral("CR dentro da linha"));
+        const QString texto = QString::fromLatin1(bytes); // Windows-1252: one byte, one character
+        if (texto.size() < 2 || !texto.startsWith(QLatin1Char('|')) || !texto.endsWith(QLatin1Char('|'))) {
+            erro(n, QStringLiteral("a linha não começa e termina com \"|\": ") + texto);
+            v.registros << QStringList{};
+            continue;
+        }
+        const QStringList campos = texto.mid(1, texto.size() - 2).split(QLatin1Char('|'));
+        v.registros << campos;
+        const QString reg = campos.value(0);
+        const int posicao = posicaoContribuicoes(reg);
+        if (posicao < 0) {
+            erro(n, QStringLiteral("registro desconhecido ") + reg);
+            continue;
+        }
+        const LayoutContribuicoes &layout = kLayoutContribuicoes[posicao];
+        if (campos.size() - 1 != layout.campos)
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout.campos));
+        if (i == 0 && reg != QLatin1String("0000"))
+            erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
+        const QString pai = QString::fromLatin1(layout.pai);
+        if (pai.isEmpty() || pai == QLatin1String("0000")) {
+            if (posicao < ultimaPosicao)
+                erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
+        } else if (!descendeDeContribuicoes(anterior, pai)) {
+            erro(n, QStringLiteral("%1 sem o registro pai %2").arg(reg, pai));
+        } else if (posicao < ultimoFilho.value(pai, -1)) {
+            erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
+        }
+        if (!pai.isEmpty())
+            ultimoFilho[pai] = posicao;
+        ultimoFilho.remove(reg);
+        anterior = reg;
+        if (vistos.contains(reg) && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
+                                     || reg == QLatin1String("9999")))
+            erro(n, QStringLiteral("%1 repetido").arg(reg));
+        if (pai.isEmpty() || pai == QLatin1String("0000"))
+            ultimaPosicao = std::max(ultimaPosicao, posicao);
+        vistos.insert(reg);
+        ++porRegistro[reg];
+        const auto campo = [&campos](int k) { return campos.value(k); };
+        const auto exigir = [&](bool condicao, const QString &t) {
+            if (!condicao)
+                erro(n, reg + QStringLiteral(": ") + t);
+        };
+        for (int k : layout.datas)
+            exigir(campo(k).isEmpty() || data(campo(k)).isValid(), QStringLiteral("campo %1 data DDMMAAAA").arg(k));
+        for (int k : layout.valores)
+            exigir(campo(k).isEmpty() || valor(campo(k)), QStringLiteral("campo %1 valor com vírgula decimal").arg(k));
+        if (layout.participante && !campo(layout.participante).isEmpty())
+            usoParticipante << qMakePair(n, campo(layout.participante));
+
+        if (reg == QLatin1String("0000")) {
+            const QDate inicio = data(campo(5)), fim = data(campo(6));
+            exigir(campo(1) == QLatin1String("002") || campo(1) == QLatin1String("003"), QStringLiteral("COD_VER 002 ou 003"));
+            if (inicio.isValid() && inicio.year() <= 2016)
+                exigir(campo(1) == (inicio < QDate(2012, 7, 1) ? QLatin1String("002") : QLatin1String("003")),
+                       QStringLiteral("COD_VER do período"));
+            exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("TIPO_ESCRIT 0 ou 1"));
+            exigir(campo(3).isEmpty() || QStringList({"0", "1", "2", "3", "4"}).contains(campo(3)), QStringLiteral("IND_SIT_ESP"));
+            exigir(campo(2) != QLatin1String("1") || !campo(4).isEmpty(), QStringLiteral("NUM_REC_ANTERIOR da retificadora"));
+            exigir(inicio.isValid() && fim.isValid() && inicio <= fim, QStringLiteral("DT_INI até DT_FIN"));
+            exigir(!campo(7).trimmed().isEmpty(), QStringLiteral("NOME obrigatório"));
+            exigir(cnpjValido(campo(8)), QStringLiteral("CNPJ inválido ") + campo(8));
+            exigir(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(9)).hasMatch(), QStringLiteral("UF"));
+            exigir(digitos(campo(10), 7, 7), QStringLiteral("COD_MUN de sete dígitos"));
+            exigir(QStringList({"00", "01", "02", "03", "04", "05"}).contains(campo(12)), QStringLiteral("IND_NAT_PJ"));
+            exigir(QStringList({"0", "1", "2", "3", "4", "9"}).contains(campo(13)), QStringLiteral("IND_ATIV"));
+        } else if (reg.endsWith(QLatin1String("001"))) {
+            exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_MOV 0 ou 1"));
+        } else if (reg == QLatin1String("0140")) {
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("NOME obrigatório"));
+            exigir(cnpjValido(campo(3)), QStringLiteral("CNPJ inválido ") + campo(3));
+            exigir(digitos(campo(6), 7, 7), QStringLiteral("COD_MUN de sete dígitos"));
+        } else if (reg == QLatin1String("0150")) {
+            exigir(!campo(1).isEmpty() && !participantes.contains(campo(1)), QStringLiteral("COD_PART obrigatório e único ") + campo(1));
+            participantes.insert(campo(1));
+            exigir(campo(4).isEmpty() || campo(5).isEmpty(), QStringLiteral("CNPJ e CPF juntos"));
+            exigir(campo(4).isEmpty() || cnpjValido(campo(4)), QStringLiteral("CNPJ inválido ") + campo(4));
+            exigir(campo(5).isEmpty() || cpfValido(campo(5)), QStringLiteral("CPF inválido ") + campo(5));
+        } else if (reg == QLatin1String("0450")) {
+            exigir(!campo(1).isEmpty() && !textos.contains(campo(1)), QStringLiteral("COD_INF obrigatório e único ") + campo(1));
+            textos.insert(campo(1));
+        } else if (reg == QLatin1String("C010")) {
+            exigir(cnpjValido(campo(1)), QStringLiteral("CNPJ inválido ") + campo(1));
+            exigir(campo(2) == QLatin1String("1") || campo(2) == QLatin1String("2"), QStringLiteral("IND_ESCRI 1 ou 2"));
+        } else if (reg == QLatin1String("D010")) {
+            exigir(cnpjValido(campo(1)), QStringLiteral("CNPJ inválido ") + campo(1));
+        } else if (reg == QLatin1String("C110")) {
+            usoTexto << qMakePair(n, campo(1));
+        }
+    }
+    for (const auto &[linha, codigo] : usoParticipante)
+        if (!participantes.contains(codigo))
+            erro(linha, QStringLiteral("COD_PART %1 sem 0150").arg(codigo));
+    for (const auto &[linha, codigo] : usoTexto)
+        if (!textos.contains(codigo))
+            erro(linha, QStringLiteral("COD_INF %1 sem 0450").arg(codigo));
+
+    if (!porRegistro.contains(QStringLiteral("9999")))
+        erro(0, QStringLiteral("sem 9999"));
+    verificarContagens(v, porRegistro, erro);
     return v;
 }
 

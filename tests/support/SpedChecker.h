@@ -36,6 +36,15 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo);
 bool cnpjValido(const QString &cnpj);
 bool cpfValido(const QString &cpf);
 
+// An EFD Contribuições file (layouts 002 and 003, periods up to 2016) checked as its validator
+// checks the structure, written from the published Guia Prático da EFD-Contribuições: the bytes
+// and line form, known registers with their field counts, the blocks in the order 0, A, C, D, F,
+// M, 1, 9 with each child under its parent, dates DDMMYYYY and amounts with a decimal comma, the
+// COD_VER of the period, the X001 indicators against the block's content, each X990, 9900, 9990
+// and 9999 against the lines, the CNPJ and CPF check digits (0000, 0140, 0150, C010, D010), each
+// COD_PART of blocks C and D with its 0150 and each C110 COD_INF with its 0450.
+SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo);
+
 // An ECD file (SPED Contábil) checked as its validator checks the structure, written from the
 // published layout (Manual de Orientação do Leiaute da ECD): the bytes and line form, known
 // registers, the blocks in the order 0, I, J, 9 with their opening first and closing last, and
