@@ -103,7 +103,7 @@ void DirectoryEdit::browse()
     // Start at the folder of what is typed (a mask such as "*.TXT" is not a folder).
     const QString atual = QDir::fromNativeSeparators(edit_->text().trimmed());
     const QFileInfo info(atual);
-    const QString inicio = info.isDir() ? atual : info.path();
+    const QString inicio = atual.isEmpty() && !emptyStart_.isEmpty() ? emptyStart_ : info.isDir() ? atual : info.path();
     if (!inicio.isEmpty() && QFileInfo(inicio).isDir())
         dialogo.setDirectory(inicio);
     if (showModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())

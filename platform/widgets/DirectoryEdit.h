@@ -33,6 +33,8 @@ public:
     // dot, added when the name has none; name filter, one in capitals matched whatever the case): the chosen
     // file's path replaces the text.
     void setSaveFile(const QString &title, const QString &suffix, const QString &filter);
+    // Where the chooser opens while the text is blank (the working folder when unset).
+    void setEmptyStart(const QString &folder) { emptyStart_ = folder; }
 
     std::function<void(const QString &text)> onChange;
 
@@ -41,6 +43,7 @@ private:
     QToolButton *button_;
     bool readOnly_ = false;
     QString saveTitle_, saveSuffix_, saveFilter_;
+    QString emptyStart_;
 };
 
 } // namespace vx

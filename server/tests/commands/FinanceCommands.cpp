@@ -422,6 +422,33 @@ const CommandRow FinanceRows[] = {
                 "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"),
      MV_LINHAS("76"), "1|100000|0|-100000"},
     {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-400", "0", "0"), "", MV_LINHAS("76"), "1|40000|0|-40000"},
+    // ---- "retornar_instrucao_bancaria": the kinds holding instructions, each with its
+    // instructions, both by description; a kind without instructions is left out.
+    {"SFI",
+     "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa'),"
+     " (2, 'Retorno'), (3, 'Avulsa');"
+     "INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, ID_Tipo_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES"
+     " (1, 1, 'Entrada de Títulos'), (3, 2, 'Baixa'), (2, 2, 'Entrada Confirmada'), (27, 1, 'Alteração de Vencimento');",
+     "<retornar_instrucao_bancaria/>",
+     "<retornar_instrucao_bancaria><tipo_instrucao><descr_tipo_instrucao>Remessa</descr_tipo_instrucao>"
+     "<instrucao><id_instrucao_bancaria>27</id_instrucao_bancaria><descr_instrucao_bancaria>Alteração de Vencimento</descr_instrucao_bancaria></instrucao>"
+     "<instrucao><id_instrucao_bancaria>1</id_instrucao_bancaria><descr_instrucao_bancaria>Entrada de Títulos</descr_instrucao_bancaria></instrucao>"
+     "</tipo_instrucao><tipo_instrucao><descr_tipo_instrucao>Retorno</descr_tipo_instrucao>"
+     "<instrucao><id_instrucao_bancaria>3</id_instrucao_bancaria><descr_instrucao_bancaria>Baixa</descr_instrucao_bancaria></instrucao>"
+     "<instrucao><id_instrucao_bancaria>2</id_instrucao_bancaria><descr_instrucao_bancaria>Entrada Confirmada</descr_instrucao_bancaria></instrucao>"
+     "</tipo_instrucao></retornar_instrucao_bancaria>"},
+    {"SFI", "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa');",
+     "<retornar_instrucao_bancaria/>", ""},
+    // ---- "retornar_conteudo_do_layout": the content codes by code.
+    {"SFI",
+     "INSERT INTO FI_Layout_Conteudo (ID_Layout_Conteudo, Descr_Layout_Conteudo) VALUES (30, 'Uso da Empresa'), (0, 'Texto Fixo'),"
+     " (6, 'Valor do Título');",
+     "<retornar_conteudo_do_layout/>",
+     "<retornar_conteudo_do_layout><conteudo><id_layout_conteudo>0</id_layout_conteudo><descr_layout_conteudo>Texto Fixo</descr_layout_conteudo></conteudo>"
+     "<conteudo><id_layout_conteudo>6</id_layout_conteudo><descr_layout_conteudo>Valor do Título</descr_layout_conteudo></conteudo>"
+     "<conteudo><id_layout_conteudo>30</id_layout_conteudo><descr_layout_conteudo>Uso da Empresa</descr_layout_conteudo></conteudo>"
+     "</retornar_conteudo_do_layout>"},
+    {"SFI", "", "<retornar_conteudo_do_layout/>", ""},
 };
 
 } // namespace
