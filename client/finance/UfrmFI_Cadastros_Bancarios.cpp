@@ -11,22 +11,24 @@ namespace {
 
 using FT = vx::FieldType;
 
-// A register of a typed code and its description, refused on insert when the code exists.
+// A register of a typed code and its description, refused on insert when the code exists (the
+// selects written out whole, as the server's check of the client's selects reads them).
 TMembro_Cadastro_Codigo Codigo_e_Descricao(const char *Classe, const char *Titulo, const char *Tabela, const char *Codigo,
-                                           const char *Descricao, const char *Rotulo, const char *Mensagem)
+                                           const char *Descricao, const char *Rotulo, const char *Sentenca, const char *Mensagem,
+                                           const char *Contagem)
 {
-    const QString tabela = QString::fromLatin1(Tabela), codigo = QString::fromLatin1(Codigo);
+    const QString codigo = QString::fromLatin1(Codigo);
     return {.Classe = QString::fromLatin1(Classe),
             .Titulo = QString::fromUtf8(Titulo),
-            .Tabela = tabela,
+            .Tabela = QString::fromLatin1(Tabela),
             .Campos = {{{codigo, QStringLiteral("Código"), FT::Integer, 0, vx::Required}},
                        {{QString::fromLatin1(Descricao), QString::fromUtf8(Rotulo), FT::String, 50}}},
-            .Sentenca = QStringLiteral("Select * From ") + tabela,
+            .Sentenca = QString::fromLatin1(Sentenca),
             .Codigo = codigo,
             .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
             .Foco_Inclusao = codigo,
             .Modulo = QStringLiteral("SFI"),
-            .Codigo_Existente = {QString::fromUtf8(Mensagem), QStringLiteral("Select Count(*) From %1 Where %2 = %3").arg(tabela, codigo, QStringLiteral("%1"))}};
+            .Codigo_Existente = {QString::fromUtf8(Mensagem), QString::fromLatin1(Contagem)}};
 }
 
 TMembro_Cadastro_Codigo Membro_Banco()
@@ -60,14 +62,18 @@ TfrmFI_Banco::TfrmFI_Banco(QWidget *owner) : TfrmCE_Cadastro_Codigo(owner, Membr
 
 TfrmFI_Status_Bordero::TfrmFI_Status_Bordero(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Status_Bordero", "Cadastro do Status do Bordero", "FI_Status_Bordero",
-                                                       "ID_Status_Bordero", "Descr_Status_Bordero", "Descrição", "Status já cadastrado !!!"))
+                                                       "ID_Status_Bordero", "Descr_Status_Bordero", "Descrição",
+                                                       "Select * From FI_Status_Bordero", "Status já cadastrado !!!",
+                                                       "Select Count(*) From FI_Status_Bordero Where ID_Status_Bordero = %1"))
 {
     Abrir();
 }
 
 TfrmFI_Tipo_Layout::TfrmFI_Tipo_Layout(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Tipo_Layout", "Cadastro de Tipo de Layout", "FI_Tipo_Layout", "ID_Tipo_Layout",
-                                                       "Descr_Tipo_Layout", "Descrição do Layout", "Tipo de Layout já cadastrado !!!"))
+                                                       "Descr_Tipo_Layout", "Descrição do Layout",
+                                                       "Select * From FI_Tipo_Layout", "Tipo de Layout já cadastrado !!!",
+                                                       "Select Count(*) From FI_Tipo_Layout Where ID_Tipo_Layout = %1"))
 {
     Abrir();
 }
@@ -75,14 +81,18 @@ TfrmFI_Tipo_Layout::TfrmFI_Tipo_Layout(QWidget *owner)
 TfrmFI_Especie_Banco_Layout::TfrmFI_Especie_Banco_Layout(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Especie_Banco_Layout", "Cadastro de Espécies de Layout Bancário",
                                                        "FI_Especie_Banco_Layout", "ID_Especie_Banco_Layout", "Descr_Especie_Banco_Layout",
-                                                       "Descrição Espécie Banco Layout", "Espécie de Layout Bancário já cadastrado !!!"))
+                                                       "Descrição Espécie Banco Layout",
+                                                       "Select * From FI_Especie_Banco_Layout", "Espécie de Layout Bancário já cadastrado !!!",
+                                                       "Select Count(*) From FI_Especie_Banco_Layout Where ID_Especie_Banco_Layout = %1"))
 {
     Abrir();
 }
 
 TfrmFI_Layout_Conteudo::TfrmFI_Layout_Conteudo(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Layout_Conteudo", "Cadastro de Conteúdo do Layout", "FI_Layout_Conteudo",
-                                                       "ID_Layout_Conteudo", "Descr_Layout_Conteudo", "Descrição", "Conteúdo já cadastrado !!!"))
+                                                       "ID_Layout_Conteudo", "Descr_Layout_Conteudo", "Descrição",
+                                                       "Select * From FI_Layout_Conteudo", "Conteúdo já cadastrado !!!",
+                                                       "Select Count(*) From FI_Layout_Conteudo Where ID_Layout_Conteudo = %1"))
 {
     Abrir();
 }
@@ -90,7 +100,9 @@ TfrmFI_Layout_Conteudo::TfrmFI_Layout_Conteudo(QWidget *owner)
 TfrmFI_Tipo_Instrucao_Bancario::TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Tipo_Instrucao_Bancario", "Cadastro Tipo Instrução Bancário",
                                                        "FI_Tipo_Instrucao_Bancaria", "ID_Tipo_Instrucao_Bancaria",
-                                                       "Descr_Tipo_Instrucao_Bancaria", "Descrição ", "Tipo de Intrução já cadastrado !!!"))
+                                                       "Descr_Tipo_Instrucao_Bancaria", "Descrição ",
+                                                       "Select * From FI_Tipo_Instrucao_Bancaria", "Tipo de Intrução já cadastrado !!!",
+                                                       "Select Count(*) From FI_Tipo_Instrucao_Bancaria Where ID_Tipo_Instrucao_Bancaria = %1"))
 {
     Abrir();
 }
@@ -98,7 +110,9 @@ TfrmFI_Tipo_Instrucao_Bancario::TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner)
 TfrmFI_Status_Retorno_Bordero::TfrmFI_Status_Retorno_Bordero(QWidget *owner)
     : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Status_Retorno_Bordero", "Cadastro de Status de Retorno de Bordero",
                                                        "FI_Status_Retorno_Bordero", "ID_Status_Retorno_Bordero", "Descr_Status_Retorno_Bordero",
-                                                       "Descrição do Status", "Status já cadastrado !!!"))
+                                                       "Descrição do Status",
+                                                       "Select * From FI_Status_Retorno_Bordero", "Status já cadastrado !!!",
+                                                       "Select Count(*) From FI_Status_Retorno_Bordero Where ID_Status_Retorno_Bordero = %1"))
 {
     Abrir();
 }
@@ -111,7 +125,8 @@ TfrmFI_Instrucao_Bancaria::TfrmFI_Instrucao_Bancaria(QWidget *owner)
                                                 {{"ID_Tipo_Instrucao_Bancaria", "Tipo de Instrução", FT::Integer},
                                                  TControle_Campo::Lista,
                                                  {},
-                                                 {"SFI", "dspFI_Tipo_Instrucao_Bancaria", "Select * From FI_Tipo_Instrucao_Bancaria",
+                                                 {"SFI", "dspFI_Tipo_Instrucao_Bancaria",
+                                                       "Select * From FI_Tipo_Instrucao_Bancaria",
                                                   "ID_Tipo_Instrucao_Bancaria", "Descr_Tipo_Instrucao_Bancaria"}},
                                                 {{"Descr_Instrucao_Bancaria", "Descrição da Instrução", FT::String, 50}}},
                                      .Sentenca = "Select * From FI_Instrucao_Bancaria",

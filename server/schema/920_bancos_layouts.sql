@@ -86,3 +86,33 @@ COMMENT ON TABLE FI_Status_Retorno_Bordero IS 'Status de Retorno de Borderô';
 ALTER TABLE FI_Floating ADD COLUMNS (
   Qtde_de_Dias INTEGER
 );
+
+-- What a remittance batch carries to the file: who created, sent and cancelled it and the
+-- movements that did it, the title species, the messages and instruction codes for the bank,
+-- the account a payment batch credits and the layout species that picks the bank's layout.
+ALTER TABLE FI_Bordero ADD COLUMNS (
+  ID_Resp_Inclusao INTEGER REFERENCES CA_Entidade,
+  ID_Resp_Envio INTEGER REFERENCES CA_Entidade,
+  ID_Movimento_Gerado INTEGER,
+  ID_Especie_Titulo INTEGER REFERENCES FI_Especie_Titulo,
+  ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
+  Motivo_Cancelamento VARCHAR(100),
+  Data_Cancelamento DATETIME,
+  ID_Movimento_Cancelamento INTEGER,
+  Bordero_Mensagem_01 VARCHAR(80),
+  Bordero_Mensagem_02 VARCHAR(80),
+  Bordero_Mensagem_03 VARCHAR(80),
+  Bordero_Mensagem_04 VARCHAR(80),
+  Primeira_Instrucao_de_Cobranca CHAR(2),
+  Segunda_Instrucao_de_Cobranca CHAR(2),
+  Conta_para_Credito_Banco INTEGER REFERENCES FI_Banco,
+  Conta_para_Credito_Agencia INTEGER,
+  Conta_para_Credito_Numero VARCHAR(10),
+  Conta_para_Credito_DV VARCHAR(2),
+  ID_Especie_Banco_Layout INTEGER REFERENCES FI_Especie_Banco_Layout
+);
+
+-- The bank instruction of a batch's title.
+ALTER TABLE FI_Bordero_Item ADD COLUMNS (
+  ID_Instrucao_Bancaria INTEGER REFERENCES FI_Instrucao_Bancaria
+);
