@@ -1,10 +1,12 @@
 #include "client/finance/Conteudo_Layout.h"
 
 #include "client/shell/Rotinas_Texto.h"
+#include "client/shell/Select_Generico.h"
 
 #include "platform/format/Format.h"
 
 #include <QDate>
+#include <QDomDocument>
 
 namespace {
 
@@ -304,4 +306,114 @@ QString Elemento_de_Retorno(int Codigo)
         {56, QStringLiteral("valor_do_desconto")},   {78, QStringLiteral("autenticacao_eletronica_cpagar")},
     };
     return elementos.value(Codigo);
+}
+
+QString Sentenca_Dados_do_Bordero(int ID_Bordero)
+{
+    return QStringLiteral(
+               "Select B.ID_Bordero, B.ID_Status_Bordero, B.Data_Inclusao, B.ID_Especie_Banco_Layout, B.ID_Empresa As ID_Empresa_Bordero,"
+               " B.ID_Conta As ID_Conta_Bordero, B.ID_Especie_Titulo As ID_Especie_Titulo_Bordero, B.Bordero_Mensagem_01, B.Bordero_Mensagem_02,"
+               " B.Bordero_Mensagem_03, B.Bordero_Mensagem_04, B.Primeira_Instrucao_de_Cobranca, B.Segunda_Instrucao_de_Cobranca,"
+               " B.Conta_para_Credito_Banco, B.Conta_para_Credito_Agencia, B.Conta_para_Credito_Numero, B.Conta_para_Credito_DV,"
+               " BI.ID_Titulo, BI.ID_Instrucao_Bancaria, IB.Descr_Instrucao_Bancaria, IB.ID_Tipo_Instrucao_Bancaria,"
+               " C.Agencia, C.Agencia_Dig, C.Conta_Corrente, C.Conta_Corrente_Dig, C.Numero_Registro_Banco, C.Codigo_da_Empresa_no_Banco,"
+               " T.FI_Numero_Titulo, T.FI_Parcela_Titulo, T.Serie_Documento, T.Numero_Documento, T.Data_Emissao, T.Data_Vencimento, T.Titulo_Valor,"
+               " T.Titulo_Valor - T.Titulo_Saldo As Abatimento_Valor, T.Numero_Bancario, T.ID_Especie_Titulo, T.ID_Terceiro, T.ID_Terceiro_Cobranca,"
+               " T.Codigo_de_Barras_CPagar,"
+               " SC.ID_Terceiro As SC_ID, SC.Razao_Social As SC_Razao_Social, SC.CNPJ_CPF As SC_CNPJ_CPF, SC.Tipo_de_Pessoa As SC_Tipo_de_Pessoa,"
+               " SC.Endereco As SC_Endereco, SC.Numero As SC_Numero, SC.Complemento As SC_Complemento, SC.Bairro As SC_Bairro, SC.CEP As SC_CEP,"
+               " MSC.Nome_Municipio As SC_Municipio, ESC.Sigla_Estado As SC_Estado,"
+               " CC.ID_Terceiro As CC_ID, CC.Endereco_Cobranca As CC_Endereco, CC.Numero_Cobranca As CC_Numero, CC.Complemento_Cobranca As CC_Complemento,"
+               " CC.Bairro_Cobranca As CC_Bairro, CC.CEP_Cobranca As CC_CEP, MCC.Nome_Municipio As CC_Municipio, ECC.Sigla_Estado As CC_Estado,"
+               " ST.Razao_Social As ST_Razao_Social, ST.CNPJ_CPF As ST_CNPJ_CPF, ST.Tipo_de_Pessoa As ST_Tipo_de_Pessoa, ST.Endereco As ST_Endereco,"
+               " ST.Numero As ST_Numero, ST.Complemento As ST_Complemento, ST.Bairro As ST_Bairro, ST.CEP As ST_CEP, MST.Nome_Municipio As ST_Municipio,"
+               " EST.Sigla_Estado As ST_Estado,"
+               " CT.ID_Terceiro As CT_ID, CT.Endereco_Cobranca As CT_Endereco, CT.Numero_Cobranca As CT_Numero, CT.Complemento_Cobranca As CT_Complemento,"
+               " CT.Bairro_Cobranca As CT_Bairro, CT.CEP_Cobranca As CT_CEP, MCT.Nome_Municipio As CT_Municipio, ECT.Sigla_Estado As CT_Estado,"
+               " E.Razao_Social_Empresa As Razao_Social_Empresa_do_Titulo, E.CNPJ_Empresa As CNPJ_Empresa_do_Titulo,"
+               " E.Endereco_Empresa As Endereco_Empresa_do_Titulo, E.Numero_Empresa As Numero_Empresa_do_Titulo,"
+               " E.Complemento_Empresa As Complemento_Empresa_do_Titulo, E.Bairro_Empresa As Bairro_Empresa_do_Titulo,"
+               " E.CEP_Empresa As CEP_Empresa_do_Titulo, ME.Nome_Municipio As Municipio_Empresa_do_Titulo, EE.Sigla_Estado As Estado_Empresa_do_Titulo,"
+               " N.Chave_Acesso_NFE"
+               " From FI_Bordero B"
+               " Inner Join FI_Bordero_Item BI On BI.ID_Bordero = B.ID_Bordero And BI.ID_Empresa = B.ID_Empresa"
+               " Inner Join FI_Instrucao_Bancaria IB On IB.ID_Instrucao_Bancaria = BI.ID_Instrucao_Bancaria"
+               " Inner Join FI_Tipo_Instrucao_Bancaria TIB On TIB.ID_Tipo_Instrucao_Bancaria = IB.ID_Tipo_Instrucao_Bancaria"
+               " Inner Join FI_Conta C On C.ID_Empresa = B.ID_Empresa And C.ID_Conta = B.ID_Conta"
+               " Inner Join FI_Titulo T On T.ID_Titulo = BI.ID_Titulo"
+               " Inner Join PG_Terceiro ST On ST.ID_Terceiro = T.ID_Terceiro"
+               " Left Outer Join PG_Terceiro SC On SC.ID_Terceiro = T.ID_Terceiro_Cobranca"
+               " Left Outer Join PG_Terceiro_Cobranca CC On CC.ID_Terceiro = SC.ID_Terceiro"
+               " Left Outer Join PG_Terceiro_Cobranca CT On CT.ID_Terceiro = ST.ID_Terceiro"
+               " Left Outer Join PG_Municipio MSC On MSC.ID_Pais = SC.ID_Pais And MSC.Codigo_Estado = SC.Codigo_Estado And MSC.ID_Municipio = SC.ID_Municipio"
+               " Left Outer Join PG_Estado ESC On ESC.ID_Pais = SC.ID_Pais And ESC.Codigo_Estado = SC.Codigo_Estado"
+               " Left Outer Join PG_Municipio MCC On MCC.ID_Pais = CC.ID_Pais_Cobranca And MCC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
+               " And MCC.ID_Municipio = CC.ID_Municipio_Cobranca"
+               " Left Outer Join PG_Estado ECC On ECC.ID_Pais = CC.ID_Pais_Cobranca And ECC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
+               " Left Outer Join PG_Municipio MST On MST.ID_Pais = ST.ID_Pais And MST.Codigo_Estado = ST.Codigo_Estado And MST.ID_Municipio = ST.ID_Municipio"
+               " Left Outer Join PG_Estado EST On EST.ID_Pais = ST.ID_Pais And EST.Codigo_Estado = ST.Codigo_Estado"
+               " Left Outer Join PG_Municipio MCT On MCT.ID_Pais = CT.ID_Pais_Cobranca And MCT.Codigo_Estado = CT.Codigo_Estado_Cobranca"
+               " And MCT.ID_Municipio = CT.ID_Municipio_Cobranca"
+               " Left Outer Join PG_Estado ECT On ECT.ID_Pais = CT.ID_Pais_Cobranca And ECT.Codigo_Estado = CT.Codigo_Estado_Cobranca"
+               " Left Outer Join PG_Empresa E On E.ID_Empresa = T.ID_Empresa"
+               " Left Outer Join PG_Municipio ME On ME.ID_Pais = E.ID_Pais And ME.Codigo_Estado = E.Codigo_Estado And ME.ID_Municipio = E.ID_Municipio"
+               " Left Outer Join PG_Estado EE On EE.ID_Pais = E.ID_Pais And EE.Codigo_Estado = E.Codigo_Estado"
+               " Left Outer Join FA_Nota_Fiscal N On N.ID_Empresa = T.ID_Empresa And N.ID_Terceiro = T.ID_Terceiro"
+               " And N.ID_Nota_Fiscal = T.Numero_Documento And N.Data_Emissao_NF_Fat = T.Data_Emissao"
+               " Where B.ID_Bordero = %1 And B.ID_Status_Bordero In (1, 2)"
+               " Order By BI.ID_Bordero_Item")
+        .arg(ID_Bordero);
+}
+
+namespace {
+
+// Street, then ", " and the number when there is one, trailing blanks off (the street's too).
+QString endereco(const QString &rua, const QString &numero)
+{
+    const QString sem_brancos = Remover_Espacos_a_Direita(rua);
+    return numero.trimmed().isEmpty() ? sem_brancos : sem_brancos + QStringLiteral(", ") + numero.trimmed();
+}
+
+// The payer's columns from the reply's prefixed ones ("SC_" collection, "ST_" own, "CC_"/"CT_"
+// their billing addresses), and the guarantor's from the own third party.
+TLinha_Bordero Linha_do_Item(const QDomElement &item)
+{
+    TLinha_Bordero l;
+    for (QDomElement c = item.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        l.definir(c.tagName(), c.text());
+    const bool cobranca = !vazio(l.texto(QStringLiteral("SC_ID")));
+    const QString pagador = cobranca ? QStringLiteral("SC_") : QStringLiteral("ST_");
+    const QString faturamento = cobranca ? QStringLiteral("CC_") : QStringLiteral("CT_");
+    const bool com_faturamento = !vazio(l.texto(faturamento + QStringLiteral("ID")));
+    for (const char *proprio : {"Razao_Social", "CNPJ_CPF", "Tipo_de_Pessoa"})
+        l.definir(QString::fromLatin1(proprio), l.valor(pagador + QString::fromLatin1(proprio)));
+    const QString origem = com_faturamento ? faturamento : pagador;
+    for (const char *endereco_col : {"Complemento", "Bairro", "CEP", "Municipio", "Estado"})
+        l.definir(QString::fromLatin1(endereco_col), l.valor(origem + QString::fromLatin1(endereco_col)));
+    l.definir(QStringLiteral("Endereco"), endereco(l.texto(origem + QStringLiteral("Endereco")), l.texto(origem + QStringLiteral("Numero"))));
+    for (const char *sacador : {"Razao_Social", "CNPJ_CPF", "Tipo_de_Pessoa", "Endereco", "Numero", "Complemento", "Bairro", "CEP", "Municipio", "Estado"})
+        l.definir(QString::fromLatin1(sacador) + QStringLiteral("_Sacador"), l.valor(QStringLiteral("ST_") + QString::fromLatin1(sacador)));
+    return l;
+}
+
+} // namespace
+
+std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro)
+{
+    QDomDocument xml;
+    xml.setContent(Select_Generico_XML(Sentenca_Dados_do_Bordero(ID_Bordero), QStringLiteral("select_generico_sfi"), QStringLiteral("SFI_COM")));
+    std::vector<TLinha_Bordero> linhas;
+    for (QDomElement item = xml.documentElement().firstChildElement(QStringLiteral("item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("item"))) {
+        TLinha_Bordero l = Linha_do_Item(item);
+        if (Filtro != TFiltro_Banco::Todos) {
+            // A null or empty line is not of the account's bank.
+            const QString linha = l.texto(QStringLiteral("Codigo_de_Barras_CPagar"));
+            const bool mesmo = !linha.isEmpty() && linha.left(3) == Completar_Zeros_Esquerda(l.texto(QStringLiteral("Numero_Registro_Banco")).trimmed(), 3);
+            if (mesmo != (Filtro == TFiltro_Banco::Mesmo_Banco))
+                continue;
+        }
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
 }

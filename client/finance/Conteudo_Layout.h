@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 // The record kinds of a layout.
@@ -83,6 +84,20 @@ TConteudo_Item Conteudo_do_Item(int Codigo, int Tipo_Layout, int Largura, const 
 // The 44 digits of the bar code of a 47-character bank slip line or a 48-character utility
 // line; empty for any other length or a blank result.
 std::optional<QString> Codigo_de_Barras_da_Linha_Digitavel(const QString &Linha_Digitavel);
+
+// Which titles of a batch a pass of the generator reads: all, those whose typeable line begins
+// with the account's bank number (padded to 3), or the others (a null line among them).
+enum class TFiltro_Banco { Todos, Mesmo_Banco, Outros_Bancos };
+
+// The select of a remittance batch's title rows (batch status 1 or 2): the batch, its items
+// with their instruction, the account, the title, its own and its collection third party with
+// their billing addresses, municipalities and states, the title's company and the NF-e key.
+QString Sentenca_Dados_do_Bordero(int ID_Bordero);
+// The rows of that select as the generator reads them: the payer is the collection third
+// party, or the title's own when it has none; a billing address wins over the payer's own
+// address ("Endereco" = street + ", " + number when there is one, trailing blanks off);
+// "Abatimento_Valor" = value - balance.
+std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro = TFiltro_Banco::Todos);
 
 // The return item's element a content code fills ("numero_titulo" for 4); empty when none.
 QString Elemento_de_Retorno(int Codigo);

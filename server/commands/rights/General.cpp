@@ -392,7 +392,8 @@ void rightsRows_General(AreaRights &rows)
                                                               area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("EDI"),
                                                               menu("CT_Escrituracao_Contabil_Digital")})),
                    ReadRule::PairedWithSession),
-            child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            // Finance: the payer's billing address in the bank remittance files.
+            child("PG_Terceiro_Cobranca", with(operations(), {area("FI")}), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Tipo", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Representante", with(operations(), {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),

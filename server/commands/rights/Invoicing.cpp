@@ -181,7 +181,8 @@ void rightsRows_Invoicing(AreaRights &rows)
         // PG_Parametro.ID_Empresa_51): the partner's invoices are billed from here. The accounting
         // entries window reads the company of an entry's invoice before it opens it.
         // The fixed assets show the invoice an asset left by.
-        r.push_back(paired(readers("FA_Nota_Fiscal", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1")})), ReadRule::SessionPair));
+        // Finance: the NF-e key of a title in the bank remittance files.
+        r.push_back(paired(readers("FA_Nota_Fiscal", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("FI")})), ReadRule::SessionPair));
         r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations()), ReadRule::SessionPair));
         for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",
                                    "FA_Nota_Fiscal_Dados_Importacao"})
