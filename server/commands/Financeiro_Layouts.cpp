@@ -1,5 +1,6 @@
 // The banks' file layouts: the instruction tree ("retornar_instrucao_bancaria"), the content
-// codes' list ("retornar_conteudo_do_layout"), and what a layout's rows may change: a stored
+// codes' list ("retornar_conteudo_do_layout"), the next remittance number of a bank's layouts
+// ("atualiza_numero_sequencial_da_remessa"), and what a layout's rows may change: a stored
 // layout's bank, species and direction, its deletion and its items ask behaviour 103, which
 // guards what the file engine picks a layout by.
 
@@ -53,6 +54,23 @@ QString retornarConteudoDoLayout(CommandContext &ctx)
     return reply;
 }
 
+// "atualiza_numero_sequencial_da_remessa": after a remittance, the remittance layouts of the
+// bank and species take the next sequence number; none: refused.
+QString atualizaNumeroSequencialDaRemessa(CommandContext &ctx)
+{
+    const qint64 especie = ctx.whole("id_especie_banco_layout");
+    const qint64 banco = ctx.whole("numero_registro_banco");
+    const qint64 numero = ctx.whole("novo_numero_sequencial_da_remessa");
+    ctx.transaction([&] {
+        if (ctx.execute("UPDATE FI_Banco_Layout SET Numero_Sequencial_da_Remessa = ? "
+                        "WHERE Numero_Registro_Banco = ? AND ID_Especie_Banco_Layout = ? AND Remessa_ou_Retorno = 'REM'",
+                        {Value(numero), Value(banco), Value(especie)})
+            == 0)
+            ctx.refuse(QStringLiteral("Não existe Layout de Remessa do Banco %1 para a Espécie %2!").arg(banco).arg(especie));
+    });
+    return ctx.acknowledged();
+}
+
 // A stored layout keeps its bank, species and direction, and stays, unless the user holds 103.
 void verificarLayout(Database &db, const DeltaRow &d)
 {
@@ -72,6 +90,7 @@ void registerCommands_Financeiro_Layouts(ServerCore &core)
 {
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("retornar_instrucao_bancaria"), retornarInstrucaoBancaria);
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("retornar_conteudo_do_layout"), retornarConteudoDoLayout);
+    core.commands().add(QStringLiteral("SFI"), QStringLiteral("atualiza_numero_sequencial_da_remessa"), atualizaNumeroSequencialDaRemessa);
     core.addRowCheck(QStringLiteral("FI_Banco_Layout"), verificarLayout);
 }
 

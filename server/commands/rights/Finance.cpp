@@ -66,6 +66,8 @@ void rightsRows_Finance(AreaRights &rows)
                                     "FI_Banco_Layout", "FI_Tipo_Instrucao_Bancaria"})
             r.push_back(table(codigos, codigos));
         r.push_back(table("FI_Banco_Layout_Item", "FI_Banco_Layout", domain::Comportamento::Identidade_do_Layout_Bancario));
+        // The remittance windows advance the layouts' sequence number after writing a file.
+        r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));

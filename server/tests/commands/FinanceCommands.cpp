@@ -449,6 +449,22 @@ const CommandRow FinanceRows[] = {
      "<conteudo><id_layout_conteudo>30</id_layout_conteudo><descr_layout_conteudo>Uso da Empresa</descr_layout_conteudo></conteudo>"
      "</retornar_conteudo_do_layout>"},
     {"SFI", "", "<retornar_conteudo_do_layout/>", ""},
+    // ---- "atualiza_numero_sequencial_da_remessa": the bank's remittance layouts of the species
+    // take the number (not its return layout nor another species); none: refused.
+    {"SFI",
+     "INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco) VALUES (341, 'Itaú');"
+     "INSERT INTO FI_Especie_Banco_Layout (ID_Especie_Banco_Layout, Descr_Especie_Banco_Layout) VALUES (1, 'Cobrança'), (5, 'Pagamentos');"
+     "INSERT INTO FI_Banco_Layout (ID_Banco_Layout, Numero_Registro_Banco, ID_Especie_Banco_Layout, Remessa_ou_Retorno, Numero_Sequencial_da_Remessa)"
+     " VALUES (1, 341, 5, 'REM', 15), (2, 341, 5, 'RET', NULL), (3, 341, 1, 'REM', 7);",
+     "<atualiza_numero_sequencial_da_remessa><id_especie_banco_layout>5</id_especie_banco_layout><numero_registro_banco>341</numero_registro_banco>"
+     "<novo_numero_sequencial_da_remessa>16</novo_numero_sequencial_da_remessa></atualiza_numero_sequencial_da_remessa>",
+     "<atualiza_numero_sequencial_da_remessa><ok>S</ok></atualiza_numero_sequencial_da_remessa>",
+     "SELECT ID_Banco_Layout, Numero_Sequencial_da_Remessa FROM FI_Banco_Layout ORDER BY ID_Banco_Layout", "1|16;2|~;3|7"},
+    {"SFI", "",
+     "<atualiza_numero_sequencial_da_remessa><id_especie_banco_layout>6</id_especie_banco_layout><numero_registro_banco>237</numero_registro_banco>"
+     "<novo_numero_sequencial_da_remessa>2</novo_numero_sequencial_da_remessa></atualiza_numero_sequencial_da_remessa>",
+     "<atualiza_numero_sequencial_da_remessa><mensagem_rejeicao>Não existe Layout de Remessa do Banco 237 para a Espécie 6!</mensagem_rejeicao>"
+     "</atualiza_numero_sequencial_da_remessa>"},
 };
 
 } // namespace
