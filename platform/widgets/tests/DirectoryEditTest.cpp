@@ -65,3 +65,26 @@ TEST(DirectoryEdit, SaveFile_TheFilterListsNamesOfEitherCase_TheSuffixIsAddedWhe
     modals.verify();
     EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("novo.Txt")));
 }
+
+TEST(DirectoryEdit, ABlankTextOpensTheChooserWhereTheOwnerSays_ATypedFolderWins)
+{
+    QTemporaryDir pasta, inicio;
+    vx::DirectoryEdit edit;
+    edit.setEmptyStart(inicio.path());
+    Modals modals;
+    QString aberta;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+        reject(d);
+    });
+    edit.browse();
+    EXPECT_EQ(aberta, QDir(inicio.path()).absolutePath());
+    edit.setText(pasta.path());
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+        reject(d);
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
+}
