@@ -90,6 +90,7 @@ constexpr int Supervisor_Financeiro = 99;               // supervisor financeiro
 constexpr int Livros_Fiscais_Modo_Estendido = 100;    // modo estendido dos livros fiscais
 constexpr int Produtos_Restritos = 101;                 // produtos restritos
 constexpr int Visualizar_Representantes_Terceiro = 102; // visualizar representantes do terceiro
+constexpr int Identidade_do_Layout_Bancario = 103;      // banco, espécie, direção e itens dos layouts bancários
 constexpr int Imprimir_Lista_de_Estoque = 104;          // imprimir lista de estoque
 constexpr int Info_Financeira_Terceiro = 105;           // informação financeira do terceiro
 constexpr int Liberar_Valor_Minimo_Duplicata = 106;     // liberar valor mínimo de duplicata

@@ -32,13 +32,6 @@ constexpr int Comportamento_Cadastro_Contas = 118;
 
 bool grupo_de_banco(int grupo) { return grupo >= 2 && grupo <= 6; }
 
-QLineEdit *leitura(vx::FieldForm &linha, const QString &nome, const QString &titulo)
-{
-    auto *e = linha.layout().field<QLineEdit>(titulo, nome);
-    e->setReadOnly(true);
-    return e;
-}
-
 } // namespace
 
 TfrmFI_Conta::TfrmFI_Conta(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -64,7 +57,7 @@ TfrmFI_Conta::TfrmFI_Conta(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto l2 = form.row();
     l2.edit({"Numero_Registro_Banco", "Banco", FT::Integer}, QStringLiteral("DBEdit_Banco"))->setReadOnly(true);
     btnBanco = l2.layout().button(QStringLiteral("btnBanco"), QStringLiteral("..."), [this] { btnBancoClick(); });
-    edtRazao = leitura(l2, QStringLiteral("edtRazao"), QStringLiteral("Razão Social"));
+    edtRazao = l2.layout().readOnlyText(QStringLiteral("edtRazao"), QStringLiteral("Razão Social"));
     auto l3 = form.row();
     DBEdit_Agencia = l3.edit({"Agencia", "Agência", FT::Integer}, QStringLiteral("DBEdit_Agencia"));
     l3.edit({"Agencia_Dig", "Dígito", FT::String, 2}, QStringLiteral("DBEdit_Agencia_Dig"));
@@ -78,12 +71,12 @@ TfrmFI_Conta::TfrmFI_Conta(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto l5 = form.row();
     l5.edit({"ID_Conta_Contabil", "Conta Contábil", FT::String, 20}, QStringLiteral("DBEdit_Conta_Contabil"))->setReadOnly(true);
     btnConta_Contabil = l5.layout().button(QStringLiteral("btnConta_Contabil"), QStringLiteral("..."), [this] { btnConta_ContabilClick(); });
-    edtDescr_Conta_Contabil = leitura(l5, QStringLiteral("edtDescr_Conta_Contabil"), QStringLiteral("Descrição"));
+    edtDescr_Conta_Contabil = l5.layout().readOnlyText(QStringLiteral("edtDescr_Conta_Contabil"), QStringLiteral("Descrição"));
     auto l6 = form.row();
     l6.edit({"ID_Conta_Credito", "Cód. Contra Crédito", FT::Integer}, QStringLiteral("DBEdit_Conta_Credito"))->setReadOnly(true);
     btnConta_Credito = l6.layout().button(QStringLiteral("btnConta_Credito"), QStringLiteral("..."), [this] { btnConta_CreditoClick(); });
-    edtConta_Credito = leitura(l6, QStringLiteral("edtConta_Credito"), QStringLiteral("Conta Crédito/Débito"));
-    edtConta_Grupo_Credito = leitura(l6, QStringLiteral("edtConta_Grupo_Credito"), QStringLiteral("Grupo"));
+    edtConta_Credito = l6.layout().readOnlyText(QStringLiteral("edtConta_Credito"), QStringLiteral("Conta Crédito/Débito"));
+    edtConta_Grupo_Credito = l6.layout().readOnlyText(QStringLiteral("edtConta_Grupo_Credito"), QStringLiteral("Grupo"));
     auto mensagens = form.group(QStringLiteral("gbMensagens"), QStringLiteral("Mensagens Borderô"));
     for (int i = 0; i < 4; ++i) {
         const QString nome = QStringLiteral("Bordero_Mensagem_0%1").arg(i + 1);

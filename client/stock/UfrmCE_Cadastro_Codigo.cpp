@@ -112,6 +112,8 @@ void TfrmCE_Cadastro_Codigo::btnconfirmarClick()
                                                              QStringLiteral("select_generico") + modulo, Membro.Modulo + QStringLiteral("_COM"));
             if (existentes.trimmed().toLongLong() > 0) {
                 vx::information(existente.Mensagem);
+                if (existente.Desfazer_Inclusao)
+                    btnCancelarClick();
                 return;
             }
         }

@@ -85,6 +85,7 @@ enum class TRegra_Codigo {
 struct TCodigo_Existente {
     QString Mensagem;  // "Status já cadastrado !!!"
     QString Contagem;  // the count select of the member's module, "%1" standing for the code
+    bool Desfazer_Inclusao = false; // the refused insert is also cancelled
 };
 
 struct TMembro_Cadastro_Codigo {

@@ -24,8 +24,20 @@ TextFileOutput::~TextFileOutput()
 
 void TextFileOutput::writeLine(const QString &line)
 {
-    const QByteArray bytes = encode(line, charset_) + QByteArrayLiteral("\r\n");
-    if (file_->write(bytes) != bytes.size())
+    write(line);
+    endLine();
+}
+
+void TextFileOutput::write(const QString &text)
+{
+    const QByteArray bytes = encode(text, charset_);
+    if (file_->write(bytes) != bytes.size() || !file_->flush())
+        fail(QStringLiteral("gravar"));
+}
+
+void TextFileOutput::endLine()
+{
+    if (file_->write(QByteArrayLiteral("\r\n")) != 2 || !file_->flush())
         fail(QStringLiteral("gravar"));
     ++lines_;
 }

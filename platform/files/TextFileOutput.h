@@ -1,6 +1,6 @@
 #pragma once
-// A text file that other systems read (banks, the tax authority): lines in Windows-1252 (or the
-// code page given), no byte-order mark, each ended with CR LF. The lines go to a temporary file beside the target;
+// A text file that other systems read (banks, the tax authority): text in Windows-1252 (or the
+// code page given), no byte-order mark, lines ended with CR LF (no mark at the end of the file). The lines go to a temporary file beside the target;
 // commit() puts it in the target's place in one rename. Without a commit (an error on the way)
 // the temporary file goes and an earlier file of that name stays as it was.
 
@@ -31,6 +31,10 @@ public:
 
     // One line, its end added; throws TextFileOutputError on a write error.
     void writeLine(const QString &line);
+    // Text within a line (the records of a bank file are written item by item) and the end of
+    // the line where the caller says; each is flushed as written.
+    void write(const QString &text);
+    void endLine();
     // The lines written so far.
     int lines() const { return lines_; }
     // Replaces the target with what was written; throws TextFileOutputError when it cannot.

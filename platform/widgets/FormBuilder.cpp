@@ -386,6 +386,13 @@ QLabel *FormBuilder::label(const QString &name, const QString &text)
     return label;
 }
 
+QLineEdit *FormBuilder::readOnlyText(const QString &name, const QString &caption)
+{
+    auto *edit = field<QLineEdit>(caption, name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
 QPushButton *FormBuilder::button(const QString &name, const QString &caption,
                                  std::function<void()> onClick)
 {

@@ -24,6 +24,7 @@ class QAbstractButton;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
@@ -86,6 +87,8 @@ public:
     }
 
     QLabel *label(const QString &name, const QString &text);
+    // A captioned text the window fills (a description read beside a code).
+    QLineEdit *readOnlyText(const QString &name, const QString &caption);
     QPushButton *button(const QString &name, const QString &caption,
                         std::function<void()> onClick = {});
 

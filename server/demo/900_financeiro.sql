@@ -91,8 +91,8 @@ VALUES (118, 'Cadastro de Contas', 'Incluir, alterar e excluir contas financeira
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 118, 'S');
 
-INSERT INTO FI_Floating (ID_Empresa, ID_Floating, Descr_Floating)
-VALUES (1, 1, 'D+1'), (1, 2, 'D+2'), (2, 1, 'D+1');
+INSERT INTO FI_Floating (ID_Empresa, ID_Floating, Descr_Floating, Qtde_de_Dias)
+VALUES (1, 1, 'D+1', 1), (1, 2, 'D+2', 2), (2, 1, 'D+1', 1);
 
 INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco, Agencia, Agencia_Dig,
                       Conta_Corrente, Conta_Corrente_Dig, Permite_Saldo_Negativo, Saldo_Atual, ID_Floating, ID_Conta_Credito,

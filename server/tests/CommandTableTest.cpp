@@ -240,7 +240,8 @@ qint64 namedUser(const QString &request)
 // The tables whose rows belong to no company: the users and their sessions, the workstations
 // and their log, the server's own keys, and the credit analyses and collection banks of a CNPJ
 // root, which the root's records in every company share; the customers' EDI schedules and ship
-// notices, whose file's CNPJs say whose they are.
+// notices, whose file's CNPJs say whose they are; the banks' file layouts, which every
+// company's remittances share.
 bool companyless(const QString &table)
 {
     static const QStringList tables = {"VX_Sessao_Entidade", "CA_Entidade", "CA_Equipamento", "CA_Entidade_Equipamento_Log",
@@ -248,7 +249,8 @@ bool companyless(const QString &table)
                                        "PG_Terceiro_Banco_Bordero", "EDI_Programacao", "EDI_Programacao_Item",
                                        "EDI_Programacao_Observacao", "EDI_Aviso_Embarque", "EDI_Aviso_Embarque_Item",
                                        "EDI_Aviso_Embarque_Vencimento", "EDI_Aviso_Embarque_Observacao", "EDI_Programacao_Diaria",
-                                       "EDI_Programacao_Diaria_Item", "EDI_Programacao_Diaria_Observacao"};
+                                       "EDI_Programacao_Diaria_Item", "EDI_Programacao_Diaria_Observacao",
+                                       "FI_Banco_Layout"};
     return tables.contains(table, Qt::CaseInsensitive);
 }
 

@@ -26,16 +26,6 @@ protected:
     {
         session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item")});
     }
-
-    void abrir(const QString &classe, const std::function<void(TfrmCE_Cadastro_Codigo &)> &roteiro)
-    {
-        Modals modals;
-        modals.expect<TfrmCE_Cadastro_Codigo>(classe, [&](TfrmCE_Cadastro_Codigo &w) {
-            roteiro(w);
-            w.reject();
-        });
-        vx::WindowRegistry::instance().open(classe, nullptr);
-    }
 };
 
 struct Membro {
@@ -62,7 +52,7 @@ TEST_F(CodigosMovimento, ExistingCodeRefusedWithItsMessage_EmptyCodeRequired_Alt
         const QString descricao = QStringLiteral("dbedt") + QString::fromLatin1(m.descricao);
         const QString contar = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(m.tabela));
         const QString antes = servidor(contar);
-        abrir(m.classe, [&](TfrmCE_Cadastro_Codigo &w) {
+        abrirRegistrada<TfrmCE_Cadastro_Codigo>(m.classe, [&](TfrmCE_Cadastro_Codigo &w) {
             EXPECT_EQ(w.windowTitle(), QString::fromUtf8(m.titulo));
             EXPECT_EQ(w.Sentenca_SQL_Padrao, QStringLiteral("Select * From %1").arg(QString::fromLatin1(m.tabela)));
 

@@ -8,6 +8,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "tests/support/ClientSession.h"
+#include "platform/widgets/WindowRegistry.h"
 #include "tests/support/Harness.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,19 @@ protected:
         auto w = std::make_unique<W>(&session.main());
         showWindow(w.get());
         return w;
+    }
+
+    // The window registered as classe, opened modally as the menu opens it: roteiro drives it,
+    // then it is closed.
+    template <class W>
+    void abrirRegistrada(const QString &classe, const std::function<void(W &)> &roteiro)
+    {
+        Modals modals;
+        modals.expect<W>(classe, [&](W &w) {
+            roteiro(w);
+            w.reject();
+        });
+        vx::WindowRegistry::instance().open(classe, nullptr);
     }
 
     ClientSession session;

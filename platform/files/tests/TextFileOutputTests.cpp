@@ -63,3 +63,17 @@ TEST(TextFileOutput, AFolderThatDoesNotExist_IsRefusedWithTheFilesName)
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(path), -1) << e.what();
     }
 }
+
+TEST(TextFileOutput, TextWithinALine_TheLineEndsOnlyWhereAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("REMESSA.TXT"));
+    TextFileOutput out(path);
+    out.write(QStringLiteral("01REMESSA"));
+    out.write(QStringLiteral("Ação"));
+    out.endLine();
+    out.write(QStringLiteral("9"));
+    EXPECT_EQ(out.lines(), 1);
+    out.commit();
+    EXPECT_EQ(bytesOf(path), QByteArray("01REMESSAA\xe7\xe3o\r\n9")) << "no line end after the last record, no end-of-file mark";
+}

@@ -98,4 +98,26 @@ TEST(DirectoryEdit, OpenFile_ChoosesAnExistingFile_StartsInTheInitialFolder_TheH
     });
     edit.browse();
     EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("limites.xlsx"))) << "a missing file is not taken";
+
+TEST(DirectoryEdit, ABlankTextOpensTheChooserWhereTheOwnerSays_ATypedFolderWins)
+{
+    QTemporaryDir pasta, inicio;
+    vx::DirectoryEdit edit;
+    edit.setInitialFolder(inicio.path());
+    Modals modals;
+    QString aberta;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+        reject(d);
+    });
+    edit.browse();
+    EXPECT_EQ(aberta, QDir(inicio.path()).absolutePath());
+    edit.setText(pasta.path());
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+        reject(d);
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
 }

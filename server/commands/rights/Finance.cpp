@@ -4,6 +4,8 @@
 
 #include "server/access/RightsRows.h"
 
+#include "domain/Codes.h"
+
 namespace vx::server {
 
 void rightsRows_Finance(AreaRights &rows)
@@ -17,6 +19,8 @@ void rightsRows_Finance(AreaRights &rows)
             {"SFI", "retornar_bancos"},
             {"SFI", "verifica_solicitacao_verba_pendente"},
             {"SFI", "retornarfi_conta"},
+            {"SFI", "retornar_instrucao_bancaria"},
+            {"SFI", "retornar_conteudo_do_layout"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
@@ -54,14 +58,23 @@ void rightsRows_Finance(AreaRights &rows)
         // only by the server's movements.
         r.push_back(table("FI_Conta_Grupo", "FI_Grupo_de_Contas"));
         r.push_back(table("FI_Conta", "FI_Conta", 118));
-        r.push_back(unwritten("FI_Floating"));
+        // The banks, their layouts and instructions: each written by its register. A layout's
+        // items, and a stored layout's bank, species, direction or deletion (its row check), also
+        // ask behaviour 103; the float rules are the session company's.
+        for (const char *codigos : {"FI_Banco", "FI_Status_Bordero", "FI_Tipo_Layout", "FI_Especie_Banco_Layout", "FI_Layout_Conteudo",
+                                    "FI_Status_Retorno_Bordero", "FI_Instrucao_Bancaria", "FI_Floating", "FI_Banco_Instrucao_Bancaria",
+                                    "FI_Banco_Layout", "FI_Tipo_Instrucao_Bancaria"})
+            r.push_back(table(codigos, codigos));
+        r.push_back(table("FI_Banco_Layout_Item", "FI_Banco_Layout", domain::Comportamento::Identidade_do_Layout_Bancario));
+        // The remittance windows advance the layouts' sequence number after writing a file.
+        r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
+        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Especie_Titulo", "FI_Status_Titulo",
                                  "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
@@ -111,6 +124,17 @@ void rightsRows_Finance(AreaRights &rows)
             readers("FI_Solicitacao_Verba_Item", {area("FI")}),
             anyone("FI_Status_Solicitacao_Verba"),
             anyone("FI_Status_Solicitacao_Verba_Item"),
+            // The bank layouts and instructions: the bank windows of finance.
+            anyone("FI_Status_Bordero"),
+            anyone("FI_Status_Retorno_Bordero"),
+            anyone("FI_Tipo_Layout"),
+            anyone("FI_Especie_Banco_Layout"),
+            anyone("FI_Layout_Conteudo"),
+            anyone("FI_Tipo_Instrucao_Bancaria"),
+            anyone("FI_Instrucao_Bancaria"),
+            readers("FI_Banco_Instrucao_Bancaria", {area("FI")}),
+            readers("FI_Banco_Layout", {area("FI")}),
+            readers("FI_Banco_Layout_Item", {area("FI")}),
         };
         // Cash flow: the entry types and forecasts in finance, the data-warehouse rows by the
         // workbook's window.

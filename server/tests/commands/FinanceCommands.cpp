@@ -422,6 +422,49 @@ const CommandRow FinanceRows[] = {
                 "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"),
      MV_LINHAS("76"), "1|100000|0|-100000"},
     {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-400", "0", "0"), "", MV_LINHAS("76"), "1|40000|0|-40000"},
+    // ---- "retornar_instrucao_bancaria": the kinds holding instructions, each with its
+    // instructions, both by description; a kind without instructions is left out.
+    {"SFI",
+     "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa'),"
+     " (2, 'Retorno'), (3, 'Avulsa');"
+     "INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, ID_Tipo_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES"
+     " (1, 1, 'Entrada de Títulos'), (3, 2, 'Baixa'), (2, 2, 'Entrada Confirmada'), (27, 1, 'Alteração de Vencimento');",
+     "<retornar_instrucao_bancaria/>",
+     "<retornar_instrucao_bancaria><tipo_instrucao><descr_tipo_instrucao>Remessa</descr_tipo_instrucao>"
+     "<instrucao><id_instrucao_bancaria>27</id_instrucao_bancaria><descr_instrucao_bancaria>Alteração de Vencimento</descr_instrucao_bancaria></instrucao>"
+     "<instrucao><id_instrucao_bancaria>1</id_instrucao_bancaria><descr_instrucao_bancaria>Entrada de Títulos</descr_instrucao_bancaria></instrucao>"
+     "</tipo_instrucao><tipo_instrucao><descr_tipo_instrucao>Retorno</descr_tipo_instrucao>"
+     "<instrucao><id_instrucao_bancaria>3</id_instrucao_bancaria><descr_instrucao_bancaria>Baixa</descr_instrucao_bancaria></instrucao>"
+     "<instrucao><id_instrucao_bancaria>2</id_instrucao_bancaria><descr_instrucao_bancaria>Entrada Confirmada</descr_instrucao_bancaria></instrucao>"
+     "</tipo_instrucao></retornar_instrucao_bancaria>"},
+    {"SFI", "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa');",
+     "<retornar_instrucao_bancaria/>", ""},
+    // ---- "retornar_conteudo_do_layout": the content codes by code.
+    {"SFI",
+     "INSERT INTO FI_Layout_Conteudo (ID_Layout_Conteudo, Descr_Layout_Conteudo) VALUES (30, 'Uso da Empresa'), (0, 'Texto Fixo'),"
+     " (6, 'Valor do Título');",
+     "<retornar_conteudo_do_layout/>",
+     "<retornar_conteudo_do_layout><conteudo><id_layout_conteudo>0</id_layout_conteudo><descr_layout_conteudo>Texto Fixo</descr_layout_conteudo></conteudo>"
+     "<conteudo><id_layout_conteudo>6</id_layout_conteudo><descr_layout_conteudo>Valor do Título</descr_layout_conteudo></conteudo>"
+     "<conteudo><id_layout_conteudo>30</id_layout_conteudo><descr_layout_conteudo>Uso da Empresa</descr_layout_conteudo></conteudo>"
+     "</retornar_conteudo_do_layout>"},
+    {"SFI", "", "<retornar_conteudo_do_layout/>", ""},
+    // ---- "atualiza_numero_sequencial_da_remessa": the bank's remittance layouts of the species
+    // take the number (not its return layout nor another species); none: refused.
+    {"SFI",
+     "INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco) VALUES (341, 'Itaú');"
+     "INSERT INTO FI_Especie_Banco_Layout (ID_Especie_Banco_Layout, Descr_Especie_Banco_Layout) VALUES (1, 'Cobrança'), (5, 'Pagamentos');"
+     "INSERT INTO FI_Banco_Layout (ID_Banco_Layout, Numero_Registro_Banco, ID_Especie_Banco_Layout, Remessa_ou_Retorno, Numero_Sequencial_da_Remessa)"
+     " VALUES (1, 341, 5, 'REM', 15), (2, 341, 5, 'RET', NULL), (3, 341, 1, 'REM', 7);",
+     "<atualiza_numero_sequencial_da_remessa><id_especie_banco_layout>5</id_especie_banco_layout><numero_registro_banco>341</numero_registro_banco>"
+     "<novo_numero_sequencial_da_remessa>16</novo_numero_sequencial_da_remessa></atualiza_numero_sequencial_da_remessa>",
+     "<atualiza_numero_sequencial_da_remessa><ok>S</ok></atualiza_numero_sequencial_da_remessa>",
+     "SELECT ID_Banco_Layout, Numero_Sequencial_da_Remessa FROM FI_Banco_Layout ORDER BY ID_Banco_Layout", "1|16;2|~;3|7"},
+    {"SFI", "",
+     "<atualiza_numero_sequencial_da_remessa><id_especie_banco_layout>6</id_especie_banco_layout><numero_registro_banco>237</numero_registro_banco>"
+     "<novo_numero_sequencial_da_remessa>2</novo_numero_sequencial_da_remessa></atualiza_numero_sequencial_da_remessa>",
+     "<atualiza_numero_sequencial_da_remessa><mensagem_rejeicao>Não existe Layout de Remessa do Banco 237 para a Espécie 6!</mensagem_rejeicao>"
+     "</atualiza_numero_sequencial_da_remessa>"},
 };
 
 } // namespace

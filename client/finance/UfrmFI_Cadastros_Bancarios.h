@@ -1,0 +1,59 @@
+#pragma once
+// The code registers of the bank files: banks, batch and return statuses, layout record kinds,
+// species and contents, instruction kinds, the instructions and a company's float rules. Each is
+// a member of the code-register family; a new row whose typed code exists is refused with the
+// register's own message before it is sent (the bank register also drops the pending insert).
+
+#include "client/stock/UfrmCE_Cadastro_Codigo.h"
+
+namespace vx {
+class DBComboBox;
+}
+
+class TfrmFI_Banco : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Banco(QWidget *owner = nullptr);
+
+    vx::DBComboBox *cboDisponivel = nullptr; // read-only: a new bank is available
+};
+
+class TfrmFI_Status_Bordero : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Status_Bordero(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Tipo_Layout : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Tipo_Layout(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Especie_Banco_Layout : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Especie_Banco_Layout(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Layout_Conteudo : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Layout_Conteudo(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Tipo_Instrucao_Bancario : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Status_Retorno_Bordero : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Status_Retorno_Bordero(QWidget *owner = nullptr);
+};
+
+class TfrmFI_Instrucao_Bancaria : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Instrucao_Bancaria(QWidget *owner = nullptr);
+};
+
+// The current company's float rules, numbered here as its highest rule plus one.
+class TfrmFI_Floating : public TfrmCE_Cadastro_Codigo {
+public:
+    explicit TfrmFI_Floating(QWidget *owner = nullptr);
+};
