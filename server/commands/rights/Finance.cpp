@@ -55,6 +55,8 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Conta_Grupo", "FI_Grupo_de_Contas"));
         r.push_back(table("FI_Conta", "FI_Conta", 118));
         r.push_back(unwritten("FI_Floating"));
+        // The accounts' daily balances: kept by the server's posting of the movements.
+        r.push_back(never("FI_Conta_Saldo"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
@@ -105,6 +107,7 @@ void rightsRows_Finance(AreaRights &rows)
             readers("FI_Solicitacao_Verba_Item", {area("FI")}),
             anyone("FI_Status_Solicitacao_Verba"),
             anyone("FI_Status_Solicitacao_Verba_Item"),
+            readers("FI_Conta_Saldo", {area("FI")}),
         };
     }
 }

@@ -196,6 +196,36 @@ namespace {
     " JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item"            \
     " WHERE T.FI_Numero_Titulo = '" numero "'"
 
+// The daily balances: the cash box (1) has rows for 05/03 and 15/03 (the finalised movement 78
+// credited 30,00 on 15/03); the open treasury movement 77 of 10/03 credits it 100,00 against the
+// bank (8), whose balance is 1.000,00 since 01/03. Expense account 54 (group 8).
+#define FI_SALDOS_FX                                                                                                         \
+    FI_MOVIMENTOS_FX                                                                                                         \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito em Conta'),"   \
+    " (27, 'Despesas Diversas');"                                                                                            \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (8, 'Despesas');"                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 54, 'Tarifas', 8);"                \
+    "UPDATE FI_Conta SET Saldo_Atual = 1000 WHERE ID_Conta = 8;"                                                              \
+    "INSERT INTO FI_Conta_Saldo (ID_Empresa, ID_Conta, Data, Saldo_Anterior, Saldo_na_Data) VALUES"                           \
+    " (1, 1, '2024-03-05 00:00:00', 0, 50), (1, 1, '2024-03-15 00:00:00', 50, 80), (1, 8, '2024-03-01 00:00:00', 0, 1000);"  \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao, Data_do_Movimento)" \
+    " VALUES (77, 1, 6, 1, 2, '2024-03-10 00:00:00'), (78, 1, 6, 2, 2, '2024-03-15 00:00:00');"                              \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito," \
+    " Valor_Debito) VALUES (77, 1, 23, 1, 1, 100, 0), (77, 2, 23, 1, 8, 0, 100), (78, 1, 23, 1, 1, 30, 0), (78, 2, 23, 1, 8, 0, 30);"
+#define FI_SALDOS_DA_CONTA(conta)                                                                                            \
+    "SELECT Data, CAST(Saldo_Anterior * 100 AS INTEGER), CAST(Saldo_na_Data * 100 AS INTEGER) FROM FI_Conta_Saldo"          \
+    " WHERE ID_Empresa = 1 AND ID_Conta = " conta " ORDER BY Data"
+// An expense of 250,00 ("Tarifa") posted from the bank's statement: a finalised treasury movement.
+#define FI_DESPESA_DIRETA                                                                                                    \
+    "<inserir_movimento_financeiro><id_movimento>0</id_movimento><id_empresa>1</id_empresa><tipo_movimento>6</tipo_movimento>" \
+    "<id_resp_inclusao>2</id_resp_inclusao><data_do_movimento>20/03/2024</data_do_movimento><observacao>Tarifa</observacao>"  \
+    "<finalizar>S</finalizar><item><id_tipo_movimento_item>27</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta>"  \
+    "<id_conta>54</id_conta><valor_credito>250</valor_credito><detalhe><historico>Tarifa</historico>"                          \
+    "<valor_do_credito>250</valor_do_credito><id_centro_custo>0</id_centro_custo></detalhe></item><item>"                      \
+    "<id_tipo_movimento_item>25</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta><id_conta>8</id_conta>"        \
+    "<valor_debito>250</valor_debito><detalhe><historico>Tarifa</historico><valor_do_debito>250</valor_do_debito>"           \
+    "<id_centro_custo>0</id_centro_custo></detalhe></item></inserir_movimento_financeiro>"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -422,6 +452,22 @@ const CommandRow FinanceRows[] = {
                 "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"),
      MV_LINHAS("76"), "1|100000|0|-100000"},
     {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-400", "0", "0"), "", MV_LINHAS("76"), "1|40000|0|-40000"},
+    // ---- The accounts' daily balances: finalising a movement dated between two balance rows
+    // adds its date's row and carries the later rows and the account's balance; an expense
+    // posted from a statement (a finalised treasury movement) needs behaviour 120.
+    {"SFI", FI_SALDOS_FX, MV_FINALIZAR("77"), "", FI_SALDOS_DA_CONTA("1"), "2024-03-05|0|5000;2024-03-10|5000|15000;2024-03-15|15000|18000"},
+    {"SFI", FI_SALDOS_FX, MV_FINALIZAR("77"), "",
+     "SELECT CAST(Saldo_Atual * 100 AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta IN (1, 8) ORDER BY ID_Conta", "18000;87000"},
+    {"SFI", FI_SALDOS_FX, FI_DESPESA_DIRETA,
+     MV_RETORNO("inserir_movimento_financeiro", "Usuário não tem permissão para efetuar Lançamento de Despesas e Taxas"),
+     "SELECT COUNT(*) FROM FI_Movimento WHERE Observacao = 'Tarifa'", "0"},
+    {"SFI", FI_SALDOS_FX "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 120, 'S');",
+     FI_DESPESA_DIRETA, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT M.ID_Status_Movimento, M.ID_Tipo_Movimento, CAST(K.Saldo_Atual * 100 AS INTEGER) FROM FI_Movimento M, FI_Conta K"
+     " WHERE M.Observacao = 'Tarifa' AND K.ID_Empresa = 1 AND K.ID_Conta = 8", "2|6|75000"},
+    {"SFI", FI_SALDOS_FX "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 120, 'S');",
+     FI_DESPESA_DIRETA, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>", FI_SALDOS_DA_CONTA("8"),
+     "2024-03-01|0|100000;2024-03-20|100000|75000"},
 };
 
 } // namespace
