@@ -83,6 +83,8 @@ void DirectoryEdit::browse()
 {
     if (readOnly_)
         return;
+    if (beforeBrowse)
+        beforeBrowse();
     const bool arquivo = !saveTitle_.isEmpty();
     QFileDialog dialogo(this, arquivo ? saveTitle_ : QStringLiteral("Selecionar Diretório"));
     dialogo.setObjectName(QStringLiteral("dlgDiretorio"));

@@ -35,6 +35,9 @@ public:
     void setSaveFile(const QString &title, const QString &suffix, const QString &filter);
 
     std::function<void(const QString &text)> onChange;
+    // Runs when the chooser is about to open (the button or browse()), before it reads the
+    // text: a window proposes the file's name there.
+    std::function<void()> beforeBrowse;
 
 private:
     QLineEdit *edit_;

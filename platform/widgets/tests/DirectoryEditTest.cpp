@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -64,4 +65,26 @@ TEST(DirectoryEdit, SaveFile_TheFilterListsNamesOfEitherCase_TheSuffixIsAddedWhe
     edit.browse();
     modals.verify();
     EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("novo.Txt")));
+}
+
+TEST(DirectoryEdit, BeforeBrowse_RunsFirst_TheChooserProposesTheNameItSet)
+{
+    QTemporaryDir pasta;
+    vx::DirectoryEdit edit;
+    edit.setSaveFile(QStringLiteral("Arquivo a ser Exportado"), QStringLiteral("Txt"), QStringLiteral("Arquivo CSV (*.CSV)"));
+    int vezes = 0;
+    edit.beforeBrowse = [&] {
+        ++vezes;
+        edit.setText(pasta.filePath(QStringLiteral("Extrato_20160301_20160331.CSV")));
+    };
+    Modals modals;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        auto &dialogo = dynamic_cast<QFileDialog &>(d);
+        EXPECT_EQ(vezes, 1);
+        EXPECT_EQ(QFileInfo(dialogo.selectedFiles().value(0)).fileName(), QStringLiteral("Extrato_20160301_20160331.CSV"));
+        reject(d);
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(QFileInfo(edit.text()).fileName(), QStringLiteral("Extrato_20160301_20160331.CSV")) << "a cancelled chooser keeps it";
 }
