@@ -27,6 +27,7 @@ constexpr int Vincular_PV_a_PC_Finalizado = 19;         // vincular pedido de ve
 constexpr int Cancelar_Recebimento_OP = 22;             // cancelar recebimento de ordem de produção
 constexpr int Ordens_de_Separacao = 23;                 // incluir, alterar e excluir ordens de separação
 constexpr int Concluir_OS = 24;                         // concluir ordem de separação
+constexpr int Pesquisar_Solicitacoes_de_Verba = 25;     // pesquisar todas as solicitações de verba da empresa
 constexpr int Incluir_Titulos = 26;                     // incluir títulos
 constexpr int Alterar_Titulos = 27;                     // alterar títulos
 constexpr int Cadastrar_Certificados = 28;              // cadastrar certificados
@@ -128,6 +129,7 @@ constexpr int Alterar_Valor_Depreciacao = 150;          // alterar valor de depr
 constexpr int Ordem_de_Corte_Terceiros = 151;           // ordem de corte de terceiros na ficha técnica do cliente
 constexpr int Data_da_Baixa_Ativo_Fixo = 152;           // preencher ou retirar a data da baixa do ativo fixo
 constexpr int Aprovar_Pedidos_de_Compra = 153;          // aprovar pedidos de compra
+constexpr int Aprovar_Solicitacoes_de_Verba = 154;      // aprovar e reprovar solicitações de verba
 constexpr int Imprimir_Carteira_de_Compras = 155;       // imprimir carteira de compras
 constexpr int Imprimir_Consumo_Materia_Prima = 156;     // imprimir consumo por matéria prima
 constexpr int Encerrar_Inventario_Eletronico = 157;     // encerrar inventário eletrônico
@@ -434,7 +436,10 @@ constexpr int Baixa_Titulos_a_Pagar = 28;      // baixa de títulos a pagar
 // FI_Status_Solicitacao_Verba and FI_Status_Solicitacao_Verba_Item: a funding request is paid
 // once its open items are.
 namespace Status_Solicitacao_Verba {
+constexpr int Aberta = 1;     // não finalizada, com o seu autor
+constexpr int Finalizada = 2; // aguardando o responsável pela assinatura
 constexpr int Aprovada = 3; // aprovada
+constexpr int Reprovada = 4;  // reprovada
 constexpr int Paga = 5;     // paga
 } // namespace Status_Solicitacao_Verba
 namespace Status_Sol_Verba_Item {

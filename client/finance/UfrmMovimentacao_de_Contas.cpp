@@ -161,12 +161,19 @@ void TfrmMovimentacao_de_Contas::btnFiltrarClick()
             .arg(empresa, conta, vx::sqlNumber(vx::domain::Status_Movimento::Finalizado), inicio, fim);
     Reabrir_Tabela(cdsMovimentacao, sentenca);
     cdsMovimentacao.first();
-    const QString saldos = QStringLiteral("  From FI_Conta_Saldo S  Where S.ID_Empresa = %1    and S.ID_Conta = %2").arg(empresa, conta);
-    const QString anterior = QStringLiteral("(Select Top 1 S.Saldo_Anterior") + saldos + QStringLiteral("    and S.Data >= %1  Order By S.Data)").arg(inicio);
-    const QString parcial = QStringLiteral("(Select Top 1 S.Saldo_na_Data") + saldos + QStringLiteral("    and S.Data <= %1  Order By S.Data Desc)").arg(fim);
-    const QStringList linha = Select_Generico_Linha_SFI(QStringLiteral("Select %1 as Saldo_Anterior, %2 - %1 as Movimentacao_do_Periodo,"
-                                                                       "  %2 as Saldo_Parcial, (Select Top 1 S.Saldo_na_Data%3  Order By S.Data Desc) as Saldo_Atual")
-                                                            .arg(anterior, parcial, saldos));
+    // The balance rows of the account: the first from the start on, the last up to the end and
+    // the last of all.
+    const QStringList linha = Select_Generico_Linha_SFI(
+        QStringLiteral("Select (Select Top 1 A.Saldo_Anterior From FI_Conta_Saldo A Where A.ID_Empresa = %1 and A.ID_Conta = %2 and A.Data >= %3"
+                       "  Order By A.Data) as Saldo_Anterior,"
+                       "  (Select Top 1 B.Saldo_na_Data From FI_Conta_Saldo B Where B.ID_Empresa = %1 and B.ID_Conta = %2 and B.Data <= %4"
+                       "  Order By B.Data Desc)"
+                       "  - (Select Top 1 C.Saldo_Anterior From FI_Conta_Saldo C Where C.ID_Empresa = %1 and C.ID_Conta = %2 and C.Data >= %3"
+                       "  Order By C.Data) as Movimentacao_do_Periodo,"
+                       "  (Select Top 1 D.Saldo_na_Data From FI_Conta_Saldo D Where D.ID_Empresa = %1 and D.ID_Conta = %2 and D.Data <= %4"
+                       "  Order By D.Data Desc) as Saldo_Parcial,"
+                       "  (Select Top 1 E.Saldo_na_Data From FI_Conta_Saldo E Where E.ID_Empresa = %1 and E.ID_Conta = %2  Order By E.Data Desc) as Saldo_Atual")
+            .arg(empresa, conta, inicio, fim));
     QLabel *const rotulos[] = {lblSaldo_Anterior, lblMovimentacao_no_Periodo, lblSaldo_Parcial, lblSaldo_Atual};
     for (int i = 0; i < 4; ++i)
         rotulos[i]->setText(vx::formatFloat(kSaldo, Decimal_da_Resposta(linha, i)));

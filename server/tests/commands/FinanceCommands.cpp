@@ -226,6 +226,36 @@ namespace {
     "<valor_debito>250</valor_debito><detalhe><historico>Tarifa</historico><valor_do_debito>250</valor_do_debito>"           \
     "<id_centro_custo>0</id_centro_custo></detalhe></item></inserir_movimento_financeiro>"
 
+// Funding requests of company 1 (Ana 2, Bia 3): 20 open by Ana with an active item of 100,00
+// and a cancelled one; 21 open with only a cancelled item; 22 finalised by Bia for Ana to sign
+// (1.500,00 and 200,00 active, 80,00 cancelled); approved ones: 23 paid 100,00, 24 on the open
+// movement 80, 25 unpaid.
+#define FI_SV_FX                                                                                                             \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana'), (3, 'Bia', 'bia');"  \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (8, 'Despesas');"                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 53, 'Despesas', 8);"               \
+    "INSERT INTO FI_Status_Solicitacao_Verba_Item (ID_Status_Sol_Verba_Item, Descr_Status_Sol_Verba_Item) VALUES (1, 'Ativo'), (2, 'Cancelado');" \
+    "INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, ID_Resp_Inclusao, ID_Resp_Assinatura," \
+    " Valor_Total_Solicitado, Valor_Total_Aprovado, Valor_Total_Pago) VALUES (20, 1, 1, 2, 3, 0, 0, 0), (21, 1, 1, 2, 3, 0, 0, 0),"  \
+    " (22, 1, 2, 3, 2, 0, 0, 0), (23, 1, 3, 3, 2, 100, 100, 100), (24, 1, 3, 3, 2, 300, 300, 0), (25, 1, 3, 3, 2, 40, 40, 0);" \
+    "INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item, ID_Conta,"  \
+    " Valor_Solicitado, Valor_Aprovado, Valor_Pago, ID_Status_Sol_Verba_Item) VALUES (1, 20, 1, 'Cadeiras', 53, 100, 0, 0, 1),"  \
+    " (1, 20, 2, 'Mesas', 53, 50, 0, 0, 2), (1, 21, 1, 'Mesas', 53, 70, 0, 0, 2), (1, 22, 1, 'Cadeiras', 53, 1500, 0, 0, 1),"  \
+    " (1, 22, 2, 'Mesas', 53, 200, 0, 0, 1), (1, 22, 3, 'Lousa', 53, 80, 0, 0, 2), (1, 23, 1, 'Hotel', 53, 100, 100, 100, 1)," \
+    " (1, 24, 1, 'Hotel', 53, 300, 300, 0, 1), (1, 25, 1, 'Táxi', 53, 40, 40, 0, 1);"                                        \
+    "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (6, 'Tesouraria');"                       \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (17, 'Verba');"          \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao) VALUES (80, 1, 6, 1, 2);" \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito,"  \
+    " Valor_Debito) VALUES (80, 1, 17, 1, 53, 300, 0);"                                                                     \
+    "INSERT INTO FI_Movimento_Item_SV (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, SV_Valor_Pago) VALUES (80, 1, 24, 300);"
+#define SV_STATUS(id, status)                                                                                                \
+    "<altera_status_solicitacao_verba><id_solicitacao>" id "</id_solicitacao><status_novo>" status "</status_novo></altera_status_solicitacao_verba>"
+#define SV_ESTADO(id)                                                                                                        \
+    "SELECT ID_Status_Solicitacao_Verba, CASE WHEN Data_Assinatura IS NULL THEN 0 ELSE 1 END, CAST(Valor_Total_Solicitado * 100 AS INTEGER),"  \
+    " CAST(Valor_Total_Aprovado * 100 AS INTEGER), CAST(Valor_Total_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = " id
+#define SV_RECUSA(texto) "<altera_status_solicitacao_verba><mensagem_rejeicao>" texto "</mensagem_rejeicao></altera_status_solicitacao_verba>"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -468,6 +498,36 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_SALDOS_FX "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 120, 'S');",
      FI_DESPESA_DIRETA, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>", FI_SALDOS_DA_CONTA("8"),
      "2024-03-01|0|100000;2024-03-20|100000|75000"},
+    // ---- The funding requests' workflow: finalising needs an active item; approving signs the
+    // request and approves each active item at its requested value; a paid approved request, or
+    // one on an open movement, is neither reproved nor returned; the totals follow the active items.
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>20</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>", "",
+     SV_ESTADO("20"), "2|0|10000|0|0"},
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>21</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>",
+     "<finaliza_solicitacao_verba><mensagem_erro>Solicitação de Verba sem itens para finalizar!</mensagem_erro></finaliza_solicitacao_verba>",
+     SV_ESTADO("21"), "1|0|0|0|0"},
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>22</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>",
+     "<finaliza_solicitacao_verba><mensagem_erro>Solicitação de Verba sem itens para finalizar!</mensagem_erro></finaliza_solicitacao_verba>"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "3"), "", SV_ESTADO("22"), "3|1|170000|170000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "3"), "",
+     "SELECT ID_Solicitacao_Verba_Item, CAST(Valor_Aprovado * 100 AS INTEGER) FROM FI_Solicitacao_Verba_Item WHERE ID_Solicitacao_Verba = 22"
+     " ORDER BY ID_Solicitacao_Verba_Item", "1|150000;2|20000;3|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("20", "3"), SV_RECUSA("Somente Solicitações de Verba Finalizadas podem ser Aprovadas!"), SV_ESTADO("20"), "1|0|0|0|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("23", "4"),
+     SV_RECUSA("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"),
+     SV_ESTADO("23"), "3|0|10000|10000|10000"},
+    {"SFI", FI_SV_FX, SV_STATUS("24", "1"),
+     SV_RECUSA("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"),
+     SV_ESTADO("24"), "3|0|30000|30000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("25", "4"), "", SV_ESTADO("25"), "4|0|4000|4000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "1"), "", SV_ESTADO("22"), "1|0|170000|0|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("20", "4"),
+     SV_RECUSA("Somente Solicitações de Verba Finalizadas ou Aprovadas podem ser Reprovadas ou Devolvidas!")},
+    {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>22</id_solicitacao_verba></atualizar_totais_solicitacao_verba>", "",
+     SV_ESTADO("22"), "2|0|170000|0|0"},
+    {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>99</id_solicitacao_verba></atualizar_totais_solicitacao_verba>",
+     "<atualizar_totais_solicitacao_verba><mensagem_rejeicao>Solicitação de Verba 99 não encontrada nesta empresa.</mensagem_rejeicao>"
+     "</atualizar_totais_solicitacao_verba>"},
 };
 
 } // namespace
