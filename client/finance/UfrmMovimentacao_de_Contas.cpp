@@ -32,11 +32,11 @@ namespace {
 
 namespace Comp = vx::domain::Comportamento;
 
-const QString kSaldo = QStringLiteral("0.00");
+const QString kFormato_Saldo_Extrato = QStringLiteral("0.00");
 
 // A field of the export: one that holds the separator, a quote or a line break is quoted, its
 // quotes doubled, so that a history with ";" keeps the later columns in place.
-QString Campo_CSV(const QString &Texto)
+QString Campo_CSV_Extrato(const QString &Texto)
 {
     if (!Texto.contains(QLatin1Char(';')) && !Texto.contains(QLatin1Char('"')) && !Texto.contains(QLatin1Char('\r'))
         && !Texto.contains(QLatin1Char('\n')))
@@ -46,7 +46,7 @@ QString Campo_CSV(const QString &Texto)
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-vx::Decimal Decimal_da_Resposta(const QStringList &Linha, int Coluna)
+vx::Decimal Saldo_da_Resposta(const QStringList &Linha, int Coluna)
 {
     return Coluna < Linha.size() ? vx::replyDecimal(Linha.at(Coluna)).value_or(vx::Decimal()) : vx::Decimal();
 }
@@ -92,7 +92,7 @@ TfrmMovimentacao_de_Contas::TfrmMovimentacao_de_Contas(QWidget *owner) : QDialog
     auto saldos = form.row();
     const auto saldo = [&](const char *nome, const char *legenda) {
         saldos.label(QStringLiteral("lblLegenda_") + QString::fromLatin1(nome).mid(3), QString::fromUtf8(legenda));
-        return saldos.label(QString::fromLatin1(nome), vx::formatFloat(kSaldo, vx::Decimal()));
+        return saldos.label(QString::fromLatin1(nome), vx::formatFloat(kFormato_Saldo_Extrato, vx::Decimal()));
     };
     lblSaldo_Anterior = saldo("lblSaldo_Anterior", "Saldo Anterior: ");
     lblMovimentacao_no_Periodo = saldo("lblMovimentacao_no_Periodo", "Movimentação do Período: ");
@@ -176,9 +176,9 @@ void TfrmMovimentacao_de_Contas::btnFiltrarClick()
             .arg(empresa, conta, inicio, fim));
     QLabel *const rotulos[] = {lblSaldo_Anterior, lblMovimentacao_no_Periodo, lblSaldo_Parcial, lblSaldo_Atual};
     for (int i = 0; i < 4; ++i)
-        rotulos[i]->setText(vx::formatFloat(kSaldo, Decimal_da_Resposta(linha, i)));
-    Saldo_Anterior = Decimal_da_Resposta(linha, 0);
-    Saldo_Atual = Decimal_da_Resposta(linha, 3);
+        rotulos[i]->setText(vx::formatFloat(kFormato_Saldo_Extrato, Saldo_da_Resposta(linha, i)));
+    Saldo_Anterior = Saldo_da_Resposta(linha, 0);
+    Saldo_Atual = Saldo_da_Resposta(linha, 3);
 }
 
 void TfrmMovimentacao_de_Contas::DBGrid1DblClick()
@@ -240,7 +240,7 @@ QByteArray TfrmMovimentacao_de_Contas::Conteudo_Exportacao()
         const vx::Decimal debito = campo("Valor_Debito")->asDecimal(), credito = campo("Valor_Credito")->asDecimal();
         const vx::Decimal atual = saldo + credito - debito;
         texto += QStringList{vx::dateToStr(campo("Data_do_Movimento")->asDate()), QString::number(campo("ID_Movimento")->asInteger()),
-                             Campo_CSV(campo("Historico")->asString().trimmed()), vx::floatToStr(saldo), vx::floatToStr(debito),
+                             Campo_CSV_Extrato(campo("Historico")->asString().trimmed()), vx::floatToStr(saldo), vx::floatToStr(debito),
                              vx::floatToStr(credito), vx::floatToStr(atual)}
                      .join(QLatin1Char(';'))
                  + QLatin1Char('\r');

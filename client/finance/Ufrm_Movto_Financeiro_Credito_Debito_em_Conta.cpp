@@ -38,7 +38,7 @@ struct Modo_Lancamento {
     bool caixa;         // the account fixed to account 1
 };
 
-const Modo_Lancamento kModos[] = {
+const Modo_Lancamento kModos_em_Conta[] = {
     {Tipo::Baixa_Manual, Kind::Dinheiro_Recebido, "Entrada em Dinheiro", false, "1", true},
     {Tipo::Baixa_Manual, Kind::Credito_em_Conta, "Crédito em Conta Corrente", false, "2, 5, 6, 7, 8, 10, 11", false},
     {Tipo::Baixa_Manual, Kind::Receitas_Diversas, "Receitas Diversas", true, "10, 11", false},
@@ -48,19 +48,19 @@ const Modo_Lancamento kModos[] = {
     {Tipo::Tesouraria, Kind::Despesas_Diversas, "Despesas Diversas", true, "8, 11, 12", false},
 };
 
-const Modo_Lancamento *Modo_de(int Tipo_Movimento, int Tipo_Item)
+const Modo_Lancamento *Modo_em_Conta(int Tipo_Movimento, int Tipo_Item)
 {
-    for (const Modo_Lancamento &m : kModos)
+    for (const Modo_Lancamento &m : kModos_em_Conta)
         if (m.tipo == Tipo_Movimento && m.kind == Tipo_Item)
             return &m;
     return nullptr;
 }
 
-constexpr int kGrupo_Carteira = 1;
-constexpr int kConta_Caixa = 1;
+constexpr int kGrupo_Carteira_em_Conta = 1;
+constexpr int kConta_Caixa_em_Conta = 1;
 
-const QString kMovimento_Finalizado = QStringLiteral("Movimento já Finalizado, alterações não permitidas");
-const QString kPreencher_Todos = QStringLiteral("Obrigatório preencher todos os campos");
+const QString kMovimento_Finalizado_em_Conta = QStringLiteral("Movimento já Finalizado, alterações não permitidas");
+const QString kPreencher_Todos_em_Conta = QStringLiteral("Obrigatório preencher todos os campos");
 
 } // namespace
 
@@ -139,7 +139,7 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::FormShow()
     vx::takeProperty(this, "ID_Conta_para_Debito", ID_Conta_para_Debito);
     vx::takeProperty(this, "Apenas_Visualizar_Lancamentos", Apenas_Visualizar_Lancamentos);
     ID_Conta_Selecionada = 0;
-    const Modo_Lancamento *modo = Modo_de(ID_Tipo_Movimento, ID_Tipo_Movimento_Item);
+    const Modo_Lancamento *modo = Modo_em_Conta(ID_Tipo_Movimento, ID_Tipo_Movimento_Item);
     if (modo)
         setWindowTitle(QString::fromUtf8(modo->titulo));
     const bool historico = modo && modo->historico;
@@ -148,7 +148,7 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::FormShow()
     // No mode known: no group is offered.
     ID_dos_Grupos_de_Conta = QString::fromLatin1(modo ? modo->grupos : "0");
     if (modo && modo->caixa)
-        ID_Conta_Selecionada = kConta_Caixa;
+        ID_Conta_Selecionada = kConta_Caixa_em_Conta;
     const bool direto = Modo_Direto() && ID_Tipo_Movimento == Tipo::Tesouraria && ID_Tipo_Movimento_Item == Kind::Despesas_Diversas;
     btnExcluir_Itens->setVisible(!direto);
     lblData_do_Movimento->setVisible(direto);
@@ -174,7 +174,7 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::dblkpGrupo_ContaChange()
 {
     if (!cdsEmpresa.active() || !cdsGrupo_Conta.active())
         return;
-    const QString caixa = ID_Conta_Selecionada == kConta_Caixa ? QStringLiteral("    and ID_Conta = ") + vx::sqlNumber(kConta_Caixa) : QString();
+    const QString caixa = ID_Conta_Selecionada == kConta_Caixa_em_Conta ? QStringLiteral("    and ID_Conta = ") + vx::sqlNumber(kConta_Caixa_em_Conta) : QString();
     Abrir_Lista_do_Lookup(cdsConta, "dspFI_Conta",
                           QStringLiteral("Select ID_Conta, Descr_Conta  From FI_Conta  Where ID_Empresa = %1    and ID_Conta_Grupo = %2%3"
                                          "  Order By Descr_Conta")
@@ -261,18 +261,18 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::btnProcura_Centro_CustoClick
 QString Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::Recusa_da_Inclusao()
 {
     if (!Modo_Direto() && !Movimento_Nao_Finalizado(ID_Movimento))
-        return kMovimento_Finalizado;
+        return kMovimento_Finalizado_em_Conta;
     const int empresa = Inteiro_do_Lookup(dblkpEmpresa), grupo = Inteiro_do_Lookup(dblkpGrupo_Conta), conta = Inteiro_do_Lookup(dblkpConta);
     if (grupo <= 0 || conta <= 0 || edtValor_Nominal->value().sign() <= 0)
-        return kPreencher_Todos;
+        return kPreencher_Todos_em_Conta;
     if (Modo_Direto() && edtData_do_Movimento->isEmpty())
         return QStringLiteral("Obrigatório Informar a Data do Movimento");
     if ((!edtHistorico->isHidden() || !btnProcura_Centro_Custo->isHidden())
         && (ID_Centro_de_Custo_Selecionado <= 0 || edtHistorico->text().trimmed().isEmpty()))
-        return kPreencher_Todos;
+        return kPreencher_Todos_em_Conta;
     // A bank line already in the movement (of a group that takes remittance batches, the wallets
     // aside) admits a credit only on its contra account; two such lines admit none.
-    if (edtHistorico->isHidden() && grupo != kGrupo_Carteira) {
+    if (edtHistorico->isHidden() && grupo != kGrupo_Carteira_em_Conta) {
         const QString origem = QStringLiteral("  From FI_Movimento_Item I"
                                               "  Inner Join FI_Conta K On K.ID_Empresa = I.ID_Empresa and K.ID_Conta = I.ID_Conta"
                                               "  Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = K.ID_Conta_Grupo"
@@ -339,7 +339,7 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::btnIncluir_LancamentoClick()
 void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::btnExcluir_ItensClick()
 {
     if (!Movimento_Nao_Finalizado(ID_Movimento)) {
-        vx::information(kMovimento_Finalizado);
+        vx::information(kMovimento_Finalizado_em_Conta);
         return;
     }
     const std::vector<vx::Bookmark> marcados =
