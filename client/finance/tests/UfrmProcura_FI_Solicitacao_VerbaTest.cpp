@@ -1,8 +1,10 @@
-// The funding-request search and the payments inquiry: the criteria refused in their order, the
-// select as sent (the number as a number, the patterns quoted, the forecast dates whole days,
-// only the user's own requests without behaviour 25) and what the server finds with it; the
-// payments of a request and the consult of their movement.
+// The funding-request search, the payments inquiry and the approval's values: the criteria
+// refused in their order, the select as sent (the number as a number, the patterns quoted, the
+// forecast dates whole days, only the user's own requests without behaviour 25) and what the
+// server finds with it; the payments of a request and the consult of their movement; the
+// confirmation of the values.
 
+#include "client/finance/UfrmAltera_Vlrs_Solicitacao_Verba.h"
 #include "client/finance/UfrmConsulta_Movimento_SV.h"
 #include "client/finance/UfrmProcura_FI_Solicitacao_Verba.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -162,4 +164,31 @@ TEST_F(Procura_Solicitacao_Verba, PaymentsInquiry_UnpaidIsEmpty_APaymentOpensIts
     });
     doubleClickCurrent(p->dbgBaixas_Cancelamentos);
     modals.verify();
+}
+
+TEST_F(Procura_Solicitacao_Verba, ApprovalValues_TheRequestsItems_AprovaConfirmsAndSetsTheFlag_CancelarDoesNot)
+{
+    session.server.grant({QStringLiteral("FI_Solicitacao_Verba")});
+    const auto abrirValores = [&] {
+        auto w = std::make_unique<TfrmAltera_Vlrs_Solicitacao_Verba>(&session.main());
+        w->setProperty("ID_Solicitacao", 13);
+        showWindow(w.get());
+        return w;
+    };
+    auto w = abrirValores();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Visualização de Valores dos Itens da Solicitação de Verba"));
+    EXPECT_EQ(coluna(w->cdsFI_Solicitacao_Verba_Item, QStringLiteral("Descr_SV_Item")), QStringList{QStringLiteral("Caixa d'água")});
+    messages.expect(Confirmation, QStringLiteral("Confirma os Valores da Solicitação de Verba?"), Answer::No);
+    click(w->btnAprova);
+    messages.verify();
+    EXPECT_FALSE(w->Flag_de_Execucao);
+    EXPECT_TRUE(w->isVisible());
+    messages.expect(Confirmation, QStringLiteral("Confirma os Valores da Solicitação de Verba?"), Answer::Yes);
+    click(w->btnAprova);
+    messages.verify();
+    EXPECT_TRUE(w->property("Flag_de_Execucao").toBool());
+
+    auto c = abrirValores();
+    click(c->btnCancelar);
+    EXPECT_FALSE(c->property("Flag_de_Execucao").toBool());
 }
