@@ -25,7 +25,7 @@ TfrmConsulta_Movimento_SV::TfrmConsulta_Movimento_SV(QWidget *owner) : QDialog(o
     using FT = vx::FieldType;
     cdsFI_Movimento_Item_SV.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Movimento_Item_SV"));
     vx::declareFields(cdsFI_Movimento_Item_SV, {{"ID_Movimento", "Movimento", FT::Integer},
-                                                {"Data_do_Movimento", "Data", FT::DateTime},
+                                                {"Data_do_Movimento", "Data", FT::Date},
                                                 {"SV_Valor_Pago", "Valor Pago", FT::BCD},
                                                 {"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
                                                 {"Descr_Conta", "Conta", FT::String, 50},

@@ -62,7 +62,7 @@ TfrmMovimentacao_de_Contas::TfrmMovimentacao_de_Contas(QWidget *owner) : QDialog
     using FT = vx::FieldType;
     cdsMovimentacao.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Movimento_Item"));
     vx::declareFields(cdsMovimentacao,
-                      {{"Data_do_Movimento", "Data", FT::DateTime},
+                      {{"Data_do_Movimento", "Data", FT::Date},
                        {"ID_Movimento", "Mov", FT::Integer},
                        {"Historico", "Histórico", FT::String, 100},
                        {"Valor", "Valor", FT::BCD},

@@ -96,7 +96,7 @@ void Trpt_Movimentacao_de_Contas::Preparar()
             const vx::Decimal debito = campo("Valor_Debito")->asDecimal(), credito = campo("Valor_Credito")->asDecimal();
             const vx::Decimal anterior = saldo;
             saldo = saldo + credito - debito;
-            rows_.addRow(QVariantList{campo("ID_Movimento")->asInteger(), campo("Data_do_Movimento")->asDateTime(), campo("Historico")->asString().trimmed(),
+            rows_.addRow(QVariantList{campo("ID_Movimento")->asInteger(), campo("Data_do_Movimento")->asDate(), campo("Historico")->asString().trimmed(),
                                       X::Decimal(debito), X::Decimal(credito), campo("Descr_Conta_Grupo")->asString(), campo("Descr_Conta")->asString(),
                                       X::Decimal(anterior), X::Decimal(saldo)});
         }
