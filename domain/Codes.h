@@ -27,6 +27,7 @@ constexpr int Vincular_PV_a_PC_Finalizado = 19;         // vincular pedido de ve
 constexpr int Cancelar_Recebimento_OP = 22;             // cancelar recebimento de ordem de produção
 constexpr int Ordens_de_Separacao = 23;                 // incluir, alterar e excluir ordens de separação
 constexpr int Concluir_OS = 24;                         // concluir ordem de separação
+constexpr int Pesquisar_Solicitacoes_de_Verba = 25;     // pesquisar todas as solicitações de verba da empresa
 constexpr int Incluir_Titulos = 26;                     // incluir títulos
 constexpr int Alterar_Titulos = 27;                     // alterar títulos
 constexpr int Cadastrar_Certificados = 28;              // cadastrar certificados
@@ -102,7 +103,9 @@ constexpr int Baixa_por_Requisicao = 112;               // baixa por requisiçã
 constexpr int Imprimir_Consumo_de_Material = 115;       // imprimir consumo de material
 constexpr int Alterar_Despesa_ou_Centro_Custo = 117;    // alterar despesa ou centro de custo
 constexpr int Imprimir_Certificado_Avulso = 119;        // imprimir certificado avulso
+constexpr int Lancamento_Despesas_e_Taxas = 120;        // lançamento de despesas e taxas
 constexpr int Imprimir_Reservas_de_Lotes = 121;         // imprimir reservas de lotes
+constexpr int Exportar_Extrato_de_Conta = 123;          // exportar extrato de conta
 constexpr int Plano_de_Contas = 125;                    // plano de contas
 constexpr int Relatorio_Carga_Maquinas = 127;           // relatório de carga de máquinas
 constexpr int Alterar_Perc_Maximo_SubProduto = 128;     // alterar percentual máximo de geração de subproduto
@@ -127,6 +130,7 @@ constexpr int Alterar_Valor_Depreciacao = 150;          // alterar valor de depr
 constexpr int Ordem_de_Corte_Terceiros = 151;           // ordem de corte de terceiros na ficha técnica do cliente
 constexpr int Data_da_Baixa_Ativo_Fixo = 152;           // preencher ou retirar a data da baixa do ativo fixo
 constexpr int Aprovar_Pedidos_de_Compra = 153;          // aprovar pedidos de compra
+constexpr int Aprovar_Solicitacoes_de_Verba = 154;      // aprovar e reprovar solicitações de verba
 constexpr int Imprimir_Carteira_de_Compras = 155;       // imprimir carteira de compras
 constexpr int Imprimir_Consumo_Materia_Prima = 156;     // imprimir consumo por matéria prima
 constexpr int Encerrar_Inventario_Eletronico = 157;     // encerrar inventário eletrônico
@@ -422,8 +426,10 @@ constexpr int Solicitacao_Verba = 17;         // solicitações de verba pagas
 constexpr int Cheques_Emitidos = 20;          // cheques emitidos
 constexpr int Cheques_Recebidos = 22;         // cheques recebidos
 constexpr int Dinheiro_Recebido = 23;         // dinheiro recebido
-constexpr int Receitas_Diversas = 25;         // receitas diversas
+constexpr int Pagamento_em_Dinheiro = 24;     // pagamento em dinheiro
+constexpr int Receitas_Diversas = 25;         // receitas diversas (a debit on a payment: débito em conta)
 constexpr int Credito_em_Conta = 26;          // crédito em conta
+constexpr int Despesas_Diversas = 27;         // despesas diversas
 constexpr int Reativacao_Titulos_a_Receber = 29; // reativação de títulos a receber
 constexpr int Baixa_Titulos_a_Pagar = 28;      // baixa de títulos a pagar
 } // namespace Tipo_Movimento_Item
@@ -431,7 +437,10 @@ constexpr int Baixa_Titulos_a_Pagar = 28;      // baixa de títulos a pagar
 // FI_Status_Solicitacao_Verba and FI_Status_Solicitacao_Verba_Item: a funding request is paid
 // once its open items are.
 namespace Status_Solicitacao_Verba {
+constexpr int Aberta = 1;     // não finalizada, com o seu autor
+constexpr int Finalizada = 2; // aguardando o responsável pela assinatura
 constexpr int Aprovada = 3; // aprovada
+constexpr int Reprovada = 4;  // reprovada
 constexpr int Paga = 5;     // paga
 } // namespace Status_Solicitacao_Verba
 namespace Status_Sol_Verba_Item {

@@ -1,13 +1,17 @@
 #include "client/finance/Movimento_Financeiro.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "domain/Codes.h"
 #include "domain/Titulos.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/DBLookupComboBox.h"
 
 #include <QSet>
 
@@ -204,13 +208,12 @@ void Adicionar_Solicitacao_Verba_do_Item(QDomDocument &Comando, QDomElement &Ite
     }
 }
 
-void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, const vx::Decimal &Valor_do_Credito,
-                               const vx::Decimal &Valor_do_Debito, int ID_Centro_Custo)
+void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, bool Credito, const vx::Decimal &Valor,
+                               int ID_Centro_Custo)
 {
     QDomElement d = Registro(Comando, Item, QStringLiteral("detalhe"));
     Elemento(Comando, d, QStringLiteral("historico"), Historico.trimmed());
-    Elemento(Comando, d, QStringLiteral("valor_do_credito"), vx::xmlNumber(Valor_do_Credito));
-    Elemento(Comando, d, QStringLiteral("valor_do_debito"), vx::xmlNumber(Valor_do_Debito));
+    Elemento(Comando, d, Credito ? QStringLiteral("valor_do_credito") : QStringLiteral("valor_do_debito"), vx::xmlNumber(Valor));
     Elemento(Comando, d, QStringLiteral("id_centro_custo"), QString::number(ID_Centro_Custo));
 }
 
@@ -284,6 +287,8 @@ void Adicionar_Item_Exclusao(QDomDocument &Comando, int ID_Movimento_Item, const
     QDomElement raiz = Comando.documentElement();
     QDomElement item = Registro(Comando, raiz, QStringLiteral("item"));
     Elemento(Comando, item, QStringLiteral("id_movimento_item"), QString::number(ID_Movimento_Item));
+    if (Registro_do_Item.isEmpty())
+        return;
     QDomElement r = Registro(Comando, item, Registro_do_Item);
     Elemento(Comando, r, Chave, QString::number(ID));
 }
@@ -321,4 +326,42 @@ bool Movimento_Nao_Finalizado(int ID_Movimento)
                .trimmed()
                .toInt()
            == vx::domain::Status_Movimento::Nao_Finalizado;
+}
+
+// ---- The inputs of the launch windows
+
+vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido)
+{
+    Lookup->setListSource(Lista);
+    Lookup->setLookupField(QString::fromLatin1(Chave));
+    Lookup->setLookupDisplay(QString::fromLatin1(Exibido));
+    return Lookup;
+}
+
+int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup)
+{
+    const vx::Value v = Lookup->keyValue();
+    return v.isNull() ? 0 : int(v.toInt());
+}
+
+void Abrir_Empresas_do_Grupo(vx::ClientDataSet &Lista, vx::DBLookupComboBox *Lookup)
+{
+    Abrir_Tabela(Lista, QStringLiteral("SFI"), QStringLiteral("dspPG_Empresa"),
+                 QStringLiteral("Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
+                                " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)  Order By Nome_Fantasia_Empresa")
+                     .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
+    Lookup->setKeyValue(vx::Value(qint64(frmMain->Empresa_Atual)));
+}
+
+void Abrir_Lista_do_Lookup(vx::ClientDataSet &Lista, const char *Provider, const QString &Sentenca, vx::DBLookupComboBox *Lookup,
+                           const char *Chave)
+{
+    Lista.close(); // opening an open list would keep its old rows
+    Abrir_Tabela(Lista, QStringLiteral("SFI"), QString::fromLatin1(Provider), Sentenca);
+    if (Lista.isEmpty()) {
+        Lookup->setKeyValue(vx::Value());
+        return;
+    }
+    Lista.first();
+    Lookup->setKeyValue(Lista.fieldByName(QString::fromLatin1(Chave))->value());
 }

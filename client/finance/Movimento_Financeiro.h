@@ -16,6 +16,11 @@
 
 struct Resposta_Comando;
 
+namespace vx {
+class ClientDataSet;
+class DBLookupComboBox;
+} // namespace vx
+
 // The kinds of line the totals of a write-off movement read, in the order of their select:
 // the four launches, then the seven receipts.
 inline constexpr std::array<int, 11> Tipos_dos_Totais_do_Movimento = {4, 13, 25, 16, 22, 23, 15, 26, 2, 17, 29};
@@ -70,9 +75,10 @@ void Adicionar_Titulo_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_T
 // The item's "solicitacao_verba" with an "sv_item" per request item paid (item, value).
 void Adicionar_Solicitacao_Verba_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_Solicitacao_Verba, const vx::Decimal &Valor,
                                          const std::vector<std::pair<int, vx::Decimal>> &Itens);
-// The item's "detalhe" of a sundry receipt or expense.
-void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, const vx::Decimal &Valor_do_Credito,
-                               const vx::Decimal &Valor_do_Debito, int ID_Centro_Custo);
+// The item's "detalhe" of a sundry receipt or expense: the history (trimmed), the value on the
+// item's side ("valor_do_credito" or "valor_do_debito") and the cost centre.
+void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, bool Credito, const vx::Decimal &Valor,
+                               int ID_Centro_Custo);
 
 // The items of one title settled in a movement of the type, by kind of line: the principal on
 // the title's account, the interest and the fine on their fixed accounts of that company, each
@@ -96,7 +102,7 @@ QString Recusa_Valores_Pagos(const Valores_Pagos_Titulo &Abertos, const Valores_
 // "excluir_movimento_financeiro" of the movement; then one Adicionar_Item_Exclusao per line.
 QDomDocument Comando_Excluir_Movimento(int ID_Movimento);
 // Registro names what the line carries ("titulo", "solicitacao_verba" or "detalhe"), Chave its
-// id element ("id_titulo", ...).
+// id element ("id_titulo", ...); an empty Registro sends the line alone.
 void Adicionar_Item_Exclusao(QDomDocument &Comando, int ID_Movimento_Item, const QString &Registro, const QString &Chave, int ID);
 
 QString Comando_Finalizar_Movimento(int ID_Movimento, int ID_Empresa);
@@ -107,3 +113,17 @@ QString Comando_Cancelar_Movimento(int ID_Movimento, int ID_Resp_Cancelamento, c
 QString Mensagem_de_Retorno(const Resposta_Comando &Resposta);
 // The number a reply names in its element (0 when absent).
 int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento);
+
+// ---- The inputs of the launch windows
+
+// The combo lists the rows of Lista, keeps their Chave and shows their Exibido.
+vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido);
+// The key chosen in the combo as a number (0 for none).
+int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup);
+// The companies of the current company's group (ID_Empresa, Nome_Fantasia_Empresa) into Lista,
+// the current company chosen in Lookup.
+void Abrir_Empresas_do_Grupo(vx::ClientDataSet &Lista, vx::DBLookupComboBox *Lookup);
+// Lista opened afresh with the select (finance module) and its first row's Chave chosen in
+// Lookup; none when it has no rows.
+void Abrir_Lista_do_Lookup(vx::ClientDataSet &Lista, const char *Provider, const QString &Sentenca, vx::DBLookupComboBox *Lookup,
+                           const char *Chave);

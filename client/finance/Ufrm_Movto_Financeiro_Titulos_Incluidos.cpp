@@ -114,23 +114,17 @@ Tfrm_Movto_Financeiro_Titulos_Incluidos::Tfrm_Movto_Financeiro_Titulos_Incluidos
     dsLancamentos.setDataSet(&cdsLancamentos);
     dsLancamentos.setAutoEdit(false);
 
-    const auto lookup = [](vx::DBLookupComboBox *l, vx::ClientDataSet *lista, const char *chave, const char *exibido) {
-        l->setListSource(lista);
-        l->setLookupField(QString::fromLatin1(chave));
-        l->setLookupDisplay(QString::fromLatin1(exibido));
-        return l;
-    };
     vx::FormBuilder form(this);
     auto dados = form.group(QStringLiteral("gbLancamento"), QStringLiteral("Lançamento"));
     auto l1 = dados.row();
-    dblkpEmpresa = lookup(l1.field(QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), new vx::DBLookupComboBox), &cdsEmpresa, "ID_Empresa",
+    dblkpEmpresa = Ligar_Lookup(l1.field(QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), new vx::DBLookupComboBox), &cdsEmpresa, "ID_Empresa",
                           "Nome_Fantasia_Empresa");
     edtTerceiro = l1.field<QLineEdit>(QStringLiteral("Terceiro"), QStringLiteral("edtTerceiro"));
     edtTerceiro->setReadOnly(true);
     btnTerceiro = l1.button(QStringLiteral("btnTerceiro"), QStringLiteral("..."), [this] { btnTerceiroClick(); });
-    dblkpGrupo_Conta = lookup(l1.field(QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), new vx::DBLookupComboBox), &cdsGrupo_Conta,
+    dblkpGrupo_Conta = Ligar_Lookup(l1.field(QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), new vx::DBLookupComboBox), &cdsGrupo_Conta,
                               "ID_Conta_Grupo", "Descr_Conta_Grupo");
-    dblkpConta = lookup(l1.field(QStringLiteral("Conta Corrente"), QStringLiteral("dblkpConta"), new vx::DBLookupComboBox), &cdsConta, "ID_Conta",
+    dblkpConta = Ligar_Lookup(l1.field(QStringLiteral("Conta Corrente"), QStringLiteral("dblkpConta"), new vx::DBLookupComboBox), &cdsConta, "ID_Conta",
                         "Descr_Conta");
     dblkpEmpresa->onChange = [this] { Carregar_Contas(); };
     dblkpGrupo_Conta->onChange = [this] { Carregar_Contas(); };
@@ -202,11 +196,7 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::FormShow()
     ID_Especie_Titulo_a_Ser_Incluido = modo ? modo->especie : 0;
     gbConta_Cheque_Emitido->setVisible(ID_Tipo_Movimento_Item == Kind::Cheques_Emitidos);
     btnTerceiro_Cobranca->setEnabled(ID_Tipo_Movimento_Item == Kind::Titulos_de_Terceiros && !Apenas_Visualizar_Lancamentos);
-    Abrir_Tabela(cdsEmpresa, QStringLiteral("SFI"), QStringLiteral("dspPG_Empresa"),
-                 QStringLiteral("Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
-                                " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)  Order By Nome_Fantasia_Empresa")
-                     .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    dblkpEmpresa->setKeyValue(vx::Value(qint64(frmMain->Empresa_Atual)));
+    Abrir_Empresas_do_Grupo(cdsEmpresa, dblkpEmpresa);
     Abrir_Tabela(cdsGrupo_Conta, QStringLiteral("SFI"), QStringLiteral("dspFI_Conta_Grupo"),
                  QStringLiteral("Select ID_Conta_Grupo, Descr_Conta_Grupo  From FI_Conta_Grupo  Where ID_Conta_Grupo in (%1)  Order By ID_Conta_Grupo")
                      .arg(QString::fromLatin1(modo ? modo->grupos : "1")));
@@ -225,16 +215,10 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::Carregar_Contas()
     const QString filtro = grupo == kGrupo_Caixa_Inclusao
                                ? QStringLiteral("ID_Conta = ") + vx::sqlNumber(vx::domain::Conta_Padrao_da_Especie(ID_Especie_Titulo_a_Ser_Incluido))
                                : QStringLiteral("ID_Conta_Grupo = ") + vx::sqlNumber(grupo);
-    cdsConta.close(); // opening an open list would keep its old rows
-    Abrir_Tabela(cdsConta, QStringLiteral("SFI"), QStringLiteral("dspFI_Conta"),
-                 QStringLiteral("Select ID_Conta, Descr_Conta  From FI_Conta  Where ID_Empresa = %1    and %2  Order By Descr_Conta")
-                     .arg(vx::sqlNumber(empresa), filtro));
-    if (cdsConta.isEmpty()) {
-        dblkpConta->setKeyValue(vx::Value());
-        return;
-    }
-    cdsConta.first();
-    dblkpConta->setKeyValue(cdsConta.fieldByName(QStringLiteral("ID_Conta"))->value());
+    Abrir_Lista_do_Lookup(cdsConta, "dspFI_Conta",
+                          QStringLiteral("Select ID_Conta, Descr_Conta  From FI_Conta  Where ID_Empresa = %1    and %2  Order By Descr_Conta")
+                              .arg(vx::sqlNumber(empresa), filtro),
+                          dblkpConta, "ID_Conta");
 }
 
 void Tfrm_Movto_Financeiro_Titulos_Incluidos::Carregar_Lancamentos_do_Movimento()
@@ -521,12 +505,6 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::btnExcluirClick()
     Executar_Comando(Enviar_Comando_SFI, comando);
     Carregar_Lancamentos_do_Movimento();
     Limpar_Campos_do_Lancamento();
-}
-
-int Tfrm_Movto_Financeiro_Titulos_Incluidos::Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup) const
-{
-    const vx::Value v = Lookup->keyValue();
-    return v.isNull() ? 0 : int(v.toInt());
 }
 
 void registerWindows_Ufrm_Movto_Financeiro_Titulos_Incluidos()

@@ -74,6 +74,5 @@ protected:
 
 private:
     bool Completar_Numero(QLineEdit *Edit, int Tamanho, const QString &Mensagem);
-    int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup) const;
     void Habilitar_Exclusao();
 };

@@ -96,6 +96,8 @@ void DirectoryEdit::browse()
 {
     if (readOnly_)
         return;
+    if (beforeBrowse)
+        beforeBrowse();
     const bool arquivo = mode_ != Mode::Folder;
     QFileDialog dialogo(this, arquivo ? saveTitle_ : QStringLiteral("Selecionar Diretório"));
     dialogo.setObjectName(QStringLiteral("dlgDiretorio"));

@@ -42,6 +42,9 @@ public:
     void setInitialFolder(const QString &folder) { initialFolder_ = folder; }
 
     std::function<void(const QString &text)> onChange;
+    // Runs when the chooser is about to open (the button or browse()), before it reads the
+    // text: a window proposes the file's name there.
+    std::function<void()> beforeBrowse;
 
 private:
     QLineEdit *edit_;

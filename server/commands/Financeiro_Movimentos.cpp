@@ -13,6 +13,8 @@
 
 #include <QDomElement>
 
+#include <map>
+
 namespace vx::server {
 
 namespace {
@@ -280,6 +282,7 @@ void finalizar(CommandContext &ctx, qint64 movimento, const Cabecalho &c)
     }
     postarSolicitacoes(ctx, movimento, 1);
     ctx.execute(QStringLiteral("UPDATE FI_Movimento SET ID_Status_Movimento = ? WHERE ID_Movimento = ?"), {Value(StatusMov::Finalizado), Value(movimento)});
+    recalcularSaldosDoMovimento(ctx.db(), movimento);
 }
 
 // "inserir_movimento_financeiro": without "id_movimento" (or 0) a new open movement of the
@@ -297,6 +300,11 @@ QString inserirMovimentoFinanceiro(CommandContext &ctx)
             // change the accounts register.
             if (tipo == 1 && ctx.text(QStringLiteral("finalizar")).trimmed().toUpper() == QLatin1String("S") && !ctx.holds(118))
                 ctx.refuse(QStringLiteral("Usuário sem permissão para efetuar modificações no Cadastro de Contas"));
+            // Expenses and charges posted from an account's statement: a treasury movement
+            // finalised at once, kept to those who post them.
+            if (tipo == vx::domain::Tipo_Movimento::Tesouraria && ctx.text(QStringLiteral("finalizar")).trimmed().toUpper() == QLatin1String("S")
+                && !ctx.holds(vx::domain::Comportamento::Lancamento_Despesas_e_Taxas))
+                ctx.refuse(QStringLiteral("Usuário não tem permissão para efetuar Lançamento de Despesas e Taxas"));
             if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Tipo_Movimento WHERE ID_Tipo_Movimento = ?"), {Value(tipo)}))
                 ctx.refuseValue(QStringLiteral("tipo_movimento"));
             const QDateTime agora = ctx.serverNow();
@@ -398,6 +406,7 @@ QString cancelarMovimentoFinanceiro(CommandContext &ctx)
                 postarTitulo(ctx, titulo, decimalOuZero(t[2]), decimalOuZero(t[3]), decimalOuZero(t[4]), -1);
         }
         postarSolicitacoes(ctx, movimento, -1);
+        recalcularSaldosDoMovimento(ctx.db(), reverso);
         ctx.execute(QStringLiteral("UPDATE FI_Movimento SET ID_Resp_Cancelamento = ?, Data_Cancelamento = ?, Motivo_Cancelamento = ?,"
                                    " ID_Movimento_Cancelamento = ? WHERE ID_Movimento = ?"),
                     {Value(usuario), dateTimeValue(agora), Value(motivo.left(200)), Value(reverso), Value(movimento)});
@@ -518,6 +527,59 @@ void verificarMovimento(Database &db, const DeltaRow &d)
 
 } // namespace movimento_financeiro
 } // namespace
+
+// ---- The daily balances of the accounts
+
+namespace {
+
+QDate diaDe(const Value &v)
+{
+    return QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+void recalcularSaldosDaConta(Database &db, qint64 empresa, qint64 conta, const QDate &desde)
+{
+    const Value inicio = dateTimeValue(QDateTime(desde, QTime(0, 0)));
+    const OpenResult anterior = db.query(QStringLiteral("SELECT Saldo_na_Data FROM FI_Conta_Saldo WHERE ID_Empresa = ? AND ID_Conta = ? AND Data < ?"
+                                                        " ORDER BY Data DESC"),
+                                         {}, {Value(empresa), Value(conta), inicio});
+    Decimal saldo = anterior.rows.empty() ? Decimal() : decimalOuZero(anterior.rows[0][0]);
+    const OpenResult linhas = db.query(QStringLiteral("SELECT M.Data_do_Movimento, I.Valor_Credito, I.Valor_Debito FROM FI_Movimento_Item I"
+                                                      " JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento"
+                                                      " WHERE I.ID_Empresa = ? AND I.ID_Conta = ? AND M.ID_Status_Movimento = ? AND M.Data_do_Movimento >= ?"
+                                                      " ORDER BY M.Data_do_Movimento"),
+                                       {}, {Value(empresa), Value(conta), Value(vx::domain::Status_Movimento::Finalizado), inicio});
+    std::map<QDate, Decimal> porDia;
+    for (const Row &l : linhas.rows)
+        if (const QDate dia = diaDe(l[0]); dia.isValid())
+            porDia[dia] += decimalOuZero(l[1]) - decimalOuZero(l[2]);
+    db.execute(QStringLiteral("DELETE FROM FI_Conta_Saldo WHERE ID_Empresa = ? AND ID_Conta = ? AND Data >= ?"), {Value(empresa), Value(conta), inicio});
+    for (const auto &[dia, movimento] : porDia) {
+        const Decimal fim = saldo + movimento;
+        db.execute(QStringLiteral("INSERT INTO FI_Conta_Saldo (ID_Empresa, ID_Conta, Data, Saldo_Anterior, Saldo_na_Data) VALUES (?, ?, ?, ?, ?)"),
+                   {Value(empresa), Value(conta), dateTimeValue(QDateTime(dia, QTime(0, 0))), valorFinanceiro(saldo), valorFinanceiro(fim)});
+        saldo = fim;
+    }
+    db.execute(QStringLiteral("UPDATE FI_Conta SET Saldo_Atual = ? WHERE ID_Empresa = ? AND ID_Conta = ?"),
+               {valorFinanceiro(saldo), Value(empresa), Value(conta)});
+}
+
+void recalcularSaldosDoMovimento(Database &db, qint64 movimento)
+{
+    const OpenResult m = db.query(QStringLiteral("SELECT Data_do_Movimento FROM FI_Movimento WHERE ID_Movimento = ?"), {}, {Value(movimento)});
+    if (m.rows.empty())
+        return;
+    // A movement without a date (none is written so) moves the balances from their start.
+    QDate dia = diaDe(m.rows[0][0]);
+    if (!dia.isValid())
+        dia = QDate(1900, 1, 1);
+    const OpenResult contas = db.query(QStringLiteral("SELECT DISTINCT ID_Empresa, ID_Conta FROM FI_Movimento_Item WHERE ID_Movimento = ?"), {},
+                                       {Value(movimento)});
+    for (const Row &c : contas.rows)
+        recalcularSaldosDaConta(db, inteiroOuZero(c[0]), inteiroOuZero(c[1]), dia);
+}
 
 void registerCommands_Financeiro_Movimentos(ServerCore &core)
 {

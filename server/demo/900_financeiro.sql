@@ -300,3 +300,80 @@ VALUES (90014, 4, 90001, 1, 500.00), (90014, 4, 90001, 2, 300.00);
 INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detalhe, Historico, Valor_do_Credito, Valor_do_Debito, ID_Centro_Custo)
 VALUES (90014, 5, 1, 'Manutenção da ponte rolante', 0, 300.00, 102), (90014, 5, 2, 'Tarifas diversas', 0, 180.00, NULL);
 
+
+-- The account statement: the demo user posts expenses and charges (120) and exports the
+-- statement (123). The Banco do Brasil current account (50) moved over November and December:
+-- a movement without remark (its history is the line type's) and one whose remark holds ";".
+-- Company 1 also holds the Banco do Brasil discounted collection (54, group 4, contra account
+-- 50), on which the demo user's open treasury movement 90024 credits 300,00: a "Crédito em Conta
+-- Corrente" there goes only to 50. The expenses go to 55 (group 8). FI_Conta_Saldo is computed by
+-- the demo loader.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (120, 'Despesas e Taxas', 'Lançar despesas e taxas a partir do extrato de uma conta'),
+       (123, 'Exportar Extrato', 'Exportar o extrato de uma conta em arquivo CSV');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 120, 'S'), (1, 1, 123, 'S');
+
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco, Agencia, Agencia_Dig,
+                      Conta_Corrente, Conta_Corrente_Dig, Permite_Saldo_Negativo, Saldo_Atual, ID_Floating, ID_Conta_Credito,
+                      ID_Conta_Contabil, Bordero_Mensagem_01, Bordero_Mensagem_02, Codigo_da_Empresa_no_Banco)
+VALUES (1, 54, 'Banco do Brasil - Cobrança Descontada', 4, 1, 3401, '5', '112234', '2', 'N', 0, 1, 50, '11201', NULL, NULL,
+        '0034011122342'),
+       (1, 55, 'Tarifas e Despesas Bancárias', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0, NULL, NULL, '42103', NULL, NULL, NULL);
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90020, 1, 6, '2026-11-10 09:00:00', 1, 'Transferência do caixa', 2, '2026-11-10 00:00:00', 'N'),
+       (90021, 1, 6, '2026-11-25 10:00:00', 1, '', 2, '2026-11-25 00:00:00', 'N'),
+       (90022, 1, 6, '2026-12-05 11:00:00', 1, 'Tarifa; pacote de serviços', 2, '2026-12-05 00:00:00', 'N'),
+       (90023, 1, 6, '2026-12-12 15:00:00', 1, 'Depósito de cliente', 2, '2026-12-12 00:00:00', 'N'),
+       (90024, 1, 6, '2026-12-18 08:30:00', 1, 'Tesouraria em aberto', 1, '2026-12-18 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90020, 1, 26, 1, 50, 5000.00, 0), (90020, 2, 24, 1, 4, 0, 5000.00),
+       (90021, 1, 25, 1, 50, 0, 350.00), (90021, 2, 27, 1, 55, 350.00, 0),
+       (90022, 1, 25, 1, 50, 0, 45.50), (90022, 2, 27, 1, 55, 45.50, 0),
+       (90023, 1, 26, 1, 50, 1200.00, 0), (90023, 2, 23, 1, 4, 0, 1200.00),
+       (90024, 1, 26, 1, 54, 300.00, 0);
+
+INSERT INTO FI_Movimento_Item_Detalhe (ID_Movimento, ID_Movimento_Item, ID_Detalhe, Historico, Valor_do_Credito, Valor_do_Debito, ID_Centro_Custo)
+VALUES (90021, 2, 1, 'Material de escritório', 350.00, 0, 102), (90022, 2, 1, 'Tarifa; pacote de serviços', 45.50, 0, 102);
+
+-- The funding requests' workflow: the demo user searches every request of the company (25) and
+-- approves and reproves them (154). Company 1: 90002 open, written by the demo user (his
+-- superior Ana Souza signs it); 90003 finalised by Bruno Lima, for the demo user to sign; 90004
+-- approved and partly paid by the finalised treasury movement 90025; 90005 reproved. Fábio
+-- Diretor has no superior: his requests are his own to sign.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (25, 'Pesquisar Solicitações de Verba', 'Pesquisar todas as solicitações de verba da empresa'),
+       (154, 'Aprovar Solicitações de Verba', 'Aprovar e reprovar solicitações de verba');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 25, 'S'), (1, 1, 154, 'S');
+
+INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, Data_Inclusao, ID_Resp_Inclusao,
+                                  Data_Assinatura, ID_Resp_Assinatura, Data_Previsao, Descr_Geral_SV, Observacao_SV, Valor_Total_Solicitado,
+                                  Valor_Total_Aprovado, Valor_Total_Pago)
+VALUES (90002, 1, 1, '2026-12-14 09:00:00', 1, NULL, 2, '2026-12-28 00:00:00', 'Material para treinamento', 'Turma de janeiro', 300.00, 0, 0),
+       (90003, 1, 2, '2026-12-15 10:00:00', 3, NULL, 1, '2026-12-29 00:00:00', 'Visita a cliente', NULL, 350.00, 0, 0),
+       (90004, 1, 3, '2026-12-10 08:00:00', 3, '2026-12-11 09:00:00', 1, '2026-12-16 00:00:00', 'Auditoria na Filial Sul', NULL, 500.00, 500.00,
+        250.00),
+       (90005, 1, 4, '2026-12-09 08:00:00', 1, NULL, 2, '2026-12-20 00:00:00', 'Feira comercial', NULL, 2000.00, 0, 0);
+
+INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item, ID_Conta, ID_Centro_Custo,
+                                       Valor_Solicitado, Valor_Aprovado, Valor_Pago, ID_Status_Sol_Verba_Item)
+VALUES (1, 90002, 1, 'Apostilas', 55, 102, 300.00, 0, 0, 1),
+       (1, 90003, 1, 'Combustível', 55, 102, 200.00, 0, 0, 1), (1, 90003, 2, 'Alimentação', 55, 102, 150.00, 0, 0, 1),
+       (1, 90004, 1, 'Hospedagem', 55, 102, 400.00, 400.00, 250.00, 1), (1, 90004, 2, 'Transporte', 55, 102, 100.00, 100.00, 0, 1),
+       (1, 90005, 1, 'Estande', 55, 102, 2000.00, 0, 0, 1);
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90025, 1, 6, '2026-12-15 16:00:00', 1, 'Adiantamento da auditoria', 2, '2026-12-15 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90025, 1, 17, 1, 4, 250.00, 0), (90025, 2, 24, 1, 1, 0, 250.00);
+
+INSERT INTO FI_Movimento_Item_SV (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, SV_Valor_Pago) VALUES (90025, 1, 90004, 250.00);
+
+INSERT INTO FI_Movimento_Item_SV_Item (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, SV_Item_Valor_Pago)
+VALUES (90025, 1, 90004, 1, 250.00);

@@ -273,3 +273,17 @@ ALTER TABLE FI_Titulo ADD COLUMNS (
   ID_Empresa_Conta_Debito_Credito INTEGER,
   ID_Conta_Debito_Credito INTEGER
 );
+
+-- The daily balances of an account: one row per date with finalised lines on it, the balance
+-- before that day's lines and at its end. The server's posting keeps them (and the account's
+-- Saldo_Atual, the latest end balance); the account statement reads them.
+CREATE TABLE IF NOT EXISTS FI_Conta_Saldo (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Conta INTEGER NOT NULL,
+  Data DATE NOT NULL,
+  Saldo_Anterior NUMERIC(18,2),
+  Saldo_na_Data NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, ID_Conta, Data),
+  FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
+);
+COMMENT ON TABLE FI_Conta_Saldo IS 'Saldos Diários das Contas Financeiras';

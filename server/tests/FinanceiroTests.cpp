@@ -226,3 +226,102 @@ TEST_P(PrevisaoFluxoCaixaTest, HandSentForecasts_KeepTheirRules)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrevisaoFluxoCaixaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// The demo's funding requests as their users reach them: only the signer decides, approving and
+// reproving with behaviour 154 (returning without it); only the author finalises; the header
+// through the provider only by its author while open, never in its status or totals.
+class SolicitacaoVerbaTest : public CompanyFixture {};
+
+QString alterarStatus(qint64 solicitacao, int status)
+{
+    return QStringLiteral("<altera_status_solicitacao_verba><id_solicitacao>%1</id_solicitacao><status_novo>%2</status_novo>"
+                          "</altera_status_solicitacao_verba>")
+        .arg(solicitacao)
+        .arg(status);
+}
+
+QString recusaStatus(const char *texto)
+{
+    return QStringLiteral("<altera_status_solicitacao_verba><mensagem_rejeicao>%1</mensagem_rejeicao></altera_status_solicitacao_verba>")
+        .arg(QString::fromUtf8(texto));
+}
+
+TEST_P(SolicitacaoVerbaTest, TheSignerDecides_ApprovingAndReprovingNeed154_TheAuthorFinalises)
+{
+    const QStringList menu = {QStringLiteral("FI_Solicitacao_Verba")};
+    const QString assinante = user(9401, QStringLiteral("u9401"), 1, menu); // without 154
+    const QString outro = user(9402, QStringLiteral("u9402"), 1, menu);
+    db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                " VALUES (1, 9402, 154, 'S')"));
+    db().execute(QStringLiteral("UPDATE FI_Solicitacao_Verba SET ID_Resp_Assinatura = 9401, ID_Resp_Inclusao = 9402 WHERE ID_Solicitacao_Verba = 90003"));
+    const auto estado = [&] { return rows(QStringLiteral("SELECT ID_Status_Solicitacao_Verba FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = 90003")); };
+
+    EXPECT_EQ(command(assinante, QStringLiteral("SFI"), alterarStatus(90003, 3)),
+              recusaStatus("Usuário atual não tem permissão para aprovar Solicitações de Verba!"));
+    EXPECT_EQ(command(assinante, QStringLiteral("SFI"), alterarStatus(90003, 4)),
+              recusaStatus("Usuário atual não tem permissão para reprovar Solicitações de Verba!"));
+    EXPECT_EQ(command(outro, QStringLiteral("SFI"), alterarStatus(90003, 3)),
+              recusaStatus("Somente o Responsável pela Assinatura pode alterar o Status da Solicitação de Verba!"))
+        << "154 alone does not make a signer";
+    EXPECT_EQ(estado(), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(command(assinante, QStringLiteral("SFI"), alterarStatus(90003, 1)), QString()) << "returning needs no behaviour";
+    EXPECT_EQ(estado(), QStringList{QStringLiteral("1")});
+
+    const QString finaliza = QStringLiteral("<finaliza_solicitacao_verba><id_solicitacao>90003</id_solicitacao><status_novo>2</status_novo>"
+                                            "</finaliza_solicitacao_verba>");
+    EXPECT_EQ(command(assinante, QStringLiteral("SFI"), finaliza),
+              QStringLiteral("<finaliza_solicitacao_verba><mensagem_erro>Apenas o Usuário Responsável pela Inclusão da Solicitação de Verba pode "
+                             "Finalizá-la!</mensagem_erro></finaliza_solicitacao_verba>"));
+    EXPECT_EQ(command(outro, QStringLiteral("SFI"), finaliza), QString());
+    EXPECT_EQ(estado(), QStringList{QStringLiteral("2")});
+
+    // The demo's approved request is partly paid: its signer can neither reprove nor return it.
+    db().execute(QStringLiteral("UPDATE FI_Solicitacao_Verba SET ID_Resp_Assinatura = 9402 WHERE ID_Solicitacao_Verba = 90004"));
+    EXPECT_EQ(command(outro, QStringLiteral("SFI"), alterarStatus(90004, 4)),
+              recusaStatus("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"));
+}
+
+TEST_P(SolicitacaoVerbaTest, TheHeaderThroughTheProvider_ByItsAuthorWhileOpen)
+{
+    const QString autor = user(9403, QStringLiteral("u9403"), 1, {QStringLiteral("FI_Solicitacao_Verba")});
+    const QString outro = user(9404, QStringLiteral("u9404"), 1, {QStringLiteral("FI_Solicitacao_Verba")});
+    const auto nova = [](qint64 autorId, qint64 status, std::vector<std::pair<const char *, Value>> extra = {}) {
+        DeltaRow d;
+        d.action = DeltaAction::Insert;
+        d.values = {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Status_Solicitacao_Verba"), Value(status)},
+                    {QStringLiteral("ID_Resp_Inclusao"), Value(autorId)}, {QStringLiteral("ID_Resp_Assinatura"), Value(autorId)},
+                    {QStringLiteral("Descr_Geral_SV"), Value(QStringLiteral("Viagem"))}};
+        for (const auto &[nome, v] : extra)
+            d.values.push_back({QString::fromLatin1(nome), v});
+        return d;
+    };
+    const auto alterar = [](qint64 id, const char *coluna, Value v) {
+        DeltaRow d;
+        d.action = DeltaAction::Update;
+        d.original = {{QStringLiteral("ID_Solicitacao_Verba"), Value(id)}};
+        d.values = {{QString::fromLatin1(coluna), v}};
+        return d;
+    };
+    const QString tabela = QStringLiteral("FI_Solicitacao_Verba");
+    EXPECT_EQ(apply(autor, tabela, nova(9403, 2)), QStringLiteral("Uma nova Solicitação de Verba é incluída Não Finalizada."));
+    EXPECT_EQ(apply(autor, tabela, nova(9404, 1)), QStringLiteral("A Solicitação de Verba é incluída em nome do próprio usuário."));
+    EXPECT_EQ(apply(autor, tabela, nova(9403, 1, {{"Valor_Total_Aprovado", Value(10)}})),
+              QStringLiteral("O campo Valor_Total_Aprovado da Solicitação de Verba é gravado somente pelo servidor."));
+    EXPECT_EQ(apply(autor, tabela, nova(9403, 1)), QString());
+    const qint64 id = rows(QStringLiteral("SELECT ID_Solicitacao_Verba FROM FI_Solicitacao_Verba WHERE ID_Resp_Inclusao = 9403")).value(0).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(apply(outro, tabela, alterar(id, "Descr_Geral_SV", Value(QStringLiteral("Outra")))),
+              QStringLiteral("Apenas o Usuário Responsável pela Inclusão da Solicitação de Verba pode Altera-la !"));
+    EXPECT_EQ(apply(autor, tabela, alterar(id, "ID_Status_Solicitacao_Verba", Value(3))),
+              QStringLiteral("O campo ID_Status_Solicitacao_Verba da Solicitação de Verba é gravado somente pelo servidor."));
+    EXPECT_EQ(apply(autor, tabela, alterar(id, "Descr_Geral_SV", Value(QStringLiteral("Viagem a Santos")))), QString());
+    db().execute(QStringLiteral("UPDATE FI_Solicitacao_Verba SET ID_Status_Solicitacao_Verba = 2 WHERE ID_Solicitacao_Verba = ?"), {Value(id)});
+    DeltaRow excluir;
+    excluir.action = DeltaAction::Delete;
+    excluir.original = {{QStringLiteral("ID_Solicitacao_Verba"), Value(id)}};
+    EXPECT_EQ(apply(autor, tabela, excluir), QStringLiteral("Somente Solicitações de Verba não finalizadas podem ser excluídas !!!"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Descr_Geral_SV FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {Value(id)}),
+              QStringList{QStringLiteral("Viagem a Santos")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SolicitacaoVerbaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

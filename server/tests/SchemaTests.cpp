@@ -832,6 +832,25 @@ TEST_P(DemoTest, AUserWithoutRights_ReadsNoBusinessTable)
         EXPECT_EQ(readerRefusal([&] { readerSelect(*semDireitos, QString::fromUtf8(sql)); }), ReaderNoRight) << sql;
 }
 
+// The demo's account balances are those its finalised movements post: one row per date of the
+// Banco do Brasil current account, chained, and the account's balance the last of them.
+TEST_P(DemoTest, DemoAccountBalances_ChainTheFinalisedMovements)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    QStringList linhas;
+    for (const Row &r : db.query(QStringLiteral("SELECT Data, CAST(Saldo_Anterior * 100 AS INTEGER), CAST(Saldo_na_Data * 100 AS INTEGER)"
+                                                " FROM FI_Conta_Saldo WHERE ID_Empresa = 1 AND ID_Conta = 50 ORDER BY Data"))
+                            .rows)
+        linhas << QStringLiteral("%1 %2 %3").arg(r[0].toString().left(10), r[1].toString(), r[2].toString());
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("2026-11-10 0 500000"), QStringLiteral("2026-11-25 500000 465000"),
+                                   QStringLiteral("2026-12-05 465000 460450"), QStringLiteral("2026-12-12 460450 580450")}));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT CAST(Saldo_Atual * 100 AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 50")).rows.at(0).at(0).toInt(),
+              580450);
+    EXPECT_EQ(db.query(QStringLiteral("SELECT COUNT(*) FROM FI_Conta_Saldo WHERE ID_Empresa = 1 AND ID_Conta = 54")).rows.at(0).at(0).toInt(), 0)
+        << "the open movement posts nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 namespace {

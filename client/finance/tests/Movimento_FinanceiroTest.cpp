@@ -13,7 +13,7 @@ TEST(Movimento_Financeiro, Inserir_HeaderThenEachItemWithItsNestedRecord_MoneyIn
     QDomElement verba = Adicionar_Item_Movimento(c, 17, 1, 4, true, vx::Decimal::fromString(u"300"));
     Adicionar_Solicitacao_Verba_do_Item(c, verba, 5, vx::Decimal::fromString(u"300"), {{1, vx::Decimal::fromString(u"300")}});
     QDomElement receita = Adicionar_Item_Movimento(c, 25, 1, 4, false, vx::Decimal::fromString(u"-0.5"));
-    Adicionar_Detalhe_do_Item(c, receita, QStringLiteral(" Juros & taxas "), vx::Decimal(), vx::Decimal::fromString(u"0.5"), 12);
+    Adicionar_Detalhe_do_Item(c, receita, QStringLiteral(" Juros & taxas "), false, vx::Decimal::fromString(u"0.5"), 12);
     EXPECT_EQ(Texto_Comando_XML(c),
               QStringLiteral("<inserir_movimento_financeiro><id_movimento>7</id_movimento><id_empresa>1</id_empresa>"
                              "<tipo_movimento>4</tipo_movimento><id_resp_inclusao>3</id_resp_inclusao>"
@@ -27,7 +27,7 @@ TEST(Movimento_Financeiro, Inserir_HeaderThenEachItemWithItsNestedRecord_MoneyIn
                              "<sv_item_valor_pago>300</sv_item_valor_pago></sv_item></solicitacao_verba></item>"
                              "<item><id_tipo_movimento_item>25</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta>"
                              "<id_conta>4</id_conta><valor_debito>-0,5</valor_debito><detalhe><historico>Juros &amp; taxas</historico>"
-                             "<valor_do_credito>0</valor_do_credito><valor_do_debito>0,5</valor_do_debito>"
+                             "<valor_do_debito>0,5</valor_do_debito>"
                              "<id_centro_custo>12</id_centro_custo></detalhe></item></inserir_movimento_financeiro>"));
 }
 

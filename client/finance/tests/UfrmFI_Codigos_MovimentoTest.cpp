@@ -1,9 +1,10 @@
-// The registers of a movement's statuses, types and kinds of line: each opened by its class
-// name over its table; a new row whose code exists is refused with its own message and nothing
-// is saved, an empty code is a missing required field, an alteration of the description and a
-// new code are saved.
+// The registers of a movement's statuses, types and kinds of line, and of the funding requests'
+// statuses: each opened by its class name over its table; a new row whose code exists is refused
+// with its own message and nothing is saved, an empty code is a missing required field, an
+// alteration of the description and a new code are saved.
 
 #include "client/finance/UfrmFI_Codigos_Movimento.h"
+#include "client/finance/UfrmFI_Status_Solicitacao_Verba.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DataControls.h"
@@ -18,13 +19,15 @@ INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VA
 INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (4, 'Baixa Manual'), (6, 'Tesouraria');
 INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES
   (4, 'Baixa CR', 'Baixa de Títulos à Receber'), (13, 'Aviso Créd.', 'Inclusão de Aviso de Crédito');
+INSERT INTO FI_Status_Solicitacao_Verba (ID_Status_Solicitacao_Verba, Descr_Status_Solicitacao_Verba) VALUES (1, 'Aberta'), (3, 'Aprovada');
 )");
 
 class CodigosMovimento : public RegistroTeste {
 protected:
     CodigosMovimento() : RegistroTeste(kCodigosMovimento)
     {
-        session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item")});
+        session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item"),
+                              QStringLiteral("FI_Status_Solicitacao_Verba")});
     }
 };
 
@@ -41,6 +44,8 @@ const Membro kMembros[] = {
      "Tipo já cadastrado !!!"},
     {"TfrmFI_Tipo_Movimento_Item", "Cadastro de Item do Tipo do Movimento", "FI_Tipo_Movimento_Item", "ID_Tipo_Movimento_Item",
      "Descr_Tipo_Movimento_Item", "13", "14", "Item já cadastrado !!!"},
+    {"TfrmFI_Status_Solicitacao_Verba", "Cadastro de Status Solicitação de Verba", "FI_Status_Solicitacao_Verba", "ID_Status_Solicitacao_Verba",
+     "Descr_Status_Solicitacao_Verba", "3", "4", "Status já cadastrado !!!"},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -115,9 +117,27 @@ TEST(DirectoryEdit, ABlankTextOpensTheChooserWhereTheOwnerSays_ATypedFolderWins)
     edit.setText(pasta.path());
     modals.expect("dlgDiretorio", [&](QWidget &d) {
         aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+
+TEST(DirectoryEdit, BeforeBrowse_RunsFirst_TheChooserProposesTheNameItSet)
+{
+    QTemporaryDir pasta;
+    vx::DirectoryEdit edit;
+    edit.setSaveFile(QStringLiteral("Arquivo a ser Exportado"), QStringLiteral("Txt"), QStringLiteral("Arquivo CSV (*.CSV)"));
+    int vezes = 0;
+    edit.beforeBrowse = [&] {
+        ++vezes;
+        edit.setText(pasta.filePath(QStringLiteral("Extrato_20160301_20160331.CSV")));
+    };
+    Modals modals;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        auto &dialogo = dynamic_cast<QFileDialog &>(d);
+        EXPECT_EQ(vezes, 1);
+        EXPECT_EQ(QFileInfo(dialogo.selectedFiles().value(0)).fileName(), QStringLiteral("Extrato_20160301_20160331.CSV"));
         reject(d);
     });
     edit.browse();
     modals.verify();
     EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
+
+    EXPECT_EQ(QFileInfo(edit.text()).fileName(), QStringLiteral("Extrato_20160301_20160331.CSV")) << "a cancelled chooser keeps it";
 }

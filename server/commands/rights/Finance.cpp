@@ -68,16 +68,25 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Banco_Layout_Item", "FI_Banco_Layout", domain::Comportamento::Identidade_do_Layout_Bancario));
         // The remittance windows advance the layouts' sequence number after writing a file.
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
+        // The accounts' daily balances: kept by the server's posting of the movements.
+        r.push_back(never("FI_Conta_Saldo"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Especie_Titulo", "FI_Status_Titulo",
-                                 "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
+        for (const char *lido : {"FI_Parametro", "FI_Especie_Titulo", "FI_Status_Titulo", "FI_Bordero", "FI_Solicitacao_Verba_Item",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
+        // Funding requests: the request window writes the header (its row check keeps it to its
+        // author while open, and the status, signature and totals to the server); the workflow
+        // goes through its commands, which check the session's user against the request (the
+        // author finalises, the signer decides, behaviour 154 to approve and reprove).
+        r.push_back(table("FI_Solicitacao_Verba", "FI_Solicitacao_Verba"));
+        for (const char *comando : {"finaliza_solicitacao_verba", "altera_status_solicitacao_verba", "atualizar_totais_solicitacao_verba"})
+            r.push_back(command("SFI", comando, "FI_Solicitacao_Verba"));
+        r.push_back(table("FI_Status_Solicitacao_Verba", "FI_Status_Solicitacao_Verba"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -135,6 +144,7 @@ void rightsRows_Finance(AreaRights &rows)
             readers("FI_Banco_Instrucao_Bancaria", {area("FI")}),
             readers("FI_Banco_Layout", {area("FI")}),
             readers("FI_Banco_Layout_Item", {area("FI")}),
+            readers("FI_Conta_Saldo", {area("FI")}),
         };
         // Cash flow: the entry types and forecasts in finance, the data-warehouse rows by the
         // workbook's window.

@@ -196,6 +196,66 @@ namespace {
     " JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item"            \
     " WHERE T.FI_Numero_Titulo = '" numero "'"
 
+// The daily balances: the cash box (1) has rows for 05/03 and 15/03 (the finalised movement 78
+// credited 30,00 on 15/03); the open treasury movement 77 of 10/03 credits it 100,00 against the
+// bank (8), whose balance is 1.000,00 since 01/03. Expense account 54 (group 8).
+#define FI_SALDOS_FX                                                                                                         \
+    FI_MOVIMENTOS_FX                                                                                                         \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (25, 'Débito em Conta'),"   \
+    " (27, 'Despesas Diversas');"                                                                                            \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (8, 'Despesas');"                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 54, 'Tarifas', 8);"                \
+    "UPDATE FI_Conta SET Saldo_Atual = 1000 WHERE ID_Conta = 8;"                                                              \
+    "INSERT INTO FI_Conta_Saldo (ID_Empresa, ID_Conta, Data, Saldo_Anterior, Saldo_na_Data) VALUES"                           \
+    " (1, 1, '2024-03-05 00:00:00', 0, 50), (1, 1, '2024-03-15 00:00:00', 50, 80), (1, 8, '2024-03-01 00:00:00', 0, 1000);"  \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao, Data_do_Movimento)" \
+    " VALUES (77, 1, 6, 1, 2, '2024-03-10 00:00:00'), (78, 1, 6, 2, 2, '2024-03-15 00:00:00');"                              \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito," \
+    " Valor_Debito) VALUES (77, 1, 23, 1, 1, 100, 0), (77, 2, 23, 1, 8, 0, 100), (78, 1, 23, 1, 1, 30, 0), (78, 2, 23, 1, 8, 0, 30);"
+#define FI_SALDOS_DA_CONTA(conta)                                                                                            \
+    "SELECT Data, CAST(Saldo_Anterior * 100 AS INTEGER), CAST(Saldo_na_Data * 100 AS INTEGER) FROM FI_Conta_Saldo"          \
+    " WHERE ID_Empresa = 1 AND ID_Conta = " conta " ORDER BY Data"
+// An expense of 250,00 ("Tarifa") posted from the bank's statement: a finalised treasury movement.
+#define FI_DESPESA_DIRETA                                                                                                    \
+    "<inserir_movimento_financeiro><id_movimento>0</id_movimento><id_empresa>1</id_empresa><tipo_movimento>6</tipo_movimento>" \
+    "<id_resp_inclusao>2</id_resp_inclusao><data_do_movimento>20/03/2024</data_do_movimento><observacao>Tarifa</observacao>"  \
+    "<finalizar>S</finalizar><item><id_tipo_movimento_item>27</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta>"  \
+    "<id_conta>54</id_conta><valor_credito>250</valor_credito><detalhe><historico>Tarifa</historico>"                          \
+    "<valor_do_credito>250</valor_do_credito><id_centro_custo>0</id_centro_custo></detalhe></item><item>"                      \
+    "<id_tipo_movimento_item>25</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta><id_conta>8</id_conta>"        \
+    "<valor_debito>250</valor_debito><detalhe><historico>Tarifa</historico><valor_do_debito>250</valor_do_debito>"           \
+    "<id_centro_custo>0</id_centro_custo></detalhe></item></inserir_movimento_financeiro>"
+
+// Funding requests of company 1 (Ana 2, Bia 3): 20 open by Ana with an active item of 100,00
+// and a cancelled one; 21 open with only a cancelled item; 22 finalised by Bia for Ana to sign
+// (1.500,00 and 200,00 active, 80,00 cancelled); approved ones: 23 paid 100,00, 24 on the open
+// movement 80, 25 unpaid.
+#define FI_SV_FX                                                                                                             \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana'), (3, 'Bia', 'bia');"  \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (8, 'Despesas');"                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 53, 'Despesas', 8);"               \
+    "INSERT INTO FI_Status_Solicitacao_Verba_Item (ID_Status_Sol_Verba_Item, Descr_Status_Sol_Verba_Item) VALUES (1, 'Ativo'), (2, 'Cancelado');" \
+    "INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, ID_Resp_Inclusao, ID_Resp_Assinatura," \
+    " Valor_Total_Solicitado, Valor_Total_Aprovado, Valor_Total_Pago) VALUES (20, 1, 1, 2, 3, 0, 0, 0), (21, 1, 1, 2, 3, 0, 0, 0),"  \
+    " (22, 1, 2, 3, 2, 0, 0, 0), (23, 1, 3, 3, 2, 100, 100, 100), (24, 1, 3, 3, 2, 300, 300, 0), (25, 1, 3, 3, 2, 40, 40, 0);" \
+    "INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item, ID_Conta,"  \
+    " Valor_Solicitado, Valor_Aprovado, Valor_Pago, ID_Status_Sol_Verba_Item) VALUES (1, 20, 1, 'Cadeiras', 53, 100, 0, 0, 1),"  \
+    " (1, 20, 2, 'Mesas', 53, 50, 0, 0, 2), (1, 21, 1, 'Mesas', 53, 70, 0, 0, 2), (1, 22, 1, 'Cadeiras', 53, 1500, 0, 0, 1),"  \
+    " (1, 22, 2, 'Mesas', 53, 200, 0, 0, 1), (1, 22, 3, 'Lousa', 53, 80, 0, 0, 2), (1, 23, 1, 'Hotel', 53, 100, 100, 100, 1)," \
+    " (1, 24, 1, 'Hotel', 53, 300, 300, 0, 1), (1, 25, 1, 'Táxi', 53, 40, 40, 0, 1);"                                        \
+    "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (6, 'Tesouraria');"                       \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (17, 'Verba');"          \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao) VALUES (80, 1, 6, 1, 2);" \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito,"  \
+    " Valor_Debito) VALUES (80, 1, 17, 1, 53, 300, 0);"                                                                     \
+    "INSERT INTO FI_Movimento_Item_SV (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, SV_Valor_Pago) VALUES (80, 1, 24, 300);"
+#define SV_STATUS(id, status)                                                                                                \
+    "<altera_status_solicitacao_verba><id_solicitacao>" id "</id_solicitacao><status_novo>" status "</status_novo></altera_status_solicitacao_verba>"
+#define SV_ESTADO(id)                                                                                                        \
+    "SELECT ID_Status_Solicitacao_Verba, CASE WHEN Data_Assinatura IS NULL THEN 0 ELSE 1 END, CAST(Valor_Total_Solicitado * 100 AS INTEGER),"  \
+    " CAST(Valor_Total_Aprovado * 100 AS INTEGER), CAST(Valor_Total_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = " id
+#define SV_RECUSA(texto) "<altera_status_solicitacao_verba><mensagem_rejeicao>" texto "</mensagem_rejeicao></altera_status_solicitacao_verba>"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -465,6 +525,53 @@ const CommandRow FinanceRows[] = {
      "<novo_numero_sequencial_da_remessa>2</novo_numero_sequencial_da_remessa></atualiza_numero_sequencial_da_remessa>",
      "<atualiza_numero_sequencial_da_remessa><mensagem_rejeicao>Não existe Layout de Remessa do Banco 237 para a Espécie 6!</mensagem_rejeicao>"
      "</atualiza_numero_sequencial_da_remessa>"},
+
+    // ---- The accounts' daily balances: finalising a movement dated between two balance rows
+    // adds its date's row and carries the later rows and the account's balance; an expense
+    // posted from a statement (a finalised treasury movement) needs behaviour 120.
+    {"SFI", FI_SALDOS_FX, MV_FINALIZAR("77"), "", FI_SALDOS_DA_CONTA("1"), "2024-03-05|0|5000;2024-03-10|5000|15000;2024-03-15|15000|18000"},
+    {"SFI", FI_SALDOS_FX, MV_FINALIZAR("77"), "",
+     "SELECT CAST(Saldo_Atual * 100 AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta IN (1, 8) ORDER BY ID_Conta", "18000;87000"},
+    {"SFI", FI_SALDOS_FX, FI_DESPESA_DIRETA,
+     MV_RETORNO("inserir_movimento_financeiro", "Usuário não tem permissão para efetuar Lançamento de Despesas e Taxas"),
+     "SELECT COUNT(*) FROM FI_Movimento WHERE Observacao = 'Tarifa'", "0"},
+    {"SFI", FI_SALDOS_FX "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 120, 'S');",
+     FI_DESPESA_DIRETA, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT M.ID_Status_Movimento, M.ID_Tipo_Movimento, CAST(K.Saldo_Atual * 100 AS INTEGER) FROM FI_Movimento M, FI_Conta K"
+     " WHERE M.Observacao = 'Tarifa' AND K.ID_Empresa = 1 AND K.ID_Conta = 8", "2|6|75000"},
+    {"SFI", FI_SALDOS_FX "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 120, 'S');",
+     FI_DESPESA_DIRETA, "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>", FI_SALDOS_DA_CONTA("8"),
+     "2024-03-01|0|100000;2024-03-20|100000|75000"},
+    // ---- The funding requests' workflow: finalising needs an active item; approving signs the
+    // request and approves each active item at its requested value; a paid approved request, or
+    // one on an open movement, is neither reproved nor returned; the totals follow the active items.
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>20</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>", "",
+     SV_ESTADO("20"), "2|0|10000|0|0"},
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>21</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>",
+     "<finaliza_solicitacao_verba><mensagem_erro>Solicitação de Verba sem itens para finalizar!</mensagem_erro></finaliza_solicitacao_verba>",
+     SV_ESTADO("21"), "1|0|0|0|0"},
+    {"SFI", FI_SV_FX, "<finaliza_solicitacao_verba><id_solicitacao>22</id_solicitacao><status_novo>2</status_novo></finaliza_solicitacao_verba>",
+     "<finaliza_solicitacao_verba><mensagem_erro>Solicitação de Verba sem itens para finalizar!</mensagem_erro></finaliza_solicitacao_verba>"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "3"), "", SV_ESTADO("22"), "3|1|170000|170000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "3"), "",
+     "SELECT ID_Solicitacao_Verba_Item, CAST(Valor_Aprovado * 100 AS INTEGER) FROM FI_Solicitacao_Verba_Item WHERE ID_Solicitacao_Verba = 22"
+     " ORDER BY ID_Solicitacao_Verba_Item", "1|150000;2|20000;3|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("20", "3"), SV_RECUSA("Somente Solicitações de Verba Finalizadas podem ser Aprovadas!"), SV_ESTADO("20"), "1|0|0|0|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("23", "4"),
+     SV_RECUSA("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"),
+     SV_ESTADO("23"), "3|0|10000|10000|10000"},
+    {"SFI", FI_SV_FX, SV_STATUS("24", "1"),
+     SV_RECUSA("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"),
+     SV_ESTADO("24"), "3|0|30000|30000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("25", "4"), "", SV_ESTADO("25"), "4|0|4000|4000|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("22", "1"), "", SV_ESTADO("22"), "1|0|170000|0|0"},
+    {"SFI", FI_SV_FX, SV_STATUS("20", "4"),
+     SV_RECUSA("Somente Solicitações de Verba Finalizadas ou Aprovadas podem ser Reprovadas ou Devolvidas!")},
+    {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>22</id_solicitacao_verba></atualizar_totais_solicitacao_verba>", "",
+     SV_ESTADO("22"), "2|0|170000|0|0"},
+    {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>99</id_solicitacao_verba></atualizar_totais_solicitacao_verba>",
+     "<atualizar_totais_solicitacao_verba><mensagem_rejeicao>Solicitação de Verba 99 não encontrada nesta empresa.</mensagem_rejeicao>"
+     "</atualizar_totais_solicitacao_verba>"},
 };
 
 } // namespace
