@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -100,6 +98,7 @@ TEST(DirectoryEdit, OpenFile_ChoosesAnExistingFile_StartsInTheInitialFolder_TheH
     });
     edit.browse();
     EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("limites.xlsx"))) << "a missing file is not taken";
+}
 
 TEST(DirectoryEdit, ABlankTextOpensTheChooserWhereTheOwnerSays_ATypedFolderWins)
 {
@@ -117,6 +116,12 @@ TEST(DirectoryEdit, ABlankTextOpensTheChooserWhereTheOwnerSays_ATypedFolderWins)
     edit.setText(pasta.path());
     modals.expect("dlgDiretorio", [&](QWidget &d) {
         aberta = dynamic_cast<QFileDialog &>(d).directory().absolutePath();
+        reject(d);
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
+}
 
 TEST(DirectoryEdit, BeforeBrowse_RunsFirst_TheChooserProposesTheNameItSet)
 {
@@ -137,7 +142,5 @@ TEST(DirectoryEdit, BeforeBrowse_RunsFirst_TheChooserProposesTheNameItSet)
     });
     edit.browse();
     modals.verify();
-    EXPECT_EQ(aberta, QDir(pasta.path()).absolutePath());
-
     EXPECT_EQ(QFileInfo(edit.text()).fileName(), QStringLiteral("Extrato_20160301_20160331.CSV")) << "a cancelled chooser keeps it";
 }
