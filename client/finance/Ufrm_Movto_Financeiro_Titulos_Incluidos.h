@@ -73,7 +73,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool Completar_Numero(QLineEdit *Edit, int Tamanho, const QString &Mensagem);
     int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup) const;
     void Habilitar_Exclusao();
 };

@@ -209,7 +209,8 @@ void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     NovoTitulo n;
     n.empresa = empresa;
     n.usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
-    if (!ctx.holds(Comp::Incluir_Titulos))
+    // The re-parcelling includes the new instalments with the supervisor's right alone.
+    if (!ctx.holds(Comp::Incluir_Titulos) && !ctx.holds(Comp::Supervisor_Financeiro))
         ctx.refuse(QStringLiteral("Usuário sem Permissão para Incluir novos Títulos!!!"));
     n.especie = ctx.whole(QStringLiteral("id_especie_titulo"));
     if (n.especie == vx::domain::Especie_Titulo::Cheque_Emitido)
@@ -258,7 +259,8 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     const TituloAtual t = lerTitulo(ctx, id);
     if (t.status == Status::Cancelado)
         ctx.refuse(QStringLiteral("Título está Cancelado, não é permitida a Alteração do mesmo!!!"));
-    if (!ctx.holds(Comp::Alterar_Titulos))
+    // The re-parcelling alters the first instalment with the supervisor's right alone.
+    if (!ctx.holds(Comp::Alterar_Titulos) && !ctx.holds(Comp::Supervisor_Financeiro))
         ctx.refuse(QStringLiteral("Usuário sem Permissão para Alterar Títulos!!!"));
     if (emMovimentoAberto(ctx, id))
         ctx.refuse(QStringLiteral("Título não pode ser alterado, pois pertence a um Movimento Não Finalizado!"));

@@ -1,7 +1,7 @@
-// The registers of a movement's statuses, types and kinds of line: each opened by its class
-// name over its table; a new row whose code exists is refused with its own message and nothing
-// is saved, an empty code is a missing required field, an alteration of the description and a
-// new code are saved.
+// The registers of a movement's statuses, types and kinds of line and of a title's species and
+// statuses: each opened by its class name over its table; a new row whose code exists is refused
+// with its own message and nothing is saved, an empty code is a missing required field, an
+// alteration of the description and a new code are saved.
 
 #include "client/finance/UfrmFI_Codigos_Movimento.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -18,13 +18,16 @@ INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VA
 INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (4, 'Baixa Manual'), (6, 'Tesouraria');
 INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES
   (4, 'Baixa CR', 'Baixa de Títulos à Receber'), (13, 'Aviso Créd.', 'Inclusão de Aviso de Crédito');
+INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas a Receber'), (5, 'Títulos a Pagar');
+INSERT INTO FI_Status_Titulo (ID_Status_Titulo, Descr_Status_Titulo) VALUES (1, 'Ativo'), (3, 'Liquidado');
 )");
 
 class CodigosMovimento : public RegistroTeste {
 protected:
     CodigosMovimento() : RegistroTeste(kCodigosMovimento)
     {
-        session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item")});
+        session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item"),
+                              QStringLiteral("FI_Especie_do_Titulo"), QStringLiteral("FI_Status_Titulo")});
     }
 
     void abrir(const QString &classe, const std::function<void(TfrmCE_Cadastro_Codigo &)> &roteiro)
@@ -51,6 +54,10 @@ const Membro kMembros[] = {
      "Tipo já cadastrado !!!"},
     {"TfrmFI_Tipo_Movimento_Item", "Cadastro de Item do Tipo do Movimento", "FI_Tipo_Movimento_Item", "ID_Tipo_Movimento_Item",
      "Descr_Tipo_Movimento_Item", "13", "14", "Item já cadastrado !!!"},
+    {"TfrmFI_Especie_Titulo", "Cadastro de Espécie de Títulos", "FI_Especie_Titulo", "ID_Especie_Titulo", "Descr_Especie_Titulo", "5", "9",
+     "Espécie já cadastrado !!!"},
+    {"TfrmFI_Status_Titulo", "Cadastro dos Status do Título", "FI_Status_Titulo", "ID_Status_Titulo", "Descr_Status_Titulo", "3", "6",
+     "Status já cadastrado !!!"},
 };
 
 } // namespace

@@ -55,13 +55,16 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Conta_Grupo", "FI_Grupo_de_Contas"));
         r.push_back(table("FI_Conta", "FI_Conta", 118));
         r.push_back(unwritten("FI_Floating"));
+        // The title's species and statuses: each written by its register, opened by its menu item.
+        r.push_back(table("FI_Especie_Titulo", "FI_Especie_do_Titulo"));
+        r.push_back(table("FI_Status_Titulo", "FI_Status_Titulo"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
+        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco",
                                  "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));

@@ -35,6 +35,10 @@ namespace {
     "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta)"         \
     " VALUES (70, 1, 4, 1, 2);"                                                                                              \
     "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (70, 1, 15, 500);"
+// Carla (4) holds only the finance supervisor's behaviour (99).
+#define FI_SUPERVISORA                                                                                                       \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', 'carla');"                \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 4, 99, 'S');"
 // Accounts of company 1 for "retornarfi_conta": the cash box (group 1), two banks (group 2), a
 // collection account (group 4), an expense account (group 8), and a bank of company 2.
 #define FI_CONTAS_FX                                                                                                         \
@@ -280,6 +284,12 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento>"
      "<id_resp_inclusao>2</id_resp_inclusao></update_fi_titulo>",
      FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"1\".")},
+    // ---- The re-parcelling: a supervisor (99) without 26 and 27, Carla (4), alters the title
+    // into its first instalment and includes the next.
+    {"SFI", FI_TITULOS FI_SUPERVISORA, FI_ALTERACAO("14", "4", "250", "05/04/2024", "0", "Reparcelamento do Título 00000127/01"), FI_OK,
+     FI_TITULO_ESTADO("T.ID_Titulo = 14"), "1|25000|25000|0|0|~|4|Reparcelamento do Título 00000127/01|~|~|2"},
+    {"SFI", FI_TITULOS FI_SUPERVISORA, FI_INCLUSAO("1", "129", "4"), FI_OK,
+     "SELECT ID_Resp_Inclusao, ID_Status_Titulo FROM FI_Titulo WHERE FI_Numero_Titulo = '00000129'", "4|1"},
     // ---- The movement variant: the title in status 4 with its line (a debit for 13 and 20, a
     // credit for 22, 14 and 2) and link, the issued cheque's account; its refusals write nothing.
     {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "00000300", "3", "05/03/2024", "0", "4"), FI_OK, MV_INCLUIDO("00000300"),
