@@ -24,8 +24,6 @@ namespace {
 
 namespace Status = vx::domain::Status_Titulo;
 
-constexpr int kComportamento_Abrir_Titulo = 67;
-
 const char *const kTotais[][2] = {{"Titulo_Valor", "Total_Titulo_Valor"}, {"Titulo_Saldo", "Total_Titulo_Saldo"},
                                   {"Juros_Valor", "Total_Juros_Valor"},   {"Juros_Saldo", "Total_Juros_Saldo"},
                                   {"Multa_Valor", "Total_Multa_Valor"},   {"Multa_Saldo", "Total_Multa_Saldo"}};
@@ -43,21 +41,21 @@ TfrmFI_Titulo_Grid::TfrmFI_Titulo_Grid(QWidget *owner) : QDialog(owner)
     using FT = vx::FieldType;
     const QString formato = QStringLiteral("#,###,###,##0.00");
     cdsFI_Titulo_Grid.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
-    vx::declareFields(cdsFI_Titulo_Grid, {{"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
+    vx::declareFields(cdsFI_Titulo_Grid, {{"Nome_Fantasia_Empresa", "Empresa", FT::String},
                                           {"Numero_Titulo", "Título", FT::String, 11},
-                                          {"Descr_Especie_Titulo", "Espécie", FT::String, 50},
-                                          {"Data_Emissao", "Emissão", FT::DateTime},
-                                          {"Data_Vencimento", "Vencimento", FT::DateTime},
+                                          {"Descr_Especie_Titulo", "Espécie", FT::String},
+                                          {"Data_Emissao", "Emissão", FT::Date},
+                                          {"Data_Vencimento", "Vencimento", FT::Date},
                                           {"Titulo_Valor", "Vlr. Nominal", FT::BCD},
                                           {"Titulo_Saldo", "Saldo", FT::BCD},
                                           {"Juros_Valor", "Juros", FT::BCD},
                                           {"Juros_Saldo", "Saldo Juros", FT::BCD},
                                           {"Multa_Valor", "Multa", FT::BCD},
                                           {"Multa_Saldo", "Saldo Multa", FT::BCD},
-                                          {"Descr_Conta_Grupo", "Grupo da Conta", FT::String, 50},
-                                          {"Descr_Conta", "Conta", FT::String, 60},
+                                          {"Descr_Conta_Grupo", "Grupo da Conta", FT::String},
+                                          {"Descr_Conta", "Conta", FT::String},
                                           {"ID_Titulo", "Código", FT::Integer, 0, vx::Hidden},
-                                          {"Descricao_Empresa_Grupo", "Grupo de Empresas", FT::String, 50, vx::Hidden}});
+                                          {"Descricao_Empresa_Grupo", "Grupo de Empresas", FT::String, 0, vx::Hidden}});
     vx::declareFields(cdsFI_Titulo_Grid_Totais, {{"Descricao_Empresa_Grupo", "Grupo de Empresas", FT::String, 50},
                                                  {"Total_Titulo_Valor", "Vlr. Nominal", FT::BCD, 18},
                                                  {"Total_Titulo_Saldo", "Saldo", FT::BCD, 18},
@@ -190,7 +188,7 @@ void TfrmFI_Titulo_Grid::Totalizar_por_Grupo()
 
 void TfrmFI_Titulo_Grid::dbgTitulo_GridDblClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Abrir_Titulo, false) || !cdsFI_Titulo_Grid.active()
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Abrir_Titulo_da_Posicao, false) || !cdsFI_Titulo_Grid.active()
         || cdsFI_Titulo_Grid.isEmpty())
         return;
     const int titulo = int(cdsFI_Titulo_Grid.fieldByName(QStringLiteral("ID_Titulo"))->asInteger());

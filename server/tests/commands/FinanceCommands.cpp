@@ -39,6 +39,31 @@ namespace {
 #define FI_SUPERVISORA                                                                                                       \
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', 'carla');"                \
     "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 4, 99, 'S');"
+// The write-off request beside FI_TITULOS: the bank account 1/8 has the contra account 1/9;
+// title 13 (00000126/01, at the bank) owes interest 5,00 and a fine 2,00; 17 is a payable of
+// 300,00 at the bank.
+#define SB_FX                                                                                                                \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 9, 'Conta Corrente', 2);"          \
+    "UPDATE FI_Conta SET ID_Conta_Credito = 9 WHERE ID_Empresa = 1 AND ID_Conta = 8;"                                        \
+    "UPDATE FI_Titulo SET Juros_Valor = 5, Juros_Saldo = 5, Multa_Valor = 2, Multa_Saldo = 2 WHERE ID_Titulo = 13;"          \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"     \
+    " Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo," \
+    " Multa_Valor, Multa_Saldo, ID_Empresa_Conta, ID_Conta) VALUES"                                                          \
+    " (17, 1, 5, 7, '00000130', '01', 130, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 300, 300, 0, 0, 0, 0, 1, 8);"
+#define SB_PEDIDO(titulo)                                                                                                    \
+    "<solicitacao_de_baixa_de_titulo><id_titulo>" titulo "</id_titulo><id_resp_baixa>2</id_resp_baixa><id_empresa>1</id_empresa>" \
+    "</solicitacao_de_baixa_de_titulo>"
+#define SB_RECUSA(texto) "<solicitacao_de_baixa_de_titulo><mensagem_rejeicao>" texto "</mensagem_rejeicao></solicitacao_de_baixa_de_titulo>"
+#define SB_GERADO "<solicitacao_de_baixa_de_titulo><id_movimento_gerado>…</id_movimento_gerado></solicitacao_de_baixa_de_titulo>"
+#define SB_LINHAS                                                                                                            \
+    "SELECT I.ID_Movimento_Item, I.ID_Tipo_Movimento_Item, I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER),"             \
+    " CAST(I.Valor_Debito * 100 AS INTEGER) FROM FI_Movimento_Item I JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento"  \
+    " WHERE M.ID_Tipo_Movimento = 6 ORDER BY I.ID_Movimento_Item"
+#define CB_PEDIDO(titulo, linha)                                                                                             \
+    "<atribuir_fi_codigo_de_barras><id_titulo>" titulo "</id_titulo><codigo_de_barras>" linha "</codigo_de_barras></atribuir_fi_codigo_de_barras>"
+#define CB_RECUSA(texto) "<atribuir_fi_codigo_de_barras><mensagem_rejeicao>" texto "</mensagem_rejeicao></atribuir_fi_codigo_de_barras>"
+#define CB_LINHA "00190000090123456789012345678901234567890123456"
+#define FI_OK_DE(comando) "<" comando "><ok>S</ok></" comando ">"
 // Accounts of company 1 for "retornarfi_conta": the cash box (group 1), two banks (group 2), a
 // collection account (group 4), an expense account (group 8), and a bank of company 2.
 #define FI_CONTAS_FX                                                                                                         \
@@ -432,6 +457,27 @@ const CommandRow FinanceRows[] = {
                 "O Valor Pago não pode ser menor do que o valor baixado no Título quando da entrada dos Cheques à Receber!"),
      MV_LINHAS("76"), "1|100000|0|-100000"},
     {"SFI", FI_MOVIMENTOS_FX MV_REATIVACAO_FX, MV_ALTERAR("76", "12", "-400", "0", "0"), "", MV_LINHAS("76"), "1|40000|0|-40000"},
+    // ---- "solicitacao_de_baixa_de_titulo": a finalised treasury movement settles what is open of
+    // a title at the bank against the account's contra account; the title is liquidated.
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO,
+     "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER), CAST(Juros_Saldo * 100 AS INTEGER), CAST(Multa_Saldo * 100 AS INTEGER)"
+     " FROM FI_Titulo WHERE ID_Titulo = 13", "3|0|0|0"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO, SB_LINHAS, "1|4|8|0|50700;2|26|9|50700|0"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO,
+     "SELECT M.ID_Status_Movimento, M.ID_Resp_Inclusao, M.Observacao, X.ID_Titulo, CAST(X.Titulo_Valor_Pago * 100 AS INTEGER),"
+     " CAST(X.Juros_Valor_Pago * 100 AS INTEGER), CAST(X.Multa_Valor_Pago * 100 AS INTEGER) FROM FI_Movimento M"
+     " JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = M.ID_Movimento WHERE M.ID_Tipo_Movimento = 6",
+     "2|2|Solicitação de Baixa do Título 00000126/01|13|50000|500|200"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("17"), SB_GERADO, SB_LINHAS, "1|28|8|30000|0;2|25|9|0|30000"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("14"), SB_RECUSA("Título está em Carteira, a Baixa não pode ser Solicitada!"),
+     "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("12"), SB_RECUSA("Somente Títulos Ativos podem ter a Baixa Solicitada!")},
+    // ---- "atribuir_fi_codigo_de_barras": an active payable's line of 47 or 48 digits.
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", CB_LINHA), FI_OK_DE("atribuir_fi_codigo_de_barras"),
+     "SELECT Codigo_de_Barras_CPagar FROM FI_Titulo WHERE ID_Titulo = 17", CB_LINHA},
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("13", CB_LINHA), CB_RECUSA("Código de Barras só pode ser atribuido para Títulos a Pagar!")},
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", "123"), CB_RECUSA("Valor inválido em \"codigo_de_barras\": \"123\"."),
+     "SELECT COUNT(*) FROM FI_Titulo WHERE Codigo_de_Barras_CPagar IS NOT NULL", "0"},
 };
 
 } // namespace
