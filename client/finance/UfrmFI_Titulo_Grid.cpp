@@ -95,25 +95,25 @@ void TfrmFI_Titulo_Grid::showEvent(QShowEvent *event)
 
 QString TfrmFI_Titulo_Grid::Condicoes() const
 {
-    QString sql;
+    QStringList condicoes;
     // The position: the first flag that applies.
     const QString hoje = vx::sqlDate(vx::today());
+    const QString ativo = QStringLiteral("A.ID_Status_Titulo = ") + vx::sqlNumber(Status::Ativo);
     if (Posicao_Atual_Titulos_a_Receber_a_Vencer || Posicao_Atual_Titulos_a_Pagar_a_Vencer)
-        sql += QStringLiteral("  and A.Data_Vencimento >= %1  and A.ID_Status_Titulo = %2  and %3").arg(hoje, vx::sqlNumber(Status::Ativo), kEm_Aberto);
+        condicoes << QStringLiteral("A.Data_Vencimento >= ") + hoje << ativo << kEm_Aberto;
     else if (Posicao_Atual_Titulos_a_Receber_em_Atraso || Posicao_Atual_Titulos_a_Pagar_em_Atraso)
-        sql += QStringLiteral("  and A.Data_Vencimento < %1  and A.ID_Status_Titulo = %2  and %3").arg(hoje, vx::sqlNumber(Status::Ativo), kEm_Aberto);
+        condicoes << QStringLiteral("A.Data_Vencimento < ") + hoje << ativo << kEm_Aberto;
     else if (Posicao_Atual_Titulos_a_Receber_Liquidados || Posicao_Atual_Titulos_a_Pagar_Liquidados)
-        sql += QStringLiteral("  and A.ID_Status_Titulo = ") + vx::sqlNumber(Status::Liquidado);
+        condicoes << QStringLiteral("A.ID_Status_Titulo = ") + vx::sqlNumber(Status::Liquidado);
     if (Data_Inicial_para_Consulta.isValid() && Data_Inicial_para_Consulta > QDate(1899, 12, 30))
-        sql += QStringLiteral("  and A.ID_Status_Titulo = %1  and %2  and A.Data_Emissao >= %3")
-                   .arg(vx::sqlNumber(Status::Ativo), kEm_Aberto, vx::sqlDate(Data_Inicial_para_Consulta));
+        condicoes << ativo << kEm_Aberto << QStringLiteral("A.Data_Emissao >= ") + vx::sqlDate(Data_Inicial_para_Consulta);
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
     if (Todas_as_Filiais)
-        sql += QStringLiteral("  and A.ID_Empresa in (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="
-                              " (Select X.ID_Empresa_Grupo From PG_Empresa X Where X.ID_Empresa = %1))")
-                   .arg(empresa);
+        condicoes << QStringLiteral("A.ID_Empresa in (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="
+                                    " (Select X.ID_Empresa_Grupo From PG_Empresa X Where X.ID_Empresa = %1))")
+                         .arg(empresa);
     else if (!Todas_as_Empresas)
-        sql += QStringLiteral("  and A.ID_Empresa = ") + empresa;
+        condicoes << QStringLiteral("A.ID_Empresa = ") + empresa;
     const Vetor_Dinamico_Padrao terceiro = Select_Generico_Linha_SFI(
         QStringLiteral("Select CNPJ_CPF, Tipo_de_Pessoa  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_Selecionado));
     const QString cnpj = terceiro.value(0).trimmed();
@@ -121,10 +121,10 @@ QString TfrmFI_Titulo_Grid::Condicoes() const
     const bool raiz_numerica = raiz.size() == 8 && std::all_of(raiz.begin(), raiz.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
     // Every branch of a company shares the CNPJ's first eight digits; a person is only himself.
     if (Trazer_Todas_Filiais_Terceiro_Selecionado && terceiro.value(1).trimmed() != QLatin1String("F") && raiz_numerica)
-        sql += QStringLiteral("  and T.CNPJ_CPF Like ") + vx::sqlText(raiz + QLatin1Char('%'));
+        condicoes << QStringLiteral("T.CNPJ_CPF Like ") + vx::sqlText(raiz + QLatin1Char('%'));
     else
-        sql += QStringLiteral("  and T.CNPJ_CPF = ") + vx::sqlText(cnpj);
-    return sql;
+        condicoes << QStringLiteral("T.CNPJ_CPF = ") + vx::sqlText(cnpj);
+    return condicoes.join(QStringLiteral("  and "));
 }
 
 void TfrmFI_Titulo_Grid::FormShow()
@@ -156,9 +156,8 @@ void TfrmFI_Titulo_Grid::FormShow()
                                   "  Left Outer Join FI_Especie_Titulo S On S.ID_Especie_Titulo = A.ID_Especie_Titulo"
                                   "  Left Outer Join FI_Conta C On C.ID_Empresa = A.ID_Empresa_Conta and C.ID_Conta = A.ID_Conta"
                                   "  Left Outer Join FI_Conta_Grupo G On G.ID_Conta_Grupo = C.ID_Conta_Grupo"
-                                  "  Where A.ID_Especie_Titulo in (%1)")
-                           .arg(especies.isEmpty() ? QStringLiteral("0") : especies)
-                       + Condicoes() + QStringLiteral("  Order By A.Data_Vencimento, A.ID_Titulo"));
+                                  "  Where A.ID_Especie_Titulo in (%1)  and %2  Order By A.Data_Vencimento, A.ID_Titulo")
+                       .arg(especies.isEmpty() ? QStringLiteral("0") : especies, Condicoes()));
     Totalizar_por_Grupo();
 }
 

@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The conditions after the species, joined by "and" (the third party's is always among them).
     QString Condicoes() const;
     void Totalizar_por_Grupo();
 };
