@@ -18,6 +18,8 @@
 
 #include <QShowEvent>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
