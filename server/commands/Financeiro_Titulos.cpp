@@ -324,14 +324,25 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     if (motivo.isEmpty())
         ctx.refuse(QStringLiteral("Deve ser informado o motivo da alteração!"));
 
+    // What the request leaves out keeps its value (the re-parcelling sends neither the flag nor the
+    // collection dates).
+    const auto atual = [&](const QString &coluna) {
+        return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(coluna), {Value(id)});
+    };
+    const auto dataOuAtual = [&](const QString &nome, const QString &coluna) { return ctx.has(nome) ? dataOuNula(ctx, nome) : atual(coluna); };
+    const QString bancoAtual = ctx.has(QStringLiteral("nao_transferir_para_banco"))
+                                   || atual(QStringLiteral("Nao_Transferir_para_Banco")).toString().trimmed() != QLatin1String("S")
+                                   ? QStringLiteral("N")
+                                   : QStringLiteral("S");
     ctx.execute(QStringLiteral("UPDATE FI_Titulo SET Data_Vencimento = ?, Titulo_Valor = ?, Titulo_Saldo = ?, Juros_Valor = ?, Juros_Saldo = ?,"
                                " Multa_Valor = ?, Multa_Saldo = ?, Abatimento_Valor = ?, Numero_Bancario = ?, Observacao_Titulo = ?,"
                                " Nao_Transferir_para_Banco = ?, Data_Envio_Cartorio = ?, Data_Protesto = ?, Data_Alteracao = ?,"
                                " ID_Resp_Alteracao = ?, Motivo_Ultima_Alteracao = ? WHERE ID_Titulo = ?"),
                 {vencimento, valorFinanceiro(valor), valorFinanceiro(saldo), valorFinanceiro(juros), valorFinanceiro(*jurosSaldo), valorFinanceiro(multa), valorFinanceiro(*multaSaldo),
                  valorFinanceiro(abatimento), Value(numeroBancario), Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()),
-                 Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
-                 dataOuNula(ctx, QStringLiteral("data_envio_cartorio")), dataOuNula(ctx, QStringLiteral("data_protesto")), dateTimeValue(agora),
+                 Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), bancoAtual)),
+                 dataOuAtual(QStringLiteral("data_envio_cartorio"), QStringLiteral("Data_Envio_Cartorio")),
+                 dataOuAtual(QStringLiteral("data_protesto"), QStringLiteral("Data_Protesto")), dateTimeValue(agora),
                  Value(usuario), Value(motivo.left(100)), Value(id)});
     // A raised value is credited, a lowered one debited, as the open-titles report reads it.
     const Decimal mudanca = valor - t.valor;

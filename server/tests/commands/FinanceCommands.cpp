@@ -313,6 +313,13 @@ const CommandRow FinanceRows[] = {
     // into its first instalment and includes the next.
     {"SFI", FI_TITULOS FI_SUPERVISORA, FI_ALTERACAO("14", "4", "250", "05/04/2024", "0", "Reparcelamento do Título 00000127/01"), FI_OK,
      FI_TITULO_ESTADO("T.ID_Titulo = 14"), "1|25000|25000|0|0|~|4|Reparcelamento do Título 00000127/01|~|~|2"},
+    {"SFI", FI_TITULOS FI_SUPERVISORA
+     "UPDATE FI_Titulo SET Nao_Transferir_para_Banco = 'S', Data_Envio_Cartorio = '2024-03-20', Data_Protesto = '2024-03-25' WHERE ID_Titulo = 14;",
+     "<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>14</id_titulo><id_empresa>1</id_empresa><id_tipo_movimento>2</id_tipo_movimento>"
+     "<id_tipo_movimento_item>3</id_tipo_movimento_item><id_resp_alteracao>4</id_resp_alteracao><motivo_ultima_alteracao>Reparcelamento"
+     "</motivo_ultima_alteracao><data_vencimento>05/04/2024</data_vencimento><titulo_valor>250</titulo_valor></update_fi_titulo>",
+     FI_OK, "SELECT Nao_Transferir_para_Banco, Data_Envio_Cartorio, Data_Protesto FROM FI_Titulo WHERE ID_Titulo = 14",
+     "S|2024-03-20|2024-03-25"},
     {"SFI", FI_TITULOS FI_SUPERVISORA, FI_INCLUSAO("1", "129", "4"), FI_OK,
      "SELECT ID_Resp_Inclusao, ID_Status_Titulo FROM FI_Titulo WHERE FI_Numero_Titulo = '00000129'", "4|1"},
     // ---- The movement variant: the title in status 4 with its line (a debit for 13 and 20, a
