@@ -63,6 +63,7 @@ constexpr int Ordens_de_Expedicao = 60;                 // ordens de expedição
 constexpr int Alterar_Complemento_de_Lotes = 61;        // alterar complemento de lotes
 constexpr int Filtrar_Todos_os_Contratos = 63;          // procurar os contratos de compra de todos os usuários
 constexpr int Exceder_Limite_de_Sucata = 64;            // exceder limite de sucata (subproduto)
+constexpr int Abrir_Titulo_da_Posicao = 67;             // abrir o título a partir da posição financeira do terceiro
 constexpr int Vencimento_Anterior_a_Hoje = 68;          // receber títulos com vencimento anterior a hoje
 constexpr int Editar_Descricao_do_Produto = 69;         // editar descrição do produto
 constexpr int Abrir_Reservas_de_Lotes = 71;             // abrir reservas de lotes

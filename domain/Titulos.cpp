@@ -68,4 +68,11 @@ bool Inclusao_de_Titulo_a_Debito(int Tipo_Movimento_Item)
     return Tipo_Movimento_Item == Tipo_Movimento_Item::Inclusao_Aviso_Credito || Tipo_Movimento_Item == Tipo_Movimento_Item::Cheques_Emitidos;
 }
 
+Decimal Juros_por_Atraso(const QDateTime &Base, const QDate &Vencimento, const Decimal &Percentual_Mensal, const Decimal &Saldo)
+{
+    // In seconds, so that nothing is rounded before the one division.
+    const qint64 segundos = QDateTime(Vencimento, QTime(0, 0)).secsTo(QDateTime(Base.date(), Base.time()));
+    return (Decimal(segundos) * Percentual_Mensal * Saldo).divide(Decimal(qint64(3000) * 86400), 2);
+}
+
 } // namespace vx::domain

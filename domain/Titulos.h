@@ -5,6 +5,8 @@
 
 #include "platform/format/Decimal.h"
 
+#include <QDateTime>
+
 #include <optional>
 
 namespace vx::domain {
@@ -37,5 +39,10 @@ int Conta_de_Multa(bool Credito);
 // 20 issued cheques (6); 0 for any other kind. Their line is a debit for 13 and 20, else a credit.
 int Especie_Incluida_pelo_Tipo(int Tipo_Movimento_Item);
 bool Inclusao_de_Titulo_a_Debito(int Tipo_Movimento_Item);
+
+// The late interest of a balance: the days from the due date to the base (a time of day counts
+// as its fraction of a day) times the monthly percentage over 30 days, rounded half up at cents
+// once, at the end.
+Decimal Juros_por_Atraso(const QDateTime &Base, const QDate &Vencimento, const Decimal &Percentual_Mensal, const Decimal &Saldo);
 
 } // namespace vx::domain

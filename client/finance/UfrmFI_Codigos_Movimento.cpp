@@ -51,9 +51,43 @@ TfrmFI_Tipo_Movimento_Item::TfrmFI_Tipo_Movimento_Item(QWidget *owner)
     Abrir();
 }
 
+TfrmFI_Especie_Titulo::TfrmFI_Especie_Titulo(QWidget *owner)
+    : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmFI_Especie_Titulo",
+                                     .Titulo = "Cadastro de Espécie de Títulos",
+                                     .Tabela = "FI_Especie_Titulo",
+                                     .Campos = {{{"ID_Especie_Titulo", "Código", vx::FieldType::Integer, 0, vx::Required}},
+                                                {{"Descr_Especie_Titulo", "Descrição da Espécie do Título", vx::FieldType::String}}},
+                                     .Sentenca = "Select * From FI_Especie_Titulo",
+                                     .Codigo = "ID_Especie_Titulo",
+                                     .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
+                                     .Foco_Inclusao = "ID_Especie_Titulo",
+                                     .Modulo = "SFI",
+                                     .Codigo_Existente = {"Espécie já cadastrado !!!", "Select Count(*) From FI_Especie_Titulo Where ID_Especie_Titulo = %1"}})
+{
+    Abrir();
+}
+
+TfrmFI_Status_Titulo::TfrmFI_Status_Titulo(QWidget *owner)
+    : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmFI_Status_Titulo",
+                                     .Titulo = "Cadastro dos Status do Título",
+                                     .Tabela = "FI_Status_Titulo",
+                                     .Campos = {{{"ID_Status_Titulo", "Código", vx::FieldType::Integer, 0, vx::Required}},
+                                                {{"Descr_Status_Titulo", "Descrição do Status", vx::FieldType::String}}},
+                                     .Sentenca = "Select * From FI_Status_Titulo",
+                                     .Codigo = "ID_Status_Titulo",
+                                     .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
+                                     .Foco_Inclusao = "ID_Status_Titulo",
+                                     .Modulo = "SFI",
+                                     .Codigo_Existente = {"Status já cadastrado !!!", "Select Count(*) From FI_Status_Titulo Where ID_Status_Titulo = %1"}})
+{
+    Abrir();
+}
+
 void registerWindows_UfrmFI_Codigos_Movimento()
 {
     vx::registerWindow<TfrmFI_Status_Movimento>(QStringLiteral("TfrmFI_Status_Movimento"));
     vx::registerWindow<TfrmFI_Tipo_Movimento>(QStringLiteral("TfrmFI_Tipo_Movimento"));
     vx::registerWindow<TfrmFI_Tipo_Movimento_Item>(QStringLiteral("TfrmFI_Tipo_Movimento_Item"));
+    vx::registerWindow<TfrmFI_Especie_Titulo>(QStringLiteral("TfrmFI_Especie_Titulo"));
+    vx::registerWindow<TfrmFI_Status_Titulo>(QStringLiteral("TfrmFI_Status_Titulo"));
 }

@@ -1,7 +1,10 @@
 #include "client/finance/UfrmFI_Titulo.h"
 
 #include "client/finance/Impressao_Digital.h"
+#include "client/finance/Linha_Digitavel.h"
+#include "client/finance/UrptFI_Movimento.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Documentos.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
@@ -12,6 +15,7 @@
 #include "domain/Codes.h"
 #include "domain/Titulos.h"
 
+#include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/CalcEdit.h"
@@ -27,6 +31,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -144,6 +149,8 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
                                 QStringLiteral("Cadastro de Clientes / Fornecedores"), [this] { btnPG_TerceiroClick(); });
     btnDocumento_Fiscal = bar.button(QStringLiteral("btnDocumento_Fiscal"), QStringLiteral("nota_fiscal"),
                                      QStringLiteral("Visualizar NF de Faturamento ou Recebimento"), [this] { btnDocumento_FiscalClick(); });
+    btnAtribuir_Codigo_Barras = bar.button(QStringLiteral("btnAtribuir_Codigo_Barras"), QStringLiteral("codigo_barras"),
+                                           QStringLiteral("Atribuir Código de Barras"), [this] { btnAtribuir_Codigo_BarrasClick(); });
 
     // ---- Lookups: the species by the user's rights, the statuses, the users for the notice ----
     Abrir_Tabela(cdsFI_Status_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Status_Titulo"), QStringLiteral("Select *  From FI_Status_Titulo"));
@@ -207,7 +214,17 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto c1 = cobranca.row();
     c1.date(cartorio, QStringLiteral("edtData_Envio_Cartorio"));
     c1.date(protesto, QStringLiteral("edtData_Protesto"));
-    edtCodigo_de_Barras = Caixa_Somente_Leitura(c1.layout(), QStringLiteral("Código de Barras"), QStringLiteral("edtCodigo_de_Barras"));
+    edtCodigo_de_Barras = c1.layout().field<QLineEdit>(QStringLiteral("Código de Barras"), QStringLiteral("edtCodigo_de_Barras"));
+    edtCodigo_de_Barras->setMaxLength(60);
+    btnConfirma_Alteracao_Codigo_Barras = c1.layout().button(QStringLiteral("btnConfirma_Alteracao_Codigo_Barras"), QStringLiteral("Aprovar"),
+                                                             [this] { btnConfirma_Alteracao_Codigo_BarrasClick(); });
+    btnCancela_Alteracao_Codigo_Barras = c1.layout().button(QStringLiteral("btnCancela_Alteracao_Codigo_Barras"), QStringLiteral("Reprovar"),
+                                                            [this] { btnCancela_Alteracao_Codigo_BarrasClick(); });
+    vx::setHint(btnConfirma_Alteracao_Codigo_Barras, QStringLiteral("Aprovar"));
+    vx::setHint(btnCancela_Alteracao_Codigo_Barras, QStringLiteral("Reprovar"));
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo_de_Barras, btnConfirma_Alteracao_Codigo_Barras, btnCancela_Alteracao_Codigo_Barras})
+        w->setEnabled(false);
+    QObject::connect(edtCodigo_de_Barras, &QLineEdit::textEdited, this, [this] { vx::guarded([this] { Validar_Linha_Digitavel(); }); });
     c1.stretch();
     auto historico = form.group(QStringLiteral("gbHistorico"), QStringLiteral("Histórico"));
     auto h1 = historico.row();
@@ -318,7 +335,7 @@ void TfrmFI_Titulo::cdsFI_TituloAfterScroll()
     edtValor_Abatimento->setEnabled(editando && !inserindo && frmMain->Verificar_Comportamento_Entidade(Comp::Abatimento_de_Titulos, false));
     btnReparcelamento->setEnabled(navegando && temTitulo && Inteiro("ID_Status_Titulo") == Status::Ativo);
     for (QToolButton *b : {btnCancelar_Titulo, btnMovimentos_do_Titulo, btnHistorico_de_Alteracoes, btnHistorico_de_Instrucoes, btnPG_Terceiro,
-                           btnDocumento_Fiscal})
+                           btnDocumento_Fiscal, btnAtribuir_Codigo_Barras})
         b->setEnabled(navegando);
     cbNao_Transferir_para_Banco->setChecked(temTitulo && cdsFI_Titulo.fieldByName(QStringLiteral("Nao_Transferir_para_Banco"))->asString() == QLatin1String("S"));
 }
@@ -910,12 +927,59 @@ void TfrmFI_Titulo::btnReparcelamentoClick()
 
 void TfrmFI_Titulo::btnSolicitacao_de_BaixaClick()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Solicitar_Baixa_de_Titulos, false)) {
+        vx::information(QStringLiteral("Usuário não possui acesso a este recurso do sistema!"));
+        return;
+    }
+    if (!Verificar_Impressao_Digital(this))
+        return;
+    if (!vx::confirm(QStringLiteral("Deseja Solicitar a baixa desse Título?")))
+        return;
+    const Resposta_Comando resposta = Executar_Comando(
+        Enviar_Comando_SFI, QStringLiteral("<solicitacao_de_baixa_de_titulo>") + Elemento_Comando("id_titulo", Inteiro("ID_Titulo"))
+                                + Elemento_Comando("id_resp_baixa", frmMain->Entidade_Atual) + Elemento_Comando("id_empresa", frmMain->Empresa_Atual)
+                                + QStringLiteral("</solicitacao_de_baixa_de_titulo>"));
+    if (!resposta.Texto.trimmed().isEmpty()) {
+        frmMain->Resultado_XML = resposta.Xml;
+        const int movimento = resposta.Xml.documentElement().firstChildElement(QStringLiteral("id_movimento_gerado")).text().trimmed().toInt();
+        if (!resposta.Aceito()) {
+            vx::information(resposta.Recusa);
+        } else if (movimento > 0) {
+            TrptFI_Movimento relatorio(this);
+            relatorio.ID_Movimento_Selecionado = movimento;
+            relatorio.Buscar_Dados_Para_o_Relatorio();
+            relatorio.Visualizar();
+        } else {
+            vx::information(QStringLiteral("A Solicitação de Baixa não informou o movimento gerado. Verifique o Título."));
+        }
+    }
+    Atualizar_Lista_de_Titulos(false);
 }
 
 void TfrmFI_Titulo::btnCalcular_JurosClick()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    const vx::Decimal percentual =
+        vx::replyDecimal(Select_Generico_Valor_SFI(QStringLiteral("Select IsNull(Percentual_Juros_para_Atraso, 0)  From PG_Terceiro  Where ID_Terceiro = ")
+                                                   + vx::sqlNumber(Inteiro("ID_Terceiro"))))
+            .value_or(vx::Decimal());
+    if (percentual.sign() <= 0) {
+        vx::information(QStringLiteral("O Valor de Juros para este título não pode ser calculado, pois não existe Percentual para Atraso cadastrado no "
+                                       "Terceiro!"));
+        return;
+    }
+    const QDate vencimento = cdsFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->asDate();
+    if (vx::today() <= vencimento) {
+        vx::information(QStringLiteral("Não é possível calcular juros para um Título não vencido!"));
+        return;
+    }
+    const std::optional<QString> base =
+        vx::inputBox(QStringLiteral("Data Base para Cálculo dos Juros"), QStringLiteral("Forneça a Data Base para Cálculo dos Juros:"));
+    if (!base)
+        return;
+    // A text that is no date is refused by the conversion, the interest left as it was.
+    const QDateTime data_base = vx::strToDateTime(base->trimmed());
+    cdsFI_Titulo.fieldByName(QStringLiteral("Juros_Valor"))
+        ->setAsDecimal(vx::domain::Juros_por_Atraso(data_base, vencimento, percentual, Valor("Titulo_Saldo")));
 }
 
 void TfrmFI_Titulo::btnPG_TerceiroClick()
@@ -969,6 +1033,73 @@ void TfrmFI_Titulo::btnDocumento_FiscalClick()
         }
     }
     vx::information(semVinculo);
+}
+
+// ---- Bar code
+
+void TfrmFI_Titulo::btnAtribuir_Codigo_BarrasClick()
+{
+    if (!cdsFI_Titulo.active() || cdsFI_Titulo.isEmpty())
+        return;
+    if (Inteiro("ID_Especie_Titulo") != Especie::Titulo_a_Pagar) {
+        vx::information(QStringLiteral("Código de Barras só pode ser atribuido para Títulos a Pagar!"));
+        return;
+    }
+    if (Inteiro("ID_Status_Titulo") != Status::Ativo) {
+        vx::information(QStringLiteral("Código de Barras só pode ser atribuido para Títulos Ativos!"));
+        return;
+    }
+    if (Editando()) {
+        vx::information(QStringLiteral("Código de Barras não pode ser Alterado quando o Cadastro estiver em Modo de Edição!"));
+        return;
+    }
+    edtCodigo_de_Barras->setEnabled(true);
+    btnCancela_Alteracao_Codigo_Barras->setEnabled(true);
+    edtCodigo_de_Barras->setFocus();
+    Too_padrao->setEnabled(false);
+}
+
+void TfrmFI_Titulo::Validar_Linha_Digitavel()
+{
+    btnConfirma_Alteracao_Codigo_Barras->setEnabled(false);
+    if (Linha_Digitavel_Confere(edtCodigo_de_Barras->text().trimmed(), Valor("Titulo_Valor"),
+                                cdsFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->asDate()))
+        btnConfirma_Alteracao_Codigo_Barras->setEnabled(true);
+}
+
+void TfrmFI_Titulo::btnConfirma_Alteracao_Codigo_BarrasClick()
+{
+    const QString linha = edtCodigo_de_Barras->text().trimmed();
+    if (linha.isEmpty()) {
+        vx::information(QStringLiteral("Código de Barras não está preenchido. Verifique!!!"));
+        return;
+    }
+    if (!Verificar_Texto_Numerico(linha)) {
+        vx::information(QStringLiteral("Código de Barras deve conter apenas Números!!!"));
+        return;
+    }
+    if (!vx::confirm(QStringLiteral("Deseja Confirmar a Alteração do Código de Barras?")))
+        return;
+    // The server checks the line's title again: its refusal is shown, not taken for success.
+    const Resposta_Comando resposta =
+        Executar_Comando(Enviar_Comando_SFI, QStringLiteral("<atribuir_fi_codigo_de_barras>") + Elemento_Comando("id_titulo", Inteiro("ID_Titulo"))
+                                                 + Elemento_Comando("codigo_de_barras", linha) + QStringLiteral("</atribuir_fi_codigo_de_barras>"));
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
+    Encerrar_Codigo_de_Barras();
+}
+
+void TfrmFI_Titulo::btnCancela_Alteracao_Codigo_BarrasClick()
+{
+    Encerrar_Codigo_de_Barras();
+}
+
+void TfrmFI_Titulo::Encerrar_Codigo_de_Barras()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCodigo_de_Barras, btnConfirma_Alteracao_Codigo_Barras, btnCancela_Alteracao_Codigo_Barras})
+        w->setEnabled(false);
+    Too_padrao->setEnabled(true);
+    Atualizar_Lista_de_Titulos(false);
 }
 
 // ---- Private routines

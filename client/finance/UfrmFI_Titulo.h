@@ -4,7 +4,10 @@
 // reason; each of them goes to the server as "update_fi_titulo" (never through the provider),
 // whose refusal is shown with the record left in editing, and the list is read again. The
 // window opens the related windows: movements, change and bank-instruction histories,
-// re-parcelling, the third party, the invoice or goods receipt behind the title.
+// re-parcelling, the third party, the invoice or goods receipt behind the title. A title at the
+// bank may be asked written off ("solicitacao_de_baixa_de_titulo", the movement it made
+// previewed), an overdue title's interest computed while altering it, and a payable's slip line
+// typed and checked before it is stored ("atribuir_fi_codigo_de_barras").
 //
 // Public field (a property of the same name through the registry): ID_Titulo, the title to
 // show alone; 0 opens the title search at the first activation.
@@ -48,6 +51,9 @@ public:
     QToolButton *btnSolicitacao_de_Baixa = nullptr;
     QToolButton *btnPG_Terceiro = nullptr;
     QToolButton *btnDocumento_Fiscal = nullptr;
+    QToolButton *btnAtribuir_Codigo_Barras = nullptr;
+    QPushButton *btnConfirma_Alteracao_Codigo_Barras = nullptr;
+    QPushButton *btnCancela_Alteracao_Codigo_Barras = nullptr;
     vx::DBEdit *edtNumero_Titulo = nullptr;
     vx::DBEdit *edtParcela = nullptr;
     vx::DBEdit *edtSerie = nullptr;
@@ -102,6 +108,12 @@ public:
     void btnTerceiroClick();
     void btnTerceiro_CobrancaClick();
     void btnTrocaClick();
+    void btnAtribuir_Codigo_BarrasClick();
+    // Run on every key typed in the bar-code edit: "Aprovar" only for a line that checks
+    // against the title's nominal value and due date.
+    void Validar_Linha_Digitavel();
+    void btnConfirma_Alteracao_Codigo_BarrasClick();
+    void btnCancela_Alteracao_Codigo_BarrasClick();
     void cboFI_Especie_TituloChange();
     void cdsFI_TituloAfterScroll();
     void cdsFI_TituloAfterInsert();
@@ -141,6 +153,8 @@ private:
     vx::Decimal Valor_Lido(const char *Campo) const;
     QDate Data_Lida(const char *Campo) const;
     void Completar_Campo(vx::DBEdit *Edit, const char *Campo, int Tamanho);
+    // Leaves the bar-code entry: the edit and its buttons off, the toolbar back, the list read again.
+    void Encerrar_Codigo_de_Barras();
 
     bool Flag_Abertura = true;
     bool Valor_Somente_Leitura = false;

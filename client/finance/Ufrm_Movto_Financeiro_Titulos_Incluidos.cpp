@@ -1,6 +1,7 @@
 #include "client/finance/Ufrm_Movto_Financeiro_Titulos_Incluidos.h"
 
 #include "client/finance/Movimento_Financeiro.h"
+#include "client/finance/Numero_Titulo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -330,30 +331,14 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::btnTerceiro_CobrancaClick()
         Razao_Social_do_Terceiro(terceiro));
 }
 
-bool Tfrm_Movto_Financeiro_Titulos_Incluidos::Completar_Numero(QLineEdit *Edit, int Tamanho, const QString &Mensagem)
-{
-    const QString texto = Edit->text().trimmed();
-    if (texto.isEmpty())
-        return true;
-    bool numero = false;
-    const qlonglong valor = texto.toLongLong(&numero);
-    if (!numero || valor < 0) {
-        vx::information(Mensagem);
-        Edit->setFocus();
-        return false;
-    }
-    Edit->setText(Preencher_Zeros_Esquerda(QString::number(valor), Tamanho));
-    return true;
-}
-
 bool Tfrm_Movto_Financeiro_Titulos_Incluidos::edtTituloExit()
 {
-    return Completar_Numero(edtTitulo, 8, QStringLiteral("Verifique se tudo que foi digitado no Título é número !!!"));
+    return Completar_Numero_do_Titulo(edtTitulo);
 }
 
 bool Tfrm_Movto_Financeiro_Titulos_Incluidos::edtParcelaExit()
 {
-    return Completar_Numero(edtParcela, 2, QStringLiteral("Verifique se tudo que foi digitado na Parcela é número !!!"));
+    return Completar_Parcela_do_Titulo(edtParcela);
 }
 
 void Tfrm_Movto_Financeiro_Titulos_Incluidos::btnConta_ChequeClick()

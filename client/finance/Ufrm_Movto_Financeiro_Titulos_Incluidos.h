@@ -73,6 +73,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool Completar_Numero(QLineEdit *Edit, int Tamanho, const QString &Mensagem);
     void Habilitar_Exclusao();
 };

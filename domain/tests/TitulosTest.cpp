@@ -72,3 +72,22 @@ TEST(Titulos, KindsThatBringATitleIn_TheirSpeciesAndSide)
 }
 
 } // namespace
+
+TEST(Titulos, LateInterest_DaysTimesTheMonthlyRateRoundedOnce)
+{
+    const QDate vencimento(2024, 3, 1);
+    const struct {
+        QDateTime base;
+        const char *percentual, *saldo, *juros;
+    } casos[] = {
+        {QDateTime(QDate(2024, 3, 11), QTime(0, 0)), "3", "1000.00", "10.00"},
+        {QDateTime(QDate(2024, 3, 8), QTime(0, 0)), "2.5", "1234.57", "7.20"},
+        {QDateTime(QDate(2024, 3, 11), QTime(12, 0)), "3", "1000.00", "10.50"},
+        {QDateTime(QDate(2024, 3, 2), QTime(0, 0)), "1", "10.00", "0.00"},  // 0,0033...
+        {QDateTime(QDate(2024, 3, 2), QTime(0, 0)), "1", "15.15", "0.01"},  // 0,00505, half up
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.juros);
+        EXPECT_EQ(vx::domain::Juros_por_Atraso(c.base, vencimento, decimalDe(c.percentual), decimalDe(c.saldo)), decimalDe(c.juros));
+    }
+}

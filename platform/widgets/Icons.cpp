@@ -220,6 +220,8 @@ constexpr IconEntry kIconTable[] = {
     // The fixed asset window: the asset's movements, and filling or clearing its write-off date.
     {"movimentacao_ativo", "view-history", false},
     {"data_baixa_ativo", "view-calendar-day", false},
+    // The title register: the payment slip's typed line of a payable.
+    {"codigo_barras", "view-barcode", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -3,6 +3,8 @@
 // windows bring a new title into an open movement with it. The balances
 // are the server's: an alteration moves them by the change of each value, so a payment posted
 // since the window read the title is kept; the request's balances are not taken.
+// "solicitacao_de_baixa_de_titulo" writes off a title at the bank with its treasury movement;
+// "atribuir_fi_codigo_de_barras" stores a payable's slip line.
 
 #include "server/commands/Commands.h"
 #include "server/commands/Financeiro.h"
@@ -144,27 +146,45 @@ struct Lancamento {
     Decimal credito, debito, pago, juros, multa, abatimento;
 };
 
-void gravarMovimento(CommandContext &ctx, qint64 empresa, int tipo, int item, qint64 usuario, const QDateTime &agora, qint64 contaEmpresa,
-                     qint64 conta, qint64 titulo, const Lancamento &l)
+// A finalised movement's header of type `tipo`, today; answers its number.
+qint64 gravarCabecalho(CommandContext &ctx, qint64 empresa, int tipo, qint64 usuario, const QDateTime &agora, const Value &observacao = Value())
 {
     const NamedValues m = ctx.insert(QStringLiteral("FI_Movimento"),
                                      {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"),
                                       QStringLiteral("ID_Resp_Inclusao"), QStringLiteral("ID_Status_Movimento"),
-                                      QStringLiteral("Data_do_Movimento"), QStringLiteral("Integrado_para_Contabilidade")},
+                                      QStringLiteral("Data_do_Movimento"), QStringLiteral("Integrado_para_Contabilidade"), QStringLiteral("Observacao")},
                                      {Value(empresa), Value(tipo), dateTimeValue(agora), Value(usuario),
                                       Value(vx::domain::Status_Movimento::Finalizado), dateTimeValue(QDateTime(agora.date(), QTime(0, 0))),
-                                      Value(QStringLiteral("N"))});
-    const Value movimento(inteiroOuZero(columnValue(m, "ID_Movimento")));
+                                      Value(QStringLiteral("N")), observacao});
+    return inteiroOuZero(columnValue(m, "ID_Movimento"));
+}
+
+void gravarLinha(CommandContext &ctx, qint64 movimento, int linha, int item, qint64 contaEmpresa, qint64 conta, const Decimal &credito,
+                 const Decimal &debito)
+{
     ctx.insert(QStringLiteral("FI_Movimento_Item"),
                {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
                 QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
-               {movimento, Value(1), Value(item), contaEmpresa > 0 ? Value(contaEmpresa) : Value(), conta > 0 ? Value(conta) : Value(),
-                valorFinanceiro(l.credito), valorFinanceiro(l.debito)});
+               {Value(movimento), Value(linha), Value(item), contaEmpresa > 0 ? Value(contaEmpresa) : Value(), conta > 0 ? Value(conta) : Value(),
+                valorFinanceiro(credito), valorFinanceiro(debito)});
+}
+
+void gravarTituloDaLinha(CommandContext &ctx, qint64 movimento, int linha, qint64 titulo, const Lancamento &l)
+{
     ctx.insert(QStringLiteral("FI_Movimento_Item_Titulo"),
                {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Titulo"),
                 QStringLiteral("Titulo_Valor_Pago"), QStringLiteral("Juros_Valor_Pago"), QStringLiteral("Multa_Valor_Pago"),
                 QStringLiteral("Abatimento_Valor")},
-               {movimento, Value(1), Value(titulo), valorFinanceiro(l.pago), valorFinanceiro(l.juros), valorFinanceiro(l.multa), valorFinanceiro(l.abatimento)});
+               {Value(movimento), Value(linha), Value(titulo), valorFinanceiro(l.pago), valorFinanceiro(l.juros), valorFinanceiro(l.multa),
+                valorFinanceiro(l.abatimento)});
+}
+
+void gravarMovimento(CommandContext &ctx, qint64 empresa, int tipo, int item, qint64 usuario, const QDateTime &agora, qint64 contaEmpresa,
+                     qint64 conta, qint64 titulo, const Lancamento &l)
+{
+    const qint64 movimento = gravarCabecalho(ctx, empresa, tipo, usuario, agora);
+    gravarLinha(ctx, movimento, 1, item, contaEmpresa, conta, l.credito, l.debito);
+    gravarTituloDaLinha(ctx, movimento, 1, titulo, l);
 }
 
 // A new title as both inclusions write it: the request's number, document, series and remark,
@@ -209,7 +229,8 @@ void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     NovoTitulo n;
     n.empresa = empresa;
     n.usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
-    if (!ctx.holds(Comp::Incluir_Titulos))
+    // The re-parcelling includes the new instalments with the supervisor's right alone.
+    if (!ctx.holds(Comp::Incluir_Titulos) && !ctx.holds(Comp::Supervisor_Financeiro))
         ctx.refuse(QStringLiteral("Usuário sem Permissão para Incluir novos Títulos!!!"));
     n.especie = ctx.whole(QStringLiteral("id_especie_titulo"));
     if (n.especie == vx::domain::Especie_Titulo::Cheque_Emitido)
@@ -258,7 +279,8 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     const TituloAtual t = lerTitulo(ctx, id);
     if (t.status == Status::Cancelado)
         ctx.refuse(QStringLiteral("Título está Cancelado, não é permitida a Alteração do mesmo!!!"));
-    if (!ctx.holds(Comp::Alterar_Titulos))
+    // The re-parcelling alters the first instalment with the supervisor's right alone.
+    if (!ctx.holds(Comp::Alterar_Titulos) && !ctx.holds(Comp::Supervisor_Financeiro))
         ctx.refuse(QStringLiteral("Usuário sem Permissão para Alterar Títulos!!!"));
     if (emMovimentoAberto(ctx, id))
         ctx.refuse(QStringLiteral("Título não pode ser alterado, pois pertence a um Movimento Não Finalizado!"));
@@ -302,14 +324,25 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     if (motivo.isEmpty())
         ctx.refuse(QStringLiteral("Deve ser informado o motivo da alteração!"));
 
+    // What the request leaves out keeps its value (the re-parcelling sends neither the flag nor the
+    // collection dates).
+    const auto atual = [&](const QString &coluna) {
+        return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(coluna), {Value(id)});
+    };
+    const auto dataOuAtual = [&](const QString &nome, const QString &coluna) { return ctx.has(nome) ? dataOuNula(ctx, nome) : atual(coluna); };
+    const QString bancoAtual = ctx.has(QStringLiteral("nao_transferir_para_banco"))
+                                   || atual(QStringLiteral("Nao_Transferir_para_Banco")).toString().trimmed() != QLatin1String("S")
+                                   ? QStringLiteral("N")
+                                   : QStringLiteral("S");
     ctx.execute(QStringLiteral("UPDATE FI_Titulo SET Data_Vencimento = ?, Titulo_Valor = ?, Titulo_Saldo = ?, Juros_Valor = ?, Juros_Saldo = ?,"
                                " Multa_Valor = ?, Multa_Saldo = ?, Abatimento_Valor = ?, Numero_Bancario = ?, Observacao_Titulo = ?,"
                                " Nao_Transferir_para_Banco = ?, Data_Envio_Cartorio = ?, Data_Protesto = ?, Data_Alteracao = ?,"
                                " ID_Resp_Alteracao = ?, Motivo_Ultima_Alteracao = ? WHERE ID_Titulo = ?"),
                 {vencimento, valorFinanceiro(valor), valorFinanceiro(saldo), valorFinanceiro(juros), valorFinanceiro(*jurosSaldo), valorFinanceiro(multa), valorFinanceiro(*multaSaldo),
                  valorFinanceiro(abatimento), Value(numeroBancario), Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()),
-                 Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
-                 dataOuNula(ctx, QStringLiteral("data_envio_cartorio")), dataOuNula(ctx, QStringLiteral("data_protesto")), dateTimeValue(agora),
+                 Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), bancoAtual)),
+                 dataOuAtual(QStringLiteral("data_envio_cartorio"), QStringLiteral("Data_Envio_Cartorio")),
+                 dataOuAtual(QStringLiteral("data_protesto"), QStringLiteral("Data_Protesto")), dateTimeValue(agora),
                  Value(usuario), Value(motivo.left(100)), Value(id)});
     // A raised value is credited, a lowered one debited, as the open-titles report reads it.
     const Decimal mudanca = valor - t.valor;
@@ -473,11 +506,92 @@ QString updateFiTitulo(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "solicitacao_de_baixa_de_titulo": an active title at the bank (its account outside the
+// wallet) is written off by a finalised treasury movement of today that settles its open
+// principal, interest and fine on its account (kind 4 for the receivable species, a debit; 28
+// for a payable, a credit) against the account's contra account (kind 26 credit, or 25 debit for
+// a payable; the title's own account when it has none). The title is liquidated; the reply
+// names the movement.
+QString solicitacaoDeBaixaDeTitulo(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
+    const qint64 id = ctx.whole(QStringLiteral("id_titulo"));
+    qint64 movimento = 0;
+    ctx.transaction([&] {
+        const QDateTime agora = ctx.serverNow();
+        const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_baixa"));
+        const Row r = ctx.companyRow(QStringLiteral("FI_Titulo"), {QStringLiteral("ID_Titulo")}, {Value(id)},
+                                     {QStringLiteral("ID_Status_Titulo"), QStringLiteral("ID_Especie_Titulo"), QStringLiteral("ID_Empresa_Conta"),
+                                      QStringLiteral("ID_Conta"), QStringLiteral("Titulo_Saldo"), QStringLiteral("Juros_Saldo"),
+                                      QStringLiteral("Multa_Saldo"), QStringLiteral("FI_Numero_Titulo"), QStringLiteral("FI_Parcela_Titulo")},
+                                     kTitNaoEncontrado);
+        if (inteiroOuZero(r[0]) != Status::Ativo)
+            ctx.refuse(QStringLiteral("Somente Títulos Ativos podem ter a Baixa Solicitada!"));
+        const int especie = int(inteiroOuZero(r[1]));
+        const bool pagar = especie == vx::domain::Especie_Titulo::Titulo_a_Pagar;
+        if (!pagar && !vx::domain::Especie_de_Contas_a_Receber(especie))
+            ctx.refuse(QStringLiteral("A Espécie deste Título não permite a Solicitação de Baixa!"));
+        const qint64 contaEmpresa = inteiroOuZero(r[2]);
+        const qint64 conta = inteiroOuZero(r[3]);
+        if (contaEmCarteira(ctx, contaEmpresa, conta))
+            ctx.refuse(QStringLiteral("Título está em Carteira, a Baixa não pode ser Solicitada!"));
+        if (emMovimentoAberto(ctx, id))
+            ctx.refuse(QStringLiteral("Título não pode ter a Baixa Solicitada, pois pertence a um Movimento Não Finalizado!"));
+        if (emBorderoAguardandoEnvio(ctx, id))
+            ctx.refuse(QStringLiteral("Título não pode ter a Baixa Solicitada, pois pertence a um Borderô de Remessa Aguardando Envio!"));
+        Lancamento l;
+        l.pago = decimalOuZero(r[4]);
+        l.juros = decimalOuZero(r[5]);
+        l.multa = decimalOuZero(r[6]);
+        const Decimal total = l.pago + l.juros + l.multa;
+        if (total.round(2).sign() <= 0)
+            ctx.refuse(QStringLiteral("Título não possui Saldo em aberto para a Baixa!"));
+        const qint64 contra = inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Conta_Credito FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"),
+                                                       {Value(contaEmpresa), Value(conta)}));
+        const QString numero = r[7].toString().trimmed() + QLatin1Char('/') + r[8].toString().trimmed();
+        movimento = gravarCabecalho(ctx, empresa, vx::domain::Tipo_Movimento::Tesouraria, usuario, agora,
+                                    Value(QStringLiteral("Solicitação de Baixa do Título ") + numero));
+        namespace Kind = vx::domain::Tipo_Movimento_Item;
+        gravarLinha(ctx, movimento, 1, pagar ? Kind::Baixa_Titulos_a_Pagar : Kind::Baixa_Titulos_a_Receber, contaEmpresa, conta,
+                    pagar ? total : Decimal(), pagar ? Decimal() : total);
+        gravarTituloDaLinha(ctx, movimento, 1, id, l);
+        gravarLinha(ctx, movimento, 2, pagar ? Kind::Receitas_Diversas : Kind::Credito_em_Conta, contaEmpresa, contra > 0 ? contra : conta,
+                    pagar ? Decimal() : total, pagar ? total : Decimal());
+        ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = ?, Titulo_Saldo = 0, Juros_Saldo = 0, Multa_Saldo = 0 WHERE ID_Titulo = ?"),
+                    {Value(Status::Liquidado), Value(id)});
+    });
+    return ctx.reply().add(QStringLiteral("id_movimento_gerado"), QString::number(movimento));
+}
+
+// "atribuir_fi_codigo_de_barras": the typed line of an active payable's slip, 47 or 48 digits.
+QString atribuirFiCodigoDeBarras(CommandContext &ctx)
+{
+    const qint64 id = ctx.whole(QStringLiteral("id_titulo"));
+    const QString linha = ctx.text(QStringLiteral("codigo_de_barras")).trimmed();
+    bool digitos = linha.size() == 47 || linha.size() == 48;
+    for (const QChar c : linha)
+        digitos = digitos && c.unicode() >= '0' && c.unicode() <= '9';
+    if (!digitos)
+        ctx.refuseValue(QStringLiteral("codigo_de_barras"));
+    ctx.transaction([&] {
+        const Row r = ctx.companyRow(QStringLiteral("FI_Titulo"), {QStringLiteral("ID_Titulo")}, {Value(id)},
+                                     {QStringLiteral("ID_Status_Titulo"), QStringLiteral("ID_Especie_Titulo")}, kTitNaoEncontrado);
+        if (inteiroOuZero(r[1]) != vx::domain::Especie_Titulo::Titulo_a_Pagar)
+            ctx.refuse(QStringLiteral("Código de Barras só pode ser atribuido para Títulos a Pagar!"));
+        if (inteiroOuZero(r[0]) != Status::Ativo)
+            ctx.refuse(QStringLiteral("Código de Barras só pode ser atribuido para Títulos Ativos!"));
+        ctx.execute(QStringLiteral("UPDATE FI_Titulo SET Codigo_de_Barras_CPagar = ? WHERE ID_Titulo = ?"), {Value(linha), Value(id)});
+    });
+    return ctx.acknowledged();
+}
+
 } // namespace
 
 void registerCommands_Financeiro_Titulos(ServerCore &core)
 {
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("update_fi_titulo"), updateFiTitulo);
+    core.commands().add(QStringLiteral("SFI"), QStringLiteral("solicitacao_de_baixa_de_titulo"), solicitacaoDeBaixaDeTitulo);
+    core.commands().add(QStringLiteral("SFI"), QStringLiteral("atribuir_fi_codigo_de_barras"), atribuirFiCodigoDeBarras);
 }
 
 } // namespace vx::server

@@ -38,7 +38,7 @@ VALUES (11, 1, 'Metalúrgica Gama', 'Metalúrgica Gama Indústria e Comércio Lt
         '11', '98877665', '11', '44332212', 'Paulo Gomes', '11944332211', 'Comprador de aço plano', 'Lúcia Reis',
         '11944332212', 'Qualidade', NULL, NULL, NULL, 'Recebe somente em dias úteis', 1, 'S', 'S', 'S', 'GAMA01',
         'ISO 9001', '2026', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 5.00, 150000.00, 120000.00, 200000.00, 100000.00,
-        'N', 2.00, 'N', 'Cliente desde 2015', '2024-03-01 10:00:00', 1),
+        'N', 3.00, 'N', 'Cliente desde 2015', '2024-03-01 10:00:00', 1),
        (12, 1, 'Aços Delta', 'Aços Delta Distribuidora S.A.', 'J', '33445566000186', '244556677118', NULL, NULL,
         'Rua das Bobinas', 55, NULL, 'Jardim Ipaussurama', '13060100', 3509502, 35, 55, 11, 'vendas@delta.example;',
         'nfe@delta.example;', NULL, '19', '32105500', NULL, NULL, NULL, NULL, NULL, NULL, 'Marta Lopes', '19932105500',

@@ -1,4 +1,5 @@
-// The registers of a movement's statuses, types and kinds of line, and of the funding requests'
+// The registers of a movement's statuses, types and kinds of line, of a title's species and
+// statuses, and of the funding requests'
 // statuses: each opened by its class name over its table; a new row whose code exists is refused
 // with its own message and nothing is saved, an empty code is a missing required field, an
 // alteration of the description and a new code are saved.
@@ -20,6 +21,8 @@ INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (
 INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES
   (4, 'Baixa CR', 'Baixa de Títulos à Receber'), (13, 'Aviso Créd.', 'Inclusão de Aviso de Crédito');
 INSERT INTO FI_Status_Solicitacao_Verba (ID_Status_Solicitacao_Verba, Descr_Status_Solicitacao_Verba) VALUES (1, 'Aberta'), (3, 'Aprovada');
+INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas a Receber'), (5, 'Títulos a Pagar');
+INSERT INTO FI_Status_Titulo (ID_Status_Titulo, Descr_Status_Titulo) VALUES (1, 'Ativo'), (3, 'Liquidado');
 )");
 
 class CodigosMovimento : public RegistroTeste {
@@ -27,7 +30,7 @@ protected:
     CodigosMovimento() : RegistroTeste(kCodigosMovimento)
     {
         session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item"),
-                              QStringLiteral("FI_Status_Solicitacao_Verba")});
+                              QStringLiteral("FI_Status_Solicitacao_Verba"), QStringLiteral("FI_Especie_do_Titulo"), QStringLiteral("FI_Status_Titulo")});
     }
 };
 
@@ -46,6 +49,10 @@ const Membro kMembros[] = {
      "Descr_Tipo_Movimento_Item", "13", "14", "Item já cadastrado !!!"},
     {"TfrmFI_Status_Solicitacao_Verba", "Cadastro de Status Solicitação de Verba", "FI_Status_Solicitacao_Verba", "ID_Status_Solicitacao_Verba",
      "Descr_Status_Solicitacao_Verba", "3", "4", "Status já cadastrado !!!"},
+    {"TfrmFI_Especie_Titulo", "Cadastro de Espécie de Títulos", "FI_Especie_Titulo", "ID_Especie_Titulo", "Descr_Especie_Titulo", "5", "9",
+     "Espécie já cadastrado !!!"},
+    {"TfrmFI_Status_Titulo", "Cadastro dos Status do Título", "FI_Status_Titulo", "ID_Status_Titulo", "Descr_Status_Titulo", "3", "6",
+     "Status já cadastrado !!!"},
 };
 
 } // namespace

@@ -1,18 +1,23 @@
 // The title register: the inclusion command as sent, the interest balance kept against what
 // was settled, the liquidated title's rule, the due-date notice, the cancellation, the
-// fingerprint confirmation and the server's refusal shown with the record left in editing.
+// fingerprint confirmation, the server's refusal shown with the record left in editing, the late
+// interest, the write-off request and the payable's slip line.
 
+#include "client/finance/Linha_Digitavel.h"
 #include "client/finance/UfrmFI_Titulo.h"
+#include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/UfrmCA_Validar_Impressao_Digital.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 using namespace vx::test;
@@ -371,4 +376,142 @@ TEST_F(Titulo, WithoutSupervisor_TheNominalValueCannotBeAltered_ButANewTitleTake
     click(w.get(), "btnCancelar");
     click(w.get(), "btnIncluir");
     EXPECT_TRUE(w->edtValor_Nominal->isEnabled());
+}
+
+// ---- Late interest, the write-off request and the slip line
+
+namespace {
+
+// Title 14 (300,00) fell due on 24/02/2024; Forjaria charges 3 % a month.
+const char *const kAtraso = "UPDATE FI_Titulo SET Data_Vencimento = '2024-02-24 00:00:00' WHERE ID_Titulo = 14;"
+                            "UPDATE PG_Terceiro SET Percentual_Juros_para_Atraso = 3 WHERE ID_Terceiro = 7;";
+
+// Payable 16 of 100,00 due 24/03/2025 in the payables' wallet.
+const char *const kPagar = "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (11, 'Carteira CP');"
+                           "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 3, 'Carteira - Contas a Pagar', 11);"
+                           "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"
+                           " Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor,"
+                           " Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, ID_Empresa_Conta, ID_Conta, Nao_Transferir_para_Banco)"
+                           " VALUES (16, 1, 5, 7, '00000790', '01', 790, '2024-03-01', '2025-03-24', 1, 100, 100, 0, 0, 0, 0, 0, 1, 3, 'N');";
+
+// A bank slip of 100,00 due 24/03/2025 (factor 1030 since the reset), its digits by the rule.
+QString Linha_do_Boleto(const char *fator = "1030")
+{
+    const QString c1 = QStringLiteral("001900000"), c2 = QStringLiteral("0123456789"), c3 = QStringLiteral("0123456789");
+    return c1 + QString::number(Calcular_Digito_Modulo_10(c1)) + c2 + QString::number(Calcular_Digito_Modulo_10(c2)) + c3
+           + QString::number(Calcular_Digito_Modulo_10(c3)) + QStringLiteral("1") + QString::fromLatin1(fator) + QStringLiteral("0000010000");
+}
+
+} // namespace
+
+TEST_F(Titulo, LateInterest_DaysAndTheTimeOfTheBase_ThenTheBalanceRule)
+{
+    session.server.exec(QString::fromLatin1(kAtraso));
+    auto w = titulo(14);
+    click(w.get(), "btnAlterar");
+    messages.expectInput(QStringLiteral("Forneça a Data Base para Cálculo dos Juros:"), QStringLiteral("05/03/2024 12:00"));
+    click(w->btnCalcular_Juros);
+    messages.verify();
+    EXPECT_EQ(w->edtJuros_Valor->text(), QStringLiteral("3,15")) << "10,5 days at 3 % a month of 300,00";
+    messages.expectInput(QStringLiteral("Forneça a Data Base para Cálculo dos Juros:"), QStringLiteral("31/02/2024"))
+        .expect(Error, QStringLiteral("'31/02/2024' não é uma data e hora válida"));
+    click(w->btnCalcular_Juros);
+    messages.verify();
+    EXPECT_EQ(w->edtJuros_Valor->text(), QStringLiteral("3,15")) << "a wrong date changes nothing";
+    messages.expectInput(QStringLiteral("Informe o motivo :"), QStringLiteral("Juros de atraso"));
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(estado(14), QStringLiteral("1|30000|315"));
+}
+
+TEST_F(Titulo, LateInterest_RefusedWithoutAPercentage_AndForATitleNotOverdue)
+{
+    auto w = titulo(14);
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, QStringLiteral("O Valor de Juros para este título não pode ser calculado, pois não existe Percentual para Atraso "
+                                                "cadastrado no Terceiro!"));
+    click(w->btnCalcular_Juros);
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET Percentual_Juros_para_Atraso = 3 WHERE ID_Terceiro = 7;"
+                                       "UPDATE FI_Titulo SET Data_Vencimento = '2024-03-05 00:00:00' WHERE ID_Titulo = 14;"));
+    w->cdsFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->setAsDate(QDate(2024, 3, 5));
+    messages.expect(Information, QStringLiteral("Não é possível calcular juros para um Título não vencido!"));
+    click(w->btnCalcular_Juros);
+    messages.verify();
+}
+
+TEST_F(Titulo, WriteOffRequest_AsksBehaviour95_ThenPreviewsTheMovementTheServerMade)
+{
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Conta = 8 WHERE ID_Titulo = 14;"));
+    auto w = titulo(14);
+    ASSERT_TRUE(w->btnSolicitacao_de_Baixa->isVisible()) << "a title at the bank";
+    messages.expect(Information, QStringLiteral("Usuário não possui acesso a este recurso do sistema!"));
+    click(w->btnSolicitacao_de_Baixa);
+    messages.verify();
+    EXPECT_TRUE(Comandos_Enviados(session, "solicitacao_de_baixa_de_titulo").isEmpty());
+
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                       " VALUES (1, 1, 95, 'S');"));
+    session.server.grant({QStringLiteral("FI_Titulo")}, {95});
+    messages.expect(Confirmation, QStringLiteral("Deseja Solicitar a baixa desse Título?"), vx::Answer::No);
+    click(w->btnSolicitacao_de_Baixa);
+    messages.verify();
+    EXPECT_TRUE(Comandos_Enviados(session, "solicitacao_de_baixa_de_titulo").isEmpty());
+
+    messages.expect(Confirmation, QStringLiteral("Deseja Solicitar a baixa desse Título?"), vx::Answer::Yes);
+    QString previsto;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        previsto = p.model().page(0).text(QStringLiteral("qrlMovimento"));
+    });
+    click(w->btnSolicitacao_de_Baixa);
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(Comandos_Enviados(session, "solicitacao_de_baixa_de_titulo"),
+              QStringList{QStringLiteral("<solicitacao_de_baixa_de_titulo><id_titulo>14</id_titulo><id_resp_baixa>1</id_resp_baixa>"
+                                         "<id_empresa>1</id_empresa></solicitacao_de_baixa_de_titulo>")});
+    const QString movimento = servidor(QStringLiteral("SELECT MAX(ID_Movimento) FROM FI_Movimento WHERE ID_Tipo_Movimento = 6"));
+    EXPECT_EQ(previsto, QStringLiteral("Relatório do Movimento: ") + movimento);
+    EXPECT_EQ(estado(14), QStringLiteral("3|0|0"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT SUM(Valor_Debito) - SUM(Valor_Credito) FROM FI_Movimento_Item WHERE ID_Movimento = ") + movimento),
+              QStringLiteral("0")) << "balanced";
+}
+
+TEST_F(Titulo, BarCode_RefusalsInOrder_ThenOnlyALineThatChecksIsApproved)
+{
+    session.server.exec(QString::fromLatin1(kPagar));
+    auto receber = titulo(14);
+    messages.expect(Information, QStringLiteral("Código de Barras só pode ser atribuido para Títulos a Pagar!"));
+    click(receber->btnAtribuir_Codigo_Barras);
+    messages.verify();
+
+    auto w = titulo(16);
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, QStringLiteral("Código de Barras não pode ser Alterado quando o Cadastro estiver em Modo de Edição!"));
+    w->btnAtribuir_Codigo_BarrasClick(); // the toolbar button is disabled while editing
+    messages.verify();
+    click(w.get(), "btnCancelar");
+
+    EXPECT_FALSE(w->edtCodigo_de_Barras->isEnabled());
+    click(w->btnAtribuir_Codigo_Barras);
+    EXPECT_TRUE(w->edtCodigo_de_Barras->isEnabled());
+    EXPECT_FALSE(w->btnAtribuir_Codigo_Barras->isEnabled()) << "the toolbar waits";
+    EXPECT_FALSE(w->btnConfirma_Alteracao_Codigo_Barras->isEnabled());
+    messages.expect(Information, QStringLiteral("Código de Barras não está preenchido. Verifique!!!"));
+    w->btnConfirma_Alteracao_Codigo_BarrasClick();
+    messages.verify();
+    typeText(w->edtCodigo_de_Barras, QStringLiteral("12A"));
+    messages.expect(Information, QStringLiteral("Código de Barras deve conter apenas Números!!!"));
+    w->btnConfirma_Alteracao_Codigo_BarrasClick();
+    messages.verify();
+    replaceText(w->edtCodigo_de_Barras, Linha_do_Boleto("1031"));
+    EXPECT_FALSE(w->btnConfirma_Alteracao_Codigo_Barras->isEnabled()) << "another due date";
+    replaceText(w->edtCodigo_de_Barras, Linha_do_Boleto());
+    EXPECT_TRUE(w->btnConfirma_Alteracao_Codigo_Barras->isEnabled());
+    messages.expect(Confirmation, QStringLiteral("Deseja Confirmar a Alteração do Código de Barras?"), vx::Answer::Yes);
+    click(w->btnConfirma_Alteracao_Codigo_Barras);
+    messages.verify();
+    EXPECT_FALSE(w->edtCodigo_de_Barras->isEnabled());
+    EXPECT_TRUE(w->btnAtribuir_Codigo_Barras->isEnabled());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Codigo_de_Barras_CPagar FROM FI_Titulo WHERE ID_Titulo = 16")), Linha_do_Boleto());
+    EXPECT_EQ(w->edtCodigo_de_Barras->text(), Linha_do_Boleto()) << "the list read again shows it";
 }

@@ -70,13 +70,24 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
+        // The title's species and statuses: each written by its register, opened by its menu item.
+        r.push_back(table("FI_Especie_Titulo", "FI_Especie_do_Titulo"));
+        r.push_back(table("FI_Status_Titulo", "FI_Status_Titulo"));
+        // The write-off request of a title at the bank (95, asked by the window too) and a payable's
+        // slip line: each checks its title in the handler.
+        r.push_back(command("SFI", "solicitacao_de_baixa_de_titulo", "FI_Titulo", 95));
+        r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
+        // The loose instructions and the returns the title's history reads: written by the bank-file
+        // windows to come.
+        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero"})
+            r.push_back(unwritten(instrucoes));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Parametro", "FI_Especie_Titulo", "FI_Status_Titulo", "FI_Bordero", "FI_Solicitacao_Verba_Item",
+        for (const char *lido : {"FI_Parametro", "FI_Bordero", "FI_Solicitacao_Verba_Item",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
@@ -127,6 +138,9 @@ void rightsRows_Finance(AreaRights &rows)
             readers("FI_Bordero", {area("FI")}),
             readers("FI_Bordero_Item", {area("FI")}),
             readers("SnapShot_FI_Titulo", {area("FI")}),
+            readers("FI_Bordero_Instrucao_Avulsa", {area("FI")}),
+            readers("FI_Bordero_Instrucao_Avulsa_Item", {area("FI")}),
+            readers("FI_Retorno_Bordero", {area("FI")}),
             readers("FI_Movimento_Item_SV", {area("FI")}),
             readers("FI_Movimento_Item_SV_Item", {area("FI")}),
             readers("FI_Movimento_Item_Detalhe", {area("FI")}),

@@ -35,6 +35,35 @@ namespace {
     "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta)"         \
     " VALUES (70, 1, 4, 1, 2);"                                                                                              \
     "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (70, 1, 15, 500);"
+// Carla (4) holds only the finance supervisor's behaviour (99).
+#define FI_SUPERVISORA                                                                                                       \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', 'carla');"                \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 4, 99, 'S');"
+// The write-off request beside FI_TITULOS: the bank account 1/8 has the contra account 1/9;
+// title 13 (00000126/01, at the bank) owes interest 5,00 and a fine 2,00; 17 is a payable of
+// 300,00 at the bank.
+#define SB_FX                                                                                                                \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 9, 'Conta Corrente', 2);"          \
+    "UPDATE FI_Conta SET ID_Conta_Credito = 9 WHERE ID_Empresa = 1 AND ID_Conta = 8;"                                        \
+    "UPDATE FI_Titulo SET Juros_Valor = 5, Juros_Saldo = 5, Multa_Valor = 2, Multa_Saldo = 2 WHERE ID_Titulo = 13;"          \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"     \
+    " Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo," \
+    " Multa_Valor, Multa_Saldo, ID_Empresa_Conta, ID_Conta) VALUES"                                                          \
+    " (17, 1, 5, 7, '00000130', '01', 130, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 300, 300, 0, 0, 0, 0, 1, 8);"
+#define SB_PEDIDO(titulo)                                                                                                    \
+    "<solicitacao_de_baixa_de_titulo><id_titulo>" titulo "</id_titulo><id_resp_baixa>2</id_resp_baixa><id_empresa>1</id_empresa>" \
+    "</solicitacao_de_baixa_de_titulo>"
+#define SB_RECUSA(texto) "<solicitacao_de_baixa_de_titulo><mensagem_rejeicao>" texto "</mensagem_rejeicao></solicitacao_de_baixa_de_titulo>"
+#define SB_GERADO "<solicitacao_de_baixa_de_titulo><id_movimento_gerado>…</id_movimento_gerado></solicitacao_de_baixa_de_titulo>"
+#define SB_LINHAS                                                                                                            \
+    "SELECT I.ID_Movimento_Item, I.ID_Tipo_Movimento_Item, I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER),"             \
+    " CAST(I.Valor_Debito * 100 AS INTEGER) FROM FI_Movimento_Item I JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento"  \
+    " WHERE M.ID_Tipo_Movimento = 6 ORDER BY I.ID_Movimento_Item"
+#define CB_PEDIDO(titulo, linha)                                                                                             \
+    "<atribuir_fi_codigo_de_barras><id_titulo>" titulo "</id_titulo><codigo_de_barras>" linha "</codigo_de_barras></atribuir_fi_codigo_de_barras>"
+#define CB_RECUSA(texto) "<atribuir_fi_codigo_de_barras><mensagem_rejeicao>" texto "</mensagem_rejeicao></atribuir_fi_codigo_de_barras>"
+#define CB_LINHA "00190000090123456789012345678901234567890123456"
+#define FI_OK_DE(comando) "<" comando "><ok>S</ok></" comando ">"
 // Accounts of company 1 for "retornarfi_conta": the cash box (group 1), two banks (group 2), a
 // collection account (group 4), an expense account (group 8), and a bank of company 2.
 #define FI_CONTAS_FX                                                                                                         \
@@ -340,6 +369,19 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento>"
      "<id_resp_inclusao>2</id_resp_inclusao></update_fi_titulo>",
      FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"1\".")},
+    // ---- The re-parcelling: a supervisor (99) without 26 and 27, Carla (4), alters the title
+    // into its first instalment and includes the next.
+    {"SFI", FI_TITULOS FI_SUPERVISORA, FI_ALTERACAO("14", "4", "250", "05/04/2024", "0", "Reparcelamento do Título 00000127/01"), FI_OK,
+     FI_TITULO_ESTADO("T.ID_Titulo = 14"), "1|25000|25000|0|0|~|4|Reparcelamento do Título 00000127/01|~|~|2"},
+    {"SFI", FI_TITULOS FI_SUPERVISORA
+     "UPDATE FI_Titulo SET Nao_Transferir_para_Banco = 'S', Data_Envio_Cartorio = '2024-03-20', Data_Protesto = '2024-03-25' WHERE ID_Titulo = 14;",
+     "<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>14</id_titulo><id_empresa>1</id_empresa><id_tipo_movimento>2</id_tipo_movimento>"
+     "<id_tipo_movimento_item>3</id_tipo_movimento_item><id_resp_alteracao>4</id_resp_alteracao><motivo_ultima_alteracao>Reparcelamento"
+     "</motivo_ultima_alteracao><data_vencimento>05/04/2024</data_vencimento><titulo_valor>250</titulo_valor></update_fi_titulo>",
+     FI_OK, "SELECT Nao_Transferir_para_Banco, Data_Envio_Cartorio, Data_Protesto FROM FI_Titulo WHERE ID_Titulo = 14",
+     "S|2024-03-20|2024-03-25"},
+    {"SFI", FI_TITULOS FI_SUPERVISORA, FI_INCLUSAO("1", "129", "4"), FI_OK,
+     "SELECT ID_Resp_Inclusao, ID_Status_Titulo FROM FI_Titulo WHERE FI_Numero_Titulo = '00000129'", "4|1"},
     // ---- The movement variant: the title in status 4 with its line (a debit for 13 and 20, a
     // credit for 22, 14 and 2) and link, the issued cheque's account; its refusals write nothing.
     {"SFI", MV_INCLUIDOS_FX, MV_TITULO_INCLUIR("71", "13", "4", "00000300", "3", "05/03/2024", "0", "4"), FI_OK, MV_INCLUIDO("00000300"),
@@ -572,6 +614,28 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>99</id_solicitacao_verba></atualizar_totais_solicitacao_verba>",
      "<atualizar_totais_solicitacao_verba><mensagem_rejeicao>Solicitação de Verba 99 não encontrada nesta empresa.</mensagem_rejeicao>"
      "</atualizar_totais_solicitacao_verba>"},
+
+    // ---- "solicitacao_de_baixa_de_titulo": a finalised treasury movement settles what is open of
+    // a title at the bank against the account's contra account; the title is liquidated.
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO,
+     "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER), CAST(Juros_Saldo * 100 AS INTEGER), CAST(Multa_Saldo * 100 AS INTEGER)"
+     " FROM FI_Titulo WHERE ID_Titulo = 13", "3|0|0|0"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO, SB_LINHAS, "1|4|8|0|50700;2|26|9|50700|0"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("13"), SB_GERADO,
+     "SELECT M.ID_Status_Movimento, M.ID_Resp_Inclusao, M.Observacao, X.ID_Titulo, CAST(X.Titulo_Valor_Pago * 100 AS INTEGER),"
+     " CAST(X.Juros_Valor_Pago * 100 AS INTEGER), CAST(X.Multa_Valor_Pago * 100 AS INTEGER) FROM FI_Movimento M"
+     " JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = M.ID_Movimento WHERE M.ID_Tipo_Movimento = 6",
+     "2|2|Solicitação de Baixa do Título 00000126/01|13|50000|500|200"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("17"), SB_GERADO, SB_LINHAS, "1|28|8|30000|0;2|25|9|0|30000"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("14"), SB_RECUSA("Título está em Carteira, a Baixa não pode ser Solicitada!"),
+     "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", FI_TITULOS SB_FX, SB_PEDIDO("12"), SB_RECUSA("Somente Títulos Ativos podem ter a Baixa Solicitada!")},
+    // ---- "atribuir_fi_codigo_de_barras": an active payable's line of 47 or 48 digits.
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", CB_LINHA), FI_OK_DE("atribuir_fi_codigo_de_barras"),
+     "SELECT Codigo_de_Barras_CPagar FROM FI_Titulo WHERE ID_Titulo = 17", CB_LINHA},
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("13", CB_LINHA), CB_RECUSA("Código de Barras só pode ser atribuido para Títulos a Pagar!")},
+    {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", "123"), CB_RECUSA("Valor inválido em \"codigo_de_barras\": \"123\"."),
+     "SELECT COUNT(*) FROM FI_Titulo WHERE Codigo_de_Barras_CPagar IS NOT NULL", "0"},
 };
 
 } // namespace

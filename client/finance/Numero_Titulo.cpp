@@ -1,0 +1,37 @@
+#include "client/finance/Numero_Titulo.h"
+
+#include "client/shell/Rotinas_Texto.h"
+
+#include "platform/widgets/Dialogs.h"
+
+#include <QLineEdit>
+
+namespace {
+
+bool Completar_Numero(QLineEdit *Edit, int Tamanho, const QString &Mensagem)
+{
+    const QString texto = Edit->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    bool numero = false;
+    const qlonglong valor = texto.toLongLong(&numero);
+    if (!numero || valor < 0) {
+        vx::information(Mensagem);
+        Edit->setFocus();
+        return false;
+    }
+    Edit->setText(Preencher_Zeros_Esquerda(QString::number(valor), Tamanho));
+    return true;
+}
+
+} // namespace
+
+bool Completar_Numero_do_Titulo(QLineEdit *Edit)
+{
+    return Completar_Numero(Edit, 8, QStringLiteral("Verifique se tudo que foi digitado no Título é número !!!"));
+}
+
+bool Completar_Parcela_do_Titulo(QLineEdit *Edit)
+{
+    return Completar_Numero(Edit, 2, QStringLiteral("Verifique se tudo que foi digitado na Parcela é número !!!"));
+}
