@@ -42,7 +42,7 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI
   (33, 1, 4, 7, '00000033', '01', 33, '2014-01-02', '2014-01-02', 1, 10, 0, 0, 0, 0, 0, 1, 2);
 )";
 
-struct Caso {
+struct Caso_Grid {
     const char *descricao;
     const char *especies;
     int terceiro;
@@ -60,7 +60,7 @@ protected:
         session.server.allowCompanies({1, 2});
     }
 
-    std::unique_ptr<TfrmFI_Titulo_Grid> grade(const Caso &c)
+    std::unique_ptr<TfrmFI_Titulo_Grid> grade(const Caso_Grid &c)
     {
         auto w = std::make_unique<TfrmFI_Titulo_Grid>(&session.main());
         w->setProperty("ID_Especies_Titulo", QString::fromLatin1(c.especies));
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(GradeTitulos, ThePositionTheThirdPartyAndTheCompanies)
 {
-    const Caso casos[] = {
+    const Caso_Grid casos[] = {
         {"company with branches, all offices", "1", 7, true, true, "Posicao_Atual_Titulos_a_Receber_a_Vencer", {}, "20,21"},
         {"only the registration chosen", "1", 7, true, false, "Posicao_Atual_Titulos_a_Receber_a_Vencer", {}, "20"},
         {"the current company only", "1", 7, false, true, "Posicao_Atual_Titulos_a_Receber_a_Vencer", {}, "20"},
@@ -93,7 +93,7 @@ TEST_F(GradeTitulos, ThePositionTheThirdPartyAndTheCompanies)
         {"open credit notices from 2013", "4", 7, false, false, "", QDate(2013, 1, 1), "31"},
         {"a species list that is no list", "1) or (1=1", 7, false, false, "", {}, ""},
     };
-    for (const Caso &c : casos) {
+    for (const Caso_Grid &c : casos) {
         SCOPED_TRACE(c.descricao);
         auto w = grade(c);
         EXPECT_EQ(coluna(w->cdsFI_Titulo_Grid, QStringLiteral("ID_Titulo")).join(QLatin1Char(',')), QString::fromLatin1(c.esperados));
@@ -113,7 +113,7 @@ TEST_F(GradeTitulos, TotalsPerCompanyGroup_AndTheNumberWithItsParcel)
 TEST_F(GradeTitulos, DoubleClick_OpensTheTitleOnlyWithBehaviour67)
 {
     JanelaSubstituta titulo(QStringLiteral("TfrmFI_Titulo"));
-    const Caso caso{"", "1", 7, false, false, "Posicao_Atual_Titulos_a_Receber_em_Atraso", {}, ""};
+    const Caso_Grid caso{"", "1", 7, false, false, "Posicao_Atual_Titulos_a_Receber_em_Atraso", {}, ""};
     {
         auto w = grade(caso);
         // No window expected: an unexpected one fails the test.
