@@ -27,7 +27,7 @@ TfrmCO_Recebimento_Vinculo_Frete_Grid::TfrmCO_Recebimento_Vinculo_Frete_Grid(QWi
                            {"ID_NF_de_Recebimento", "AR", FT::Integer},
                            {"Serie_Nota_Fiscal_Receb", "Série AR", FT::String},
                            {"ID_NF_Recebimento", "NF AR", FT::Integer},
-                           {"Data_Emissao_NF_Receb", "Emissão AR", FT::DateTime},
+                           {"Data_Emissao_NF_Receb", "Emissão AR", FT::Date},
                            {"Peso_Total_Receb", "Peso AR", FT::BCD},
                            {"Razao_Social_Fornecedor", "Fornecedor", FT::String}});
     for (const char *peso : {"Peso_Total_Bruto_NF_Fat", "Peso_Total_Receb"})

@@ -39,7 +39,7 @@ TfrmRecebimentos_Divergentes::TfrmRecebimentos_Divergentes(QWidget *owner) : Tfr
     auto form = Formulario(cdsRecebimentos_Divergentes);
     form.field({"ID_Recebimento", "Recebimento", FT::Integer});
     form.field({"Razao_Social", "Fornecedor", FT::String});
-    form.field({"Data_Emissao_NF_Receb", "Emissão NF", FT::DateTime});
+    form.field({"Data_Emissao_NF_Receb", "Emissão NF", FT::Date});
     form.field({"Serie_Nota_Fiscal_Receb", "Série NF", FT::String});
     form.field({"Nota_Fiscal_Receb", "NF", FT::Integer});
     form.field({"Descricao_Resu_Cond_Pagto", "Cond. Pagto", FT::String});
