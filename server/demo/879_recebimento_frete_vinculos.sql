@@ -28,3 +28,7 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
 
 INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento_Vinculo_Frete, ID_Recebimento, ID_Serie, ID_Nota_Fiscal, ID_NF_de_Recebimento) VALUES
   (8793, 8793, 1, 123, NULL), (8794, 8793, NULL, NULL, 8702);
+
+-- Linking again a document another freight bill carried already; the demo user does not hold it.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES
+  (124, 'Receber NF Novamente', 'Vincular a um conhecimento de frete uma NF ou um AR já vinculados a outro');
