@@ -1,12 +1,12 @@
 -- Freight links: TransRápido's CT-e 77130 on E-352, still being entered by the demo user, paying
 -- the transport of the sale of invoice 1-123 and of receipt 8702; and Aceros del Plata's
--- imported steel (receipt 8792), whose carriage began in Buenos Aires, for a freight bill to
--- link with its origin.
+-- imported steel (receipt 8792; the supplier abroad, as the NF-e names it, with its CUIT), for a
+-- freight bill to link with the country and state where its carriage began.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais,
-                         Codigo_Estado, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento,
+                         Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento,
                          Limite_de_Credito_Seguradora_Negado, EMail_NFE)
-VALUES (8790, 1, 'Aceros del Plata', 'Aceros del Plata SA', NULL, 'J', 'Avenida Costanera', 1200, 'Puerto', '1104', 54, 1, 1, 'N', 'N', 'N',
-        'ventas@acerosdelplata.example');
+VALUES (8790, 1, 'Aceros del Plata', 'Aceros del Plata SA', '30712345678', 'J', 'Avenida Costanera', 1200, 'Puerto', '1104', 54, 99, 9999999, 1,
+        'N', 'N', 'N', 'ventas@acerosdelplata.example');
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (8790, 2);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
