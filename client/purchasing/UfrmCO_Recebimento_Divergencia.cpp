@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Recebimento_Divergencia.h"
 
+#include "client/purchasing/Notificacao_Contrato.h"
 #include "client/purchasing/Recebimento_HTML.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -155,15 +156,12 @@ TfrmCO_Recebimento_Divergencia::Devolucao TfrmCO_Recebimento_Divergencia::Enviar
     rascunho.Para_Logins = Retornar_Login_Entidade(responsavel).trimmed();
     rascunho.Assunto_Fixo = true;
     rascunho.Quebra = crlf;
-    const TEMail_Escrito escrito = Escrever_EMail(this, rascunho);
-    if (!escrito.Enviado())
+    const std::optional<bool> devolvido = Notificar_Decisao_Recebimento(this, rascunho, responsavel, [&] {
+        return Decidir("efetuar_devolucao_recebimento_em_divergencia", ID_Empresa_Recebimento, ID_Terceiro_Recebimento);
+    });
+    if (!devolvido)
         return Devolucao::EMail_Nao_Enviado;
-    if (!Decidir("efetuar_devolucao_recebimento_em_divergencia", ID_Empresa_Recebimento, ID_Terceiro_Recebimento))
-        return Devolucao::Recusada;
-    QStringList destinatarios{QString::number(responsavel)};
-    destinatarios << escrito.Destinatarios({});
-    Enviar_EMail_Entidades(escrito.Assunto, escrito.Texto, false, false, destinatarios);
-    return Devolucao::Efetuada;
+    return *devolvido ? Devolucao::Efetuada : Devolucao::Recusada;
 }
 
 void registerWindows_UfrmCO_Recebimento_Divergencia()
