@@ -176,6 +176,12 @@ const CommandRow RecebimentoFinalizacaoRows[] = {
     {"SCO", FRC_BASE "UPDATE CO_Recebimento SET ID_Status_Recebimento = 4 WHERE ID_Recebimento = 12;"
                      "INSERT INTO CO_Recebimento_Divergencia (ID_Recebimento, Descricao_Divergencia) VALUES (12, 'Preço');",
      FRC_DECISAO("liberar_recebimento_divergente", ""), "", FRC_DIV_ESTADO, "2|0|Preço"},
+    // Cancelled: only a finalised receipt, and nothing changes otherwise.
+    {"SCO", FRC_BASE,
+     "<cancelar_co_recebimento><id_recebimento>12</id_recebimento><id_empresa_atual>1</id_empresa_atual>"
+     "<id_empresa_recebimento>1</id_empresa_recebimento></cancelar_co_recebimento>",
+     "<cancelar_co_recebimento><mensagem>Não é possível cancelar um recebimento que não esteja Ativo!!!</mensagem></cancelar_co_recebimento>",
+     FRC_INTACTO, "1|0|1|0|0|1|N"},
 };
 VX_COMMAND_ROWS(RecebimentoFinalizacaoRows)
 
