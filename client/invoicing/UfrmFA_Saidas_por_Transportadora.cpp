@@ -7,11 +7,9 @@
 #include "client/shell/UfrmShow_Message.h"
 
 #include "platform/dataset/Field.h"
-#include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QKeyEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -23,6 +21,7 @@ TfrmFA_Saidas_por_Transportadora::TfrmFA_Saidas_por_Transportadora(QWidget *owne
     for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnconfirmar, btnCancelar})
         b->setVisible(false);
     btnImprimir->setVisible(true);
+    Somente_Listagem = true;
 
     using FT = vx::FieldType;
     const QString dinheiro = QStringLiteral("###,##0.00"), peso = QStringLiteral("#,##0.000");
@@ -95,29 +94,6 @@ void TfrmFA_Saidas_por_Transportadora::btnImprimirClick()
     TrptFA_Saidas_por_Transportadora relatorio(this);
     relatorio.Sentenca_SQL_Atual = Sentenca_SQL_Atual;
     relatorio.Visualizar();
-}
-
-// A list only: Ctrl+P prints; the shortcuts of the hidden buttons do nothing.
-void TfrmFA_Saidas_por_Transportadora::FormKeyDown(QKeyEvent &Key)
-{
-    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::ControlModifier)
-        return;
-    if (Key.key() == Qt::Key_P && btnImprimir->isEnabled())
-        vx::guarded([this] { btnImprimirClick(); });
-    if (Key.key() == Qt::Key_P || Key.key() == Qt::Key_I || Key.key() == Qt::Key_D || Key.key() == Qt::Key_A || Key.key() == Qt::Key_C
-        || Key.key() == Qt::Key_S)
-        Key.accept();
-}
-
-void TfrmFA_Saidas_por_Transportadora::FormKeyPress(QKeyEvent &Key)
-{
-    if (Key.key() == Qt::Key_Escape && !(Key.modifiers() & ~Qt::KeypadModifier)) {
-        Key.accept();
-        close();
-        return;
-    }
-    TfrmPadraoCadastro::FormKeyPress(Key);
 }
 
 void registerWindows_UfrmFA_Saidas_por_Transportadora()

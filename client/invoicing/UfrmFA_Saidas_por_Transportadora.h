@@ -15,8 +15,6 @@ public:
     vx::ClientDataSet cdsFA_Nota_Fiscal{QStringLiteral("cdsFA_Nota_Fiscal")};
 
     void FormShow() override;
-    void FormKeyDown(QKeyEvent &Key) override;
-    void FormKeyPress(QKeyEvent &Key) override;
     void btnFiltrarClick() override;
     void btnImprimirClick() override;
 

@@ -29,6 +29,21 @@ bool Notificar_Decisao_Contrato(QWidget *janela, const QString &Assunto, const Q
     return true;
 }
 
+std::optional<bool> Notificar_Decisao_Recebimento(QWidget *janela, const TEMail_Rascunho &Rascunho, int Responsavel,
+                                                  const std::function<bool()> &Decidir)
+{
+    const TEMail_Escrito escrito = Escrever_EMail(janela, Rascunho);
+    if (!escrito.Enviado())
+        return std::nullopt;
+    if (!Decidir())
+        return false;
+    QStringList destinatarios;
+    if (Responsavel > 0)
+        destinatarios << QString::number(Responsavel);
+    Enviar_EMail_Entidades(escrito.Assunto, escrito.Texto, false, false, destinatarios << escrito.Destinatarios({}));
+    return true;
+}
+
 QString Expressao_Total_Recebimento_Contrato(const QString &Recebimento, const QString &Item)
 {
     return QStringLiteral("Cast(IsNull(%2.Preco_Unitario_Contrato_Item, 0) * IsNull(%1.Qtde_Contrato_ItemRec, 0)"

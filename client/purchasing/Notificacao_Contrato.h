@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +17,14 @@ class QWidget;
 // that receive it after those the user added; Decidir answers whether the step was taken.
 bool Notificar_Decisao_Contrato(QWidget *janela, const QString &Assunto, const QString &Corpo, const QString &Para_Logins,
                                 const QStringList &Outros, const std::function<bool()> &Decidir);
+
+// The notice of a decision on a receipt to the user who answers for it: the user writes it in
+// the compose dialog from Rascunho; the decision is taken once he sends it, and the notice goes
+// (to Responsavel, the sender for his blind copy, then the users he added) only when it was
+// taken. nullopt when the dialog was given up (nothing decided), else whether it was taken.
+struct TEMail_Rascunho;
+std::optional<bool> Notificar_Decisao_Recebimento(QWidget *janela, const TEMail_Rascunho &Rascunho, int Responsavel,
+                                                  const std::function<bool()> &Decidir);
 
 namespace vx {
 class Field;

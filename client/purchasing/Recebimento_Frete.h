@@ -54,8 +54,8 @@ struct TPlaca_Recebimento {
 TPlaca_Recebimento Procurar_Placa_Recebimento(QWidget *Dono, const TRecebimento_Frete &Recebimento);
 
 // The freight links of a freight bill (species 4 and 57): TfrmCO_Recebimento_Vinculo_Frete_Grid,
-// opened by name on the receipt ("not available yet" until it lands). The caller refreshes the
-// receipt's CFOPs and totals afterwards when it is in status 1.
+// opened by name on the receipt. The caller refreshes the receipt's CFOPs and totals afterwards
+// when it is in status 1.
 void Abrir_NF_Vinculadas_Frete(QWidget *Dono, int ID_Recebimento);
 
 // The freight rules of a confirmed edit before the invoice-total rule: a cost needs a gate

@@ -65,11 +65,6 @@ vx::Decimal recDecimal(const vx::Field *f)
     return f->isNull() ? vx::Decimal() : f->asDecimal();
 }
 
-void naoDisponivel()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
 } // namespace
 
 TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -1032,14 +1027,7 @@ void TfrmCO_Recebimento::btnFiltrarClick()
     Abrir_Sentenca(sentenca);
 }
 
-// ---- Finalisation, cancellation and the other actions: their own windows' work ----
-
-void TfrmCO_Recebimento::btnCancelar_RecebimentoClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnReimprimir_EtiquetaClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::ToolButton4Click() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnCadastro_de_TerceirosClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnProcuraID_CContabil_RFClick(int) { naoDisponivel(); }
+// ---- Cancellation and the other actions: UfrmCO_Recebimento_Acoes.cpp ----
 
 // ---- Searches ----
 

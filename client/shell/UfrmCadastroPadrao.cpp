@@ -271,6 +271,16 @@ void TfrmPadraoCadastro::FormKeyDown(QKeyEvent &Key)
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if (!(mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
         return;
+    if (Somente_Listagem) {
+        if (mods != Qt::ControlModifier)
+            return;
+        if (Key.key() == Qt::Key_P && btnImprimir->isEnabled())
+            vx::guarded([this] { btnImprimirClick(); });
+        for (const int tecla : {Qt::Key_P, Qt::Key_I, Qt::Key_D, Qt::Key_A, Qt::Key_C, Qt::Key_S})
+            if (Key.key() == tecla)
+                Key.accept();
+        return;
+    }
     if (Atalhos_Somente_Habilitados) {
         const std::pair<int, QToolButton *> botoes[] = {
             {Qt::Key_I, btnIncluir}, {Qt::Key_D, btnExcluir}, {Qt::Key_A, btnAlterar}, {Qt::Key_C, btnCancelar}};
@@ -306,6 +316,11 @@ void TfrmPadraoCadastro::FormKeyDown(QKeyEvent &Key)
 void TfrmPadraoCadastro::FormKeyPress(QKeyEvent &Key)
 {
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+    if (Key.key() == Qt::Key_Escape && mods == Qt::NoModifier && Somente_Listagem) {
+        Key.accept();
+        close();
+        return;
+    }
     if (Key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (!Atalhos_Somente_Habilitados || btnCancelar->isEnabled())
             vx::guarded([this] { btnCancelarClick(); });

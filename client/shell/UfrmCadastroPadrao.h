@@ -38,6 +38,8 @@ public:
     // Ctrl+I, Ctrl+D, Ctrl+A, Ctrl+C and Escape act only while their buttons are enabled
     // (by default they act in any state; Ctrl+S and Enter confirm only while editing).
     bool Atalhos_Somente_Habilitados = false;
+    // A read-only list: Ctrl+P prints, the editing shortcuts do nothing and Escape closes.
+    bool Somente_Listagem = false;
 
     // ---- Components ----
     QWidget *Too_padrao = nullptr;

@@ -18,13 +18,15 @@ constexpr qint64 kEst_Em_Digitacao = 1;
 constexpr qint64 kEst_Ativo = 2;
 constexpr qint64 kEst_Divergente = 4;
 constexpr qint64 kEst_Titulo_Aberto = 1;
+constexpr qint64 kEst_Titulo_Cancelado = 2;
 constexpr qint64 kEst_Especie_Titulo = 5; // payable title of a supplier invoice
 
 const QString kEstTituloMovimentado = QStringLiteral("O Recebimento possui títulos já movimentados no Financeiro!");
+const QString kEstTituloMovimentadoCancelamento = QStringLiteral("Existem títulos deste recebimento já movimentados!");
 const QString kEstEstoqueConsumido = QStringLiteral("O Recebimento possui lotes ou saldos já consumidos no Estoque!");
 const QString kEstNaoDivergente = QStringLiteral("Recebimento não está em divergência aguardando liberação!");
 
-void estornarTitulos(CommandContext &ctx, qint64 recebimento, qint64 empresa)
+void estornarTitulos(CommandContext &ctx, qint64 recebimento, qint64 empresa, Titulos_do_Estorno destino)
 {
     const QString numero = QStringLiteral("%1").arg(recebimento, 8, 10, QLatin1Char('0'));
     const OpenResult titulos = ctx.queryLocking(
@@ -33,9 +35,13 @@ void estornarTitulos(CommandContext &ctx, qint64 recebimento, qint64 empresa)
         {Value(empresa), Value(kEst_Especie_Titulo), Value(numero), Value(recebimento)});
     for (const Row &t : titulos.rows)
         if (inteiroOuZero(t[0]) != kEst_Titulo_Aberto || decimalOuZero(t[1]).round(2) != decimalOuZero(t[2]).round(2))
-            ctx.refuse(kEstTituloMovimentado);
-    ctx.execute(QStringLiteral("DELETE FROM FI_Titulo WHERE ID_Empresa = ? AND ID_Especie_Titulo = ? AND FI_Numero_Titulo = ? AND Numero_Documento = ?"),
-                {Value(empresa), Value(kEst_Especie_Titulo), Value(numero), Value(recebimento)});
+            ctx.refuse(destino == Titulos_do_Estorno::Cancelados ? kEstTituloMovimentadoCancelamento : kEstTituloMovimentado);
+    const QString onde = QStringLiteral(" WHERE ID_Empresa = ? AND ID_Especie_Titulo = ? AND FI_Numero_Titulo = ? AND Numero_Documento = ?");
+    if (destino == Titulos_do_Estorno::Cancelados)
+        ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = ?") + onde,
+                    {Value(kEst_Titulo_Cancelado), Value(empresa), Value(kEst_Especie_Titulo), Value(numero), Value(recebimento)});
+    else
+        ctx.execute(QStringLiteral("DELETE FROM FI_Titulo") + onde, {Value(empresa), Value(kEst_Especie_Titulo), Value(numero), Value(recebimento)});
 }
 
 // The stock the finalisation entered (its movements carry the receipt's number): a lot's balance
@@ -160,9 +166,9 @@ QString devolverDivergente(CommandContext &ctx)
 
 } // namespace
 
-void estornarFinalizacaoRecebimento(CommandContext &ctx, qint64 recebimento, qint64 empresa)
+void estornarFinalizacaoRecebimento(CommandContext &ctx, qint64 recebimento, qint64 empresa, Titulos_do_Estorno titulos)
 {
-    estornarTitulos(ctx, recebimento, empresa);
+    estornarTitulos(ctx, recebimento, empresa, titulos);
     estornarEstoque(ctx, recebimento, empresa);
     estornarPedidos(ctx, recebimento);
 }

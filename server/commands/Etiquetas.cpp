@@ -106,6 +106,20 @@ QString porNotaFiscalRecebida(CommandContext &ctx, qint64 empresa)
     return reply;
 }
 
+// The lots of a receipt's lines, as the received invoice's (its lines' stock company, the
+// request's when a line names none).
+QString porRecebimento(CommandContext &ctx, qint64 empresa)
+{
+    const QString sql = QString::fromLatin1(kColunasProcesso)
+                        + QStringLiteral("WHERE EXISTS (SELECT 1 FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento"
+                                         " WHERE I.ID_Recebimento = ? AND R.ID_Empresa = ? AND I.Controle_Lote_Serie_Lote = L.Serie_Lote"
+                                         " AND I.Controle_Lote_ID_Lote = L.ID_Lote AND COALESCE(I.ID_Empresa_do_Estoque, I.ID_Empresa, R.ID_Empresa) = L.ID_Empresa)"
+                                         " ORDER BY L.Serie_Lote, L.ID_Lote");
+    Reply reply = ctx.reply();
+    etiquetasProcesso(reply, ctx.query(sql, {Value(ctx.whole(QStringLiteral("id_recebimento"))), Value(empresa)}));
+    return reply;
+}
+
 // Group 7: the lot picked in the stock balance, weighing its balance in that warehouse.
 QString porSaldoDeLote(CommandContext &ctx, qint64 empresa)
 {
@@ -316,7 +330,6 @@ QString gerarEtiquetas(CommandContext &ctx)
         const char *chave;
         const char *documento;
     } naoServidos[] = {
-        {"id_recebimento", "de Recebimento"},
         {"id_expedicao", "de Expedição"},
     };
     const auto recusarDocumento = [&ctx](const char *documento) {
@@ -325,6 +338,8 @@ QString gerarEtiquetas(CommandContext &ctx)
     for (const auto &n : naoServidos)
         if (ctx.has(QString::fromLatin1(n.chave)))
             recusarDocumento(n.documento);
+    if (ctx.has(QStringLiteral("id_recebimento")))
+        return porRecebimento(ctx, empresa("CO_Recebimento"));
     if (ctx.has(QStringLiteral("id_ordem_producao_receb")))
         return porRecebimentoDeOrdem(ctx, empresa("PR_Ordem_Producao_Receb"));
     if (ctx.has(QStringLiteral("id_ordem_separacao")))

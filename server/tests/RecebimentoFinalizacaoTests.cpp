@@ -176,6 +176,12 @@ const CommandRow RecebimentoFinalizacaoRows[] = {
     {"SCO", FRC_BASE "UPDATE CO_Recebimento SET ID_Status_Recebimento = 4 WHERE ID_Recebimento = 12;"
                      "INSERT INTO CO_Recebimento_Divergencia (ID_Recebimento, Descricao_Divergencia) VALUES (12, 'Preço');",
      FRC_DECISAO("liberar_recebimento_divergente", ""), "", FRC_DIV_ESTADO, "2|0|Preço"},
+    // Cancelled: only a finalised receipt, and nothing changes otherwise.
+    {"SCO", FRC_BASE,
+     "<cancelar_co_recebimento><id_recebimento>12</id_recebimento><id_empresa_atual>1</id_empresa_atual>"
+     "<id_empresa_recebimento>1</id_empresa_recebimento></cancelar_co_recebimento>",
+     "<cancelar_co_recebimento><mensagem>Não é possível cancelar um recebimento que não esteja Ativo!!!</mensagem></cancelar_co_recebimento>",
+     FRC_INTACTO, "1|0|1|0|0|1|N"},
 };
 VX_COMMAND_ROWS(RecebimentoFinalizacaoRows)
 
@@ -281,6 +287,60 @@ TEST_P(RecebimentoFinalizacaoSessao, ADivergentReceiptReturnedLosesWhatItsFinali
     EXPECT_EQ(comando(resp, QStringLiteral(FRC_DECISAO("liberar_recebimento_divergente", ""))), QString());
     EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Divergencia")), QStringLiteral("1"));
+}
+
+// A finalised receipt cancelled: 66 alone only on its entry day, 21 any day; the accounting
+// month, a reservation a user made and a title already moved refuse and change nothing; done,
+// its titles are cancelled, its stock gone and it is in status 3.
+TEST_P(RecebimentoFinalizacaoSessao, AFinalisedReceiptIsCancelledByTheServersOwnChecks)
+{
+    const QString dono = sessao(7, {66});
+    ASSERT_EQ(comando(dono, QStringLiteral(FRC_CMD("12", "7", FRC_DUAS))), QString());
+    const QDate hoje = databaseNow(db()).date();
+    const auto entrada = [&](const QDate &d) {
+        db().execute(QStringLiteral("UPDATE CO_Recebimento SET Data_Entrada_NF_Receb = ? WHERE ID_Recebimento = 12"),
+                     {Value(d.toString(Qt::ISODate) + QStringLiteral(" 08:00:00"))});
+    };
+    const QDate ontem = hoje.addDays(-1);
+    for (const QDate &d : {hoje, ontem})
+        db().execute(QStringLiteral("INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) SELECT ?, ?, 'S' WHERE NOT EXISTS"
+                                    " (SELECT 1 FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?)"),
+                     {Value(qint64(d.year())), Value(qint64(d.month())), Value(qint64(d.year())), Value(qint64(d.month()))});
+    const QString cancelar = QStringLiteral("<cancelar_co_recebimento><id_recebimento>12</id_recebimento><id_empresa_atual>1</id_empresa_atual>"
+                                            "<id_empresa_recebimento>1</id_empresa_recebimento></cancelar_co_recebimento>");
+    const auto recusa = [](const char *texto) {
+        return QStringLiteral("<cancelar_co_recebimento><mensagem>%1</mensagem></cancelar_co_recebimento>")
+            .arg(QString::fromUtf8(texto).replace(QLatin1Char('\r'), QStringLiteral("&#13;")));
+    };
+    const QString intacto = valor(QStringLiteral(FRC_INTACTO));
+    const QString so66 = sessao(8, {66});
+    entrada(ontem);
+    EXPECT_EQ(comando(so66, cancelar), recusa("Usuário não possui autorização para efetuar o Cancelamento de um Recebimento!!!"));
+    db().execute(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'N'"));
+    const QString com21 = sessao(9, {21});
+    EXPECT_EQ(comando(com21, cancelar),
+              recusa("Não é possível efetuar o Cancelamento deste recebimento, pois o Ano/Mês Contábil não esta disponível!"));
+    db().execute(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'S'"));
+    entrada(hoje);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Recebimento', 'sistema');"
+                                "INSERT INTO PG_Almoxarifado (ID_Almoxarifado, Nome_Almoxarifado) VALUES (10, 'Terceiros');"
+                                "INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Resp_Inclusao,"
+                                " Reserva_Ativa) VALUES (1, 1, 'A', 4005, 10, 1, 'S'), (2, 1, 'A', 4005, 10, 8, 'S');"));
+    EXPECT_EQ(comando(so66, cancelar),
+              recusa("O Lote: A004005 possui Reserva Ativa, a qual não foi efetuada automaticamente \rpor este processo de Recebimento. "
+                     "Favor desativá-la antes do Cancelamento!"));
+    db().execute(QStringLiteral("UPDATE CE_Lote_Reserva SET Reserva_Ativa = 'N' WHERE ID_Lote_Reserva = 2"));
+    db().execute(QStringLiteral("UPDATE FI_Titulo SET Titulo_Saldo = 100 WHERE FI_Parcela_Titulo = '01'"));
+    EXPECT_EQ(comando(so66, cancelar), recusa("Existem títulos deste recebimento já movimentados!"));
+    EXPECT_EQ(valor(QStringLiteral(FRC_INTACTO)), intacto);
+    db().execute(QStringLiteral("UPDATE FI_Titulo SET Titulo_Saldo = Titulo_Valor"));
+
+    EXPECT_EQ(comando(so66, cancelar), QString()) << "66 on the entry day; the receiving process's own reservation does not block";
+    EXPECT_EQ(valor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12")), QStringLiteral("3"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Status_Titulo = 2")), QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 4005")), QStringLiteral("0"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 4001")), QStringLiteral("1"));
+    EXPECT_EQ(comando(com21, cancelar), recusa("Não é possível cancelar um recebimento que não esteja Ativo!!!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecebimentoFinalizacaoSessao, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

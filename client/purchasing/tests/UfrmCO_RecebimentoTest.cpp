@@ -252,13 +252,3 @@ TEST_F(RecebimentoSemDireito, WithoutBehaviour66_IncludeEditAndDeleteAreRefused)
     }
     EXPECT_FALSE(w->Editando());
 }
-
-TEST_F(Recebimento, TheActionsOfTheFinalisationFreightAndCancellation_AreNotAvailableYet)
-{
-    auto w = abrir([](TfrmCO_Recebimento &j) { j.setProperty("ID_Numero_AR_a_Retornar", 6); });
-    for (const char *botao : {"btnReimprimir_Etiqueta", "ToolButton4"}) {
-        messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        click(w.get(), botao);
-        messages.verify();
-    }
-}

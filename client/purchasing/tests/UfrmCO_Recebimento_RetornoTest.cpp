@@ -5,6 +5,7 @@
 
 #include "client/purchasing/UfrmCO_Recebimento_Retorno.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DBGrid.h"
 

@@ -88,6 +88,12 @@ const QHash<QString, QString> &linhasDemo()
          QStringLiteral("Select ID_Recebimento, ID_Recebimento_Item From CO_Recebimento_Item_Compr Order By ID_Recebimento")},
         {QStringLiteral("TfrmCO_Recebimento_Item_NF_Simbolica"),
          QStringLiteral("Select ID_Recebimento, ID_Recebimento_Item From CO_Recebimento_Item_NF_Simbolica Where ID_Recebimento = 87620")},
+        {QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete_Grid"), QStringLiteral("Select ID_Recebimento From CO_Recebimento Where ID_Recebimento = 8793")},
+        {QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete"),
+         QStringLiteral("Select ID_Recebimento, ID_Recebimento_Vinculo_Frete From CO_Recebimento_Vinculo_Frete Where ID_Recebimento_Vinculo_Frete = 8794")},
+        {QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete_Grid_Procura_NF_Fat"),
+         QStringLiteral("Select ID_Nota_Fiscal As ID_Nota_Fiscal_Informada From FA_Nota_Fiscal Where ID_Serie = 1 and ID_Nota_Fiscal = 123")},
+        {QStringLiteral("TfrmCO_Recebimento_Divergencia"), QStringLiteral("Select ID_Recebimento From CO_Recebimento_Divergencia Where ID_Recebimento = 8791")},
         {QStringLiteral("TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid"),
          QStringLiteral("Select ID_Empresa As ID_Empresa_Selecionada, ID_Produto As ID_Produto_Selecionado, 3003 As ID_Terceiro_Selecionado"
                         " From CO_Recebimento_Item Where ID_Recebimento = 87630")},

@@ -92,6 +92,9 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(command("SCO", "liberar_recebimento_divergente", "CO_Recebimento_Divergencia"));
         r.push_back(command("SCO", "efetuar_devolucao_recebimento_em_divergencia", "CO_Recebimento_Divergencia"));
         r.push_back(never("CO_Recebimento_Divergencia"));
+        // A finalised receipt cancelled from the receipt window: the handler asks 21, or 66 on the
+        // receipt's entry day, and repeats the window's other checks.
+        r.push_back(command("SCO", "cancelar_co_recebimento", "CO_Recebimento"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -5,6 +5,8 @@
 #include "server/tests/commands/CommandRows.h"
 #include "server/tests/commands/SharedFixtures.h"
 
+#include <string>
+
 namespace {
 
 // Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
@@ -33,6 +35,11 @@ const char *const LabelLots =
     " (1, 'R', 3, 4, 'DIA SEGUINTE', 3, 7, '1', 4512, '2016-01-06 00:00:00', 9, NULL, NULL, NULL, NULL),"
     " (1, 'R', 4, 4, 'SEM SERIE', 2, 7, ' ', 4512, '2016-01-05 00:00:00', NULL, NULL, NULL, NULL, NULL),"
     " (2, 'R', 5, 4, 'OUTRA EMPRESA', 2, 7, '1', 4512, '2016-01-05 00:00:00', NULL, NULL, NULL, NULL, NULL);";
+// Receipt 5 of company 1: a line on lot R1 of LabelLots and a line without lot.
+const std::string LabelRecebimento = std::string(LabelLots)
+                                     + "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa) VALUES (5, 1);"
+                                       "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, Controle_Lote_Serie_Lote,"
+                                       " Controle_Lote_ID_Lote) VALUES (5, 1, 1, 'R', 1), (5, 2, 1, NULL, NULL);";
 const char *const LabelProcess =
     "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz');"
     "INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia) VALUES (9, 'Dono'), (10, 'Cliente');"
@@ -274,8 +281,14 @@ const CommandRow ProductionRows[] = {
      "<cep>03105000</cep><uf>SP</uf><nome_municipio>São Paulo</nome_municipio><departamento></departamento></etiqueta></gerar_etiquetas>"},
     {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa><id_terceiro_enderecamento>5</id_terceiro_enderecamento></gerar_etiquetas>",
      "<gerar_etiquetas><mensagem_rejeicao>Terceiro 5 não encontrado.</mensagem_rejeicao></gerar_etiquetas>"},
-    {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa><id_recebimento>5</id_recebimento></gerar_etiquetas>",
-     "<gerar_etiquetas><mensagem_rejeicao>A geração de etiquetas de Recebimento não está disponível neste servidor.</mensagem_rejeicao>"
+    // A receipt: the lots of its lines (lot 4, of the same invoice, is on no line of receipt 5).
+    {"SPR", LabelRecebimento.c_str(),
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_recebimento>5</id_recebimento></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>R</serie_lote><id_lote>1</id_lote>"
+     "<numero_de_fardos>1</numero_de_fardos><peso_liquido>12,5</peso_liquido><codigo_unidade>TON</codigo_unidade>"
+     "<descricao_material>BOBINA &amp; CIA</descricao_material><observacao_lote>Amassada</observacao_lote>"
+     "<descricao_entidade_responsavel>Ana</descricao_entidade_responsavel><numero_lote_fornecedor>U-1</numero_lote_fornecedor>"
+     "<proprietario_lote>Dono</proprietario_lote><volume_da_usina_mat_terceiros>V-9</volume_da_usina_mat_terceiros></etiqueta>"
      "</gerar_etiquetas>"},
     {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa></gerar_etiquetas>",
      "<gerar_etiquetas><mensagem_rejeicao>Nenhum documento informado para a geração de etiquetas.</mensagem_rejeicao></gerar_etiquetas>"},
