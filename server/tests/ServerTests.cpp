@@ -1353,11 +1353,10 @@ TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
                                   "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
     EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
     // A table no window wrote yet is closed until a register gives it a row of its own.
-    const ApplyRequest recurso{Geral, QStringLiteral("dspFI_Especie_Titulo"), 0,
-                               {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Especie_Titulo"), Value(9)},
-                                                           {QStringLiteral("Descr_Especie_Titulo"), Value("Espécie")}}}}};
+    const ApplyRequest recurso{Geral, QStringLiteral("dspFI_Parametro"), 0,
+                               {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(qint64(1))}}}}};
     EXPECT_THROW(visitor->apply(recurso), ConnectionError);
-    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("FI_Especie_Titulo"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("FI_Parametro"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
     EXPECT_EQ(visitor->apply(recurso).errors.size(), 0u);
 }
 
