@@ -109,7 +109,8 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     botoes.stretch();
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
-    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C};
+    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C,
+              &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D};
     Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E);
 }
 
@@ -1315,12 +1316,12 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C170(Arquivo_SPED &Arquivo, co
         const int produto = Produto_Retornado(recebimento);
         codigo = Arquivo_SPED::Codigo_Produto(produto, Periodo_Inicial);
         descricao = Remover_Acentos(Descricao_Produto(produto)).trimmed();
-        const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
-        if (devido > 0 && Verificar_Produto_no_Recebimento(int(recebimento), devido)) {
-            aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(recebimento));
-            base = retornado;
-            icms = base * aliquota / vx::Decimal(100);
-            situacao = QStringLiteral("00");
+        const ICMS_Retorno devido = ICMS_do_Retorno(recebimento, retornado);
+        if (devido.Devido) {
+            aliquota = devido.Aliquota;
+            base = devido.Base;
+            icms = devido.Valor;
+            situacao = devido.Situacao;
             quantidade = quantidade - vx::Decimal(1);
         }
     }
@@ -1370,16 +1371,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
                     CFOP_Retorno = QString::number(Retornar_Primeiro_Digito_CFOP(terceiro, tipo)) + QStringLiteral("925");
             }
         }
-        vx::Decimal pis = D.fieldByName(QStringLiteral("VL_PIS"))->asDecimal();
-        vx::Decimal cofins = D.fieldByName(QStringLiteral("VL_COFINS"))->asDecimal();
-        if (Periodo_Inicial.year() < 2016) {
-            const QString tipo = texto(D, "Tipo_de_Documento");
-            const int numero = int(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger());
-            const QDateTime emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
-            const QDateTime entrada = D.fieldByName(QStringLiteral("Data_de_Entrada_ou_Saida"))->asDateTime();
-            pis = PIS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
-            cofins = COFINS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
-        }
+        const auto [pis, cofins] = PIS_COFINS_Documento();
         Arquivo.Escrever_Registro(QStringLiteral("C100"), Campos_C100(pis, cofins));
         const QString situacao = texto(D, "COD_SIT");
         const bool nfeSaida = modelo == QLatin1String("55") && texto(D, "IND_OPER") == QLatin1String("1");
@@ -1387,15 +1379,219 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
             continue;
         if (nfeSaida) {
             Escrever_C101(Arquivo);
-            // C190 of the NF-e exit follows here.
+            Escrever_C190(Arquivo, true);
             continue;
         }
         Escrever_C110(Arquivo);
         Escrever_C140(Arquivo);
         Escrever_C160(Arquivo);
         Escrever_C170(Arquivo, pis, cofins);
-        // C190 (summaries) of the document follows here.
+        Escrever_C190(Arquivo, false);
     }
+    Escrever_C500(Arquivo);
+    Arquivo.Encerrar_Bloco(QLatin1Char('C'));
+}
+
+std::pair<vx::Decimal, vx::Decimal> TfrmLF_Escrituracao_Fiscal_Digital::PIS_COFINS_Documento()
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (Periodo_Inicial.year() >= 2016)
+        return {D.fieldByName(QStringLiteral("VL_PIS"))->asDecimal(), D.fieldByName(QStringLiteral("VL_COFINS"))->asDecimal()};
+    const int empresa = int(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
+    const int terceiro = int(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
+    const QString tipo = texto(D, "Tipo_de_Documento");
+    const int numero = int(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger());
+    const QDateTime emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
+    const QDateTime entrada = D.fieldByName(QStringLiteral("Data_de_Entrada_ou_Saida"))->asDateTime();
+    return {PIS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada), COFINS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada)};
+}
+
+TfrmLF_Escrituracao_Fiscal_Digital::ICMS_Retorno TfrmLF_Escrituracao_Fiscal_Digital::ICMS_do_Retorno(qint64 Recebimento,
+                                                                                                   const vx::Decimal &Retornado)
+{
+    ICMS_Retorno r;
+    const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
+    if (devido > 0 && Verificar_Produto_no_Recebimento(int(Recebimento), devido)) {
+        r.Devido = true;
+        r.Aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(Recebimento));
+        r.Base = Retornado;
+        r.Valor = r.Base * r.Aliquota / vx::Decimal(100);
+        r.Situacao = QStringLiteral("00");
+    }
+    return r;
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Aliquota(const vx::Decimal &Valor) { return vx::floatToStr(Valor); }
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C190(Arquivo_SPED &Arquivo, bool Emitida)
+{
+    Abrir_Resumo_Documento();
+    Escrever_Linhas_C190(Arquivo, Emitida);
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Linhas_C190(Arquivo_SPED &Arquivo, bool Emitida)
+{
+    vx::ClientDataSet &R = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&R](const char *campo) { return R.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    const QString zero = Arquivo_SPED::Valor(vx::Decimal());
+    const bool observacao = Emitida || Versao_do_Layout.toInt() >= 3;
+    // The returned goods follow the line of the set's last row only, not a skipped one.
+    bool retorno = false;
+    for (R.first(); !R.eof(); R.next()) {
+        retorno = texto(R, "Nota_Fiscal_de_Entrada") != QLatin1String("S");
+        if (!retorno)
+            continue;
+        // By its items the operation is never below its ICMS base.
+        vx::Decimal operacao = numero("VL_OPR");
+        if (!Emitida && numero("VL_BC_ICMS") > operacao)
+            operacao = numero("VL_BC_ICMS");
+        QStringList campos = {Preencher_Zeros_Esquerda(texto(R, "CST_ICMS").trimmed(), 3),
+                              texto(R, "CFOP_NF"),
+                              Aliquota(numero("Aliquota_ICMS")),
+                              Arquivo_SPED::Valor(operacao),
+                              valor("VL_BC_ICMS"),
+                              valor("VL_ICMS"),
+                              zero,
+                              zero,
+                              valor("VL_RED_BC"),
+                              valor("VL_IPI")};
+        if (observacao)
+            campos << texto(R, "Codigo_Observacao").trimmed();
+        Arquivo.Escrever_Registro(QStringLiteral("C190"), campos);
+    }
+    if (!retorno || !Documento_Retorno)
+        return;
+    const vx::Decimal retornado = cdsLF_Mercadoria.fieldByName(QStringLiteral("Valor_Mercadoria_Retorno"))->asDecimal();
+    if (Emitida) {
+        Arquivo.Escrever_Registro(QStringLiteral("C190"), {QStringLiteral("050"), CFOP_Retorno, zero, Arquivo_SPED::Valor(retornado), zero, zero,
+                                                           zero, zero, zero, zero, QString()});
+        return;
+    }
+    ICMS_Retorno devido;
+    if (texto(cdsLF_Mercadoria, "Tipo_de_Documento") == QLatin1String("E"))
+        devido = ICMS_do_Retorno(Numero_Interno_Documento(), retornado);
+    QStringList campos = {QStringLiteral("0") + devido.Situacao,
+                          CFOP_Retorno,
+                          Arquivo_SPED::Valor(devido.Aliquota),
+                          Arquivo_SPED::Valor(retornado),
+                          Arquivo_SPED::Valor(devido.Base),
+                          Arquivo_SPED::Valor(devido.Valor),
+                          zero,
+                          zero,
+                          zero,
+                          zero};
+    if (observacao)
+        campos << QString();
+    Arquivo.Escrever_Registro(QStringLiteral("C190"), campos);
+}
+
+QStringList TfrmLF_Escrituracao_Fiscal_Digital::Campos_Resumo(bool Zeros_UF) const
+{
+    const vx::ClientDataSet &R = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&R](const char *campo) { return R.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    QStringList campos = {Preencher_Zeros_Esquerda(texto(R, "CST_ICMS").trimmed(), 3), texto(R, "CFOP_NF"), Aliquota(numero("Aliquota_ICMS")),
+                          valor("VL_OPR"), valor("VL_BC_ICMS"), valor("VL_ICMS")};
+    if (Zeros_UF)
+        campos << Arquivo_SPED::Valor(vx::Decimal()) << Arquivo_SPED::Valor(vx::Decimal());
+    campos << valor("VL_RED_BC") << texto(R, "Codigo_Observacao");
+    return campos;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Resumos(Arquivo_SPED &Arquivo, const QString &Registro, bool Zeros_UF)
+{
+    Abrir_Resumo_Documento();
+    for (cdsFA_Nota_Fiscal_Item.first(); !cdsFA_Nota_Fiscal_Item.eof(); cdsFA_Nota_Fiscal_Item.next())
+        Arquivo.Escrever_Registro(Registro, Campos_Resumo(Zeros_UF));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C500(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Abrir_Documentos({QStringLiteral("06")});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != QLatin1String("06"))
+            continue;
+        const auto [pis, cofins] = PIS_COFINS_Documento();
+        auto valor = [&D](const char *campo) { return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal()); };
+        auto data = [&D](const char *campo) { return Arquivo_SPED::Data(D.fieldByName(QString::fromLatin1(campo))->asDateTime().date()); };
+        QStringList campos = {texto(D, "IND_OPER"),
+                              inteiro(D, "IND_EMIT"),
+                              texto(D, "COD_PART"),
+                              texto(D, "COD_MOD"),
+                              texto(D, "COD_SIT"),
+                              texto(D, "NF_Serie"),
+                              QString(),
+                              QString(),
+                              inteiro(D, "NF_Numero"),
+                              data("Data_de_Emissao"),
+                              data("Data_de_Entrada_ou_Saida"),
+                              valor("Valor_Total_NF"),
+                              QString(),
+                              valor("VL_MERC"),
+                              QString(),
+                              QString(),
+                              valor("VL_OUT_DA"),
+                              Arquivo_SPED::Valor(D.fieldByName(QStringLiteral("VL_BC_ICMS"))->asDecimal(), QStringLiteral("00.00")),
+                              valor("VL_ICMS"),
+                              QString(),
+                              QString(),
+                              inteiro(D, "Codigo_Texto"),
+                              Arquivo_SPED::Valor(pis),
+                              Arquivo_SPED::Valor(cofins)};
+        if (Versao_do_Layout.toInt() >= 3)
+            campos << QStringLiteral("3") << QStringLiteral("01");
+        Arquivo.Escrever_Registro(QStringLiteral("C500"), campos);
+        Escrever_Resumos(Arquivo, QStringLiteral("C590"), true);
+    }
+}
+
+// ---- Block D: the transport and communication documents
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D(Arquivo_SPED &Arquivo)
+{
+    const QString frete = QStringLiteral("08"), comunicacao = QStringLiteral("21");
+    Abrir_Documentos({frete});
+    bool movimento = cdsLF_Mercadoria.recordCount() > 0;
+    if (!movimento) {
+        Abrir_Documentos({comunicacao});
+        movimento = cdsLF_Mercadoria.recordCount() > 0;
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("D001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    auto valor = [&D](const char *campo) { return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal()); };
+    auto base = [&D](const char *campo) {
+        return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal(), QStringLiteral("00.00"));
+    };
+    auto data = [&D](const char *campo) { return Arquivo_SPED::Data(D.fieldByName(QString::fromLatin1(campo))->asDateTime().date()); };
+    Abrir_Documentos({frete});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != frete)
+            continue;
+        Arquivo.Escrever_Registro(QStringLiteral("D100"),
+                                  {texto(D, "IND_OPER"), inteiro(D, "IND_EMIT"), texto(D, "COD_PART"), texto(D, "COD_MOD"), texto(D, "COD_SIT"),
+                                   texto(D, "NF_Serie"), QString(), inteiro(D, "NF_Numero"), QString(), data("Data_de_Emissao"),
+                                   data("Data_de_Entrada_ou_Saida"), QString(), QString(), valor("Valor_Total_NF"), QString(), inteiro(D, "IND_FRT"),
+                                   valor("VL_MERC"), base("VL_BC_ICMS"), valor("VL_ICMS"), QString(), inteiro(D, "Codigo_Texto"), QString()});
+        Escrever_Resumos(Arquivo, QStringLiteral("D190"), false);
+    }
+    Abrir_Documentos({comunicacao});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != comunicacao)
+            continue;
+        const auto [pis, cofins] = PIS_COFINS_Documento();
+        QStringList campos = {texto(D, "IND_OPER"), inteiro(D, "IND_EMIT"), texto(D, "COD_PART"), texto(D, "COD_MOD"), texto(D, "COD_SIT"),
+                              texto(D, "NF_Serie"), QString(), inteiro(D, "NF_Numero"), data("Data_de_Emissao"), data("Data_de_Entrada_ou_Saida"),
+                              valor("Valor_Total_NF"), QString(), valor("VL_MERC"), QString(), QString(), base("VL_OUT_DA"), base("VL_BC_ICMS"),
+                              valor("VL_ICMS"), inteiro(D, "Codigo_Texto"), Arquivo_SPED::Valor(pis), Arquivo_SPED::Valor(cofins), QString()};
+        if (Versao_do_Layout.toInt() >= 3)
+            campos << QStringLiteral("1");
+        Arquivo.Escrever_Registro(QStringLiteral("D500"), campos);
+        Escrever_Resumos(Arquivo, QStringLiteral("D590"), true);
+    }
+    Arquivo.Encerrar_Bloco(QLatin1Char('D'));
 }
 
 // ---- Block E: the assessments (client/tax/Bloco_E_EFD)

@@ -309,7 +309,7 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
         return r;
     }();
     EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001",
-                                      "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990"}));
+                                      "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990"}));
     // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
     EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
     EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
@@ -640,7 +640,7 @@ TEST_F(BlocoC, TheDocumentHeaders_VoidedCancelledAndNfeExit)
     // The NF-e exit to PR: its interstate shares, then nothing of its own; the cancelled exit and
     // the voided number nothing after their headers; the entry no text nor transport.
     EXPECT_EQ(linhas(v, "C101"), QStringList{"|C101|12,50|48,00|0,00|"});
-    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.indexOf(QStringList({"E001", "0"})) - 1);
+    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.indexOf(QStringList({"C990", "7"})) - 1);
     EXPECT_EQ(v.contar("C110") + v.contar("C140") + v.contar("C141") + v.contar("C160"), 0);
 }
 
