@@ -418,7 +418,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(QRegularExpression(QStringLiteral("^[123567][0-9]{3}$")).match(campo(2)).hasMatch(), QStringLiteral("CFOP de quatro dígitos ") + campo(2));
             exigir(QRegularExpression(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$")).match(campo(3)).hasMatch(),
                    QStringLiteral("ALIQ_ICMS até duas decimais ") + campo(3));
-            const int ultimo = reg == QLatin1String("D190") ? 7 : 10;
+            const int ultimo = reg == QLatin1String("C190") ? 10 : reg == QLatin1String("D190") ? 7 : 9;
             bool valores = true;
             for (int k = 4; k <= ultimo; ++k)
                 valores = valores && valor(campo(k));

@@ -757,8 +757,7 @@ TEST_F(BlocoC, OpeningRecord_MovementOfModels01And55_ElseEnergyBills)
             session.server.exec(QString::fromUtf8(c.sql));
         auto w = abrir();
         const SpedVerificacao v = gerar(w.get());
-        // The energy bills' own records come with their block part; until then only the opening.
-        EXPECT_TRUE(v.ok() || QByteArray(c.nome) == "only 06") << v.texto().toStdString();
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
         EXPECT_EQ(v.registro("C001").join('|'), c.c001);
         QFile::remove(caminho);
     }
@@ -1786,6 +1785,268 @@ TEST_F(BlocoE, Selects_SameRowsOnPostgreSQL)
         EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
         EXPECT_EQ(linhas(&pg.conexao, s.sql), sqlite) << s.sql.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- Block C's analytic summaries, electricity bills and closing; block D
+
+// One summary row as the per-document summary select gives it (situation, CFOP, rate,
+// observation, entry flag, then VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC and VL_IPI).
+QString resumo(const char *cst, const char *cfop, const char *aliquota, const char *observacao, const char *entrada, const char *valores)
+{
+    return QStringLiteral("Select '%1' as CST_ICMS, '%2' as CFOP_NF, %3 as Aliquota_ICMS, '%4' as Codigo_Observacao,"
+                          " '%5' as Nota_Fiscal_de_Entrada, %6")
+        .arg(QString::fromLatin1(cst), QString::fromLatin1(cfop), QString::fromLatin1(aliquota), QString::fromLatin1(observacao),
+             QString::fromLatin1(entrada))
+        .arg(QString::fromLatin1(valores));
+}
+
+const char *const kSomas = "900.00 as VL_OPR, 1000.00 as VL_BC_ICMS, 180.00 as VL_ICMS, 0 as VL_RED_BC, 5.00 as VL_IPI";
+
+class Resumos : public ItensC170 {
+protected:
+    Resumos() { session.server.exec(kBeneficiamentoFixture); }
+
+    // The C190 lines of the document numbered Documento (the receipt 900 of processed goods,
+    // 1000,00 returned) over the given summary set, by its items or as an own exit NF-e.
+    QStringList c190(const QString &resumos, bool emitida, const char *versao = "010", const char *cfopRetorno = nullptr)
+    {
+        auto w = abrir();
+        w->Periodo_Inicial = QDate(2026, 11, 1);
+        w->Periodo_Final = QDate(2026, 11, 30);
+        w->Versao_do_Layout = QString::fromLatin1(versao);
+        w->Abrir_Documentos({QStringLiteral("01"), QStringLiteral("55")});
+        for (w->cdsLF_Mercadoria.first(); !w->cdsLF_Mercadoria.eof(); w->cdsLF_Mercadoria.next())
+            if (w->cdsLF_Mercadoria.fieldByName(QStringLiteral("NF_Numero"))->asInteger() == 900)
+                break;
+        EXPECT_FALSE(w->cdsLF_Mercadoria.eof());
+        w->Documento_Retorno = cfopRetorno != nullptr;
+        w->CFOP_Retorno = QString::fromLatin1(cfopRetorno ? cfopRetorno : "");
+        Reabrir_Tabela(w->cdsFA_Nota_Fiscal_Item, resumos);
+        const QString arquivo = dir.filePath(QStringLiteral("C190.txt"));
+        {
+            vx::TextFileOutput saida(arquivo);
+            Arquivo_SPED sped(saida);
+            w->Escrever_Linhas_C190(sped, emitida);
+            saida.commit();
+        }
+        QStringList r = QString::fromLatin1(lerArquivo(arquivo)).split(QStringLiteral("\r\n"));
+        r.removeAll(QString());
+        return r;
+    }
+};
+
+TEST_F(Resumos, ByTheItemsTheOperationNeverBelowTheBase_TheOwnExitAsSummed_TheObservationFromLayout003)
+{
+    const QString grupo = resumo("00", "1102", "18", " 000123 ", "N", kSomas);
+    EXPECT_EQ(c190(grupo, false), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(grupo, true), QStringList{"|C190|000|1102|18|900,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(grupo, false, "002"), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|"});
+    EXPECT_EQ(c190(grupo, false, "003"), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(resumo("20", "5101", "12.5", "", "N", kSomas), true),
+              QStringList{"|C190|020|5101|12,5|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
+}
+
+TEST_F(Resumos, AGroupOfTheCompanysEntryInvoice_HasNoLine)
+{
+    const QString grupos = resumo("00", "6101", "12", "", "N", kSomas) + QStringLiteral(" Union All ") + resumo("00", "6101", "12", "", "S", kSomas);
+    EXPECT_EQ(c190(grupos, true), QStringList{"|C190|000|6101|12|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
+}
+
+TEST_F(Resumos, ReturnedGoods_AfterTheLastLine_WithTheReceiptsRateOnTheIcmsDueProduct)
+{
+    const QString grupo = resumo("00", "2124", "12", "", "N", kSomas);
+    const QString linha = "|C190|000|2124|12|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00||";
+    EXPECT_EQ(c190(grupo, false, "010", "2902"), QStringList({linha, "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||"}));
+    EXPECT_EQ(c190(grupo, false, "002", "2902"),
+              QStringList({linha.chopped(1), "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00|"}));
+    EXPECT_EQ(c190(grupo, true, "010", "5902").value(1), "|C190|050|5902|0,00|1000,00|0,00|0,00|0,00|0,00|0,00|0,00||");
+    // A last row that is skipped, or no row at all: no returned goods' line.
+    EXPECT_EQ(c190(grupo + QStringLiteral(" Union All ") + resumo("00", "2124", "18", "", "S", kSomas), false, "010", "2902"), QStringList{linha});
+    EXPECT_EQ(c190(grupo + QStringLiteral(" Where 1 = 0"), false, "010", "2902"), QStringList{});
+    session.server.exec(QStringLiteral("UPDATE PG_Parametro SET ID_Produto_ICMS_Devido_Ret_Benef = 8 WHERE ID_Empresa = 1;"
+                                       " DELETE FROM CO_Recebimento_Item WHERE ID_Recebimento = 5700 AND ID_Produto = 8"));
+    EXPECT_EQ(c190(grupo, false, "010", "2902").value(1), "|C190|050|2902|0,00|1000,00|0,00|0,00|0,00|0,00|0,00|0,00||")
+        << "the receipt without the parameter's product";
+}
+
+// The whole run: the receipt of processed goods gets its items' summary and the returned goods'
+// line; the checker counts them in C990.
+TEST_F(Resumos, TheRun_SummaryAfterTheItems_TheReturnedGoodsLast_AndTheClosingCountsThem)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C190"), QStringList({"|C190|000|2124|0|300,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+                                              "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||"}));
+    const int c190 = v.registros.indexOf(v.registro("C190"));
+    EXPECT_EQ(v.registros.value(c190 - 1).value(0), "C170");
+}
+
+// A November 2026 energy bill of the SP supplier (receipt 5800, model 06) with its item at 18%;
+// a freight bill (model 08) of Dona's with ICMS on a base of 3,00 and a communication bill
+// (model 21) of the SP supplier, each with its receipt and book row.
+const QString kServicosFixture = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (14, 'CTRC', 'Conhecimento de Transporte Rodoviário', '08'), (15, 'NFSC', 'Nota Fiscal de Serviço de Comunicação', '21');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
+  (1, 81, '253', 'E', 'Energia elétrica'), (1, 82, '352', 'E', 'Frete'), (1, 83, '303', 'E', 'Comunicação');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Entrada_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb, Valor_Mercadoria_Receb, ID_Responsavel_Frete, PIS_Valor_Total_Receb,
+  COFINS_Valor_Total_Receb) VALUES
+  (5800, 1, 3502, '1', 77, '2026-11-18 00:00:00', '2026-11-19 08:00:00', 2, '1.253', 7.50, NULL, 1.10, 2.20),
+  (5900, 1, 3600, '1', 321, '2026-11-16 00:00:00', '2026-11-17 08:00:00', 2, '1.352', 3.00, 1, 0, 0),
+  (5901, 1, 3502, '1', 654, '2026-11-10 00:00:00', '2026-11-11 08:00:00', 2, '1.303', 200.00, NULL, 1.30, 6.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, Descricao_Compl_Item,
+  Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item, Codigo_ICMS_CST) VALUES
+  (5800, 1, 1, 81, 'Energia', 7.50, 18.00, 7.50, 1.35, '00'), (5900, 1, 1, 82, 'Frete', 3.00, 12.00, 3.00, 0.36, '00'),
+  (5901, 1, 1, 83, 'Telefonia', 200.00, 25.00, 200.00, 50.00, '00');
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor,
+  IPI_Valor, ID_Status_Mercadoria) VALUES
+  (40, 1, 3502, NULL, 5800, 'E', '1', 77, 13, '2026-11-18 00:00:00', '2026-11-19 08:00:00', '1.253', 81, 18.00, 7.50, 7.50, 1.35, 0, 1),
+  (41, 1, 3600, NULL, 5900, 'E', '1', 321, 14, '2026-11-16 00:00:00', '2026-11-17 08:00:00', '1.352', 82, 12.00, 3.00, 3.00, 0.36, 0, 1),
+  (42, 1, 3502, NULL, 5901, 'E', '1', 654, 15, '2026-11-10 00:00:00', '2026-11-11 08:00:00', '1.303', 83, 25.00, 200.00, 200.00, 50.00, 0, 1);
+)");
+
+class Servicos : public ItensC170 {
+protected:
+    Servicos() { session.server.exec(kServicosFixture); }
+
+    // Moves the documents of the fixture to March 2015 (layout 009), with the PIS booked for them.
+    void em2015(const char *lancamentos)
+    {
+        session.server.exec(QStringLiteral(
+            "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S'); DELETE FROM LF_Apuracao;"
+            "UPDATE LF_Mercadoria SET Data_de_Emissao = '2015-03-05 00:00:00', Data_de_Entrada_ou_Saida = '2015-03-06 08:00:00'"
+            " WHERE ID_LF_Mercadoria IN (40, 41, 42);"
+            "UPDATE CO_Recebimento SET Data_Emissao_NF_Receb = '2015-03-05 00:00:00' WHERE ID_Recebimento IN (5800, 5900, 5901);"
+            "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Numero, Data_de_Emissao,"
+            " ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES ")
+                            + QString::fromLatin1(lancamentos));
+    }
+
+    SpedVerificacao gerarMarco2015()
+    {
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(QDate(2015, 3, 1));
+        w->edtPeriodo_Final->setDate(QDate(2015, 3, 31));
+        return gerar(w.get());
+    }
+};
+
+TEST_F(Servicos, ElectricityBill_TheBaseWithTwoDigits_TheConnectionFromLayout003_ItsSummaries)
+{
+    auto w = abrir();
+    SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C500"), QStringList{"|C500|0|1|11222333000181|06|00|1|||77|18112026|19112026|7,50||7,50|||0,00|07,50|1,35||||1,10|2,20|3|01|"});
+    EXPECT_EQ(linhas(v, "C590"), QStringList{"|C590|000|1253|18|7,50|7,50|1,35|0,00|0,00|0,00||"});
+    const int c500 = v.registros.indexOf(v.registro("C500"));
+    EXPECT_EQ(v.registros.value(c500 + 2).value(0), "C990") << "the bills after the goods documents, then the closing";
+    QFile::remove(caminho);
+
+    session.server.exec(QStringLiteral("UPDATE LF_Mercadoria SET ICMS_Base = 1234.5 WHERE ID_LF_Mercadoria = 40"));
+    w = abrir();
+    v = gerar(w.get());
+    EXPECT_EQ(v.registro("C500").value(18), "1234,50");
+}
+
+TEST_F(Servicos, ElectricityAndCommunicationBillsOf2015_ThePisAndCofinsTheAccountingBooked)
+{
+    em2015("(1, 1, 2015, 3, 1, 3502, 77, '2015-03-05 00:00:00', '1.1.5.01', 0.55, 0),"
+           " (2, 1, 2015, 3, 1, 3502, 654, '2015-03-05 00:00:00', '1.1.5.02', 3.10, 0)");
+    const SpedVerificacao v = gerarMarco2015();
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.registro("0000").value(1), "009");
+    EXPECT_EQ(v.registro("C500").mid(23), QStringList({"0,55", "0,00", "3", "01"}));
+    EXPECT_EQ(v.registro("D500").mid(20), QStringList({"0,00", "3,10", "", "1"}));
+}
+
+TEST_F(Servicos, BlockD_FreightBillsThenCommunicationBills_EachWithItsSummaries)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList bloco;
+    for (const QStringList &l : v.registros)
+        if (l.value(0).startsWith('D'))
+            bloco << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+    EXPECT_EQ(bloco, QStringList({"|D001|0|", "|D100|0|1|44555666000181|08|00|1||321||16112026|17112026|||3,00||1|3,00|03,00|0,36||||",
+                                  "|D190|000|1352|12|3,00|3,00|0,36|0,00||",
+                                  "|D500|0|1|11222333000181|21|00|1||654|10112026|11112026|200,00||200,00|||00,00|200,00|50,00||1,30|6,00||1|",
+                                  "|D590|000|1303|25|200,00|200,00|50,00|0,00|0,00|0,00||", "|D990|6|"}));
+    EXPECT_EQ(v.registros.indexOf(QStringList({"D001", "0"})), v.registros.indexOf(v.registro("C990")) + 1) << "block D right after C990";
+}
+
+TEST_F(Servicos, BlockD_OnlyCommunicationBills_OrNeither)
+{
+    struct Caso {
+        const char *nome, *sql, *d001, *d990;
+        int d100, d500;
+    };
+    const Caso casos[] = {
+        {"only model 21", "UPDATE LF_Mercadoria SET ID_Especie = NULL WHERE ID_LF_Mercadoria = 41", "0", "4", 0, 1},
+        {"neither", "UPDATE LF_Mercadoria SET ID_Especie = NULL WHERE ID_LF_Mercadoria = 42", "1", "2", 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QString::fromLatin1(c.sql));
+        auto w = abrir();
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("D001").value(1), c.d001);
+        EXPECT_EQ(v.registro("D990").value(1), c.d990);
+        EXPECT_EQ(v.contar("D100"), c.d100);
+        EXPECT_EQ(v.contar("D500"), c.d500);
+        QFile::remove(caminho);
+    }
+}
+
+// The checker: block C's summaries and bills and block D of the published layout pass; each
+// broken rule is found.
+TEST(SpedChecker, SummariesBillsAndBlockD_FieldsPlaceCountsAndParticipants)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C190|000|5101|18|300,01|270,00|43,20|0,00|0,00|0,00|10,00||\r\n"
+                                         "|C500|0|1|11222333000181|06|00|1|||77|18112026|19112026|7,50||7,50|||0,00|07,50|1,35||||1,10|2,20|3|01|\r\n"
+                                         "|C590|000|1253|18|7,50|7,50|1,35|0,00|0,00|0,00||\r\n"
+                                         "|C990|6|\r\n"
+                                         "|D001|0|\r\n"
+                                         "|D100|0|1|11222333000181|08|00|1||321||16112026|17112026|||3,00||1|3,00|03,00|0,36||||\r\n"
+                                         "|D190|000|1352|12|3,00|3,00|0,36|0,00||\r\n"
+                                         "|D500|0|1|11222333000181|21|00|1||654|10112026|11112026|200,00||200,00|||00,00|200,00|50,00||1,30|6,00||1|\r\n"
+                                         "|D590|000|1303|25|200,00|200,00|50,00|0,00|0,00|0,00||\r\n"
+                                         "|D990|6|\r\n");
+    esperarErros(arquivo, {
+                              {"|C190|000|5101|18|", "|C190|000|5101|18,125|", "ALIQ_ICMS até duas decimais"},
+                              {"|10,00||\r\n|C500", "|10,00|\r\n|C500", "C190 com 10 campos, o leiaute pede 11"},
+                              {"|2,20|3|01|", "|2,20|", "C500 com 24 campos, o leiaute pede 26"},
+                              {"|2,20|3|01|", "|2,20|3|16|", "COD_GRUPO_TENSAO"},
+                              {"|C500|0|1|11222333000181|", "|C500|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D100|0|1|11222333000181|", "|D100|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D500|0|1|11222333000181|", "|D500|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D100|0|1|11222333000181|08|", "|D100|0|1|11222333000181|21|", "COD_MOD 21"},
+                              {"|16112026|17112026|", "|16112026|1711202|", "datas DDMMAAAA"},
+                              {"|3,00||1|3,00|", "|3,00||5|3,00|", "IND_FRT"},
+                              {"|200,00||200,00|||", "|200,00||200|||", "valores com duas decimais"},
+                              {"|6,00||1|", "|6,00||7|", "TP_ASSINANTE"},
+                              {"|D990|6|", "|D990|5|", "D990: 5 linhas, o bloco tem 6"},
+                              {"|C990|6|", "|C990|7|", "C990: 7 linhas, o bloco tem 6"},
+                              {"|D001|0|", "|D001|1|", "IND_MOV 1 com 4 registros"},
+                          });
+    // A summary under the block's opening and a communication bill's summary under a freight bill.
+    QByteArray fora = arquivo;
+    fora.replace("|C590|000|1253|", "|C190|000|1253|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("C190 sem o registro pai C100")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+    fora = arquivo;
+    fora.replace("|D190|000|1352|12|3,00|3,00|0,36|0,00||", "|D590|000|1352|12|3,00|3,00|0,36|0,00|0,00|0,00||");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("D590 sem o registro pai D500")) << verificarEfdIcmsIpi(fora).texto().toStdString();
 }
 
 } // namespace
