@@ -151,6 +151,12 @@ bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
             .arg(frmMain->Empresa_Atual));
     if (Converter_Texto_em_Variant(semCodigo).toLongLong() > 0)
         return recusar(QStringLiteral("Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!"));
+    // The fund the period's invoices carry for another state is paid under that state's FCP
+    // code (E316), whatever its assessment's own fund debits say.
+    const QString semFCP = Select_Generico_Valor_SLF(Sentenca_Estado_sem_Codigo_FCP(frmMain->Empresa_Atual, inicio, edtPeriodo_Final->date()));
+    if (!semFCP.trimmed().isEmpty())
+        return recusar(QStringLiteral("As notas fiscais do período têm FCP para %1, mas a apuração de %1 não tem o código receita obrigação do FCP. Verifique!")
+                           .arg(semFCP.trimmed()));
 
     const std::optional<QString> vencimento =
         vx::inputBox(QStringLiteral("Data Vencimento ICMS"), QStringLiteral("Informe a Data de Vencimento do ICMS"), QStringLiteral("  /  /    "));
@@ -167,6 +173,23 @@ bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
         return recusar(QStringLiteral("Verificar Notas Fiscais Inexistentes: \n") + numeros.join(QStringLiteral(", ")));
     }
     return true;
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(int Empresa, const QDate &Inicio, const QDate &Fim)
+{
+    return QStringLiteral("Select Min(E.Sigla_Estado)  From LF_Apuracao A"
+                          "  Inner Join PG_Estado E On E.ID_Pais = A.ID_Pais and E.Codigo_Estado = A.Codigo_Estado"
+                          "  Where A.ID_Empresa = %1    and A.Ano = %2    and A.Mes = %3    and A.ID_Tipo_Apuracao = 3"
+                          "    and IsNull(A.Codigo_Receita_Obrigacao_FCP, '') = ''"
+                          "    and exists (Select 1 From FA_Nota_Fiscal_Item I"
+                          "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                          "  Inner Join PG_Terceiro T On T.ID_Terceiro = N.ID_Terceiro"
+                          "  Where N.ID_Empresa = A.ID_Empresa and T.Codigo_Estado = A.Codigo_Estado and N.ID_Status_Faturamento = 3"
+                          " and IsNull(I.ICMS_Interest_Valor_FCP, 0) > 0 and N.Data_Emissao_NF_Fat >= %4 and N.Data_Emissao_NF_Fat <= %5)")
+        .arg(vx::sqlNumber(Empresa))
+        .arg(Inicio.year())
+        .arg(Inicio.month())
+        .arg(vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
 }
 
 void TfrmLF_Escrituracao_Fiscal_Digital::btnProcessarClick()

@@ -81,6 +81,9 @@ public:
     static QString Coluna_Cod_Part(const QString &Terceiro);
 
     QString Sentenca_Notas_Faltantes() const;
+    // The first state (abbreviation) whose rate-difference assessment of the month has no FCP
+    // code while the period's invoices to it carry fund amounts; null when there is none.
+    static QString Sentenca_Estado_sem_Codigo_FCP(int Empresa, const QDate &Inicio, const QDate &Fim);
     QString Sentenca_Participantes() const;
     QString Sentenca_Unidades() const;
 

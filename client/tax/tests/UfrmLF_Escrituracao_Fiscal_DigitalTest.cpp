@@ -3,6 +3,7 @@
 // leaves an earlier file as it was.
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
@@ -378,6 +379,15 @@ TEST_F(Escrituracao, EachFailedCheck_ShowsItsMessage_AndWritesNoFile)
              m.expect(Confirmation, kConfirma, Answer::Yes)
                  .expect(Information, "Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!");
          }},
+        {"As notas fiscais do período têm FCP para PR, mas a apuração de PR não tem o código receita obrigação do FCP. Verifique!",
+         [this](auto *, Messages &m) {
+             // PR's assessment has no fund debits of its own, the invoice to PR carries a fund amount.
+             session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2;"
+                                                " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1"));
+             m.expect(Confirmation, kConfirma, Answer::Yes)
+                 .expect(Information,
+                         "As notas fiscais do período têm FCP para PR, mas a apuração de PR não tem o código receita obrigação do FCP. Verifique!");
+         }},
         {"cancelled due date",
          [](auto *, Messages &m) {
              m.expect(Confirmation, kConfirma, Answer::Yes)
@@ -399,8 +409,23 @@ TEST_F(Escrituracao, EachFailedCheck_ShowsItsMessage_AndWritesNoFile)
         messages.verify();
         EXPECT_FALSE(QFile::exists(caminho));
         EXPECT_TRUE(w->isVisible());
-        session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = '046-2' WHERE ID_LF_Apuracao = 1"));
+        session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = '046-2' WHERE ID_LF_Apuracao = 1;"
+                                           " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = NULL WHERE ID_Nota_Fiscal = 1"));
     }
+}
+
+// Without a fund amount on the invoices to PR, PR's assessment needs no FCP code; one of another
+// month does not count.
+TEST_F(Escrituracao, NoFundOnTheInvoicesToTheState_NoFcpCodeNeeded)
+{
+    session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2"));
+    auto w = abrir();
+    EXPECT_TRUE(gerar(w.get()).ok());
+    const QString sql = TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(1, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1"));
+    EXPECT_EQ(Select_Generico_Valor_SLF(sql), "PR");
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = '2026-10-31 10:00:00' WHERE ID_Nota_Fiscal = 1"));
+    EXPECT_EQ(Select_Generico_Valor_SLF(sql).trimmed(), "");
 }
 
 TEST_F(Escrituracao, MissingInvoiceNumbers_AreListed_TheFirstOfASeriesHasNoPredecessor)
@@ -506,6 +531,11 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
         session.server.exec(fixture);
         core.applyDdl(fixture);
     }
+    // PR's assessment without FCP code, a fund amount on the invoice to PR.
+    const QString semFCP = QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2;"
+                                          " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1;");
+    session.server.exec(semFCP);
+    core.applyDdl(semFCP);
     TfrmLF_Escrituracao_Fiscal_Digital::Periodo_Itens itens;
     itens.Empresa = 1;
     itens.Inicio = w->Periodo_Inicial;
@@ -522,7 +552,8 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
                                                                                                          {"01", "55"}), 5},
                    {"Geral", "dspPG_Unidade", w->Sentenca_Unidades(), 3},
                    {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1},
-                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(itens), 10}};
+                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(itens), 10},
+                   {"SLF", "dspLF_Apuracao", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(1, itens.Inicio, itens.Fim), 1}};
     for (const auto &s : selects) {
         const QStringList sqlite = linhas(&session.server.connection(), s.modulo, s.provider, s.sql);
         EXPECT_EQ(sqlite.size(), s.linhas) << s.provider;
@@ -1493,6 +1524,13 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
         if (l.value(0) == "E510")
             e510 << l.mid(1).join('|');
     EXPECT_TRUE(e510.contains("3101|02|18250,00|0,00|0,00")) << e510.join('\n').toStdString();
+    // Block C's summaries and energy bill, block D's freight and communication bills.
+    EXPECT_GE(v.contar("C190"), 1);
+    EXPECT_EQ(v.registro("C500").mid(9, 3), QStringList({"1126", "20112026", "22112026"}));
+    EXPECT_EQ(v.registro("D100").join('|'), "D100|0|1|04599754000160|08|00|1||8841||23112026|24112026|||450,00||1|450,00|450,00|54,00|||");
+    EXPECT_EQ(v.registro("D190").join('|'), "D190|000|1352|12|450,00|450,00|54,00|0,00|");
+    EXPECT_EQ(v.registro("D500").join('|'), "D500|0|1|02558157000162|21|00|1||552210|20112026|24112026|380,00||380,00|||00,00|380,00|95,00||6,27|28,88||1");
+    EXPECT_EQ(v.registro("D990").value(1), "5");
 }
 
 } // namespace
