@@ -112,6 +112,9 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C,
               &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D};
     Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E);
+    for (Escritor_Bloco bloco : {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_H, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_K,
+                                 &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_1, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_9})
+        Blocos.push_back(bloco);
 }
 
 bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
@@ -1623,6 +1626,164 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E(Arquivo_SPED &Arquivo)
 {
     Bloco_E_EFD bloco(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Data_Vencimento_ICMS, Versao_do_Layout.toInt());
     bloco.Escrever(Arquivo);
+}
+
+// ---- Blocks H (inventory), K and 1
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Totais_Inventario(int Empresa, const QDate &Estoque)
+{
+    return QStringLiteral("Select IsNull(Sum(D.Valor_Atual_Lote), 0) as Vlr_Total_do_Estoque,"
+                          " IsNull(Sum(D.Valor_Atual_Lote_Mat_Terceiros), 0) as Vlr_Total_do_Estoque_Mat_Terceiros"
+                          "  From Vandrelux_DW.dbo.DW_Estoque D"
+                          "  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2"
+                          "    and exists (Select 1 From CE_Produto P Where P.ID_Produto = D.ID_Produto)")
+        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Estoque));
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Inventario(int Empresa, const QDate &Estoque, const QString &Zeros_Produto)
+{
+    // Owner and holder are the company when their document is the company's. A lot without
+    // balance has no unit value and stays out of the average.
+    const QString propria = QStringLiteral("RTrim(IsNull(%1.CNPJ_CPF, '')) = RTrim(IsNull(E.CNPJ_Empresa, ''))");
+    const QString dono = propria.arg(QStringLiteral("TP")), detentor = propria.arg(QStringLiteral("TD"));
+    return QStringLiteral(
+               "Select X.COD_ITEM, X.UNID, X.IND_PROP, X.COD_PART, X.TXT_COMPL, X.COD_CTA, Sum(X.Saldo_Atual_Lote) as QTDE,"
+               " Avg(X.Unitario) as VL_UNIT, Sum(X.Valor_Atual_Lote) as VL_ITEM, Avg(X.Unitario_Terceiros) as VL_UNIT_MAT_Terceiros,"
+               " Sum(X.Valor_Atual_Lote_Mat_Terceiros) as VL_ITEM_MAT_Terceiros"
+               "  From (Select Right('%1' + Cast(D.ID_Produto As VarChar(20)), %2) as COD_ITEM, 'TON' as UNID,"
+               " Case When %3 and %4 Then '0' When %3 Then '1' Else '2' End as IND_PROP,"
+               " Case When %3 and %4 Then '' When %3 Then IsNull(TD.CNPJ_CPF, '') Else IsNull(TP.CNPJ_CPF, '') End as COD_PART,"
+               " P.Descricao_Produto as TXT_COMPL, IsNull(C.ID_CContabil_Estoque, '') as COD_CTA, IsNull(D.Saldo_Atual_Lote, 0) as Saldo_Atual_Lote,"
+               " Round(D.Valor_Atual_Lote / NullIf(D.Saldo_Atual_Lote, 0), 2) as Unitario, IsNull(D.Valor_Atual_Lote, 0) as Valor_Atual_Lote,"
+               " Round(D.Valor_Atual_Lote_Mat_Terceiros / NullIf(D.Saldo_Atual_Lote, 0), 2) as Unitario_Terceiros,"
+               " IsNull(D.Valor_Atual_Lote_Mat_Terceiros, 0) as Valor_Atual_Lote_Mat_Terceiros"
+               "  From Vandrelux_DW.dbo.DW_Estoque D"
+               "  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto"
+               "  Inner Join CE_Lote L On L.ID_Empresa = D.ID_Empresa and L.Serie_Lote = D.Serie_Lote and L.ID_Lote = D.ID_Lote"
+               "  Inner Join PG_Empresa E On E.ID_Empresa = D.ID_Empresa"
+               "  Inner Join PG_Terceiro TP On TP.ID_Terceiro = L.Proprietario_Lote"
+               "  Inner Join PG_Terceiro TD On TD.ID_Terceiro = D.ID_Terceiro"
+               "  Inner Join CT_Parametro C On C.ID_Empresa = D.ID_Empresa"
+               "  Where D.ID_Empresa = %5    and D.Data_do_Estoque = %6) X"
+               "  Group By X.COD_ITEM, X.UNID, X.IND_PROP, X.COD_PART, X.TXT_COMPL, X.COD_CTA"
+               "  Order By X.COD_ITEM, X.IND_PROP, X.COD_PART")
+        .arg(Zeros_Produto, QString::number(Zeros_Produto.size() + 1), dono, detentor, vx::sqlNumber(Empresa), vx::sqlDate(Estoque));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_H(Arquivo_SPED &Arquivo)
+{
+    // The snapshot of the first day of the month before the period's.
+    const QDate estoque = QDate::fromString(QStringLiteral("01/%1/%2").arg(Data_do_Estoque.month(), 2, 10, QLatin1Char('0')).arg(Data_do_Estoque.year()),
+                                            QStringLiteral("dd/MM/yyyy"));
+    vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Reabrir_Tabela(D, Sentenca_Totais_Inventario(frmMain->Empresa_Atual, estoque));
+    D.first();
+    const bool movimento = !D.eof() && Detalhar_Registros_de_Inventario;
+    Arquivo.Escrever_Registro(QStringLiteral("H001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    if (movimento) {
+        auto numero = [&D](const char *campo) { return D.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+        QStringList h005 = {Arquivo_SPED::Data(estoque.addDays(-1)),
+                            Arquivo_SPED::Valor(numero("Vlr_Total_do_Estoque") + numero("Vlr_Total_do_Estoque_Mat_Terceiros"))};
+        if (Versao_do_Layout.toInt() >= 6)
+            h005 << Motivo_Inventario;
+        Arquivo.Escrever_Registro(QStringLiteral("H005"), h005);
+        Reabrir_Tabela(D, Sentenca_Itens_Inventario(frmMain->Empresa_Atual, estoque, Zeros_a_Esquerda_Produto));
+        for (D.first(); !D.eof(); D.next()) {
+            const QString propriedade = texto(D, "IND_PROP");
+            // Third parties' goods are valued by their own values.
+            const bool terceiros = propriedade == QLatin1String("2");
+            const QString item = Arquivo_SPED::Valor(numero(terceiros ? "VL_ITEM_MAT_Terceiros" : "VL_ITEM"));
+            QStringList h010 = {texto(D, "COD_ITEM"),
+                                texto(D, "UNID"),
+                                Arquivo_SPED::Valor(numero("QTDE"), QStringLiteral("########0.000")),
+                                Arquivo_SPED::Valor(numero(terceiros ? "VL_UNIT_MAT_Terceiros" : "VL_UNIT")),
+                                item,
+                                propriedade,
+                                texto(D, "COD_PART").trimmed(),
+                                texto(D, "TXT_COMPL"),
+                                texto(D, "COD_CTA")};
+            if (Periodo_Inicial.year() >= 2015)
+                h010 << item;
+            Arquivo.Escrever_Registro(QStringLiteral("H010"), h010);
+        }
+    }
+    Arquivo.Encerrar_Bloco(QLatin1Char('H'));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_K(Arquivo_SPED &Arquivo)
+{
+    if (Versao_do_Layout.toInt() < 10)
+        return;
+    Arquivo.Escrever_Registro(QStringLiteral("K001"), {QStringLiteral("1")});
+    Arquivo.Encerrar_Bloco(QLatin1Char('K'));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_1(Arquivo_SPED &Arquivo)
+{
+    const bool movimento = Versao_do_Layout.toInt() >= 6;
+    Arquivo.Escrever_Registro(QStringLiteral("1001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    if (movimento)
+        Arquivo.Escrever_Registro(QStringLiteral("1010"), QStringList(9, QStringLiteral("N")));
+    Arquivo.Encerrar_Bloco(QLatin1Char('1'));
+}
+
+// ---- Block 9: the register counts and the file's total
+
+QStringList TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(int Versao, int Ano)
+{
+    struct Grupo {
+        const char *registros;
+        bool gate;
+    };
+    const Grupo grupos[] = {
+        {"0000 0001 0005", true},
+        {"0015", Ano >= 2016},
+        {"0100 0150 0190 0200 0220", true},
+        {"0300 0305", Versao >= 4},
+        {"0400", true},
+        {"0500 0600", Versao >= 4},
+        {"0450 0460 0990 C001 C100", true},
+        {"C101", Ano >= 2016},
+        {"C110 C113 C115 C120 C140 C141 C160 C170 C190 C500 C590 C990 D001 D100 D190 D500 D590 D990 E001 E100 E110 E111 E112 E113 E116", true},
+        {"E300 E310 E311 E312 E313 E316", Versao >= 10},
+        {"E500 E510 E520 E530 E990", true},
+        {"G001 G110 G125 G126 G130 G140 G990", Versao >= 4},
+        {"H001 H005 H010 H990", true},
+        {"K001 K990", Versao >= 10},
+        {"1001", true},
+        {"1010", Versao >= 6},
+        {"1990", true},
+    };
+    QStringList r;
+    for (const Grupo &g : grupos)
+        for (const QString &registro : QString::fromLatin1(g.registros).split(QLatin1Char(' ')))
+            r << (g.gate ? registro : QStringLiteral("-") + registro);
+    return r;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_9(Arquivo_SPED &Arquivo)
+{
+    Arquivo.Escrever_Registro(QStringLiteral("9001"), {QStringLiteral("0")});
+    // A register the file holds gets its line whatever the gate (0015 and C101 before 2016, E300
+    // to E316 below layout 010 are written when there is data): without it the validator refuses
+    // the file. A gated-off register the file does not hold gets none.
+    QList<std::pair<QString, int>> linhas;
+    for (const QString &r : Registros_Bloco_9(Versao_do_Layout.toInt(), Periodo_Inicial.year())) {
+        const bool fechado = r.startsWith(QLatin1Char('-'));
+        const QString registro = fechado ? r.mid(1) : r;
+        const int total = Arquivo.Total_Registro(registro);
+        if (!fechado || total > 0)
+            linhas.append({registro, total});
+    }
+    const int total9900 = int(linhas.size()) + 4;
+    linhas.append({QStringLiteral("9001"), 1});
+    linhas.append({QStringLiteral("9900"), total9900});
+    linhas.append({QStringLiteral("9990"), 1});
+    linhas.append({QStringLiteral("9999"), 1});
+    for (const auto &[registro, total] : linhas)
+        Arquivo.Escrever_Registro(QStringLiteral("9900"), {registro, QString::number(total)});
+    Arquivo.Escrever_Registro(QStringLiteral("9990"), {QString::number(total9900 + 3)});
+    Arquivo.Escrever_Registro(QStringLiteral("9999"), {QString::number(Arquivo.Total_Linhas() + 1)});
 }
 
 void registerWindows_UfrmLF_Escrituracao_Fiscal_Digital()

@@ -69,6 +69,20 @@ public:
     void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
     // Block D: the road freight bills (D100, D190) and communication bills (D500, D590).
     void Escrever_Bloco_D(Arquivo_SPED &Arquivo);
+    // Block H: the inventory of the stock snapshot (H005, H010) when it is detailed.
+    void Escrever_Bloco_H(Arquivo_SPED &Arquivo);
+    // Block K (from layout 010) and block 1 (1010 from layout 006), without data.
+    void Escrever_Bloco_K(Arquivo_SPED &Arquivo);
+    void Escrever_Bloco_1(Arquivo_SPED &Arquivo);
+    // Block 9: one 9900 per register in the layout's order, 9990 and the file's total 9999.
+    void Escrever_Bloco_9(Arquivo_SPED &Arquivo);
+    // The registers of the 9900 lines in their order; one whose gate is closed for the layout
+    // version and year is marked with a leading "-".
+    static QStringList Registros_Bloco_9(int Versao, int Ano);
+    // The snapshot's total values, one row; its items grouped by code, property, participant,
+    // description and account.
+    static QString Sentenca_Totais_Inventario(int Empresa, const QDate &Estoque);
+    static QString Sentenca_Itens_Inventario(int Empresa, const QDate &Estoque, const QString &Zeros_Produto);
     void Escrever_Bloco_E(Arquivo_SPED &Arquivo);
 
     // 0005 from the own third party's trade name, CEP, address, number, complement,

@@ -33,6 +33,8 @@ const Layout kLayout[] = {
     {"E113", 8, "E111"},  {"E116", 9, "E110"},  {"E300", 3, "E001"},  {"E310", 13, "E300"}, {"E311", 3, "E310"},
     {"E312", 5, "E311"},  {"E313", 9, "E311"},  {"E316", 9, "E310"},  {"E500", 3, "E001"},  {"E510", 5, "E500"},
     {"E520", 7, "E500"},  {"E530", 6, "E520"},  {"E990", 1, "0000"},
+    {"H001", 1, "0000"},  {"H005", 3, "H001"},  {"H010", 10, "H005"}, {"H990", 1, "0000"},
+    {"K001", 1, "0000"},  {"K990", 1, "0000"},  {"1001", 1, "0000"},  {"1010", 9, "1001"},  {"1990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -204,6 +206,9 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
         int esperados = reg == QLatin1String("E116") && versao.toInt() < 4 ? layout->campos - 1 : layout->campos;
         if (versao.toInt() < 3)
             esperados -= reg == QLatin1String("C190") || reg == QLatin1String("D500") ? 1 : reg == QLatin1String("C500") ? 2 : 0;
+        // H005 has MOT_INV from layout 006, H010 VL_ITEM_IR from 2015.
+        if ((reg == QLatin1String("H005") && versao.toInt() < 6) || (reg == QLatin1String("H010") && inicio.year() < 2015))
+            --esperados;
         if (campos.size() - 1 != esperados)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
         if (i == 0 && reg != QLatin1String("0000"))
@@ -459,6 +464,24 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
                        QStringLiteral("TP_LIGACAO 1 a 3 e COD_GRUPO_TENSAO 01 a 14"));
             if (reg == QLatin1String("D500") && versao.toInt() >= 3)
                 exigir(QStringList({"1", "2", "3", "4", "5", "6"}).contains(campo(23)), QStringLiteral("TP_ASSINANTE 1 a 6"));
+        } else if (reg == QLatin1String("H005")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_INV data DDMMAAAA"));
+            exigir(valor(campo(2)), QStringLiteral("VL_INV com duas decimais"));
+            exigir(versao.toInt() < 6 || QStringList({"01", "02", "03", "04", "05", "06"}).contains(campo(3)), QStringLiteral("MOT_INV 01 a 06"));
+        } else if (reg == QLatin1String("H010")) {
+            exigir(!campo(1).isEmpty() && itens.contains(campo(1)), QStringLiteral("COD_ITEM %1 sem 0200").arg(campo(1)));
+            exigir(!campo(2).isEmpty() && campo(2).size() <= 6, QStringLiteral("UNID obrigatória, até 6"));
+            exigir(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{3}$")).match(campo(3)).hasMatch(), QStringLiteral("QTD com três decimais"));
+            exigir(valor(campo(4)) && valor(campo(5)) && (inicio.year() < 2015 || valor(campo(10))), QStringLiteral("valores com duas decimais"));
+            exigir(QStringList({"0", "1", "2"}).contains(campo(6)), QStringLiteral("IND_PROP 0, 1 ou 2"));
+            exigir((campo(6) == QLatin1String("0")) == campo(7).isEmpty(), QStringLiteral("COD_PART só e sempre com IND_PROP 1 ou 2"));
+            if (!campo(7).isEmpty())
+                c100Part << qMakePair(n, campo(7));
+        } else if (reg == QLatin1String("1010")) {
+            bool respostas = true;
+            for (int k = 1; k < campos.size(); ++k)
+                respostas = respostas && (campo(k) == QLatin1String("S") || campo(k) == QLatin1String("N"));
+            exigir(respostas, QStringLiteral("respostas S ou N"));
         } else if (reg.startsWith(QLatin1Char('E'))) {
             const auto valores = [&](std::initializer_list<int> ks) {
                 bool ok = true;
@@ -600,6 +623,10 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
                 erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
         if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
             erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
+        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(porRegistro.value(QStringLiteral("9900")) + 3))
+            erro(0, QStringLiteral("9990 não é o número de linhas 9900 mais 3"));
+        if (v.registros.value(v.registros.size() - 1).value(0) != QLatin1String("9999"))
+            erro(v.registros.size(), QStringLiteral("o último registro deve ser 9999"));
         if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
             erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
     }

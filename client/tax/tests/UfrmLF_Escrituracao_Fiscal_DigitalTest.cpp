@@ -309,8 +309,12 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001",
-                                      "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990"}));
+    const qsizetype fim = registros.indexOf(QStringLiteral("9001"));
+    EXPECT_EQ(registros.mid(0, fim), QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990",
+                                                  "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990",
+                                                  "H001", "H990", "K001", "K990", "1001", "1010", "1990"}));
+    EXPECT_EQ(registros.mid(fim).join(' '), QStringLiteral("9001 ") + QStringList(registros.count(QStringLiteral("9900")), QStringLiteral("9900")).join(' ')
+                                                + QStringLiteral(" 9990 9999"));
     // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
     EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
     EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
