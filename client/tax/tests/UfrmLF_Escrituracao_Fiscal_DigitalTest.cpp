@@ -294,6 +294,16 @@ protected:
         return verificarEfdIcmsIpi(lerArquivo(caminho));
     }
 
+    // The lines of the register, as written.
+    static QStringList linhas(const SpedVerificacao &v, const QString &reg)
+    {
+        QStringList r;
+        for (const QStringList &l : v.registros)
+            if (l.value(0) == reg)
+                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+        return r;
+    }
+
     QTemporaryDir dir;
     QString caminho;
 };
@@ -588,15 +598,6 @@ protected:
             linhas << l;
         }
         return linhas;
-    }
-
-    QStringList linhas(const SpedVerificacao &v, const QString &reg)
-    {
-        QStringList r;
-        for (const QStringList &l : v.registros)
-            if (l.value(0) == reg)
-                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
-        return r;
     }
 };
 
@@ -2089,6 +2090,195 @@ TEST(SpedChecker, SummariesBillsAndBlockD_FieldsPlaceCountsAndParticipants)
     fora = arquivo;
     fora.replace("|D190|000|1352|12|3,00|3,00|0,36|0,00||", "|D590|000|1352|12|3,00|3,00|0,36|0,00|0,00|0,00||");
     EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("D590 sem o registro pai D500")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// ---- Blocks H, K, 1 and 9
+
+// To the snapshot of 01/10/2026 (the customer's lot 500 in the company's hands): own goods in the
+// warehouse (lot 602, and lot 603 without balance) and at Aços Zavov for processing (lot 601);
+// the company's stock account.
+const QString kInventarioFixture = QStringLiteral(R"(
+UPDATE CT_Parametro SET ID_CContabil_Estoque = '1.1.3.01';
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 601, 3001), (1, 'A', 602, 3001), (1, 'A', 603, 3001);
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
+  (1, 7, 'A', 601, 3502, '2026-10-01 00:00:00', 2.000, 8000.00, 0), (1, 7, 'A', 602, 3001, '2026-10-01 00:00:00', 3.000, 9000.00, 0),
+  (1, 7, 'A', 603, 3001, '2026-10-01 00:00:00', 0, 0, 0);
+)");
+
+class Inventario : public Escrituracao {
+protected:
+    Inventario() { session.server.exec(kInventarioFixture); }
+
+    // The whole file of the period, the inventory detailed or not; the checker's reading.
+    SpedVerificacao arquivo(const QDate &inicio, const QString &detalhe = QStringLiteral("Sim"))
+    {
+        QFile::remove(caminho);
+        auto w = abrir(detalhe, detalhe == QLatin1String("Sim") ? QStringLiteral("01 - No Final do Período") : QString());
+        w->edtPeriodo_Inicial->setDate(inicio);
+        w->edtPeriodo_Final->setDate(inicio.addMonths(1).addDays(-1));
+        return gerar(w.get());
+    }
+
+    // Puts the snapshot's rows on another date.
+    void snapshot(const char *data)
+    {
+        session.server.exec(QStringLiteral("UPDATE Vandrelux_DW.DW_Estoque SET Data_do_Estoque = '%1 00:00:00'").arg(QString::fromLatin1(data)));
+    }
+};
+
+TEST_F(Inventario, ByOwnerAndHolder_TheThirdPartiesValuesForTheirGoods_ALotWithoutBalanceOutOfTheUnitValue)
+{
+    const SpedVerificacao v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H001"), QStringList{"|H001|0|"});
+    EXPECT_EQ(linhas(v, "H005"), QStringList{"|H005|30092026|68250,00|01|"});
+    const QString produto = Arquivo_SPED::Codigo_Produto(7, QDate(2026, 11, 1));
+    EXPECT_EQ(linhas(v, "H010"), QStringList({"|H010|" + produto + "|TON|3,000|3000,00|9000,00|0||Bobina SAE 1008|1.1.3.01|9000,00|",
+                                              "|H010|" + produto + "|TON|2,000|4000,00|8000,00|1|11222333000181|Bobina SAE 1008|1.1.3.01|8000,00|",
+                                              "|H010|" + produto + "|TON|12,500|4100,00|51250,00|2|44555666000181|Bobina SAE 1008|1.1.3.01|51250,00|"}));
+    EXPECT_EQ(linhas(v, "H990"), QStringList{"|H990|6|"});
+}
+
+TEST_F(Inventario, NotDetailed_OnlyOpeningAndClosing_DetailedWithoutSnapshot_AZeroInventory)
+{
+    SpedVerificacao v = arquivo(QDate(2026, 11, 1), QStringLiteral("Não"));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H001") + linhas(v, "H990"), QStringList({"|H001|1|", "|H990|2|"}));
+    EXPECT_EQ(v.contar("H005") + v.contar("H010"), 0);
+    snapshot("2026-09-01");
+    v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H005"), QStringList{"|H005|30092026|0,00|01|"});
+    EXPECT_EQ(v.contar("H010"), 0);
+}
+
+TEST_F(Inventario, TheSnapshotOfTheMonthBefore_TheInventoryOfItsEve_TheItemsValueForIncomeTaxFrom2015)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2014, 'S'), (2015, 'S'), (2016, 'S')"));
+    struct Caso {
+        QDate inicio;
+        const char *snapshot, *dtInv;
+        int campos; // of H010 after REG
+    };
+    const Caso casos[] = {{QDate(2016, 2, 1), "2016-01-01", "31122015", 10},
+                          {QDate(2016, 1, 1), "2015-12-01", "30112015", 10},
+                          {QDate(2015, 3, 1), "2015-02-01", "31012015", 10},
+                          {QDate(2014, 3, 1), "2014-02-01", "31012014", 9}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.dtInv);
+        snapshot(c.snapshot);
+        const SpedVerificacao v = arquivo(c.inicio);
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("H005").value(1), c.dtInv);
+        ASSERT_EQ(v.contar("H010"), 3);
+        EXPECT_EQ(v.registro("H010").size() - 1, c.campos);
+        if (c.campos == 10) {
+            EXPECT_EQ(v.registro("H010", 2).value(10), v.registro("H010", 2).value(5)) << "VL_ITEM_IR is VL_ITEM";
+        }
+    }
+}
+
+TEST_F(Inventario, BlocksKAnd1_ByLayout)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2015, 'S')"));
+    struct Caso {
+        QDate inicio;
+        const char *versao, *blocos; // the lines of blocks K and 1
+    };
+    const Caso casos[] = {
+        {QDate(2026, 11, 1), "010", "|K001|1| |K990|2| |1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2015, 3, 1), "009", "|1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2012, 7, 1), "006", "|1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2012, 1, 1), "005", "|1001|1| |1990|2|"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.versao);
+        const SpedVerificacao v = arquivo(c.inicio, QStringLiteral("Não"));
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("0000").value(1), c.versao);
+        QStringList blocos;
+        for (const char *reg : {"K001", "K990", "1001", "1010", "1990"})
+            blocos << linhas(v, QString::fromLatin1(reg));
+        EXPECT_EQ(blocos.join(' '), c.blocos);
+    }
+}
+
+// The 9900 lines of a file: the register and its count.
+QStringList contagens(const SpedVerificacao &v)
+{
+    QStringList r;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "9900")
+            r << l.value(1) + "=" + l.value(2);
+    return r;
+}
+
+TEST_F(Inventario, RegisterCounts_InTheLayoutsOrderByTheirGates_AWrittenRegisterAlwaysCounted)
+{
+    SpedVerificacao v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList c = contagens(v);
+    EXPECT_EQ(c.mid(0, 5), QStringList({"0000=1", "0001=1", "0005=1", "0015=1", "0100=1"}));
+    EXPECT_TRUE(c.contains("C500=0") && c.contains("C113=0") && c.contains("G001=0") && c.contains("E300=1") && c.contains("K001=1"));
+    EXPECT_EQ(c.indexOf("0450=0"), c.indexOf("0600=0") + 1) << "0450 and 0460 after 0500 and 0600";
+    EXPECT_EQ(c.mid(c.size() - 4), QStringList({"9001=1", "9900=" + QString::number(c.size()), "9990=1", "9999=1"}));
+    EXPECT_EQ(v.registro("9990").value(1), QString::number(c.size() + 3));
+    EXPECT_EQ(v.registro("9999").value(1), QString::number(v.registros.size()));
+
+    // 2015 (layout 009): the other state's assessment gives 0015, which gets its line although
+    // its gate is closed; E300 to E316, K and C101 none.
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S');"
+                                       " UPDATE LF_Apuracao SET Ano = 2015, Mes = 3"));
+    v = arquivo(QDate(2015, 3, 1), QStringLiteral("Não"));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    c = contagens(v);
+    EXPECT_TRUE(c.contains("0015=1")) << c.join(' ').toStdString();
+    EXPECT_TRUE(c.contains("1010=1"));
+    for (const char *reg : {"C101", "E300", "E310", "E311", "E312", "E313", "E316", "K001", "K990"})
+        EXPECT_FALSE(c.join(' ').contains(QString::fromLatin1(reg) + "=")) << reg;
+    session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_Tipo_Apuracao = 3"));
+    v = arquivo(QDate(2015, 3, 1), QStringLiteral("Não"));
+    EXPECT_FALSE(contagens(v).join(' ').contains("0015=")) << "no other state's assessment, no 0015 and no line";
+}
+
+TEST(Registros_Bloco_9, TheGatesByLayoutAndYear)
+{
+    const QStringList v2015 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(9, 2015);
+    for (const char *fechado : {"-0015", "-C101", "-E300", "-E316", "-K001", "-K990"})
+        EXPECT_TRUE(v2015.contains(QString::fromLatin1(fechado))) << fechado;
+    EXPECT_TRUE(v2015.contains("1010") && v2015.contains("0300") && v2015.contains("G990"));
+    const QStringList v2012 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(5, 2012);
+    EXPECT_TRUE(v2012.contains("-1010") && v2012.contains("0300"));
+    const QStringList v2010 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(3, 2010);
+    EXPECT_TRUE(v2010.contains("-0300") && v2010.contains("-0600") && v2010.contains("-G001"));
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(10, 2016).filter(QRegularExpression("^-")), QStringList{});
+}
+
+// The checker on whole files: a register without its 9900 line, a wrong count, 9990 and 9999.
+TEST(SpedChecker, WholeFile_EachRegisterCountedOnce_TheTotalsAndTheLastLine)
+{
+    const QByteArray arquivo = "|0000|010|0|01012016|31012016|EMPRESA TESTE LTDA|12345678000195||SP|110042490114|3548708|||A|0|\r\n"
+                               "|0001|1|\r\n|0990|3|\r\n|H001|1|\r\n|H990|2|\r\n|1001|0|\r\n|1010|N|N|N|N|N|N|N|N|N|\r\n|1990|3|\r\n|9001|0|\r\n"
+                               "|9900|0000|1|\r\n|9900|0001|1|\r\n|9900|0990|1|\r\n|9900|H001|1|\r\n|9900|H990|1|\r\n|9900|1001|1|\r\n"
+                               "|9900|1010|1|\r\n|9900|1990|1|\r\n|9900|C500|0|\r\n|9900|9001|1|\r\n|9900|9900|13|\r\n|9900|9990|1|\r\n|9900|9999|1|\r\n"
+                               "|9990|16|\r\n|9999|24|\r\n";
+    esperarErros(arquivo, {
+                              {"|9900|1010|1|\r\n", "", "9900 de 1010: -1, o arquivo tem 1"},
+                              {"|9900|H990|1|", "|9900|H990|2|", "9900 de H990: 2, o arquivo tem 1"},
+                              {"|9900|C500|0|", "|9900|C500|1|", "9900 de C500 sem registros no arquivo"},
+                              {"|9990|16|", "|9990|15|", "9990 não é o número de linhas 9900 mais 3"},
+                              {"|9999|24|", "|9999|25|", "9999 não confere com as linhas do arquivo"},
+                              {"|1010|N|N|N|N|N|N|N|N|N|", "|1010|N|N|N|N|N|N|N|N|X|", "respostas S ou N"},
+                              {"|H990|2|", "|H990|3|", "H990: 3 linhas, o bloco tem 2"},
+                          });
+    QByteArray depois = arquivo;
+    depois.append("|9001|0|\r\n");
+    EXPECT_TRUE(verificarEfdIcmsIpi(depois).texto().contains("o último registro deve ser 9999")) << verificarEfdIcmsIpi(depois).texto().toStdString();
 }
 
 } // namespace
