@@ -1536,6 +1536,16 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
     EXPECT_EQ(v.registro("D190").join('|'), "D190|000|1352|12|450,00|450,00|54,00|0,00|");
     EXPECT_EQ(v.registro("D500").join('|'), "D500|0|1|02558157000162|21|00|1||552210|20112026|24112026|380,00||380,00|||00,00|380,00|95,00||6,27|28,88||1");
     EXPECT_EQ(v.registro("D990").value(1), "5");
+    // Block H of the snapshot of 01/10/2026: the company's sheets in its warehouse, its coil at Aços
+    // Zavov and Autopeças Contagem's coil in the company's hands; then K, 1 and block 9's totals.
+    EXPECT_EQ(v.registro("H005").join('|'), "H005|30092026|62650,00|01");
+    QStringList h010;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "H010")
+            h010 << QStringList({l.value(3), l.value(4), l.value(5), l.value(6), l.value(7)}).join('|');
+    EXPECT_EQ(h010, QStringList({"4,200|4000,00|16800,00|0|", "2,000|3800,00|7600,00|1|71333444000197", "8,500|4500,00|38250,00|2|27182818000129"}));
+    EXPECT_EQ(v.registro("1010").size(), 10);
+    EXPECT_EQ(v.registro("9999").value(1), QString::number(v.registros.size()));
 }
 
 } // namespace
@@ -2244,6 +2254,29 @@ TEST_F(Inventario, RegisterCounts_InTheLayoutsOrderByTheirGates_AWrittenRegister
     session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_Tipo_Apuracao = 3"));
     v = arquivo(QDate(2015, 3, 1), QStringLiteral("Não"));
     EXPECT_FALSE(contagens(v).join(' ').contains("0015=")) << "no other state's assessment, no 0015 and no line";
+}
+
+// The inventory's selects give the same rows on PostgreSQL, the lot without balance included.
+TEST_F(Inventario, Selects_SameRowsOnPostgreSQL)
+{
+    static vx::test::PgCluster cluster;
+    if (!cluster.isRunning() && !cluster.start()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível";
+    }
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture, kInventarioFixture});
+    const QDate estoque(2026, 10, 1);
+    const struct {
+        QString sql;
+        int linhas;
+    } selects[] = {{TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Totais_Inventario(1, estoque), 1},
+                   {TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Inventario(1, estoque, Arquivo_SPED::Zeros_a_Esquerda_Produto(estoque)), 3}};
+    for (const auto &s : selects) {
+        const QStringList sqlite = Linhas_do_Select(&session.server.connection(), "SLF", "dspLF_Mercadoria", s.sql);
+        EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
+        EXPECT_EQ(Linhas_do_Select(&pg.conexao, "SLF", "dspLF_Mercadoria", s.sql), sqlite) << s.sql.toStdString();
+    }
 }
 
 TEST(Registros_Bloco_9, TheGatesByLayoutAndYear)
