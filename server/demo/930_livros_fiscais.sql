@@ -401,11 +401,12 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
 -- each received on the 24th with its book row; the freight bill's item gives its summary (the
 -- communication bill has none: the Sintegra file would list a service item among the goods).
 INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
-  (7, 'CTRC', 'Conhecimento de Transporte Rodoviário de Cargas', '08'), (8, 'NFSC', 'Nota Fiscal de Serviço de Comunicação', '21');
+  (7, 'CTRC', 'Conhec. Transp. Rodov. Cargas', '08'), (8, 'NFSC', 'NF de Serviço de Comunicação', '21');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  Descricao_Completa, Entrada_Saida_Disponivel) VALUES
-  (9321, 1, '303', 'E', 'Aquisição de Serviço de Comunicação', 'Aquisição de serviço de comunicação por estabelecimento industrial', 'S');
+  Descricao_Completa, Entrada_Saida_Disponivel, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
+  (9321, 1, '303', 'E', 'Aquisição de Serviço de Comunicação', 'Aquisição de serviço de comunicação por estabelecimento industrial', 'S',
+   '11301', '21101');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
   Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE, DDD_Comercial, Telefone_Comercial,

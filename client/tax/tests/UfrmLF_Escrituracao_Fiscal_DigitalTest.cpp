@@ -1944,7 +1944,7 @@ TEST_F(Resumos, TheRun_SummaryAfterTheItems_TheReturnedGoodsLast_AndTheClosingCo
 // (model 21) of the SP supplier, each with its receipt and book row.
 const QString kServicosFixture = QStringLiteral(R"(
 INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
-  (14, 'CTRC', 'Conhecimento de Transporte Rodoviário', '08'), (15, 'NFSC', 'Nota Fiscal de Serviço de Comunicação', '21');
+  (14, 'CTRC', 'Conhec. Transp. Rodoviário', '08'), (15, 'NFSC', 'NF de Serviço de Comunicação', '21');
 INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
   (1, 81, '253', 'E', 'Energia elétrica'), (1, 82, '352', 'E', 'Frete'), (1, 83, '303', 'E', 'Comunicação');
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
