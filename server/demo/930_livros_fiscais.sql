@@ -404,9 +404,12 @@ INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, C
   (7, 'CTRC', 'Conhec. Transp. Rodov. Cargas', '08'), (8, 'NFSC', 'NF de Serviço de Comunicação', '21');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  Descricao_Completa, Entrada_Saida_Disponivel, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
+  Descricao_Completa, Entrada_Saida_Disponivel, Fornecedor_Proprietario, NF_de_Servicos, Exige_Pedido_de_Compra, Criar_Novo_Lote,
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI,
+  Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST,
+  Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
   (9321, 1, '303', 'E', 'Aquisição de Serviço de Comunicação', 'Aquisição de serviço de comunicação por estabelecimento industrial', 'S',
-   '11301', '21101');
+   'N', 'S', 'N', 'N', '11301', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4);
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
   Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE, DDD_Comercial, Telefone_Comercial,
