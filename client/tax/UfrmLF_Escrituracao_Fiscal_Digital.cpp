@@ -109,8 +109,12 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     botoes.stretch();
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
-    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C};
+    Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C,
+              &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D};
     Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E);
+    for (Escritor_Bloco bloco : {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_H, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_K,
+                                 &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_1, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_9})
+        Blocos.push_back(bloco);
 }
 
 bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
@@ -150,6 +154,12 @@ bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
             .arg(frmMain->Empresa_Atual));
     if (Converter_Texto_em_Variant(semCodigo).toLongLong() > 0)
         return recusar(QStringLiteral("Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!"));
+    // The fund the period's invoices carry for another state is paid under that state's FCP
+    // code (E316), whatever its assessment's own fund debits say.
+    const QString semFCP = Select_Generico_Valor_SLF(Sentenca_Estado_sem_Codigo_FCP(frmMain->Empresa_Atual, inicio, edtPeriodo_Final->date()));
+    if (!semFCP.trimmed().isEmpty())
+        return recusar(QStringLiteral("As notas fiscais do período têm FCP para %1, mas a apuração de %1 não tem o código receita obrigação do FCP. Verifique!")
+                           .arg(semFCP.trimmed()));
 
     const std::optional<QString> vencimento =
         vx::inputBox(QStringLiteral("Data Vencimento ICMS"), QStringLiteral("Informe a Data de Vencimento do ICMS"), QStringLiteral("  /  /    "));
@@ -166,6 +176,23 @@ bool TfrmLF_Escrituracao_Fiscal_Digital::Verificar_Parametros()
         return recusar(QStringLiteral("Verificar Notas Fiscais Inexistentes: \n") + numeros.join(QStringLiteral(", ")));
     }
     return true;
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(int Empresa, const QDate &Inicio, const QDate &Fim)
+{
+    return QStringLiteral("Select Min(E.Sigla_Estado)  From LF_Apuracao A"
+                          "  Inner Join PG_Estado E On E.ID_Pais = A.ID_Pais and E.Codigo_Estado = A.Codigo_Estado"
+                          "  Where A.ID_Empresa = %1    and A.Ano = %2    and A.Mes = %3    and A.ID_Tipo_Apuracao = 3"
+                          "    and IsNull(A.Codigo_Receita_Obrigacao_FCP, '') = ''"
+                          "    and exists (Select 1 From FA_Nota_Fiscal_Item I"
+                          "  Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                          "  Inner Join PG_Terceiro T On T.ID_Terceiro = N.ID_Terceiro"
+                          "  Where N.ID_Empresa = A.ID_Empresa and T.Codigo_Estado = A.Codigo_Estado and N.ID_Status_Faturamento = 3"
+                          " and IsNull(I.ICMS_Interest_Valor_FCP, 0) > 0 and N.Data_Emissao_NF_Fat >= %4 and N.Data_Emissao_NF_Fat <= %5)")
+        .arg(vx::sqlNumber(Empresa))
+        .arg(Inicio.year())
+        .arg(Inicio.month())
+        .arg(vx::sqlDate(Inicio), vx::sqlPeriodEnd(Fim));
 }
 
 void TfrmLF_Escrituracao_Fiscal_Digital::btnProcessarClick()
@@ -1263,12 +1290,12 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C170(Arquivo_SPED &Arquivo, co
         const int produto = Produto_Retornado(recebimento);
         codigo = Arquivo_SPED::Codigo_Produto(produto, Periodo_Inicial);
         descricao = Remover_Acentos(Descricao_Produto(produto)).trimmed();
-        const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
-        if (devido > 0 && Verificar_Produto_no_Recebimento(int(recebimento), devido)) {
-            aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(recebimento));
-            base = retornado;
-            icms = base * aliquota / vx::Decimal(100);
-            situacao = QStringLiteral("00");
+        const ICMS_Retorno devido = ICMS_do_Retorno(recebimento, retornado);
+        if (devido.Devido) {
+            aliquota = devido.Aliquota;
+            base = devido.Base;
+            icms = devido.Valor;
+            situacao = devido.Situacao;
             quantidade = quantidade - vx::Decimal(1);
         }
     }
@@ -1318,16 +1345,7 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
                     CFOP_Retorno = QString::number(Retornar_Primeiro_Digito_CFOP(terceiro, tipo)) + QStringLiteral("925");
             }
         }
-        vx::Decimal pis = D.fieldByName(QStringLiteral("VL_PIS"))->asDecimal();
-        vx::Decimal cofins = D.fieldByName(QStringLiteral("VL_COFINS"))->asDecimal();
-        if (Periodo_Inicial.year() < 2016) {
-            const QString tipo = texto(D, "Tipo_de_Documento");
-            const int numero = int(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger());
-            const QDateTime emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
-            const QDateTime entrada = D.fieldByName(QStringLiteral("Data_de_Entrada_ou_Saida"))->asDateTime();
-            pis = PIS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
-            cofins = COFINS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada);
-        }
+        const auto [pis, cofins] = PIS_COFINS_Documento();
         Arquivo.Escrever_Registro(QStringLiteral("C100"), Campos_C100(pis, cofins));
         const QString situacao = texto(D, "COD_SIT");
         const bool nfeSaida = modelo == QLatin1String("55") && texto(D, "IND_OPER") == QLatin1String("1");
@@ -1335,15 +1353,219 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
             continue;
         if (nfeSaida) {
             Escrever_C101(Arquivo);
-            // C190 of the NF-e exit follows here.
+            Escrever_C190(Arquivo, true);
             continue;
         }
         Escrever_C110(Arquivo);
         Escrever_C140(Arquivo);
         Escrever_C160(Arquivo);
         Escrever_C170(Arquivo, pis, cofins);
-        // C190 (summaries) of the document follows here.
+        Escrever_C190(Arquivo, false);
     }
+    Escrever_C500(Arquivo);
+    Arquivo.Encerrar_Bloco(QLatin1Char('C'));
+}
+
+std::pair<vx::Decimal, vx::Decimal> TfrmLF_Escrituracao_Fiscal_Digital::PIS_COFINS_Documento()
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    if (Periodo_Inicial.year() >= 2016)
+        return {D.fieldByName(QStringLiteral("VL_PIS"))->asDecimal(), D.fieldByName(QStringLiteral("VL_COFINS"))->asDecimal()};
+    const int empresa = int(D.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
+    const int terceiro = int(D.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger());
+    const QString tipo = texto(D, "Tipo_de_Documento");
+    const int numero = int(D.fieldByName(QStringLiteral("NF_Numero"))->asInteger());
+    const QDateTime emissao = D.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime();
+    const QDateTime entrada = D.fieldByName(QStringLiteral("Data_de_Entrada_ou_Saida"))->asDateTime();
+    return {PIS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada), COFINS_Contabilidade(empresa, terceiro, tipo, numero, emissao, entrada)};
+}
+
+TfrmLF_Escrituracao_Fiscal_Digital::ICMS_Retorno TfrmLF_Escrituracao_Fiscal_Digital::ICMS_do_Retorno(qint64 Recebimento,
+                                                                                                   const vx::Decimal &Retornado)
+{
+    ICMS_Retorno r;
+    const int devido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
+    if (devido > 0 && Verificar_Produto_no_Recebimento(int(Recebimento), devido)) {
+        r.Devido = true;
+        r.Aliquota = Retornar_Aliquota_ICMS_do_Recebimento(int(Recebimento));
+        r.Base = Retornado;
+        r.Valor = r.Base * r.Aliquota / vx::Decimal(100);
+        r.Situacao = QStringLiteral("00");
+    }
+    return r;
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Aliquota(const vx::Decimal &Valor) { return vx::floatToStr(Valor); }
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C190(Arquivo_SPED &Arquivo, bool Emitida)
+{
+    Abrir_Resumo_Documento();
+    Escrever_Linhas_C190(Arquivo, Emitida);
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Linhas_C190(Arquivo_SPED &Arquivo, bool Emitida)
+{
+    vx::ClientDataSet &R = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&R](const char *campo) { return R.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    const QString zero = Arquivo_SPED::Valor(vx::Decimal());
+    const bool observacao = Emitida || Versao_do_Layout.toInt() >= 3;
+    // The returned goods follow the line of the set's last row only, not a skipped one.
+    bool retorno = false;
+    for (R.first(); !R.eof(); R.next()) {
+        retorno = texto(R, "Nota_Fiscal_de_Entrada") != QLatin1String("S");
+        if (!retorno)
+            continue;
+        // By its items the operation is never below its ICMS base.
+        vx::Decimal operacao = numero("VL_OPR");
+        if (!Emitida && numero("VL_BC_ICMS") > operacao)
+            operacao = numero("VL_BC_ICMS");
+        QStringList campos = {Preencher_Zeros_Esquerda(texto(R, "CST_ICMS").trimmed(), 3),
+                              texto(R, "CFOP_NF"),
+                              Aliquota(numero("Aliquota_ICMS")),
+                              Arquivo_SPED::Valor(operacao),
+                              valor("VL_BC_ICMS"),
+                              valor("VL_ICMS"),
+                              zero,
+                              zero,
+                              valor("VL_RED_BC"),
+                              valor("VL_IPI")};
+        if (observacao)
+            campos << texto(R, "Codigo_Observacao").trimmed();
+        Arquivo.Escrever_Registro(QStringLiteral("C190"), campos);
+    }
+    if (!retorno || !Documento_Retorno)
+        return;
+    const vx::Decimal retornado = cdsLF_Mercadoria.fieldByName(QStringLiteral("Valor_Mercadoria_Retorno"))->asDecimal();
+    if (Emitida) {
+        Arquivo.Escrever_Registro(QStringLiteral("C190"), {QStringLiteral("050"), CFOP_Retorno, zero, Arquivo_SPED::Valor(retornado), zero, zero,
+                                                           zero, zero, zero, zero, QString()});
+        return;
+    }
+    ICMS_Retorno devido;
+    if (texto(cdsLF_Mercadoria, "Tipo_de_Documento") == QLatin1String("E"))
+        devido = ICMS_do_Retorno(Numero_Interno_Documento(), retornado);
+    QStringList campos = {QStringLiteral("0") + devido.Situacao,
+                          CFOP_Retorno,
+                          Arquivo_SPED::Valor(devido.Aliquota),
+                          Arquivo_SPED::Valor(retornado),
+                          Arquivo_SPED::Valor(devido.Base),
+                          Arquivo_SPED::Valor(devido.Valor),
+                          zero,
+                          zero,
+                          zero,
+                          zero};
+    if (observacao)
+        campos << QString();
+    Arquivo.Escrever_Registro(QStringLiteral("C190"), campos);
+}
+
+QStringList TfrmLF_Escrituracao_Fiscal_Digital::Campos_Resumo(bool Zeros_UF) const
+{
+    const vx::ClientDataSet &R = cdsFA_Nota_Fiscal_Item;
+    auto numero = [&R](const char *campo) { return R.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+    auto valor = [&](const char *campo) { return Arquivo_SPED::Valor(numero(campo)); };
+    QStringList campos = {Preencher_Zeros_Esquerda(texto(R, "CST_ICMS").trimmed(), 3), texto(R, "CFOP_NF"), Aliquota(numero("Aliquota_ICMS")),
+                          valor("VL_OPR"), valor("VL_BC_ICMS"), valor("VL_ICMS")};
+    if (Zeros_UF)
+        campos << Arquivo_SPED::Valor(vx::Decimal()) << Arquivo_SPED::Valor(vx::Decimal());
+    campos << valor("VL_RED_BC") << texto(R, "Codigo_Observacao");
+    return campos;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Resumos(Arquivo_SPED &Arquivo, const QString &Registro, bool Zeros_UF)
+{
+    Abrir_Resumo_Documento();
+    for (cdsFA_Nota_Fiscal_Item.first(); !cdsFA_Nota_Fiscal_Item.eof(); cdsFA_Nota_Fiscal_Item.next())
+        Arquivo.Escrever_Registro(Registro, Campos_Resumo(Zeros_UF));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_C500(Arquivo_SPED &Arquivo)
+{
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Abrir_Documentos({QStringLiteral("06")});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != QLatin1String("06"))
+            continue;
+        const auto [pis, cofins] = PIS_COFINS_Documento();
+        auto valor = [&D](const char *campo) { return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal()); };
+        auto data = [&D](const char *campo) { return Arquivo_SPED::Data(D.fieldByName(QString::fromLatin1(campo))->asDateTime().date()); };
+        QStringList campos = {texto(D, "IND_OPER"),
+                              inteiro(D, "IND_EMIT"),
+                              texto(D, "COD_PART"),
+                              texto(D, "COD_MOD"),
+                              texto(D, "COD_SIT"),
+                              texto(D, "NF_Serie"),
+                              QString(),
+                              QString(),
+                              inteiro(D, "NF_Numero"),
+                              data("Data_de_Emissao"),
+                              data("Data_de_Entrada_ou_Saida"),
+                              valor("Valor_Total_NF"),
+                              QString(),
+                              valor("VL_MERC"),
+                              QString(),
+                              QString(),
+                              valor("VL_OUT_DA"),
+                              Arquivo_SPED::Valor(D.fieldByName(QStringLiteral("VL_BC_ICMS"))->asDecimal(), QStringLiteral("00.00")),
+                              valor("VL_ICMS"),
+                              QString(),
+                              QString(),
+                              inteiro(D, "Codigo_Texto"),
+                              Arquivo_SPED::Valor(pis),
+                              Arquivo_SPED::Valor(cofins)};
+        if (Versao_do_Layout.toInt() >= 3)
+            campos << QStringLiteral("3") << QStringLiteral("01");
+        Arquivo.Escrever_Registro(QStringLiteral("C500"), campos);
+        Escrever_Resumos(Arquivo, QStringLiteral("C590"), true);
+    }
+}
+
+// ---- Block D: the transport and communication documents
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D(Arquivo_SPED &Arquivo)
+{
+    const QString frete = QStringLiteral("08"), comunicacao = QStringLiteral("21");
+    Abrir_Documentos({frete});
+    bool movimento = cdsLF_Mercadoria.recordCount() > 0;
+    if (!movimento) {
+        Abrir_Documentos({comunicacao});
+        movimento = cdsLF_Mercadoria.recordCount() > 0;
+    }
+    Arquivo.Escrever_Registro(QStringLiteral("D001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+
+    const vx::ClientDataSet &D = cdsLF_Mercadoria;
+    auto valor = [&D](const char *campo) { return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal()); };
+    auto base = [&D](const char *campo) {
+        return Arquivo_SPED::Valor(D.fieldByName(QString::fromLatin1(campo))->asDecimal(), QStringLiteral("00.00"));
+    };
+    auto data = [&D](const char *campo) { return Arquivo_SPED::Data(D.fieldByName(QString::fromLatin1(campo))->asDateTime().date()); };
+    Abrir_Documentos({frete});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != frete)
+            continue;
+        Arquivo.Escrever_Registro(QStringLiteral("D100"),
+                                  {texto(D, "IND_OPER"), inteiro(D, "IND_EMIT"), texto(D, "COD_PART"), texto(D, "COD_MOD"), texto(D, "COD_SIT"),
+                                   texto(D, "NF_Serie"), QString(), inteiro(D, "NF_Numero"), QString(), data("Data_de_Emissao"),
+                                   data("Data_de_Entrada_ou_Saida"), QString(), QString(), valor("Valor_Total_NF"), QString(), inteiro(D, "IND_FRT"),
+                                   valor("VL_MERC"), base("VL_BC_ICMS"), valor("VL_ICMS"), QString(), inteiro(D, "Codigo_Texto"), QString()});
+        Escrever_Resumos(Arquivo, QStringLiteral("D190"), false);
+    }
+    Abrir_Documentos({comunicacao});
+    for (cdsLF_Mercadoria.first(); !cdsLF_Mercadoria.eof(); cdsLF_Mercadoria.next()) {
+        if (texto(D, "COD_MOD").trimmed() != comunicacao)
+            continue;
+        const auto [pis, cofins] = PIS_COFINS_Documento();
+        QStringList campos = {texto(D, "IND_OPER"), inteiro(D, "IND_EMIT"), texto(D, "COD_PART"), texto(D, "COD_MOD"), texto(D, "COD_SIT"),
+                              texto(D, "NF_Serie"), QString(), inteiro(D, "NF_Numero"), data("Data_de_Emissao"), data("Data_de_Entrada_ou_Saida"),
+                              valor("Valor_Total_NF"), QString(), valor("VL_MERC"), QString(), QString(), base("VL_OUT_DA"), base("VL_BC_ICMS"),
+                              valor("VL_ICMS"), inteiro(D, "Codigo_Texto"), Arquivo_SPED::Valor(pis), Arquivo_SPED::Valor(cofins), QString()};
+        if (Versao_do_Layout.toInt() >= 3)
+            campos << QStringLiteral("1");
+        Arquivo.Escrever_Registro(QStringLiteral("D500"), campos);
+        Escrever_Resumos(Arquivo, QStringLiteral("D590"), true);
+    }
+    Arquivo.Encerrar_Bloco(QLatin1Char('D'));
 }
 
 // ---- Block E: the assessments (client/tax/Bloco_E_EFD)
@@ -1352,6 +1574,166 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E(Arquivo_SPED &Arquivo)
 {
     Bloco_E_EFD bloco(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Data_Vencimento_ICMS, Versao_do_Layout.toInt());
     bloco.Escrever(Arquivo);
+}
+
+// ---- Blocks H (inventory), K and 1
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Totais_Inventario(int Empresa, const QDate &Estoque)
+{
+    return QStringLiteral("Select IsNull(Sum(D.Valor_Atual_Lote), 0) as Vlr_Total_do_Estoque,"
+                          " IsNull(Sum(D.Valor_Atual_Lote_Mat_Terceiros), 0) as Vlr_Total_do_Estoque_Mat_Terceiros"
+                          "  From Vandrelux_DW.dbo.DW_Estoque D"
+                          "  Where D.ID_Empresa = %1    and D.Data_do_Estoque = %2"
+                          "    and exists (Select 1 From CE_Produto P Where P.ID_Produto = D.ID_Produto)")
+        .arg(vx::sqlNumber(Empresa), vx::sqlDate(Estoque));
+}
+
+QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Inventario(int Empresa, const QDate &Estoque, const QString &Zeros_Produto)
+{
+    // Owner and holder are the company when their document is the company's. A lot without
+    // balance has no unit value and stays out of the average.
+    const QString propria = QStringLiteral("RTrim(IsNull(%1.CNPJ_CPF, '')) = RTrim(IsNull(E.CNPJ_Empresa, ''))");
+    const QString dono = propria.arg(QStringLiteral("TP")), detentor = propria.arg(QStringLiteral("TD"));
+    return QStringLiteral(
+               "Select X.COD_ITEM, X.UNID, X.IND_PROP, X.COD_PART, X.TXT_COMPL, X.COD_CTA, Sum(X.Saldo_Atual_Lote) as QTDE,"
+               " Avg(X.Unitario) as VL_UNIT, Sum(X.Valor_Atual_Lote) as VL_ITEM, Avg(X.Unitario_Terceiros) as VL_UNIT_MAT_Terceiros,"
+               " Sum(X.Valor_Atual_Lote_Mat_Terceiros) as VL_ITEM_MAT_Terceiros"
+               "  From (Select Right('%1' + Cast(D.ID_Produto As VarChar(20)), %2) as COD_ITEM, 'TON' as UNID,"
+               " Case When %3 and %4 Then '0' When %3 Then '1' Else '2' End as IND_PROP,"
+               " Case When %3 and %4 Then '' When %3 Then IsNull(TD.CNPJ_CPF, '') Else IsNull(TP.CNPJ_CPF, '') End as COD_PART,"
+               " P.Descricao_Produto as TXT_COMPL, IsNull(C.ID_CContabil_Estoque, '') as COD_CTA, IsNull(D.Saldo_Atual_Lote, 0) as Saldo_Atual_Lote,"
+               " Case When IsNull(D.Saldo_Atual_Lote, 0) <> 0 Then Round(D.Valor_Atual_Lote / D.Saldo_Atual_Lote, 2) End as Unitario,"
+               " IsNull(D.Valor_Atual_Lote, 0) as Valor_Atual_Lote,"
+               " Case When IsNull(D.Saldo_Atual_Lote, 0) <> 0 Then Round(D.Valor_Atual_Lote_Mat_Terceiros / D.Saldo_Atual_Lote, 2) End"
+               " as Unitario_Terceiros,"
+               " IsNull(D.Valor_Atual_Lote_Mat_Terceiros, 0) as Valor_Atual_Lote_Mat_Terceiros"
+               "  From Vandrelux_DW.dbo.DW_Estoque D"
+               "  Inner Join CE_Produto P On P.ID_Produto = D.ID_Produto"
+               "  Inner Join CE_Lote L On L.ID_Empresa = D.ID_Empresa and L.Serie_Lote = D.Serie_Lote and L.ID_Lote = D.ID_Lote"
+               "  Inner Join PG_Empresa E On E.ID_Empresa = D.ID_Empresa"
+               "  Inner Join PG_Terceiro TP On TP.ID_Terceiro = L.Proprietario_Lote"
+               "  Inner Join PG_Terceiro TD On TD.ID_Terceiro = D.ID_Terceiro"
+               "  Inner Join CT_Parametro C On C.ID_Empresa = D.ID_Empresa"
+               "  Where D.ID_Empresa = %5    and D.Data_do_Estoque = %6) X"
+               "  Group By X.COD_ITEM, X.UNID, X.IND_PROP, X.COD_PART, X.TXT_COMPL, X.COD_CTA"
+               "  Order By X.COD_ITEM, X.IND_PROP, X.COD_PART")
+        .arg(Zeros_Produto, QString::number(Zeros_Produto.size() + 1), dono, detentor, vx::sqlNumber(Empresa), vx::sqlDate(Estoque));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_H(Arquivo_SPED &Arquivo)
+{
+    // The snapshot of the first day of the month before the period's.
+    const QDate estoque = QDate::fromString(QStringLiteral("01/%1/%2").arg(Data_do_Estoque.month(), 2, 10, QLatin1Char('0')).arg(Data_do_Estoque.year()),
+                                            QStringLiteral("dd/MM/yyyy"));
+    vx::ClientDataSet &D = cdsLF_Mercadoria;
+    Reabrir_Tabela(D, Sentenca_Totais_Inventario(frmMain->Empresa_Atual, estoque));
+    D.first();
+    const bool movimento = !D.eof() && Detalhar_Registros_de_Inventario;
+    Arquivo.Escrever_Registro(QStringLiteral("H001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    if (movimento) {
+        auto numero = [&D](const char *campo) { return D.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
+        QStringList h005 = {Arquivo_SPED::Data(estoque.addDays(-1)),
+                            Arquivo_SPED::Valor(numero("Vlr_Total_do_Estoque") + numero("Vlr_Total_do_Estoque_Mat_Terceiros"))};
+        if (Versao_do_Layout.toInt() >= 6)
+            h005 << Motivo_Inventario;
+        Arquivo.Escrever_Registro(QStringLiteral("H005"), h005);
+        Reabrir_Tabela(D, Sentenca_Itens_Inventario(frmMain->Empresa_Atual, estoque, Zeros_a_Esquerda_Produto));
+        for (D.first(); !D.eof(); D.next()) {
+            const QString propriedade = texto(D, "IND_PROP");
+            // Third parties' goods are valued by their own values.
+            const bool terceiros = propriedade == QLatin1String("2");
+            const QString item = Arquivo_SPED::Valor(numero(terceiros ? "VL_ITEM_MAT_Terceiros" : "VL_ITEM"));
+            QStringList h010 = {texto(D, "COD_ITEM"),
+                                texto(D, "UNID"),
+                                Arquivo_SPED::Valor(numero("QTDE"), QStringLiteral("########0.000")),
+                                Arquivo_SPED::Valor(numero(terceiros ? "VL_UNIT_MAT_Terceiros" : "VL_UNIT")),
+                                item,
+                                propriedade,
+                                texto(D, "COD_PART").trimmed(),
+                                texto(D, "TXT_COMPL"),
+                                texto(D, "COD_CTA")};
+            if (Periodo_Inicial.year() >= 2015)
+                h010 << item;
+            Arquivo.Escrever_Registro(QStringLiteral("H010"), h010);
+        }
+    }
+    Arquivo.Encerrar_Bloco(QLatin1Char('H'));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_K(Arquivo_SPED &Arquivo)
+{
+    if (Versao_do_Layout.toInt() < 10)
+        return;
+    Arquivo.Escrever_Registro(QStringLiteral("K001"), {QStringLiteral("1")});
+    Arquivo.Encerrar_Bloco(QLatin1Char('K'));
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_1(Arquivo_SPED &Arquivo)
+{
+    const bool movimento = Versao_do_Layout.toInt() >= 6;
+    Arquivo.Escrever_Registro(QStringLiteral("1001"), {movimento ? QStringLiteral("0") : QStringLiteral("1")});
+    if (movimento)
+        Arquivo.Escrever_Registro(QStringLiteral("1010"), QStringList(9, QStringLiteral("N")));
+    Arquivo.Encerrar_Bloco(QLatin1Char('1'));
+}
+
+// ---- Block 9: the register counts and the file's total
+
+QStringList TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(int Versao, int Ano)
+{
+    struct Grupo {
+        const char *registros;
+        bool gate;
+    };
+    const Grupo grupos[] = {
+        {"0000 0001 0005", true},
+        {"0015", Ano >= 2016},
+        {"0100 0150 0190 0200 0220", true},
+        {"0300 0305", Versao >= 4},
+        {"0400", true},
+        {"0500 0600", Versao >= 4},
+        {"0450 0460 0990 C001 C100", true},
+        {"C101", Ano >= 2016},
+        {"C110 C113 C115 C120 C140 C141 C160 C170 C190 C500 C590 C990 D001 D100 D190 D500 D590 D990 E001 E100 E110 E111 E112 E113 E116", true},
+        {"E300 E310 E311 E312 E313 E316", Versao >= 10},
+        {"E500 E510 E520 E530 E990", true},
+        {"G001 G110 G125 G126 G130 G140 G990", Versao >= 4},
+        {"H001 H005 H010 H990", true},
+        {"K001 K990", Versao >= 10},
+        {"1001", true},
+        {"1010", Versao >= 6},
+        {"1990", true},
+    };
+    QStringList r;
+    for (const Grupo &g : grupos)
+        for (const QString &registro : QString::fromLatin1(g.registros).split(QLatin1Char(' ')))
+            r << (g.gate ? registro : QStringLiteral("-") + registro);
+    return r;
+}
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_9(Arquivo_SPED &Arquivo)
+{
+    Arquivo.Escrever_Registro(QStringLiteral("9001"), {QStringLiteral("0")});
+    // A register the file holds gets its line whatever the gate (0015 and C101 before 2016, E300
+    // to E316 below layout 010 are written when there is data): without it the validator refuses
+    // the file. A gated-off register the file does not hold gets none.
+    QList<std::pair<QString, int>> linhas;
+    for (const QString &r : Registros_Bloco_9(Versao_do_Layout.toInt(), Periodo_Inicial.year())) {
+        const bool fechado = r.startsWith(QLatin1Char('-'));
+        const QString registro = fechado ? r.mid(1) : r;
+        const int total = Arquivo.Total_Registro(registro);
+        if (!fechado || total > 0)
+            linhas.append({registro, total});
+    }
+    const int total9900 = int(linhas.size()) + 4;
+    linhas.append({QStringLiteral("9001"), 1});
+    linhas.append({QStringLiteral("9900"), total9900});
+    linhas.append({QStringLiteral("9990"), 1});
+    linhas.append({QStringLiteral("9999"), 1});
+    for (const auto &[registro, total] : linhas)
+        Arquivo.Escrever_Registro(QStringLiteral("9900"), {registro, QString::number(total)});
+    Arquivo.Escrever_Registro(QStringLiteral("9990"), {QString::number(total9900 + 3)});
+    Arquivo.Escrever_Registro(QStringLiteral("9999"), {QString::number(Arquivo.Total_Linhas() + 1)});
 }
 
 void registerWindows_UfrmLF_Escrituracao_Fiscal_Digital()

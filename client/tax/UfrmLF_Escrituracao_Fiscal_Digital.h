@@ -15,6 +15,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class Arquivo_SPED;
@@ -66,6 +67,22 @@ public:
     std::vector<Escritor_Bloco> Blocos;
     void Escrever_Bloco_0(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
+    // Block D: the road freight bills (D100, D190) and communication bills (D500, D590).
+    void Escrever_Bloco_D(Arquivo_SPED &Arquivo);
+    // Block H: the inventory of the stock snapshot (H005, H010) when it is detailed.
+    void Escrever_Bloco_H(Arquivo_SPED &Arquivo);
+    // Block K (from layout 010) and block 1 (1010 from layout 006), without data.
+    void Escrever_Bloco_K(Arquivo_SPED &Arquivo);
+    void Escrever_Bloco_1(Arquivo_SPED &Arquivo);
+    // Block 9: one 9900 per register in the layout's order, 9990 and the file's total 9999.
+    void Escrever_Bloco_9(Arquivo_SPED &Arquivo);
+    // The registers of the 9900 lines in their order; one whose gate is closed for the layout
+    // version and year is marked with a leading "-".
+    static QStringList Registros_Bloco_9(int Versao, int Ano);
+    // The snapshot's total values, one row; its items grouped by code, property, participant,
+    // description and account.
+    static QString Sentenca_Totais_Inventario(int Empresa, const QDate &Estoque);
+    static QString Sentenca_Itens_Inventario(int Empresa, const QDate &Estoque, const QString &Zeros_Produto);
     void Escrever_Bloco_E(Arquivo_SPED &Arquivo);
 
     // 0005 from the own third party's trade name, CEP, address, number, complement,
@@ -78,6 +95,9 @@ public:
     static QString Coluna_Cod_Part(const QString &Terceiro);
 
     QString Sentenca_Notas_Faltantes() const;
+    // The first state (abbreviation) whose rate-difference assessment of the month has no FCP
+    // code while the period's invoices to it carry fund amounts; null when there is none.
+    static QString Sentenca_Estado_sem_Codigo_FCP(int Empresa, const QDate &Inicio, const QDate &Fim);
     QString Sentenca_Participantes() const;
     QString Sentenca_Unidades() const;
 
@@ -153,7 +173,31 @@ public:
     // C170 of every item of the current document and, after the last, its returned goods.
     void Escrever_C170(Arquivo_SPED &Arquivo, const vx::Decimal &PIS, const vx::Decimal &COFINS);
 
+    // The current document's PIS and COFINS: its own from 2016, before that the accounting's.
+    std::pair<vx::Decimal, vx::Decimal> PIS_COFINS_Documento();
+    // The ICMS due on goods returned from processing with a receipt that holds the parameter's
+    // product: the receipt's rate on the returned value, situation "00"; else none, "50".
+    struct ICMS_Retorno {
+        bool Devido = false;
+        QString Situacao = QStringLiteral("50");
+        vx::Decimal Aliquota, Base, Valor;
+    };
+    static ICMS_Retorno ICMS_do_Retorno(qint64 Recebimento, const vx::Decimal &Retornado);
+    // A rate in its shortest form: 18, 12,5.
+    static QString Aliquota(const vx::Decimal &Valor);
+    // C190 of the current document: the summary set opened and written by its items (Emitida
+    // false) or as an own-issued NF-e exit; the returned goods' line after the last.
+    void Escrever_C190(Arquivo_SPED &Arquivo, bool Emitida);
+    // The same over the summary set already open in cdsFA_Nota_Fiscal_Item.
+    void Escrever_Linhas_C190(Arquivo_SPED &Arquivo, bool Emitida);
+    // The electricity bills (C500, each with its C590) of the period.
+    void Escrever_C500(Arquivo_SPED &Arquivo);
+
 private:
+    // A summary line of C590, D190 or D590 from the current summary row; Zeros_UF adds the two
+    // zero amounts before VL_RED_BC.
+    QStringList Campos_Resumo(bool Zeros_UF) const;
+    void Escrever_Resumos(Arquivo_SPED &Arquivo, const QString &Registro, bool Zeros_UF);
     QList<int> Naturezas_Fora_Bloco_0() const;
     void Escrever_0200(Arquivo_SPED &Arquivo);
     void Escrever_0220(Arquivo_SPED &Arquivo, int Produto, const QString &Unidade);

@@ -395,3 +395,46 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa
   ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item, IPI_Valor_Total_Receb_Item,
   IPI_Isentos_Receb_Item, IPI_Outros_Receb_Item, Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_PIS_COFINS_CST) VALUES
   (14810, 1, 1, 3501, 4, 'TON', 5.000, 18250.00, 0, 0, 0, 18250.00, 0, 0, 0, 0, 18250.00, 0, '40', '02', '98');
+
+-- Block D of the EFD file, November 2026: Rápido Sul's road freight bill 8841 (model 08) for
+-- the transport of a purchase, and Telefônica Paulista's communication bill 552210 (model 21),
+-- each received on the 24th with its book row; the freight bill's item gives its summary (the
+-- communication bill has none: the Sintegra file would list a service item among the goods).
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (7, 'CTRC', 'Conhec. Transp. Rodov. Cargas', '08'), (8, 'NFSC', 'NF de Serviço de Comunicação', '21');
+
+INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Descricao_Completa, Entrada_Saida_Disponivel, Fornecedor_Proprietario, NF_de_Servicos, Exige_Pedido_de_Compra, Criar_Novo_Lote,
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI,
+  Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST,
+  Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
+  (9321, 1, '303', 'E', 'Aquisição de Serviço de Comunicação', 'Aquisição de serviço de comunicação por estabelecimento industrial', 'S',
+   'N', 'S', 'N', 'N', '11301', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4);
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
+  Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, EMail_NFE, DDD_Comercial, Telefone_Comercial,
+  Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado) VALUES
+  (3960, 1, 'Rápido Sul Transportes Ltda', 'Rápido Sul', '04599754000160', 'J', '635000222223', 'Rodovia Anchieta', 2300, 'Rudge Ramos',
+   '09750600', 55, 35, 3548708, 1, 'fretes@rapidosul.example', '11', '43334444', 'N', 'N', 'N'),
+  (3961, 1, 'Telefônica Paulista S.A.', 'Telefônica', '02558157000162', 'J', '635000333334', 'Avenida das Comunicações', 100, 'Centro',
+   '09750700', 55, 35, 3548708, 1, 'contas@telefonica.example', '11', '10315000', 'N', 'N', 'N');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Mercadoria_Receb,
+  ID_Responsavel_Frete, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb) VALUES
+  (1127, 1, 3960, 3960, '1', 8841, '2026-11-23 00:00:00', '2026-11-24 09:40:00', 2, 7, '1.352', 450.00, 1, 7.43, 34.20),
+  (1128, 1, 3961, 3961, '1', 552210, '2026-11-20 00:00:00', '2026-11-24 09:50:00', 2, 8, '1.303', 380.00, NULL, 6.27, 28.88);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, Descricao_Compl_Item, Codigo_Unidade,
+  Quantidade_Recebida, Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item,
+  ICMS_Isentos_Receb_Item, ICMS_Outros_Receb_Item, Codigo_ICMS_CST) VALUES
+  (1127, 1, 1, 8702, 'Frete da compra de bobinas, São Paulo a São Bernardo do Campo', 'UN', 1, 450.00, 12.00, 450.00, 54.00, 0, 0, '00');
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF,
+  Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros, IPI_Base, IPI_Valor, PIS_Base, PIS_Valor,
+  COFINS_Base, COFINS_Valor, Observacao, ID_Status_Mercadoria) VALUES
+  (24, 1, 3960, NULL, 1127, 'E', '1', 8841, 7, '2026-11-23 00:00:00', '2026-11-24 09:40:00', '1.352', 8702, 12.00, 55, 35,
+   450.00, 450.00, 54.00, 0, 0, 0, 0, 450.00, 7.43, 450.00, 34.20, NULL, 1),
+  (25, 1, 3961, NULL, 1128, 'E', '1', 552210, 8, '2026-11-20 00:00:00', '2026-11-24 09:50:00', '1.303', 9321, 25.00, 55, 35,
+   380.00, 380.00, 95.00, 0, 0, 0, 0, 380.00, 6.27, 380.00, 28.88, NULL, 1);

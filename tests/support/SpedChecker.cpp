@@ -26,11 +26,16 @@ const Layout kLayout[] = {
     {"0200", 11, "0001"}, {"0220", 2, "0200"},  {"0300", 6, "0001"},  {"0305", 3, "0300"},  {"0400", 2, "0001"},
     {"0450", 2, "0001"},  {"0460", 2, "0001"},  {"0500", 6, "0001"},  {"0600", 3, "0001"},  {"0990", 1, "0000"},
     {"C001", 1, "0000"},  {"C100", 28, "C001"}, {"C101", 3, "C100"},  {"C110", 2, "C100"},  {"C140", 6, "C100"},
-    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C990", 1, "0000"},
+    {"C141", 3, "C140"},  {"C160", 6, "C100"},  {"C170", 36, "C100"}, {"C190", 11, "C100"},
+    {"C500", 26, "C001"}, {"C590", 10, "C500"}, {"C990", 1, "0000"},
+    {"D001", 1, "0000"},  {"D100", 22, "D001"}, {"D190", 8, "D100"},  {"D500", 23, "D001"}, {"D590", 10, "D500"},
+    {"D990", 1, "0000"},
     {"E001", 1, "0000"},  {"E100", 2, "E001"},  {"E110", 14, "E100"}, {"E111", 3, "E110"},  {"E112", 5, "E111"},
     {"E113", 8, "E111"},  {"E116", 9, "E110"},  {"E300", 3, "E001"},  {"E310", 13, "E300"}, {"E311", 3, "E310"},
     {"E312", 5, "E311"},  {"E313", 9, "E311"},  {"E316", 9, "E310"},  {"E500", 3, "E001"},  {"E510", 5, "E500"},
     {"E520", 7, "E500"},  {"E530", 6, "E520"},  {"E990", 1, "0000"},
+    {"H001", 1, "0000"},  {"H005", 3, "H001"},  {"H010", 10, "H005"}, {"H990", 1, "0000"},
+    {"K001", 1, "0000"},  {"K990", 1, "0000"},  {"1001", 1, "0000"},  {"1010", 9, "1001"},  {"1990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
 };
 
@@ -142,6 +147,10 @@ void verificarContagens(SpedVerificacao &v, const QHash<QString, int> &porRegist
                 erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
         if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
             erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
+        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(porRegistro.value(QStringLiteral("9900")) + 3))
+            erro(0, QStringLiteral("9990 não é o número de linhas 9900 mais 3"));
+        if (v.registros.value(v.registros.size() - 1).value(0) != QLatin1String("9999"))
+            erro(v.registros.size(), QStringLiteral("o último registro deve ser 9999"));
         if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
             erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
     }
@@ -255,8 +264,14 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             erro(n, QStringLiteral("registro desconhecido ") + reg);
             continue;
         }
-        // E116 has MES_REF from layout 004.
-        const int esperados = reg == QLatin1String("E116") && versao.toInt() < 4 ? layout->campos - 1 : layout->campos;
+        // E116 has MES_REF from layout 004; below layout 003 C190 has no COD_OBS, C500 no
+        // TP_LIGACAO and COD_GRUPO_TENSAO, D500 no TP_ASSINANTE.
+        int esperados = reg == QLatin1String("E116") && versao.toInt() < 4 ? layout->campos - 1 : layout->campos;
+        if (versao.toInt() < 3)
+            esperados -= reg == QLatin1String("C190") || reg == QLatin1String("D500") ? 1 : reg == QLatin1String("C500") ? 2 : 0;
+        // H005 has MOT_INV from layout 006, H010 VL_ITEM_IR from 2015.
+        if ((reg == QLatin1String("H005") && versao.toInt() < 6) || (reg == QLatin1String("H010") && inicio.year() < 2015))
+            --esperados;
         if (campos.size() - 1 != esperados)
             erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(esperados));
         if (i == 0 && reg != QLatin1String("0000"))
@@ -465,6 +480,71 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(digitos(campo(3), 1, 9), QStringLiteral("QTD_VOL inteiro"));
             exigir(valor(campo(4)) && valor(campo(5)), QStringLiteral("PESO_BRT e PESO_LIQ com duas decimais"));
             exigir(campo(6).isEmpty() || QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(6)).hasMatch(), QStringLiteral("UF_ID"));
+        } else if (reg == QLatin1String("C190") || reg == QLatin1String("C590") || reg == QLatin1String("D190") || reg == QLatin1String("D590")) {
+            // The analytic summaries: situation, CFOP, rate and the amounts before COD_OBS.
+            exigir(digitos(campo(1), 3, 3), QStringLiteral("CST_ICMS de três dígitos"));
+            exigir(QRegularExpression(QStringLiteral("^[123567][0-9]{3}$")).match(campo(2)).hasMatch(), QStringLiteral("CFOP de quatro dígitos ") + campo(2));
+            exigir(QRegularExpression(QStringLiteral("^[0-9]{1,3}(,[0-9]{1,2})?$")).match(campo(3)).hasMatch(),
+                   QStringLiteral("ALIQ_ICMS até duas decimais ") + campo(3));
+            const int ultimo = reg == QLatin1String("C190") ? 10 : reg == QLatin1String("D190") ? 7 : 9;
+            bool valores = true;
+            for (int k = 4; k <= ultimo; ++k)
+                valores = valores && valor(campo(k));
+            exigir(valores, QStringLiteral("valores com duas decimais"));
+            exigir(campo(ultimo + 1).size() <= 6, QStringLiteral("COD_OBS até 6"));
+        } else if (reg == QLatin1String("C500") || reg == QLatin1String("D100") || reg == QLatin1String("D500")) {
+            // The service documents: participant, model, situation, number, dates and amounts.
+            const bool c500 = reg == QLatin1String("C500"), d100 = reg == QLatin1String("D100");
+            exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_OPER 0 ou 1"));
+            exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
+            exigir(!campo(3).isEmpty(), QStringLiteral("COD_PART obrigatório"));
+            c100Part << qMakePair(n, campo(3));
+            const QStringList modelos = c500 ? QStringList({"06", "28", "29"})
+                                        : d100 ? QStringList({"07", "08", "8B", "09", "10", "11", "26", "27", "57"})
+                                               : QStringList({"21", "22"});
+            exigir(modelos.contains(campo(4)), QStringLiteral("COD_MOD ") + campo(4));
+            static const QStringList situacoes = {"00", "01", "02", "03", "04", "05", "06", "07", "08"};
+            exigir(situacoes.contains(campo(5)), QStringLiteral("COD_SIT ") + campo(5));
+            exigir(campo(6).size() <= 4, QStringLiteral("SER até 4"));
+            const int numero = c500 ? 9 : 8;
+            exigir(digitos(campo(numero), 1, 9) && campo(numero).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));
+            const int dt = c500 ? 10 : d100 ? 10 : 9;
+            exigir(data(campo(dt)).isValid() && data(campo(dt + 1)).isValid(), QStringLiteral("datas DDMMAAAA"));
+            // The amounts the layout requires, then those it allows empty.
+            const QList<int> exigidos = c500 ? QList<int>{12, 14, 17, 18, 19, 23, 24} : d100 ? QList<int>{14, 17, 18, 19} : QList<int>{11, 13, 16, 17, 18, 20, 21};
+            const QList<int> opcionais = c500 ? QList<int>{13, 15, 16, 20, 21} : d100 ? QList<int>{15, 20} : QList<int>{12, 14, 15};
+            bool valores = true;
+            for (int k : exigidos)
+                valores = valores && valor(campo(k));
+            for (int k : opcionais)
+                valores = valores && (campo(k).isEmpty() || valor(campo(k)));
+            exigir(valores, QStringLiteral("valores com duas decimais"));
+            if (d100)
+                exigir(QStringList({"0", "1", "2", "9"}).contains(campo(16)), QStringLiteral("IND_FRT 0, 1, 2 ou 9"));
+            if (c500 && versao.toInt() >= 3)
+                exigir(QStringList({"1", "2", "3"}).contains(campo(25)) && digitos(campo(26), 2, 2) && campo(26).toInt() >= 1
+                           && campo(26).toInt() <= 14,
+                       QStringLiteral("TP_LIGACAO 1 a 3 e COD_GRUPO_TENSAO 01 a 14"));
+            if (reg == QLatin1String("D500") && versao.toInt() >= 3)
+                exigir(QStringList({"1", "2", "3", "4", "5", "6"}).contains(campo(23)), QStringLiteral("TP_ASSINANTE 1 a 6"));
+        } else if (reg == QLatin1String("H005")) {
+            exigir(data(campo(1)).isValid(), QStringLiteral("DT_INV data DDMMAAAA"));
+            exigir(valor(campo(2)), QStringLiteral("VL_INV com duas decimais"));
+            exigir(versao.toInt() < 6 || QStringList({"01", "02", "03", "04", "05", "06"}).contains(campo(3)), QStringLiteral("MOT_INV 01 a 06"));
+        } else if (reg == QLatin1String("H010")) {
+            exigir(!campo(1).isEmpty() && itens.contains(campo(1)), QStringLiteral("COD_ITEM %1 sem 0200").arg(campo(1)));
+            exigir(!campo(2).isEmpty() && campo(2).size() <= 6, QStringLiteral("UNID obrigatória, até 6"));
+            exigir(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{3}$")).match(campo(3)).hasMatch(), QStringLiteral("QTD com três decimais"));
+            exigir(valor(campo(4)) && valor(campo(5)) && (inicio.year() < 2015 || valor(campo(10))), QStringLiteral("valores com duas decimais"));
+            exigir(QStringList({"0", "1", "2"}).contains(campo(6)), QStringLiteral("IND_PROP 0, 1 ou 2"));
+            exigir((campo(6) == QLatin1String("0")) == campo(7).isEmpty(), QStringLiteral("COD_PART só e sempre com IND_PROP 1 ou 2"));
+            if (!campo(7).isEmpty())
+                c100Part << qMakePair(n, campo(7));
+        } else if (reg == QLatin1String("1010")) {
+            bool respostas = true;
+            for (int k = 1; k < campos.size(); ++k)
+                respostas = respostas && (campo(k) == QLatin1String("S") || campo(k) == QLatin1String("N"));
+            exigir(respostas, QStringLiteral("respostas S ou N"));
         } else if (reg.startsWith(QLatin1Char('E'))) {
             const auto valores = [&](std::initializer_list<int> ks) {
                 bool ok = true;

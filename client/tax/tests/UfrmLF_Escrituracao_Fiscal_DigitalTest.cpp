@@ -3,6 +3,7 @@
 // leaves an earlier file as it was.
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
@@ -293,6 +294,16 @@ protected:
         return verificarEfdIcmsIpi(lerArquivo(caminho));
     }
 
+    // The lines of the register, as written.
+    static QStringList linhas(const SpedVerificacao &v, const QString &reg)
+    {
+        QStringList r;
+        for (const QStringList &l : v.registros)
+            if (l.value(0) == reg)
+                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+        return r;
+    }
+
     QTemporaryDir dir;
     QString caminho;
 };
@@ -308,8 +319,12 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
             r << linha.value(0);
         return r;
     }();
-    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990", "C001",
-                                      "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990"}));
+    const qsizetype fim = registros.indexOf(QStringLiteral("9001"));
+    EXPECT_EQ(registros.mid(0, fim), QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990",
+                                                  "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990",
+                                                  "H001", "H990", "K001", "K990", "1001", "1010", "1990"}));
+    EXPECT_EQ(registros.mid(fim).join(' '), QStringLiteral("9001 ") + QStringList(registros.count(QStringLiteral("9900")), QStringLiteral("9900")).join(' ')
+                                                + QStringLiteral(" 9990 9999"));
     // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
     EXPECT_EQ(v.registro("0500").join('|'), QStringLiteral("0500|01112026|01|A|1|122030|(-) DEPRECIAÇÃO ACUMULADA - MAQUINAS E EQUIPAMENTOS"));
     EXPECT_EQ(v.registro("0990").join('|'), "0990|000000012");
@@ -378,6 +393,15 @@ TEST_F(Escrituracao, EachFailedCheck_ShowsItsMessage_AndWritesNoFile)
              m.expect(Confirmation, kConfirma, Answer::Yes)
                  .expect(Information, "Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!");
          }},
+        {"As notas fiscais do período têm FCP para PR, mas a apuração de PR não tem o código receita obrigação do FCP. Verifique!",
+         [this](auto *, Messages &m) {
+             // PR's assessment has no fund debits of its own, the invoice to PR carries a fund amount.
+             session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2;"
+                                                " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1"));
+             m.expect(Confirmation, kConfirma, Answer::Yes)
+                 .expect(Information,
+                         "As notas fiscais do período têm FCP para PR, mas a apuração de PR não tem o código receita obrigação do FCP. Verifique!");
+         }},
         {"cancelled due date",
          [](auto *, Messages &m) {
              m.expect(Confirmation, kConfirma, Answer::Yes)
@@ -399,8 +423,23 @@ TEST_F(Escrituracao, EachFailedCheck_ShowsItsMessage_AndWritesNoFile)
         messages.verify();
         EXPECT_FALSE(QFile::exists(caminho));
         EXPECT_TRUE(w->isVisible());
-        session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = '046-2' WHERE ID_LF_Apuracao = 1"));
+        session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = '046-2' WHERE ID_LF_Apuracao = 1;"
+                                           " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = NULL WHERE ID_Nota_Fiscal = 1"));
     }
+}
+
+// Without a fund amount on the invoices to PR, PR's assessment needs no FCP code; one of another
+// month does not count.
+TEST_F(Escrituracao, NoFundOnTheInvoicesToTheState_NoFcpCodeNeeded)
+{
+    session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2"));
+    auto w = abrir();
+    EXPECT_TRUE(gerar(w.get()).ok());
+    const QString sql = TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(1, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1"));
+    EXPECT_EQ(Select_Generico_Valor_SLF(sql), "PR");
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET Data_Emissao_NF_Fat = '2026-10-31 10:00:00' WHERE ID_Nota_Fiscal = 1"));
+    EXPECT_EQ(Select_Generico_Valor_SLF(sql).trimmed(), "");
 }
 
 TEST_F(Escrituracao, MissingInvoiceNumbers_AreListed_TheFirstOfASeriesHasNoPredecessor)
@@ -506,6 +545,11 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
         session.server.exec(fixture);
         core.applyDdl(fixture);
     }
+    // PR's assessment without FCP code, a fund amount on the invoice to PR.
+    const QString semFCP = QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_FCP = NULL WHERE ID_LF_Apuracao = 2;"
+                                          " UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_FCP = 5.00 WHERE ID_Nota_Fiscal = 1;");
+    session.server.exec(semFCP);
+    core.applyDdl(semFCP);
     TfrmLF_Escrituracao_Fiscal_Digital::Periodo_Itens itens;
     itens.Empresa = 1;
     itens.Inicio = w->Periodo_Inicial;
@@ -522,7 +566,8 @@ TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
                                                                                                          {"01", "55"}), 5},
                    {"Geral", "dspPG_Unidade", w->Sentenca_Unidades(), 3},
                    {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1},
-                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(itens), 10}};
+                   {"SLF", "dspLF_Mercadoria", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Bloco_0(itens), 10},
+                   {"SLF", "dspLF_Apuracao", TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Estado_sem_Codigo_FCP(1, itens.Inicio, itens.Fim), 1}};
     for (const auto &s : selects) {
         const QStringList sqlite = linhas(&session.server.connection(), s.modulo, s.provider, s.sql);
         EXPECT_EQ(sqlite.size(), s.linhas) << s.provider;
@@ -553,15 +598,6 @@ protected:
             linhas << l;
         }
         return linhas;
-    }
-
-    QStringList linhas(const SpedVerificacao &v, const QString &reg)
-    {
-        QStringList r;
-        for (const QStringList &l : v.registros)
-            if (l.value(0) == reg)
-                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
-        return r;
     }
 };
 
@@ -640,7 +676,7 @@ TEST_F(BlocoC, TheDocumentHeaders_VoidedCancelledAndNfeExit)
     // The NF-e exit to PR: its interstate shares, then nothing of its own; the cancelled exit and
     // the voided number nothing after their headers; the entry no text nor transport.
     EXPECT_EQ(linhas(v, "C101"), QStringList{"|C101|12,50|48,00|0,00|"});
-    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.indexOf(QStringList({"E001", "0"})) - 1);
+    EXPECT_EQ(v.registros.indexOf(QStringList({"C101", "12,50", "48,00", "0,00"})), v.registros.indexOf(QStringList({"C990", "7"})) - 1);
     EXPECT_EQ(v.contar("C110") + v.contar("C140") + v.contar("C141") + v.contar("C160"), 0);
 }
 
@@ -757,8 +793,7 @@ TEST_F(BlocoC, OpeningRecord_MovementOfModels01And55_ElseEnergyBills)
             session.server.exec(QString::fromUtf8(c.sql));
         auto w = abrir();
         const SpedVerificacao v = gerar(w.get());
-        // The energy bills' own records come with their block part; until then only the opening.
-        EXPECT_TRUE(v.ok() || QByteArray(c.nome) == "only 06") << v.texto().toStdString();
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
         EXPECT_EQ(v.registro("C001").join('|'), c.c001);
         QFile::remove(caminho);
     }
@@ -1494,6 +1529,23 @@ TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
         if (l.value(0) == "E510")
             e510 << l.mid(1).join('|');
     EXPECT_TRUE(e510.contains("3101|02|18250,00|0,00|0,00")) << e510.join('\n').toStdString();
+    // Block C's summaries and energy bill, block D's freight and communication bills.
+    EXPECT_GE(v.contar("C190"), 1);
+    EXPECT_EQ(v.registro("C500").mid(9, 3), QStringList({"1126", "20112026", "22112026"}));
+    EXPECT_EQ(v.registro("D100").join('|'), "D100|0|1|04599754000160|08|00|1||8841||23112026|24112026|||450,00||1|450,00|450,00|54,00|||");
+    EXPECT_EQ(v.registro("D190").join('|'), "D190|000|1352|12|450,00|450,00|54,00|0,00|");
+    EXPECT_EQ(v.registro("D500").join('|'), "D500|0|1|02558157000162|21|00|1||552210|20112026|24112026|380,00||380,00|||00,00|380,00|95,00||6,27|28,88||1");
+    EXPECT_EQ(v.registro("D990").value(1), "5");
+    // Block H of the snapshot of 01/10/2026: the company's sheets in its warehouse, its coil at Aços
+    // Zavov and Autopeças Contagem's coil in the company's hands; then K, 1 and block 9's totals.
+    EXPECT_EQ(v.registro("H005").join('|'), "H005|30092026|62650,00|01");
+    QStringList h010;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "H010")
+            h010 << QStringList({l.value(3), l.value(4), l.value(5), l.value(6), l.value(7)}).join('|');
+    EXPECT_EQ(h010, QStringList({"4,200|4000,00|16800,00|0|", "2,000|3800,00|7600,00|1|71333444000197", "8,500|4500,00|38250,00|2|27182818000129"}));
+    EXPECT_EQ(v.registro("1010").size(), 10);
+    EXPECT_EQ(v.registro("9999").value(1), QString::number(v.registros.size()));
 }
 
 } // namespace
@@ -1786,6 +1838,480 @@ TEST_F(BlocoE, Selects_SameRowsOnPostgreSQL)
         EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
         EXPECT_EQ(linhas(&pg.conexao, s.sql), sqlite) << s.sql.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- Block C's analytic summaries, electricity bills and closing; block D
+
+// One summary row as the per-document summary select gives it (situation, CFOP, rate,
+// observation, entry flag, then VL_OPR, VL_BC_ICMS, VL_ICMS, VL_RED_BC and VL_IPI).
+QString resumo(const char *cst, const char *cfop, const char *aliquota, const char *observacao, const char *entrada, const char *valores)
+{
+    return QStringLiteral("Select '%1' as CST_ICMS, '%2' as CFOP_NF, %3 as Aliquota_ICMS, '%4' as Codigo_Observacao,"
+                          " '%5' as Nota_Fiscal_de_Entrada, %6")
+        .arg(QString::fromLatin1(cst), QString::fromLatin1(cfop), QString::fromLatin1(aliquota), QString::fromLatin1(observacao),
+             QString::fromLatin1(entrada))
+        .arg(QString::fromLatin1(valores));
+}
+
+const char *const kSomas = "900.00 as VL_OPR, 1000.00 as VL_BC_ICMS, 180.00 as VL_ICMS, 0 as VL_RED_BC, 5.00 as VL_IPI";
+
+class Resumos : public ItensC170 {
+protected:
+    Resumos() { session.server.exec(kBeneficiamentoFixture); }
+
+    // The C190 lines of the document numbered Documento (the receipt 900 of processed goods,
+    // 1000,00 returned) over the given summary set, by its items or as an own exit NF-e.
+    QStringList c190(const QString &resumos, bool emitida, const char *versao = "010", const char *cfopRetorno = nullptr)
+    {
+        auto w = abrir();
+        w->Periodo_Inicial = QDate(2026, 11, 1);
+        w->Periodo_Final = QDate(2026, 11, 30);
+        w->Versao_do_Layout = QString::fromLatin1(versao);
+        w->Abrir_Documentos({QStringLiteral("01"), QStringLiteral("55")});
+        for (w->cdsLF_Mercadoria.first(); !w->cdsLF_Mercadoria.eof(); w->cdsLF_Mercadoria.next())
+            if (w->cdsLF_Mercadoria.fieldByName(QStringLiteral("NF_Numero"))->asInteger() == 900)
+                break;
+        EXPECT_FALSE(w->cdsLF_Mercadoria.eof());
+        w->Documento_Retorno = cfopRetorno != nullptr;
+        w->CFOP_Retorno = QString::fromLatin1(cfopRetorno ? cfopRetorno : "");
+        Reabrir_Tabela(w->cdsFA_Nota_Fiscal_Item, resumos);
+        const QString arquivo = dir.filePath(QStringLiteral("C190.txt"));
+        {
+            vx::TextFileOutput saida(arquivo);
+            Arquivo_SPED sped(saida);
+            w->Escrever_Linhas_C190(sped, emitida);
+            saida.commit();
+        }
+        QStringList r = QString::fromLatin1(lerArquivo(arquivo)).split(QStringLiteral("\r\n"));
+        r.removeAll(QString());
+        return r;
+    }
+};
+
+TEST_F(Resumos, ByTheItemsTheOperationNeverBelowTheBase_TheOwnExitAsSummed_TheObservationFromLayout003)
+{
+    const QString grupo = resumo("00", "1102", "18", " 000123 ", "N", kSomas);
+    EXPECT_EQ(c190(grupo, false), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(grupo, true), QStringList{"|C190|000|1102|18|900,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(grupo, false, "002"), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|"});
+    EXPECT_EQ(c190(grupo, false, "003"), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
+    EXPECT_EQ(c190(resumo("20", "5101", "12.5", "", "N", kSomas), true),
+              QStringList{"|C190|020|5101|12,5|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
+}
+
+TEST_F(Resumos, AGroupOfTheCompanysEntryInvoice_HasNoLine)
+{
+    const QString grupos = resumo("00", "6101", "12", "", "N", kSomas) + QStringLiteral(" Union All ") + resumo("00", "6101", "12", "", "S", kSomas);
+    EXPECT_EQ(c190(grupos, true), QStringList{"|C190|000|6101|12|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
+}
+
+TEST_F(Resumos, ReturnedGoods_AfterTheLastLine_WithTheReceiptsRateOnTheIcmsDueProduct)
+{
+    const QString grupo = resumo("00", "2124", "12", "", "N", kSomas);
+    const QString linha = "|C190|000|2124|12|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00||";
+    EXPECT_EQ(c190(grupo, false, "010", "2902"), QStringList({linha, "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||"}));
+    EXPECT_EQ(c190(grupo, false, "002", "2902"),
+              QStringList({linha.chopped(1), "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00|"}));
+    EXPECT_EQ(c190(grupo, true, "010", "5902").value(1), "|C190|050|5902|0,00|1000,00|0,00|0,00|0,00|0,00|0,00|0,00||");
+    // A last row that is skipped, or no row at all: no returned goods' line.
+    EXPECT_EQ(c190(grupo + QStringLiteral(" Union All ") + resumo("00", "2124", "18", "", "S", kSomas), false, "010", "2902"), QStringList{linha});
+    EXPECT_EQ(c190(grupo + QStringLiteral(" Where 1 = 0"), false, "010", "2902"), QStringList{});
+    session.server.exec(QStringLiteral("UPDATE PG_Parametro SET ID_Produto_ICMS_Devido_Ret_Benef = 8 WHERE ID_Empresa = 1;"
+                                       " DELETE FROM CO_Recebimento_Item WHERE ID_Recebimento = 5700 AND ID_Produto = 8"));
+    EXPECT_EQ(c190(grupo, false, "010", "2902").value(1), "|C190|050|2902|0,00|1000,00|0,00|0,00|0,00|0,00|0,00|0,00||")
+        << "the receipt without the parameter's product";
+}
+
+// The whole run: the receipt of processed goods gets its items' summary and the returned goods'
+// line; the checker counts them in C990.
+TEST_F(Resumos, TheRun_SummaryAfterTheItems_TheReturnedGoodsLast_AndTheClosingCountsThem)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C190"), QStringList({"|C190|000|2124|0|300,00|0,00|0,00|0,00|0,00|0,00|0,00||",
+                                              "|C190|000|2902|12,00|1000,00|1000,00|120,00|0,00|0,00|0,00|0,00||"}));
+    const int c190 = v.registros.indexOf(v.registro("C190"));
+    EXPECT_EQ(v.registros.value(c190 - 1).value(0), "C170");
+}
+
+// A November 2026 energy bill of the SP supplier (receipt 5800, model 06) with its item at 18%;
+// a freight bill (model 08) of Dona's with ICMS on a base of 3,00 and a communication bill
+// (model 21) of the SP supplier, each with its receipt and book row.
+const QString kServicosFixture = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (14, 'CTRC', 'Conhec. Transp. Rodoviário', '08'), (15, 'NFSC', 'NF de Serviço de Comunicação', '21');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
+  (1, 81, '253', 'E', 'Energia elétrica'), (1, 82, '352', 'E', 'Frete'), (1, 83, '303', 'E', 'Comunicação');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,
+  Data_Entrada_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb, Valor_Mercadoria_Receb, ID_Responsavel_Frete, PIS_Valor_Total_Receb,
+  COFINS_Valor_Total_Receb) VALUES
+  (5800, 1, 3502, '1', 77, '2026-11-18 00:00:00', '2026-11-19 08:00:00', 2, '1.253', 7.50, NULL, 1.10, 2.20),
+  (5900, 1, 3600, '1', 321, '2026-11-16 00:00:00', '2026-11-17 08:00:00', 2, '1.352', 3.00, 1, 0, 0),
+  (5901, 1, 3502, '1', 654, '2026-11-10 00:00:00', '2026-11-11 08:00:00', 2, '1.303', 200.00, NULL, 1.30, 6.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, Descricao_Compl_Item,
+  Valor_Mercadoria_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item, Codigo_ICMS_CST) VALUES
+  (5800, 1, 1, 81, 'Energia', 7.50, 18.00, 7.50, 1.35, '00'), (5900, 1, 1, 82, 'Frete', 3.00, 12.00, 3.00, 0.36, '00'),
+  (5901, 1, 1, 83, 'Telefonia', 200.00, 25.00, 200.00, 50.00, '00');
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor,
+  IPI_Valor, ID_Status_Mercadoria) VALUES
+  (40, 1, 3502, NULL, 5800, 'E', '1', 77, 13, '2026-11-18 00:00:00', '2026-11-19 08:00:00', '1.253', 81, 18.00, 7.50, 7.50, 1.35, 0, 1),
+  (41, 1, 3600, NULL, 5900, 'E', '1', 321, 14, '2026-11-16 00:00:00', '2026-11-17 08:00:00', '1.352', 82, 12.00, 3.00, 3.00, 0.36, 0, 1),
+  (42, 1, 3502, NULL, 5901, 'E', '1', 654, 15, '2026-11-10 00:00:00', '2026-11-11 08:00:00', '1.303', 83, 25.00, 200.00, 200.00, 50.00, 0, 1);
+)");
+
+class Servicos : public ItensC170 {
+protected:
+    Servicos() { session.server.exec(kServicosFixture); }
+
+    // Moves the documents of the fixture to March 2015 (layout 009), with the PIS booked for them.
+    void em2015(const char *lancamentos)
+    {
+        session.server.exec(QStringLiteral(
+            "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S'); DELETE FROM LF_Apuracao;"
+            "UPDATE LF_Mercadoria SET Data_de_Emissao = '2015-03-05 00:00:00', Data_de_Entrada_ou_Saida = '2015-03-06 08:00:00'"
+            " WHERE ID_LF_Mercadoria IN (40, 41, 42);"
+            "UPDATE CO_Recebimento SET Data_Emissao_NF_Receb = '2015-03-05 00:00:00' WHERE ID_Recebimento IN (5800, 5900, 5901);"
+            "INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Numero, Data_de_Emissao,"
+            " ID_Conta_Contabil, Valor_Debito, Valor_Credito) VALUES ")
+                            + QString::fromLatin1(lancamentos));
+    }
+
+    SpedVerificacao gerarMarco2015()
+    {
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(QDate(2015, 3, 1));
+        w->edtPeriodo_Final->setDate(QDate(2015, 3, 31));
+        return gerar(w.get());
+    }
+};
+
+TEST_F(Servicos, ElectricityBill_TheBaseWithTwoDigits_TheConnectionFromLayout003_ItsSummaries)
+{
+    auto w = abrir();
+    SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "C500"), QStringList{"|C500|0|1|11222333000181|06|00|1|||77|18112026|19112026|7,50||7,50|||0,00|07,50|1,35||||1,10|2,20|3|01|"});
+    EXPECT_EQ(linhas(v, "C590"), QStringList{"|C590|000|1253|18|7,50|7,50|1,35|0,00|0,00|0,00||"});
+    const int c500 = v.registros.indexOf(v.registro("C500"));
+    EXPECT_EQ(v.registros.value(c500 + 2).value(0), "C990") << "the bills after the goods documents, then the closing";
+    QFile::remove(caminho);
+
+    session.server.exec(QStringLiteral("UPDATE LF_Mercadoria SET ICMS_Base = 1234.5 WHERE ID_LF_Mercadoria = 40"));
+    w = abrir();
+    v = gerar(w.get());
+    EXPECT_EQ(v.registro("C500").value(18), "1234,50");
+}
+
+TEST_F(Servicos, ElectricityAndCommunicationBillsOf2015_ThePisAndCofinsTheAccountingBooked)
+{
+    em2015("(1, 1, 2015, 3, 1, 3502, 77, '2015-03-05 00:00:00', '1.1.5.01', 0.55, 0),"
+           " (2, 1, 2015, 3, 1, 3502, 654, '2015-03-05 00:00:00', '1.1.5.02', 3.10, 0)");
+    const SpedVerificacao v = gerarMarco2015();
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.registro("0000").value(1), "009");
+    EXPECT_EQ(v.registro("C500").mid(23), QStringList({"0,55", "0,00", "3", "01"}));
+    EXPECT_EQ(v.registro("D500").mid(20), QStringList({"0,00", "3,10", "", "1"}));
+}
+
+TEST_F(Servicos, BlockD_FreightBillsThenCommunicationBills_EachWithItsSummaries)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList bloco;
+    for (const QStringList &l : v.registros)
+        if (l.value(0).startsWith('D'))
+            bloco << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+    EXPECT_EQ(bloco, QStringList({"|D001|0|", "|D100|0|1|44555666000181|08|00|1||321||16112026|17112026|||3,00||1|3,00|03,00|0,36||||",
+                                  "|D190|000|1352|12|3,00|3,00|0,36|0,00||",
+                                  "|D500|0|1|11222333000181|21|00|1||654|10112026|11112026|200,00||200,00|||00,00|200,00|50,00||1,30|6,00||1|",
+                                  "|D590|000|1303|25|200,00|200,00|50,00|0,00|0,00|0,00||", "|D990|6|"}));
+    EXPECT_EQ(v.registros.indexOf(QStringList({"D001", "0"})), v.registros.indexOf(v.registro("C990")) + 1) << "block D right after C990";
+}
+
+TEST_F(Servicos, BlockD_OnlyCommunicationBills_OrNeither)
+{
+    struct Caso {
+        const char *nome, *sql, *d001, *d990;
+        int d100, d500;
+    };
+    const Caso casos[] = {
+        {"only model 21", "UPDATE LF_Mercadoria SET ID_Especie = NULL WHERE ID_LF_Mercadoria = 41", "0", "4", 0, 1},
+        {"neither", "UPDATE LF_Mercadoria SET ID_Especie = NULL WHERE ID_LF_Mercadoria = 42", "1", "2", 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        session.server.exec(QString::fromLatin1(c.sql));
+        auto w = abrir();
+        const SpedVerificacao v = gerar(w.get());
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("D001").value(1), c.d001);
+        EXPECT_EQ(v.registro("D990").value(1), c.d990);
+        EXPECT_EQ(v.contar("D100"), c.d100);
+        EXPECT_EQ(v.contar("D500"), c.d500);
+        QFile::remove(caminho);
+    }
+}
+
+// The checker: block C's summaries and bills and block D of the published layout pass; each
+// broken rule is found.
+TEST(SpedChecker, SummariesBillsAndBlockD_FieldsPlaceCountsAndParticipants)
+{
+    const QByteArray arquivo = comBlocoC("|C001|0|\r\n"
+                                         "|C100|1|0|11222333000181|01|00|1|4953||05112026|05112026|300,01|1|||280,00|1|15,00|5,01|0,00|270,00|"
+                                         "43,20|||10,00|9,24|21,28|||\r\n"
+                                         "|C190|000|5101|18|300,01|270,00|43,20|0,00|0,00|0,00|10,00||\r\n"
+                                         "|C500|0|1|11222333000181|06|00|1|||77|18112026|19112026|7,50||7,50|||0,00|07,50|1,35||||1,10|2,20|3|01|\r\n"
+                                         "|C590|000|1253|18|7,50|7,50|1,35|0,00|0,00|0,00||\r\n"
+                                         "|C990|6|\r\n"
+                                         "|D001|0|\r\n"
+                                         "|D100|0|1|11222333000181|08|00|1||321||16112026|17112026|||3,00||1|3,00|03,00|0,36||||\r\n"
+                                         "|D190|000|1352|12|3,00|3,00|0,36|0,00||\r\n"
+                                         "|D500|0|1|11222333000181|21|00|1||654|10112026|11112026|200,00||200,00|||00,00|200,00|50,00||1,30|6,00||1|\r\n"
+                                         "|D590|000|1303|25|200,00|200,00|50,00|0,00|0,00|0,00||\r\n"
+                                         "|D990|6|\r\n");
+    esperarErros(arquivo, {
+                              {"|C190|000|5101|18|", "|C190|000|5101|18,125|", "ALIQ_ICMS até duas decimais"},
+                              {"|10,00||\r\n|C500", "|10,00|\r\n|C500", "C190 com 10 campos, o leiaute pede 11"},
+                              {"|2,20|3|01|", "|2,20|", "C500 com 24 campos, o leiaute pede 26"},
+                              {"|2,20|3|01|", "|2,20|3|16|", "COD_GRUPO_TENSAO"},
+                              {"|C500|0|1|11222333000181|", "|C500|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D100|0|1|11222333000181|", "|D100|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D500|0|1|11222333000181|", "|D500|0|1|99888777000166|", "COD_PART 99888777000166 sem 0150"},
+                              {"|D100|0|1|11222333000181|08|", "|D100|0|1|11222333000181|21|", "COD_MOD 21"},
+                              {"|16112026|17112026|", "|16112026|1711202|", "datas DDMMAAAA"},
+                              {"|3,00||1|3,00|", "|3,00||5|3,00|", "IND_FRT"},
+                              {"|200,00||200,00|||", "|200,00||200|||", "valores com duas decimais"},
+                              {"|6,00||1|", "|6,00||7|", "TP_ASSINANTE"},
+                              {"|D990|6|", "|D990|5|", "D990: 5 linhas, o bloco tem 6"},
+                              {"|C990|6|", "|C990|7|", "C990: 7 linhas, o bloco tem 6"},
+                              {"|D001|0|", "|D001|1|", "IND_MOV 1 com 4 registros"},
+                          });
+    // A summary under the block's opening and a communication bill's summary under a freight bill.
+    QByteArray fora = arquivo;
+    fora.replace("|C590|000|1253|", "|C190|000|1253|");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("C190 sem o registro pai C100")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+    fora = arquivo;
+    fora.replace("|D190|000|1352|12|3,00|3,00|0,36|0,00||", "|D590|000|1352|12|3,00|3,00|0,36|0,00|0,00|0,00||");
+    EXPECT_TRUE(verificarEfdIcmsIpi(fora).texto().contains("D590 sem o registro pai D500")) << verificarEfdIcmsIpi(fora).texto().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// ---- Blocks H, K, 1 and 9
+
+// To the snapshot of 01/10/2026 (the customer's lot 500 in the company's hands): own goods in the
+// warehouse (lot 602, and lot 603 without balance) and at Aços Zavov for processing (lot 601);
+// the company's stock account.
+const QString kInventarioFixture = QStringLiteral(R"(
+UPDATE CT_Parametro SET ID_CContabil_Estoque = '1.1.3.01';
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 601, 3001), (1, 'A', 602, 3001), (1, 'A', 603, 3001);
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
+  (1, 7, 'A', 601, 3502, '2026-10-01 00:00:00', 2.000, 8000.00, 0), (1, 7, 'A', 602, 3001, '2026-10-01 00:00:00', 3.000, 9000.00, 0),
+  (1, 7, 'A', 603, 3001, '2026-10-01 00:00:00', 0, 0, 0);
+)");
+
+class Inventario : public Escrituracao {
+protected:
+    Inventario() { session.server.exec(kInventarioFixture); }
+
+    // The whole file of the period, the inventory detailed or not; the checker's reading.
+    SpedVerificacao arquivo(const QDate &inicio, const QString &detalhe = QStringLiteral("Sim"))
+    {
+        QFile::remove(caminho);
+        auto w = abrir(detalhe, detalhe == QLatin1String("Sim") ? QStringLiteral("01 - No Final do Período") : QString());
+        w->edtPeriodo_Inicial->setDate(inicio);
+        w->edtPeriodo_Final->setDate(inicio.addMonths(1).addDays(-1));
+        return gerar(w.get());
+    }
+
+    // Puts the snapshot's rows on another date.
+    void snapshot(const char *data)
+    {
+        session.server.exec(QStringLiteral("UPDATE Vandrelux_DW.DW_Estoque SET Data_do_Estoque = '%1 00:00:00'").arg(QString::fromLatin1(data)));
+    }
+};
+
+TEST_F(Inventario, ByOwnerAndHolder_TheThirdPartiesValuesForTheirGoods_ALotWithoutBalanceOutOfTheUnitValue)
+{
+    const SpedVerificacao v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H001"), QStringList{"|H001|0|"});
+    EXPECT_EQ(linhas(v, "H005"), QStringList{"|H005|30092026|68250,00|01|"});
+    const QString produto = Arquivo_SPED::Codigo_Produto(7, QDate(2026, 11, 1));
+    EXPECT_EQ(linhas(v, "H010"), QStringList({"|H010|" + produto + "|TON|3,000|3000,00|9000,00|0||Bobina SAE 1008|1.1.3.01|9000,00|",
+                                              "|H010|" + produto + "|TON|2,000|4000,00|8000,00|1|11222333000181|Bobina SAE 1008|1.1.3.01|8000,00|",
+                                              "|H010|" + produto + "|TON|12,500|4100,00|51250,00|2|44555666000181|Bobina SAE 1008|1.1.3.01|51250,00|"}));
+    EXPECT_EQ(linhas(v, "H990"), QStringList{"|H990|6|"});
+}
+
+TEST_F(Inventario, NotDetailed_OnlyOpeningAndClosing_DetailedWithoutSnapshot_AZeroInventory)
+{
+    SpedVerificacao v = arquivo(QDate(2026, 11, 1), QStringLiteral("Não"));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H001") + linhas(v, "H990"), QStringList({"|H001|1|", "|H990|2|"}));
+    EXPECT_EQ(v.contar("H005") + v.contar("H010"), 0);
+    snapshot("2026-09-01");
+    v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(linhas(v, "H005"), QStringList{"|H005|30092026|0,00|01|"});
+    EXPECT_EQ(v.contar("H010"), 0);
+}
+
+TEST_F(Inventario, TheSnapshotOfTheMonthBefore_TheInventoryOfItsEve_TheItemsValueForIncomeTaxFrom2015)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2014, 'S'), (2015, 'S'), (2016, 'S')"));
+    struct Caso {
+        QDate inicio;
+        const char *snapshot, *dtInv;
+        int campos; // of H010 after REG
+    };
+    const Caso casos[] = {{QDate(2016, 2, 1), "2016-01-01", "31122015", 10},
+                          {QDate(2016, 1, 1), "2015-12-01", "30112015", 10},
+                          {QDate(2015, 3, 1), "2015-02-01", "31012015", 10},
+                          {QDate(2014, 3, 1), "2014-02-01", "31012014", 9}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.dtInv);
+        snapshot(c.snapshot);
+        const SpedVerificacao v = arquivo(c.inicio);
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("H005").value(1), c.dtInv);
+        ASSERT_EQ(v.contar("H010"), 3);
+        EXPECT_EQ(v.registro("H010").size() - 1, c.campos);
+        if (c.campos == 10) {
+            EXPECT_EQ(v.registro("H010", 2).value(10), v.registro("H010", 2).value(5)) << "VL_ITEM_IR is VL_ITEM";
+        }
+    }
+}
+
+TEST_F(Inventario, BlocksKAnd1_ByLayout)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2012, 'S'), (2015, 'S')"));
+    struct Caso {
+        QDate inicio;
+        const char *versao, *blocos; // the lines of blocks K and 1
+    };
+    const Caso casos[] = {
+        {QDate(2026, 11, 1), "010", "|K001|1| |K990|2| |1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2015, 3, 1), "009", "|1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2012, 7, 1), "006", "|1001|0| |1010|N|N|N|N|N|N|N|N|N| |1990|3|"},
+        {QDate(2012, 1, 1), "005", "|1001|1| |1990|2|"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.versao);
+        const SpedVerificacao v = arquivo(c.inicio, QStringLiteral("Não"));
+        EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+        EXPECT_EQ(v.registro("0000").value(1), c.versao);
+        QStringList blocos;
+        for (const char *reg : {"K001", "K990", "1001", "1010", "1990"})
+            blocos << linhas(v, QString::fromLatin1(reg));
+        EXPECT_EQ(blocos.join(' '), c.blocos);
+    }
+}
+
+// The 9900 lines of a file: the register and its count.
+QStringList contagens(const SpedVerificacao &v)
+{
+    QStringList r;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "9900")
+            r << l.value(1) + "=" + l.value(2);
+    return r;
+}
+
+TEST_F(Inventario, RegisterCounts_InTheLayoutsOrderByTheirGates_AWrittenRegisterAlwaysCounted)
+{
+    SpedVerificacao v = arquivo(QDate(2026, 11, 1));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    QStringList c = contagens(v);
+    EXPECT_EQ(c.mid(0, 5), QStringList({"0000=1", "0001=1", "0005=1", "0015=1", "0100=1"}));
+    EXPECT_TRUE(c.contains("C500=0") && c.contains("C113=0") && c.contains("G001=0") && c.contains("E300=1") && c.contains("K001=1"));
+    EXPECT_EQ(c.indexOf("0450=0"), c.indexOf("0600=0") + 1) << "0450 and 0460 after 0500 and 0600";
+    EXPECT_EQ(c.mid(c.size() - 4), QStringList({"9001=1", "9900=" + QString::number(c.size()), "9990=1", "9999=1"}));
+    EXPECT_EQ(v.registro("9990").value(1), QString::number(c.size() + 3));
+    EXPECT_EQ(v.registro("9999").value(1), QString::number(v.registros.size()));
+
+    // 2015 (layout 009): the other state's assessment gives 0015, which gets its line although
+    // its gate is closed; E300 to E316, K and C101 none.
+    session.server.exec(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2015, 'S');"
+                                       " UPDATE LF_Apuracao SET Ano = 2015, Mes = 3"));
+    v = arquivo(QDate(2015, 3, 1), QStringLiteral("Não"));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    c = contagens(v);
+    EXPECT_TRUE(c.contains("0015=1")) << c.join(' ').toStdString();
+    EXPECT_TRUE(c.contains("1010=1"));
+    for (const char *reg : {"C101", "E300", "E310", "E311", "E312", "E313", "E316", "K001", "K990"})
+        EXPECT_FALSE(c.join(' ').contains(QString::fromLatin1(reg) + "=")) << reg;
+    session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_Tipo_Apuracao = 3"));
+    v = arquivo(QDate(2015, 3, 1), QStringLiteral("Não"));
+    EXPECT_FALSE(contagens(v).join(' ').contains("0015=")) << "no other state's assessment, no 0015 and no line";
+}
+
+// The inventory's selects give the same rows on PostgreSQL, the lot without balance included.
+TEST_F(Inventario, Selects_SameRowsOnPostgreSQL)
+{
+    static vx::test::PgCluster cluster;
+    if (!cluster.isRunning() && !cluster.start()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível";
+    }
+    Servidor_PostgreSQL pg(cluster, {kEfdFixture, kInventarioFixture});
+    const QDate estoque(2026, 10, 1);
+    const struct {
+        QString sql;
+        int linhas;
+    } selects[] = {{TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Totais_Inventario(1, estoque), 1},
+                   {TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Itens_Inventario(1, estoque, Arquivo_SPED::Zeros_a_Esquerda_Produto(estoque)), 3}};
+    for (const auto &s : selects) {
+        const QStringList sqlite = Linhas_do_Select(&session.server.connection(), "SLF", "dspLF_Mercadoria", s.sql);
+        EXPECT_EQ(sqlite.size(), s.linhas) << s.sql.toStdString();
+        EXPECT_EQ(Linhas_do_Select(&pg.conexao, "SLF", "dspLF_Mercadoria", s.sql), sqlite) << s.sql.toStdString();
+    }
+}
+
+TEST(Registros_Bloco_9, TheGatesByLayoutAndYear)
+{
+    const QStringList v2015 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(9, 2015);
+    for (const char *fechado : {"-0015", "-C101", "-E300", "-E316", "-K001", "-K990"})
+        EXPECT_TRUE(v2015.contains(QString::fromLatin1(fechado))) << fechado;
+    EXPECT_TRUE(v2015.contains("1010") && v2015.contains("0300") && v2015.contains("G990"));
+    const QStringList v2012 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(5, 2012);
+    EXPECT_TRUE(v2012.contains("-1010") && v2012.contains("0300"));
+    const QStringList v2010 = TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(3, 2010);
+    EXPECT_TRUE(v2010.contains("-0300") && v2010.contains("-0600") && v2010.contains("-G001"));
+    EXPECT_EQ(TfrmLF_Escrituracao_Fiscal_Digital::Registros_Bloco_9(10, 2016).filter(QRegularExpression("^-")), QStringList{});
+}
+
+// The checker on whole files: a register without its 9900 line, a wrong count, 9990 and 9999.
+TEST(SpedChecker, WholeFile_EachRegisterCountedOnce_TheTotalsAndTheLastLine)
+{
+    const QByteArray arquivo = "|0000|010|0|01012016|31012016|EMPRESA TESTE LTDA|12345678000195||SP|110042490114|3548708|||A|0|\r\n"
+                               "|0001|1|\r\n|0990|3|\r\n|H001|1|\r\n|H990|2|\r\n|1001|0|\r\n|1010|N|N|N|N|N|N|N|N|N|\r\n|1990|3|\r\n|9001|0|\r\n"
+                               "|9900|0000|1|\r\n|9900|0001|1|\r\n|9900|0990|1|\r\n|9900|H001|1|\r\n|9900|H990|1|\r\n|9900|1001|1|\r\n"
+                               "|9900|1010|1|\r\n|9900|1990|1|\r\n|9900|C500|0|\r\n|9900|9001|1|\r\n|9900|9900|13|\r\n|9900|9990|1|\r\n|9900|9999|1|\r\n"
+                               "|9990|16|\r\n|9999|24|\r\n";
+    esperarErros(arquivo, {
+                              {"|9900|1010|1|\r\n", "", "9900 de 1010: -1, o arquivo tem 1"},
+                              {"|9900|H990|1|", "|9900|H990|2|", "9900 de H990: 2, o arquivo tem 1"},
+                              {"|9900|C500|0|", "|9900|C500|1|", "9900 de C500 sem registros no arquivo"},
+                              {"|9990|16|", "|9990|15|", "9990 não é o número de linhas 9900 mais 3"},
+                              {"|9999|24|", "|9999|25|", "9999 não confere com as linhas do arquivo"},
+                              {"|1010|N|N|N|N|N|N|N|N|N|", "|1010|N|N|N|N|N|N|N|N|X|", "respostas S ou N"},
+                              {"|H990|2|", "|H990|3|", "H990: 3 linhas, o bloco tem 2"},
+                          });
+    QByteArray depois = arquivo;
+    depois.append("|9001|0|\r\n");
+    EXPECT_TRUE(verificarEfdIcmsIpi(depois).texto().contains("o último registro deve ser 9999")) << verificarEfdIcmsIpi(depois).texto().toStdString();
 }
 
 } // namespace
