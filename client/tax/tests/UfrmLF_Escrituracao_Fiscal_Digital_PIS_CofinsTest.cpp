@@ -13,6 +13,7 @@
 #include "tests/support/SchemaDatabases.h"
 #include "tests/support/SpedChecker.h"
 
+#include "platform/files/TextFileOutput.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DirectoryEdit.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -227,8 +228,10 @@ TEST_F(Contribuicoes, TheRun_BlockZeroThenFM1And9_ThenReportsAndCloses)
     auto w = abrir();
     const QStringList linhas = gerar(w.get(), messages, caminho);
     const qsizetype f = linhas.indexOf(QStringLiteral("|F001|1|"));
-    ASSERT_GT(f, 0);
-    EXPECT_EQ(linhas[f - 1], QStringLiteral("|0990|%1|").arg(f, 9, 10, QLatin1Char('0')));
+    ASSERT_GT(f, 6);
+    // Nothing booked in the period: block C lists the establishment only.
+    EXPECT_EQ(linhas[f - 6], QStringLiteral("|0990|%1|").arg(f - 5, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(linhas.mid(f - 5, 5), Textos({"|A001|1|", "|A990|2|", "|C001|0|", "|C010|12345678000195|2|", "|C990|3|"}));
     EXPECT_EQ(linhas.mid(f, 7), Textos({"|F001|1|", "|F990|000000002|", "|M001|1|", "|M990|000000002|", "|1001|1|", "|1990|000000002|", "|9001|0|"}));
     EXPECT_EQ(linhas[f + 7], QStringLiteral("|9900|0000|1|"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|A100|0|")));
@@ -419,6 +422,8 @@ TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
         {"date form", {"|05112015|05112015|", "|2015-11-05|05112015|"}, "campo 9 data DDMMAAAA"},
         {"child without parent", {"|C010|12345678000195|2|", "|C990|0|"}, "C100 sem o registro pai C010"},
         {"unknown register", {"|C110|", "|C111|"}, "registro desconhecido C111"},
+        {"items above the document", {"|C110|001234|complemento|", "|C110|001234|complemento|\r\n|C170|001|000000000000000345|Chapa|1,000|TON|1500,00||1|000|5101|5101|1500,00|18,00|270,00||||0|50||0,00|0,00|0,00|01|1500,00|1,65|||30,00|01|1500,00|7,60|||114,00||"}, "C170 somam mais PIS ou COFINS que o C100"},
+        {"a negative item", {"|C110|001234|complemento|", "|C110|001234|complemento|\r\n|C170|001|000000000000000345|Chapa|1,000|TON|1500,00||1|000|5101|5101|1500,00|18,00|270,00||||0|50||0,00|0,00|0,00|01|1500,00|1,65|||24,75|01|1500,00|7,60|||-1,00||"}, "C170: campo 35 negativo"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -591,6 +596,137 @@ TEST(Contribuicoes_Demo, TheNovemberDocumentsCarryTheirPisAndCofins_TheAccountsA
     EXPECT_EQ(w.cdsPG_Empresa.recordCount(), 1);
     EXPECT_EQ(session.server.value(QStringLiteral("Select ID_CContabil_COFINS_a_Recuperar From CT_Parametro Where ID_Empresa = 2")),
               QStringLiteral("11404"));
+}
+
+} // namespace Testes_Contribuicoes
+
+// ---- Blocks A and C
+
+namespace Testes_Contribuicoes {
+
+// The PIS of a document's items as block C writes them: shared by their bases up to 2015, as
+// stored from 2016, each at most what the document leaves after the earlier items.
+QStringList cotas(bool contabilizado, const char *documento, const char *liquido, std::initializer_list<const char *> itens)
+{
+    const auto d = [](const char *t) { return vx::Decimal::fromString(QString::fromLatin1(t)); };
+    QStringList l;
+    vx::Decimal escrito;
+    bool primeiro = true;
+    for (const char *i : itens) {
+        vx::Decimal v = contabilizado ? Janela::Cota_Item(d(i), d(documento), d(liquido), primeiro) : d(i);
+        v = Janela::Limitar_Item(v, d(documento), escrito);
+        escrito += v;
+        primeiro = false;
+        l << Arquivo_SPED::Valor(v);
+    }
+    return l;
+}
+
+TEST(Contribuicoes_BlocoC, ItemShares_ToTheCent_CappedByWhatTheDocumentLeaves)
+{
+    const struct {
+        const char *nome;
+        bool contabilizado;
+        const char *documento, *liquido;
+        std::initializer_list<const char *> itens;
+        QStringList esperado;
+    } casos[] = {
+        {"shares that add up", true, "1.65", "100", {"33.33", "33.33", "33.34"}, Textos({"0,55", "0,55", "0,55"})},
+        {"the shortfall stays", true, "1.00", "100", {"33.33", "33.33", "33.34"}, Textos({"0,33", "0,33", "0,33"})},
+        {"the last item loses the cent", true, "0.02", "3", {"1", "1", "1"}, Textos({"0,01", "0,01", "0,00"})},
+        {"half a cent to the even cent", true, "0.25", "10", {"5", "5"}, Textos({"0,12", "0,12"})},
+        {"no net value: the first item takes it all", true, "2.00", "0", {"33.33", "33.33", "33.34"}, Textos({"2,00", "0,00", "0,00"})},
+        {"stored values, one excess lowers one item", false, "10.00", "0", {"6.00", "5.00", "1.00"}, Textos({"6,00", "4,00", "0,00"})},
+        {"stored values within the document", false, "10.00", "0", {"2.50", "3.50"}, Textos({"2,50", "3,50"})},
+        {"never below zero", false, "10.00", "0", {"-1.00", "4.00"}, Textos({"0,00", "4,00"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(cotas(c.contabilizado, c.documento, c.liquido, c.itens), c.esperado);
+    }
+    EXPECT_TRUE(Janela::Contabilizado_pelos_Lancamentos(QDate(2015, 12, 1)));
+    EXPECT_FALSE(Janela::Contabilizado_pelos_Lancamentos(QDate(2016, 1, 1)));
+}
+
+// The booked PIS and COFINS of invoice 1234, the cancelled 1237 and receipt 5601.
+const QString kContabilizados = QStringLiteral(R"(
+UPDATE CO_Recebimento_Item SET Valor_Frete_Receb_Item = 0, Valor_Seguro_Receb_Item = 0;
+INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Serie, Identificador_Lancto, ID_Conta_Contabil,
+  Valor_Debito, Valor_Credito) VALUES
+  (1, 1, 2015, 11, 2, 3002, 3, 1234, '2.1.3.01', 0, 24.75), (2, 1, 2015, 11, 2, 3002, 3, 1234, '2.1.3.02', 0, 114.00),
+  (3, 1, 2015, 11, 2, 3002, 3, 1237, '2.1.3.01', 0, 1.32),
+  (4, 1, 2015, 11, 1, 3502, NULL, 5601, '1.1.5.01', 33.00, 0), (5, 1, 2015, 11, 1, 3502, NULL, 5601, '1.1.5.02', 152.00, 0);
+)");
+
+TEST_F(Contribuicoes, BlockC_2015_BookedAmounts_CancelledForm_TextAndItemsByTheirBases)
+{
+    session.server.exec(kItens + kContabilizados);
+    // The book holds other amounts than the entries: the entries count.
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET PIS_Valor_Item_Fat = 99.00"));
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C001|0|"));
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(linhas.mid(c - 2, 2), Textos({"|A001|1|", "|A990|2|"}));
+    EXPECT_EQ(
+        linhas.mid(c + 1, 8),
+        Textos({"|C010|12345678000195|2|",
+                "|C100|1|0|11222333000181|01|00|3|1234||05112015|05112015|1500,00|1|||1500,00||0,00|0,00|0,00|1500,00|210,00|||0,00|24,75|114,00|||",
+                "|C110|001234|Pedido 77 do cliente urgente|",
+                "|C170|001|010300123405||2,500|TON|1500,00||1|000|5101|5101|0,00|0,00|180,00||||0|55||0,00|0,00|0,00|01|1500,00|1,65|||24,75|01|1500,00|"
+                "7,60|||114,00||",
+                // Cancelled with PIS booked: its identification only; the complementary one has nothing booked.
+                "|C100|1|0||01|02|3|1237||||||||||||||||||||||",
+                "|C100|0|1|33444555000181|55|00|1|45601||20112015|21112015|2000,00|1|||2000,00||0,00|0,00|0,00|2000,00|360,00|||0,00|33,00|152,00|||",
+                "|C170|001|000100560101||10,000|PCS|2000,00||0|240|1101|1101|0,00|0,00|0,00||||0|05||0,00|0,00|0,00|50|2000,00|1,65|||33,00|50|2000,00|"
+                "7,60|||152,00||",
+                "|C990|9|"}));
+}
+
+TEST_F(Contribuicoes, BlockC_NoDocumentOfTheModels_OnlyItsOpeningAndClosing_ConsolidatedNoBlocksAC)
+{
+    session.server.exec(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '65'"));
+    auto w = abrir();
+    QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C001|1|"));
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(linhas.value(c + 1), QStringLiteral("|C990|2|"));
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C010\\|"))).isEmpty());
+
+    auto w2 = abrir();
+    escolher(w2->cboxgbIndicador_Criterio_Escrituracao, QStringLiteral("2 - Regime de Competência - Escrituração Consolidada"));
+    linhas = gerar(w2.get(), messages, caminho);
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|[AC]"))).isEmpty());
+}
+
+} // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+TEST(Contribuicoes_Bloco0, TheClosingLine_CountsTheBlockWithItself_NineDigitsWhenAsked)
+{
+    const struct {
+        int registros, largura;
+        const char *fim;
+    } casos[] = {{14, 9, "|0990|000000015|\r\n"}, {0, 9, "|0990|000000001|\r\n"}, {14, 0, "|0990|15|\r\n"}};
+    for (const auto &c : casos) {
+        QTemporaryDir dir;
+        vx::TextFileOutput saida(dir.filePath(QStringLiteral("EFD.TXT")));
+        Arquivo_SPED arquivo(saida);
+        for (int i = 0; i < c.registros; ++i)
+            arquivo.Escrever_Registro(i ? QStringLiteral("0190") : QStringLiteral("0000"), {QString::number(i)});
+        arquivo.Encerrar_Bloco(u'0', c.largura);
+        saida.commit();
+        EXPECT_TRUE(lerArquivo(dir.filePath(QStringLiteral("EFD.TXT"))).endsWith(c.fim)) << c.fim;
+    }
+}
+
+TEST_F(Contribuicoes, BlockZero_WithoutTheAccountantsRow_EmptyTextsAndNumberZero)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CT_Parametro"));
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|0100\\|"))), Textos({"|0100|||||||0|||||||"}));
 }
 
 } // namespace Testes_Contribuicoes
