@@ -68,8 +68,9 @@ QString T::Retornar_Sufixo_CFOP_Retorno(int ID_Entrada_Saida, int Empresa)
     const struct {
         const char *cfop, *tipo, *sufixo;
     } retornos[] = {{"124", "E", "902"}, {"125", "E", "925"}, {"124", "S", "902"}, {"125", "S", "925"}};
+    // An operation the company does not have (0) matches no document.
     for (const auto &r : retornos)
-        if (ID_Entrada_Saida == Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(r.cfop), QString::fromLatin1(r.tipo), Empresa))
+        if (const int id = Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(r.cfop), QString::fromLatin1(r.tipo), Empresa); id > 0 && id == ID_Entrada_Saida)
             return QString::fromLatin1(r.sufixo);
     return QString();
 }
@@ -173,7 +174,9 @@ void T::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
                                           {texto(L, "COD_PART"), texto(L, "COD_MOD"), texto(L, "COD_SIT"), texto(L, "NF_Serie").trimmed(), QString(),
                                            texto(L, "NF_Numero"), dia(L, "Data_de_Emissao"), dia(L, "Data_de_Entrada_ou_Saida"),
                                            montante(L, "Valor_Total_NF"), montante(L, "VL_ICMS"),
-                                           Preencher_Zeros_Esquerda(texto(L, "Codigo_Texto"), 6), Arquivo_SPED::Valor(PIS_Documento),
+                                           // A bill without text names none (no 0450 line carries zeros).
+                                           texto(L, "Codigo_Texto").trimmed().isEmpty() ? QString() : Preencher_Zeros_Esquerda(texto(L, "Codigo_Texto"), 6),
+                                           Arquivo_SPED::Valor(PIS_Documento),
                                            Arquivo_SPED::Valor(COFINS_Documento)});
                 if (Complementos_C500)
                     Complementos_C500(*this, Arquivo);

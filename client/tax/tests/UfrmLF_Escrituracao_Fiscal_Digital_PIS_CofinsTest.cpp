@@ -730,3 +730,77 @@ TEST_F(Contribuicoes, BlockZero_WithoutTheAccountantsRow_EmptyTextsAndNumberZero
 }
 
 } // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+// March 2016: exit invoice 2001 of operation 124 carrying goods returned from receipt 5601's item
+// (product 345), with a long text and an import declaration; receipt 5603 of operation 124
+// returning 1000,00 of invoice 2001 with the product whose return owes ICMS (12% from SP to SP);
+// electricity bill 5604 (model 06).
+const QString k2016 = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES (3, 'NFEE', 'Energia elétrica', '06');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Identificador_CFOP, Descricao_Entrada_Saida) VALUES
+  (1, 12, 'S', '124', 'Industrialização efetuada'), (1, 13, 'E', '124', 'Industrialização recebida'), (1, 14, 'E', '253', 'Energia elétrica');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES (345, 1, 'TON', 'Sucata de aço'), (346, 1, 'TON', 'Chapa');
+INSERT INTO PG_Parametro (ID_Empresa, ID_Produto_ICMS_Devido_Ret_Benef) VALUES (1, 345);
+INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, Aliquota_ICMS) VALUES (55, 35, 55, 35, 12);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ID_Produto) VALUES (5601, 1, 4, 345);
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada,
+  Valor_Total_Mercadoria_Fat, CFOPS_NF_Fat, ID_Condicao_Pagamento) VALUES (3, 2001, 1, 3002, 3, '2016-03-10 09:00:00', 'N', 500.00, '5.124', 4);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat, Valor_Item_Fat,
+  Quantidade_Item_Fat, ICMS_Base_Item_Fat, PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat,
+  COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat, Codigo_PIS_COFINS_CST, Codigo_ICMS_CST, Codigo_IPI_CST) VALUES
+  (3, 2001, 1, 1, 12, 346, 500.00, 0, 5.00, 500.00, 1.65, 8.25, 500.00, 7.60, 38.00, '02', '90', '53');
+INSERT INTO FA_Nota_Fiscal_Retorno (ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item, Valor_Mercadoria_Retorno) VALUES
+  (3, 2001, 5601, 1, 1000.00);
+INSERT INTO FA_Nota_Fiscal_Dados_Importacao (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, DI_Numero, DI_Data_de_Registro) VALUES
+  (3, 2001, 1, '16/0123456-7', '2016-03-01 00:00:00');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Fornecedor, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento,
+  Valor_Mercadoria_Receb, ID_Condicao_Pagamento, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb, CFOPS_NF_Receb) VALUES
+  (5603, 1, 3502, 3502, 5603, '2016-03-15 00:00:00', 2, 200.00, 7, 3.30, 15.20, '1.124'),
+  (5604, 1, 3502, 3502, 5604, '2016-03-05 00:00:00', 2, 800.00, 7, 13.20, 60.80, '1.253');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ID_Produto, Valor_Mercadoria_Receb_Item, Quantidade_Recebida,
+  Valor_Frete_Receb_Item, Valor_Seguro_Receb_Item, PIS_Valor_Receb_Item, COFINS_Valor_Receb_Item, Codigo_PIS_COFINS_CST, Codigo_ICMS_CST, Codigo_IPI_CST)
+  VALUES (5603, 1, 13, 345, 200.00, 2, 0, 0, 3.30, 15.20, '50', '00', '03');
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5603, 3, 2001, 1000.00);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor, IPI_Valor,
+  ID_Status_Mercadoria, ID_Entrada_Saida) VALUES
+  (20, 1, 3002, '3', 2001, 'S', '3', 2001, 1, '2016-03-10 09:00:00', '2016-03-10 09:00:00', '5.124', 12, 1500.00, 5.00, 0.60, 0, 1, 12),
+  (21, 1, 3502, NULL, 5603, 'E', '1', 5603, 2, '2016-03-15 00:00:00', '2016-03-16 08:00:00', '1.124', 12, 1200.00, 1234.50, 24.00, 0, 1, 13),
+  (22, 1, 3502, NULL, 5604, 'E', '1', 5604, 3, '2016-03-05 00:00:00', '2016-03-06 08:00:00', '1.253', 18, 800.00, 800.00, 144.00, 0, 1, 14);
+)");
+
+TEST_F(Contribuicoes, BlockC_2016_StoredAmounts_ReturnedGoodsLines_ImportDeclarationAndElectricityBill)
+{
+    session.server.exec(k2016);
+    session.server.exec(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (3, 2001, '")
+                        + QString(150, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(148, QLatin1Char('b')) + QStringLiteral("')"));
+    auto w = abrir(QDate(2016, 3, 1), QDate(2016, 3, 31));
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C010|12345678000195|2|"));
+    ASSERT_GT(c, 0);
+    // The text's 300 characters without the line break, cut to 255.
+    EXPECT_EQ(linhas.value(c + 2), QStringLiteral("|C110|002001|") + QString(150, QLatin1Char('a')) + QString(105, QLatin1Char('b')) + QLatin1Char('|'));
+    QStringList documentos = linhas.mid(c + 1, 10);
+    documentos.removeAt(1);
+    EXPECT_EQ(
+        documentos,
+        Textos({"|C100|1|0|11222333000181|01|00|3|2001||10032016|10032016|1500,00|1|||5,00||0,00|0,00|0,00|05,00|0,60|||0,00|8,25|38,00|||",
+                "|C120|0|16/0123456-7||||",
+                "|C170|001|000000000000000346|Chapa||TON|500,00||1|090|5124|5124|5,00|0,00|0,00||||0|53||0,00|0,00|0,00|02|500,00|1,65|||8,25|02|"
+                "500,00|7,60|||38,00||",
+                "|C170|002|000000000000000345|Sucata de aco|1,000|TON|1000,00||1|050|5902|5902|0,00|0,00|0,00||||0|55||0,00|0,00|0,00|08|0,00|0,00|||"
+                "0,00|08|0,00|0,00|||0,00||",
+                "|C100|0|1|33444555000181|55|00|1|5603||15032016|16032016|1200,00|1|||1234,50||0,00|0,00|0,00|1234,50|24,00|||0,00|3,30|15,20|||",
+                "|C170|001|000000000000000345|Sucata de aco|2,000|TON|200,00||1|000|1124|1124|0,00|0,00|0,00||||0|03||0,00|0,00|0,00|50|200,00|1,65|||"
+                "3,30|50|200,00|7,60|||15,20||",
+                // The returned product of a receipt is the first item of its return invoice.
+                "|C170|002|000000000000000346|Chapa|1,000|TON|1000,00||1|000|1902|1902|1000,00|12,00|120,00||||0|05||0,00|0,00|0,00|74|0,00|"
+                "0,00|||0,00|74|0,00|0,00|||0,00||",
+                // No text: no code.
+                "|C500|33444555000181|06|00|1||5604|05032016|06032016|800,00|144,00||13,20|60,80|", "|C990|12|"}));
+}
+
+} // namespace Testes_Contribuicoes
