@@ -804,3 +804,28 @@ TEST_F(Contribuicoes, BlockC_2016_StoredAmounts_ReturnedGoodsLines_ImportDeclara
 }
 
 } // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsAndItems)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.server.grant({QStringLiteral("LF_Escrituracao_Fiscal_Digital_PIS_Cofins")});
+    Messages messages;
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("EFD_Contribuicoes.txt"));
+    auto w = vx::WindowRegistry::instance().create<Janela>(QStringLiteral("TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins"), &session.main());
+    showWindow(w.get());
+    w->fneArquivo_a_Ser_Gerado->setText(caminho);
+    w->edtPeriodo_Inicial->setDate(QDate(2026, 11, 1));
+    w->edtPeriodo_Final->setDate(QDate(2026, 11, 30));
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|0|")));
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16961\\|"))).isEmpty());
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C170\\|"))).isEmpty());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C110|016961|Pedido do cliente 7788. Entrega na portaria 2, das 7h as 16h.|")));
+}
+
+} // namespace Testes_Contribuicoes
