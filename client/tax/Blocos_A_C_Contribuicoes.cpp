@@ -29,7 +29,7 @@ QString dia(const vx::ClientDataSet &ds, const char *campo) { return Arquivo_SPE
 QString documento_do_livro(const vx::ClientDataSet &L)
 {
     const QDate emissao = L.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime().date();
-    return QStringLiteral(" A.ID_Empresa = ") + vx::sqlNumber(L.fieldByName(QStringLiteral("ID_Empresa"))->asInteger())
+    return QStringLiteral("A.ID_Empresa = ") + vx::sqlNumber(L.fieldByName(QStringLiteral("ID_Empresa"))->asInteger())
            + QStringLiteral(" and A.Numero_Documento = ") + vx::sqlNumber(L.fieldByName(QStringLiteral("Numero_Documento"))->asInteger())
            + QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(L.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger())
            + QStringLiteral(" and A.Data_de_Emissao >= ") + vx::sqlDate(emissao) + QStringLiteral(" and A.Data_de_Emissao <= ")
@@ -147,7 +147,7 @@ void T::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
                                    QStringLiteral("Select Top 1 Right('00000' + Cast(A.Numero_Documento as VarChar(20)), 6) as Codigo_Texto,"
                                                   " B.Texto_NF_Faturamento  From LF_Mercadoria A"
                                                   "  Inner Join FA_Nota_Fiscal_Texto B On B.ID_Serie = Cast(A.Serie_Documento as int)"
-                                                  " and B.ID_Nota_Fiscal = A.Numero_Documento  Where A.Tipo_de_Documento = 'S' and")
+                                                  " and B.ID_Nota_Fiscal = A.Numero_Documento  Where A.Tipo_de_Documento = 'S' and ")
                                        + documento_do_livro(L));
                     if (!cdsFA_Nota_Fiscal_Texto.isEmpty()) {
                         cdsFA_Nota_Fiscal_Texto.first();
@@ -192,7 +192,7 @@ QString T::Sentenca_Importacao(const vx::ClientDataSet &L)
     if (texto(L, "Tipo_de_Documento") == QLatin1String("S"))
         return QStringLiteral("Select Top 1 IsNull(Cast(B.DI_Numero as VarChar(20)), '0') as DI_Numero  From LF_Mercadoria A"
                               "  Inner Join FA_Nota_Fiscal_Dados_Importacao B On B.ID_Serie = Cast(A.Serie_Documento as int)"
-                              " and B.ID_Nota_Fiscal = A.Numero_Documento  Where A.Tipo_de_Documento = 'S' and")
+                              " and B.ID_Nota_Fiscal = A.Numero_Documento  Where A.Tipo_de_Documento = 'S' and ")
                + documento_do_livro(L);
     const QDate emissao = L.fieldByName(QStringLiteral("Data_de_Emissao"))->asDateTime().date();
     return QStringLiteral("Select Top 1 IsNull(Cast(B.DI_Numero as VarChar(20)), '0') as DI_Numero  From FA_Nota_Fiscal A"
