@@ -89,6 +89,12 @@ public:
     // Block 0: opening, accountant, regime, the monthly revenues (0111), per establishment its
     // record, participants, units, natures and texts, then the accounts, cost centres and 0990.
     void Escrever_Bloco_0(Arquivo_SPED &Arquivo);
+    // Block A (no data) and block C: per establishment its goods documents (C100 with their text,
+    // import declaration and items) and its electricity bills (C500).
+    void Escrever_Bloco_A(Arquivo_SPED &Arquivo);
+    void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
+    // The complements of the current C500 bill; none written while unset.
+    Escritor_Bloco Complementos_C500;
     void Escrever_Bloco_F(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_M(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_1(Arquivo_SPED &Arquivo);
@@ -155,7 +161,28 @@ public:
     // The first row's debit sum, else its credit sum, each to the cent (half to even), else 0.
     static vx::Decimal Valor_Contabilizado(const vx::Decimal &Debito, const vx::Decimal &Credito);
 
+    // The current document of block C, for its items and complements.
+    vx::Decimal PIS_Documento, COFINS_Documento;
+    bool Retorno_Beneficiamento = false;
+    QString Sufixo_CFOP_Retorno;
+    // Up to 2015 the amounts are the booked ones, shared out over the items by their bases.
+    static bool Contabilizado_pelos_Lancamentos(const QDate &Inicio);
+    // An item's share of the document's tax, to the cent (half to even); with no net value the
+    // first item takes the whole amount.
+    static vx::Decimal Cota_Item(const vx::Decimal &Base, const vx::Decimal &Imposto_Documento, const vx::Decimal &Valor_Liquido, bool Primeiro);
+    // An item's value at most what the document's tax leaves after the items already written, never below 0.
+    static vx::Decimal Limitar_Item(const vx::Decimal &Item, const vx::Decimal &Imposto_Documento, const vx::Decimal &Ja_Escrito);
+    // "902" for the operations 124, "925" for 125 (entry first, then exit), else empty.
+    static QString Retornar_Sufixo_CFOP_Retorno(int ID_Entrada_Saida, int Empresa);
+    // C100 of the book select's row; the cancelled form keeps the document's identification only.
+    static QStringList Campos_C100(const vx::ClientDataSet &Documento, const vx::Decimal &PIS, const vx::Decimal &COFINS);
+    static QString Sentenca_Importacao(const vx::ClientDataSet &Documento);
+    static int Codigo_Produto_Retorno_Beneficiamento(const vx::ClientDataSet &Documento);
+    static QString Descricao_Produto_Retorno_Beneficiamento(int ID_Produto);
+
 private:
+    void Valores_Documento(vx::Decimal &PIS, vx::Decimal &COFINS);
+    void Escrever_Itens_C170(Arquivo_SPED &Arquivo);
     bool Verificar_Parametros();
     void Gerar_Arquivo(const QString &Caminho);
     vx::Decimal Valor_Contabilizado(const char *Imposto, int ID_Empresa, int ID_Terceiro, const QDate &Data, int Serie, qint64 Numero,

@@ -1065,6 +1065,9 @@ const LayoutContribuicoes kLayoutContribuicoes[] = {
     {"C010", 2, "C001", {}, {}, 0},
     {"C100", 28, "C010", {9, 10}, {11, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3},
     {"C110", 2, "C100", {}, {}, 0},
+    {"C120", 5, "C100", {}, {}, 0},
+    {"C170", 36, "C100", {}, {6, 12, 13, 14, 21, 22, 23, 25, 26, 29, 31, 32, 35}, 0},
+    {"C500", 13, "C010", {7, 8}, {9, 10, 12, 13}, 1},
     {"C990", 1, "0000", {}, {}, 0},
     {"D001", 1, "0000", {}, {}, 0},
     {"D010", 1, "D001", {}, {}, 0},
@@ -1119,6 +1122,16 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
     QHash<QString, int> ultimoFilho, porRegistro;
     QSet<QString> vistos, participantes, textos;
     QList<QPair<int, QString>> usoParticipante, usoTexto;
+    // The current C100 and the sums of its items' PIS and COFINS, in cents.
+    struct Documento {
+        int linha = 0;
+        qint64 pis = 0, cofins = 0, itensPis = 0, itensCofins = 0;
+    } documento;
+    const auto fecharDocumento = [&] {
+        if (documento.linha && (documento.itensPis > documento.pis || documento.itensCofins > documento.cofins))
+            erro(documento.linha, QStringLiteral("C170 somam mais PIS ou COFINS que o C100"));
+        documento = {};
+    };
     for (int i = 0; i < linhas.size(); ++i) {
         const int n = i + 1;
         QByteArray bytes = linhas[i];
@@ -1217,8 +1230,19 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
             exigir(cnpjValido(campo(1)), QStringLiteral("CNPJ inválido ") + campo(1));
         } else if (reg == QLatin1String("C110")) {
             usoTexto << qMakePair(n, campo(1));
+        } else if (reg == QLatin1String("C100")) {
+            fecharDocumento();
+            documento = {n, centavos(campo(25)), centavos(campo(26))};
+        } else if (reg == QLatin1String("C170")) {
+            for (int k : {29, 35})
+                exigir(centavos(campo(k)) >= 0, QStringLiteral("campo %1 negativo").arg(k));
+            documento.itensPis += centavos(campo(29));
+            documento.itensCofins += centavos(campo(35));
         }
+        if (reg != QLatin1String("C100") && !descendeDeContribuicoes(reg, QStringLiteral("C100")))
+            fecharDocumento();
     }
+    fecharDocumento();
     for (const auto &[linha, codigo] : usoParticipante)
         if (!participantes.contains(codigo))
             erro(linha, QStringLiteral("COD_PART %1 sem 0150").arg(codigo));

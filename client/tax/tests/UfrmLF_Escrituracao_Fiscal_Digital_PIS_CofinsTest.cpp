@@ -13,6 +13,7 @@
 #include "tests/support/SchemaDatabases.h"
 #include "tests/support/SpedChecker.h"
 
+#include "platform/files/TextFileOutput.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DirectoryEdit.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -227,8 +228,10 @@ TEST_F(Contribuicoes, TheRun_BlockZeroThenFM1And9_ThenReportsAndCloses)
     auto w = abrir();
     const QStringList linhas = gerar(w.get(), messages, caminho);
     const qsizetype f = linhas.indexOf(QStringLiteral("|F001|1|"));
-    ASSERT_GT(f, 0);
-    EXPECT_EQ(linhas[f - 1], QStringLiteral("|0990|%1|").arg(f, 9, 10, QLatin1Char('0')));
+    ASSERT_GT(f, 6);
+    // Nothing booked in the period: block C lists the establishment only.
+    EXPECT_EQ(linhas[f - 6], QStringLiteral("|0990|%1|").arg(f - 5, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(linhas.mid(f - 5, 5), Textos({"|A001|1|", "|A990|2|", "|C001|0|", "|C010|12345678000195|2|", "|C990|3|"}));
     EXPECT_EQ(linhas.mid(f, 7), Textos({"|F001|1|", "|F990|000000002|", "|M001|1|", "|M990|000000002|", "|1001|1|", "|1990|000000002|", "|9001|0|"}));
     EXPECT_EQ(linhas[f + 7], QStringLiteral("|9900|0000|1|"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|A100|0|")));
@@ -419,6 +422,8 @@ TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
         {"date form", {"|05112015|05112015|", "|2015-11-05|05112015|"}, "campo 9 data DDMMAAAA"},
         {"child without parent", {"|C010|12345678000195|2|", "|C990|0|"}, "C100 sem o registro pai C010"},
         {"unknown register", {"|C110|", "|C111|"}, "registro desconhecido C111"},
+        {"items above the document", {"|C110|001234|complemento|", "|C110|001234|complemento|\r\n|C170|001|000000000000000345|Chapa|1,000|TON|1500,00||1|000|5101|5101|1500,00|18,00|270,00||||0|50||0,00|0,00|0,00|01|1500,00|1,65|||30,00|01|1500,00|7,60|||114,00||"}, "C170 somam mais PIS ou COFINS que o C100"},
+        {"a negative item", {"|C110|001234|complemento|", "|C110|001234|complemento|\r\n|C170|001|000000000000000345|Chapa|1,000|TON|1500,00||1|000|5101|5101|1500,00|18,00|270,00||||0|50||0,00|0,00|0,00|01|1500,00|1,65|||24,75|01|1500,00|7,60|||-1,00||"}, "C170: campo 35 negativo"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -591,6 +596,236 @@ TEST(Contribuicoes_Demo, TheNovemberDocumentsCarryTheirPisAndCofins_TheAccountsA
     EXPECT_EQ(w.cdsPG_Empresa.recordCount(), 1);
     EXPECT_EQ(session.server.value(QStringLiteral("Select ID_CContabil_COFINS_a_Recuperar From CT_Parametro Where ID_Empresa = 2")),
               QStringLiteral("11404"));
+}
+
+} // namespace Testes_Contribuicoes
+
+// ---- Blocks A and C
+
+namespace Testes_Contribuicoes {
+
+// The PIS of a document's items as block C writes them: shared by their bases up to 2015, as
+// stored from 2016, each at most what the document leaves after the earlier items.
+QStringList cotas(bool contabilizado, const char *documento, const char *liquido, std::initializer_list<const char *> itens)
+{
+    const auto d = [](const char *t) { return vx::Decimal::fromString(QString::fromLatin1(t)); };
+    QStringList l;
+    vx::Decimal escrito;
+    bool primeiro = true;
+    for (const char *i : itens) {
+        vx::Decimal v = contabilizado ? Janela::Cota_Item(d(i), d(documento), d(liquido), primeiro) : d(i);
+        v = Janela::Limitar_Item(v, d(documento), escrito);
+        escrito += v;
+        primeiro = false;
+        l << Arquivo_SPED::Valor(v);
+    }
+    return l;
+}
+
+TEST(Contribuicoes_BlocoC, ItemShares_ToTheCent_CappedByWhatTheDocumentLeaves)
+{
+    const struct {
+        const char *nome;
+        bool contabilizado;
+        const char *documento, *liquido;
+        std::initializer_list<const char *> itens;
+        QStringList esperado;
+    } casos[] = {
+        {"shares that add up", true, "1.65", "100", {"33.33", "33.33", "33.34"}, Textos({"0,55", "0,55", "0,55"})},
+        {"the shortfall stays", true, "1.00", "100", {"33.33", "33.33", "33.34"}, Textos({"0,33", "0,33", "0,33"})},
+        {"the last item loses the cent", true, "0.02", "3", {"1", "1", "1"}, Textos({"0,01", "0,01", "0,00"})},
+        {"half a cent to the even cent", true, "0.25", "10", {"5", "5"}, Textos({"0,12", "0,12"})},
+        {"no net value: the first item takes it all", true, "2.00", "0", {"33.33", "33.33", "33.34"}, Textos({"2,00", "0,00", "0,00"})},
+        {"stored values, one excess lowers one item", false, "10.00", "0", {"6.00", "5.00", "1.00"}, Textos({"6,00", "4,00", "0,00"})},
+        {"stored values within the document", false, "10.00", "0", {"2.50", "3.50"}, Textos({"2,50", "3,50"})},
+        {"never below zero", false, "10.00", "0", {"-1.00", "4.00"}, Textos({"0,00", "4,00"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(cotas(c.contabilizado, c.documento, c.liquido, c.itens), c.esperado);
+    }
+    EXPECT_TRUE(Janela::Contabilizado_pelos_Lancamentos(QDate(2015, 12, 1)));
+    EXPECT_FALSE(Janela::Contabilizado_pelos_Lancamentos(QDate(2016, 1, 1)));
+}
+
+// The booked PIS and COFINS of invoice 1234, the cancelled 1237 and receipt 5601.
+const QString kContabilizados = QStringLiteral(R"(
+UPDATE CO_Recebimento_Item SET Valor_Frete_Receb_Item = 0, Valor_Seguro_Receb_Item = 0;
+INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Documento_Serie, Identificador_Lancto, ID_Conta_Contabil,
+  Valor_Debito, Valor_Credito) VALUES
+  (1, 1, 2015, 11, 2, 3002, 3, 1234, '2.1.3.01', 0, 24.75), (2, 1, 2015, 11, 2, 3002, 3, 1234, '2.1.3.02', 0, 114.00),
+  (3, 1, 2015, 11, 2, 3002, 3, 1237, '2.1.3.01', 0, 1.32),
+  (4, 1, 2015, 11, 1, 3502, NULL, 5601, '1.1.5.01', 33.00, 0), (5, 1, 2015, 11, 1, 3502, NULL, 5601, '1.1.5.02', 152.00, 0);
+)");
+
+TEST_F(Contribuicoes, BlockC_2015_BookedAmounts_CancelledForm_TextAndItemsByTheirBases)
+{
+    session.server.exec(kItens + kContabilizados);
+    // The book holds other amounts than the entries: the entries count.
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET PIS_Valor_Item_Fat = 99.00"));
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C001|0|"));
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(linhas.mid(c - 2, 2), Textos({"|A001|1|", "|A990|2|"}));
+    EXPECT_EQ(
+        linhas.mid(c + 1, 8),
+        Textos({"|C010|12345678000195|2|",
+                "|C100|1|0|11222333000181|01|00|3|1234||05112015|05112015|1500,00|1|||1500,00||0,00|0,00|0,00|1500,00|210,00|||0,00|24,75|114,00|||",
+                "|C110|001234|Pedido 77 do cliente urgente|",
+                "|C170|001|010300123405||2,500|TON|1500,00||1|000|5101|5101|0,00|0,00|180,00||||0|55||0,00|0,00|0,00|01|1500,00|1,65|||24,75|01|1500,00|"
+                "7,60|||114,00||",
+                // Cancelled with PIS booked: its identification only; the complementary one has nothing booked.
+                "|C100|1|0||01|02|3|1237||||||||||||||||||||||",
+                "|C100|0|1|33444555000181|55|00|1|45601||20112015|21112015|2000,00|1|||2000,00||0,00|0,00|0,00|2000,00|360,00|||0,00|33,00|152,00|||",
+                "|C170|001|000100560101||10,000|PCS|2000,00||0|240|1101|1101|0,00|0,00|0,00||||0|05||0,00|0,00|0,00|50|2000,00|1,65|||33,00|50|2000,00|"
+                "7,60|||152,00||",
+                "|C990|9|"}));
+}
+
+TEST_F(Contribuicoes, BlockC_NoDocumentOfTheModels_OnlyItsOpeningAndClosing_ConsolidatedNoBlocksAC)
+{
+    session.server.exec(QStringLiteral("UPDATE PG_Especie SET Codigo_do_Modelo = '65'"));
+    auto w = abrir();
+    QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C001|1|"));
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(linhas.value(c + 1), QStringLiteral("|C990|2|"));
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C010\\|"))).isEmpty());
+
+    auto w2 = abrir();
+    escolher(w2->cboxgbIndicador_Criterio_Escrituracao, QStringLiteral("2 - Regime de Competência - Escrituração Consolidada"));
+    linhas = gerar(w2.get(), messages, caminho);
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|[AC]"))).isEmpty());
+}
+
+} // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+TEST(Contribuicoes_Bloco0, TheClosingLine_CountsTheBlockWithItself_NineDigitsWhenAsked)
+{
+    const struct {
+        int registros, largura;
+        const char *fim;
+    } casos[] = {{14, 9, "|0990|000000015|\r\n"}, {0, 9, "|0990|000000001|\r\n"}, {14, 0, "|0990|15|\r\n"}};
+    for (const auto &c : casos) {
+        QTemporaryDir dir;
+        vx::TextFileOutput saida(dir.filePath(QStringLiteral("EFD.TXT")));
+        Arquivo_SPED arquivo(saida);
+        for (int i = 0; i < c.registros; ++i)
+            arquivo.Escrever_Registro(i ? QStringLiteral("0190") : QStringLiteral("0000"), {QString::number(i)});
+        arquivo.Encerrar_Bloco(u'0', c.largura);
+        saida.commit();
+        EXPECT_TRUE(lerArquivo(dir.filePath(QStringLiteral("EFD.TXT"))).endsWith(c.fim)) << c.fim;
+    }
+}
+
+TEST_F(Contribuicoes, BlockZero_WithoutTheAccountantsRow_EmptyTextsAndNumberZero)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CT_Parametro"));
+    auto w = abrir();
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^\\|0100\\|"))), Textos({"|0100|||||||0|||||||"}));
+}
+
+} // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+// March 2016: exit invoice 2001 of operation 124 carrying goods returned from receipt 5601's item
+// (product 345), with a long text and an import declaration; receipt 5603 of operation 124
+// returning 1000,00 of invoice 2001 with the product whose return owes ICMS (12% from SP to SP);
+// electricity bill 5604 (model 06).
+const QString k2016 = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES (3, 'NFEE', 'Energia elétrica', '06');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Identificador_CFOP, Descricao_Entrada_Saida) VALUES
+  (1, 12, 'S', '124', 'Industrialização efetuada'), (1, 13, 'E', '124', 'Industrialização recebida'), (1, 14, 'E', '253', 'Energia elétrica');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade, Descricao_Produto) VALUES (345, 1, 'TON', 'Sucata de aço'), (346, 1, 'TON', 'Chapa');
+INSERT INTO PG_Parametro (ID_Empresa, ID_Produto_ICMS_Devido_Ret_Benef) VALUES (1, 345);
+INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, Aliquota_ICMS) VALUES (55, 35, 55, 35, 12);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ID_Produto) VALUES (5601, 1, 4, 345);
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada,
+  Valor_Total_Mercadoria_Fat, CFOPS_NF_Fat, ID_Condicao_Pagamento) VALUES (3, 2001, 1, 3002, 3, '2016-03-10 09:00:00', 'N', 500.00, '5.124', 4);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat, Valor_Item_Fat,
+  Quantidade_Item_Fat, ICMS_Base_Item_Fat, PIS_Base_Item_Fat, PIS_Aliquota_Item_Fat, PIS_Valor_Item_Fat, COFINS_Base_Item_Fat,
+  COFINS_Aliquota_Item_Fat, COFINS_Valor_Item_Fat, Codigo_PIS_COFINS_CST, Codigo_ICMS_CST, Codigo_IPI_CST) VALUES
+  (3, 2001, 1, 1, 12, 346, 500.00, 0, 5.00, 500.00, 1.65, 8.25, 500.00, 7.60, 38.00, '02', '90', '53');
+INSERT INTO FA_Nota_Fiscal_Retorno (ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item, Valor_Mercadoria_Retorno) VALUES
+  (3, 2001, 5601, 1, 1000.00);
+INSERT INTO FA_Nota_Fiscal_Dados_Importacao (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, DI_Numero, DI_Data_de_Registro) VALUES
+  (3, 2001, 1, '16/0123456-7', '2016-03-01 00:00:00');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Fornecedor, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento,
+  Valor_Mercadoria_Receb, ID_Condicao_Pagamento, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb, CFOPS_NF_Receb) VALUES
+  (5603, 1, 3502, 3502, 5603, '2016-03-15 00:00:00', 2, 200.00, 7, 3.30, 15.20, '1.124'),
+  (5604, 1, 3502, 3502, 5604, '2016-03-05 00:00:00', 2, 800.00, 7, 13.20, 60.80, '1.253');
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ID_Produto, Valor_Mercadoria_Receb_Item, Quantidade_Recebida,
+  Valor_Frete_Receb_Item, Valor_Seguro_Receb_Item, PIS_Valor_Receb_Item, COFINS_Valor_Receb_Item, Codigo_PIS_COFINS_CST, Codigo_ICMS_CST, Codigo_IPI_CST)
+  VALUES (5603, 1, 13, 345, 200.00, 2, 0, 0, 3.30, 15.20, '50', '00', '03');
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (5603, 3, 2001, 1000.00);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor, IPI_Valor,
+  ID_Status_Mercadoria, ID_Entrada_Saida) VALUES
+  (20, 1, 3002, '3', 2001, 'S', '3', 2001, 1, '2016-03-10 09:00:00', '2016-03-10 09:00:00', '5.124', 12, 1500.00, 5.00, 0.60, 0, 1, 12),
+  (21, 1, 3502, NULL, 5603, 'E', '1', 5603, 2, '2016-03-15 00:00:00', '2016-03-16 08:00:00', '1.124', 12, 1200.00, 1234.50, 24.00, 0, 1, 13),
+  (22, 1, 3502, NULL, 5604, 'E', '1', 5604, 3, '2016-03-05 00:00:00', '2016-03-06 08:00:00', '1.253', 18, 800.00, 800.00, 144.00, 0, 1, 14);
+)");
+
+TEST_F(Contribuicoes, BlockC_2016_StoredAmounts_ReturnedGoodsLines_ImportDeclarationAndElectricityBill)
+{
+    session.server.exec(k2016);
+    session.server.exec(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (3, 2001, '")
+                        + QString(150, QLatin1Char('a')) + QStringLiteral("\r\n") + QString(148, QLatin1Char('b')) + QStringLiteral("')"));
+    auto w = abrir(QDate(2016, 3, 1), QDate(2016, 3, 31));
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    const qsizetype c = linhas.indexOf(QStringLiteral("|C010|12345678000195|2|"));
+    ASSERT_GT(c, 0);
+    // The text's 300 characters without the line break, cut to 255.
+    EXPECT_EQ(linhas.value(c + 2), QStringLiteral("|C110|002001|") + QString(150, QLatin1Char('a')) + QString(105, QLatin1Char('b')) + QLatin1Char('|'));
+    QStringList documentos = linhas.mid(c + 1, 10);
+    documentos.removeAt(1);
+    EXPECT_EQ(
+        documentos,
+        Textos({"|C100|1|0|11222333000181|01|00|3|2001||10032016|10032016|1500,00|1|||5,00||0,00|0,00|0,00|05,00|0,60|||0,00|8,25|38,00|||",
+                "|C120|0|16/0123456-7||||",
+                "|C170|001|000000000000000346|Chapa||TON|500,00||1|090|5124|5124|5,00|0,00|0,00||||0|53||0,00|0,00|0,00|02|500,00|1,65|||8,25|02|"
+                "500,00|7,60|||38,00||",
+                "|C170|002|000000000000000345|Sucata de aco|1,000|TON|1000,00||1|050|5902|5902|0,00|0,00|0,00||||0|55||0,00|0,00|0,00|08|0,00|0,00|||"
+                "0,00|08|0,00|0,00|||0,00||",
+                "|C100|0|1|33444555000181|55|00|1|5603||15032016|16032016|1200,00|1|||1234,50||0,00|0,00|0,00|1234,50|24,00|||0,00|3,30|15,20|||",
+                "|C170|001|000000000000000345|Sucata de aco|2,000|TON|200,00||1|000|1124|1124|0,00|0,00|0,00||||0|03||0,00|0,00|0,00|50|200,00|1,65|||"
+                "3,30|50|200,00|7,60|||15,20||",
+                // The returned product of a receipt is the first item of its return invoice.
+                "|C170|002|000000000000000346|Chapa|1,000|TON|1000,00||1|000|1902|1902|1000,00|12,00|120,00||||0|05||0,00|0,00|0,00|74|0,00|"
+                "0,00|||0,00|74|0,00|0,00|||0,00||",
+                // No text: no code.
+                "|C500|33444555000181|06|00|1||5604|05032016|06032016|800,00|144,00||13,20|60,80|", "|C990|12|"}));
+}
+
+} // namespace Testes_Contribuicoes
+
+namespace Testes_Contribuicoes {
+
+TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsAndItems)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.server.grant({QStringLiteral("LF_Escrituracao_Fiscal_Digital_PIS_Cofins")});
+    Messages messages;
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("EFD_Contribuicoes.txt"));
+    auto w = vx::WindowRegistry::instance().create<Janela>(QStringLiteral("TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins"), &session.main());
+    showWindow(w.get());
+    w->fneArquivo_a_Ser_Gerado->setText(caminho);
+    w->edtPeriodo_Inicial->setDate(QDate(2026, 11, 1));
+    w->edtPeriodo_Final->setDate(QDate(2026, 11, 30));
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C001|0|")));
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16961\\|"))).isEmpty());
+    EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C170\\|"))).isEmpty());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|C110|016961|Pedido do cliente 7788. Entrega na portaria 2, das 7h as 16h.|")));
 }
 
 } // namespace Testes_Contribuicoes
