@@ -395,7 +395,9 @@ void rightsRows_General(AreaRights &rows)
                                                               menu("CT_Inovar_Auto_Declaracao_de_Venda"), menu("CT_Inovar_Auto_Gerar_Arquivo_XML"),
                                                               menu("CT_Perd_Comp")})),
                    ReadRule::PairedWithSession),
-            child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            // The titles report prints the town of a customer's billing address.
+            child("PG_Terceiro_Cobranca", with(operations(), {menu("Relatorio_de_Titulos_Contas_a_Pagar"), menu("Relatorio_de_Titulos_Contas_a_Receber")}),
+                  "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Tipo", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Representante", with(operations(), {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),
