@@ -55,11 +55,6 @@ QString Filtro_Terceiros(const QString &tabela, const QList<Terceiro_da_Lista> &
     return QStringLiteral("    and (") + alternativas.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }
 
-// The latest write-off of the title.
-const QString kUltimo_Pagamento = QStringLiteral(
-    "(Select Max(M.Data_do_Movimento) From FI_Movimento_Item_Titulo T Inner Join FI_Movimento M On M.ID_Movimento = T.ID_Movimento"
-    " Where T.ID_Titulo = A.ID_Titulo and M.ID_Tipo_Movimento In (4, 6, 7))");
-
 const QString kOrdem_Terceiro = QStringLiteral("RTrim(B.Razao_Social) + Right('000000' + Convert(varchar, A.ID_Terceiro), 6)");
 
 // The municipality's key column: the third party's own address or its billing address, of the
@@ -163,6 +158,7 @@ QString Descricao_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento)
 QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_Montar_SQL)
 {
     namespace S = Selecao_de_Titulos;
+    // One expression, so that the whole select reads as the server will run it.
     QString sql = QStringLiteral(
         "Select A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro, G.Nome_Fantasia_Empresa, G.Razao_Social_Empresa,"
         " C.Descr_Especie_Titulo, IsNull(H.Nome_Fantasia, '') as Razao_Social_Terceiro_Cobranca, D.Descr_Conta, E.Descr_Conta_Grupo,"
@@ -174,26 +170,25 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
         " (Select Max(R.Nome_Razao_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
         " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento"
         " and N.Data_Emissao_NF_Fat = A.Data_Emissao) as Nome_Razao_Representante,"
-        " (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = %1 and M.Codigo_Estado = %2 and M.ID_Municipio = %3)"
-        " as Municipio_do_Cliente")
-                      .arg(S::Coluna_Municipio("ID_Pais", "ID_Pais_Cobranca"), S::Coluna_Municipio("Codigo_Estado", "Codigo_Estado_Cobranca"),
-                           S::Coluna_Municipio("ID_Municipio", "ID_Municipio_Cobranca"));
-    if (!Apenas_Montar_SQL)
-        sql += QStringLiteral(", ") + S::Campo_Agrupamento(e.Agrupamento) + QStringLiteral(" as Campo_para_Agrupamento");
+        " (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = ")
+        + S::Coluna_Municipio("ID_Pais", "ID_Pais_Cobranca") + QStringLiteral(" and M.Codigo_Estado = ")
+        + S::Coluna_Municipio("Codigo_Estado", "Codigo_Estado_Cobranca") + QStringLiteral(" and M.ID_Municipio = ")
+        + S::Coluna_Municipio("ID_Municipio", "ID_Municipio_Cobranca") + QStringLiteral(") as Municipio_do_Cliente")
+        + (Apenas_Montar_SQL ? QString() : QStringLiteral(", ") + S::Campo_Agrupamento(e.Agrupamento) + QStringLiteral(" as Campo_para_Agrupamento"))
+        + QStringLiteral(" From FI_Titulo A"
+                         " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
+                         " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
+                         " Inner Join FI_Conta D On D.ID_Empresa = A.ID_Empresa_Conta and D.ID_Conta = A.ID_Conta"
+                         " Inner Join FI_Conta_Grupo E On E.ID_Conta_Grupo = D.ID_Conta_Grupo"
+                         " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
+                         " Left Join PG_Terceiro H On H.ID_Terceiro = A.ID_Terceiro_Cobranca"
+                         " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = A.ID_Terceiro"
+                         " Left Join PG_Terceiro_Cobranca J On J.ID_Terceiro = A.ID_Terceiro_Cobranca"
+                         " Where ")
+        + S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies);
     // A listed billing third party keeps only the titles that have a matching one.
-    const QString juncao_cobranca = e.Terceiros_de_Cobranca.isEmpty() ? QStringLiteral("Left Join") : QStringLiteral("Inner Join");
-    sql += QStringLiteral(" From FI_Titulo A"
-                          " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
-                          " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
-                          " Inner Join FI_Conta D On D.ID_Empresa = A.ID_Empresa_Conta and D.ID_Conta = A.ID_Conta"
-                          " Inner Join FI_Conta_Grupo E On E.ID_Conta_Grupo = D.ID_Conta_Grupo"
-                          " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
-                          " %1 PG_Terceiro H On H.ID_Terceiro = A.ID_Terceiro_Cobranca"
-                          " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = A.ID_Terceiro"
-                          " Left Join PG_Terceiro_Cobranca J On J.ID_Terceiro = A.ID_Terceiro_Cobranca"
-                          " Where ")
-               .arg(juncao_cobranca);
-    sql += S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies);
+    if (!e.Terceiros_de_Cobranca.isEmpty())
+        sql.replace(QStringLiteral(" Left Join PG_Terceiro H "), QStringLiteral(" Inner Join PG_Terceiro H "));
     sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3));
     sql += S::Filtro_Empresas(e);
     sql += S::Filtro_Terceiros(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
@@ -208,7 +203,11 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
     if (S::Completo(e.Vencimento_Inicial, e.Vencimento_Final))
         sql += S::Periodo(QStringLiteral("A.Data_Vencimento"), e.Vencimento_Inicial, vx::sqlPeriodEnd(e.Vencimento_Final));
     if (S::Completo(e.Pagamento_Inicial, e.Pagamento_Final))
-        sql += S::Periodo(S::kUltimo_Pagamento, e.Pagamento_Inicial, vx::sqlDate(e.Pagamento_Final));
+        // The latest write-off of the title.
+        sql += QStringLiteral("    and (Select Max(M.Data_do_Movimento) From FI_Movimento_Item_Titulo T Inner Join FI_Movimento M"
+                              " On M.ID_Movimento = T.ID_Movimento Where T.ID_Titulo = A.ID_Titulo and M.ID_Tipo_Movimento In (4, 6, 7))"
+                              " Between ")
+               + vx::sqlDate(e.Pagamento_Inicial) + QStringLiteral(" and ") + vx::sqlDate(e.Pagamento_Final);
     if (!e.Mostrar_Operacoes_Troca)
         sql += QStringLiteral("    and A.ID_Troca Is Null");
     if (e.Somente_Operacoes_Troca)

@@ -153,23 +153,20 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
     cbTitulo_Aberto = J::Caixa(situacao, "cbTitulo_Aberto", "Aberto", true);
     cbTitulo_Baixado = J::Caixa(situacao, "cbTitulo_Baixado", "Baixado");
 
-    auto opcoes = form.row();
+    auto opcoes = especies.group(QStringLiteral("grboxFiliais"), QStringLiteral("Empresas"));
     cbTodas_as_Filiais = J::Caixa(opcoes, "cbTodas_as_Filiais", "Todas as Filiais", true);
     cbDetalhar_Operacoes_Baixa = J::Caixa(opcoes, "cbDetalhar_Operacoes_Baixa", "Detalhar Operações de Baixa");
-    opcoes.stretch();
 
     auto filtros = form.group(QStringLiteral("grboxFiltros"), QStringLiteral("Filtros"));
-    auto emissao = filtros.row();
-    J::Data(emissao, "Data de Emissão", "edtEmissao_Inicial", "edtEmissao_Final", edtEmissao_Inicial, edtEmissao_Final);
-    emissao.stretch();
-    auto vencimento = filtros.group(QStringLiteral("grboxVencimento"), QStringLiteral("Data de Vencimento"));
+    auto datas = filtros.row();
+    auto emissao = datas.group(QStringLiteral("grboxEmissao"), QStringLiteral("Data de Emissão")).row();
+    J::Data(emissao, "De", "edtEmissao_Inicial", "edtEmissao_Final", edtEmissao_Inicial, edtEmissao_Final);
+    auto vencimento = datas.group(QStringLiteral("grboxVencimento"), QStringLiteral("Data de Vencimento"));
     grboxVencimento = qobject_cast<QGroupBox *>(vencimento.container());
     auto vencimento1 = vencimento.row();
-    J::Data(vencimento1, "Data", "edtVencimento_Inicial", "edtVencimento_Final", edtVencimento_Inicial, edtVencimento_Final);
-    vencimento1.stretch();
-    auto pagamento = filtros.row();
-    J::Data(pagamento, "Data de Pagamento", "edtPagamento_Inicial", "edtPagamento_Final", edtPagamento_Inicial, edtPagamento_Final);
-    pagamento.stretch();
+    J::Data(vencimento1, "De", "edtVencimento_Inicial", "edtVencimento_Final", edtVencimento_Inicial, edtVencimento_Final);
+    auto pagamento = datas.group(QStringLiteral("grboxPagamento"), QStringLiteral("Data de Pagamento")).row();
+    J::Data(pagamento, "De", "edtPagamento_Inicial", "edtPagamento_Final", edtPagamento_Inicial, edtPagamento_Final);
 
     auto escolhas = form.row();
     auto agrupar = escolhas.group(QStringLiteral("grboxAgrupamento"), QStringLiteral("Agrupamento"));
@@ -188,7 +185,8 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
     for (QRadioButton *b : {rbAgrupar_Emissao, rbAgrupar_Vencimento, rbAgrupar_Terceiro, rbAgrupar_Contas, rbAgrupar_Grupo_Contas})
         QObject::connect(b, &QRadioButton::clicked, this, [this, b] { rbAgruparClick(b); });
 
-    auto outras = form.group(QStringLiteral("grboxOpcoes"), QStringLiteral("Opções"));
+    auto lado_a_lado = form.row();
+    auto outras = lado_a_lado.group(QStringLiteral("grboxOpcoes"), QStringLiteral("Opções"));
     cbNao_Listar_Titulos_com_apenas_juros_multas_pendente = J::Caixa(outras, "cbNao_Listar_Titulos_com_apenas_juros_multas_pendente",
                                                                      "NÃO Listar Títulos que possuem somente Juros/Multa Pendentes");
     cbListar_Titulos_com_apenas_juros_multas_pendente =
@@ -200,7 +198,7 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
     cbListar_Acompanhamento_de_Cobranca = J::Caixa(outras, "cbListar_Acompanhamento_de_Cobranca",
                                                    "Listar informações relativas ao Acompanhamento de Cobrança");
 
-    auto paginas = form.tabs(QStringLiteral("pcFiltros"));
+    auto paginas = lado_a_lado.tabs(QStringLiteral("pcFiltros"));
     pcFiltros = paginas.widget();
     const auto lista = [this](vx::FormBuilder pagina, const char *grade, vx::DataSource &fonte, const char *procura, const char *apagar,
                               vx::DBGrid *&dbg, QPushButton *&btnProcura, QPushButton *&btnApagar, const std::function<void()> &procurar,
