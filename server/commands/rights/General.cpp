@@ -395,8 +395,11 @@ void rightsRows_General(AreaRights &rows)
                                                               menu("CT_Inovar_Auto_Declaracao_de_Venda"), menu("CT_Inovar_Auto_Gerar_Arquivo_XML"),
                                                               menu("CT_Perd_Comp")})),
                    ReadRule::PairedWithSession),
-            // Finance: the payer's billing address in the bank remittance files.
-            child("PG_Terceiro_Cobranca", with(operations(), {area("FI")}), "PG_Terceiro", {latin("ID_Terceiro")}),
+            // Finance: the payer's billing address in the bank remittance files, the town of a
+            // customer's billing address in the titles report.
+            child("PG_Terceiro_Cobranca", with(operations(), {area("FI"), menu("Relatorio_de_Titulos_Contas_a_Pagar"),
+                                                              menu("Relatorio_de_Titulos_Contas_a_Receber")}),
+                  "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Tipo", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Representante", with(operations(), {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),

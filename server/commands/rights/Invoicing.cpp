@@ -181,10 +181,13 @@ void rightsRows_Invoicing(AreaRights &rows)
         // PG_Parametro.ID_Empresa_51): the partner's invoices are billed from here. The accounting
         // entries window reads the company of an entry's invoice before it opens it.
         // The fixed assets show the invoice an asset left by; the credit-limit lists and the
-        // business-volume declarations of finance read the customers' purchases, and the bank
-        // remittance files the NF-e key of a title.
+        // business-volume declarations of finance read the customers' purchases, the bank
+        // remittance files the NF-e key of a title, the titles report the representative of the
+        // invoice a title came from.
         r.push_back(paired(readers("FA_Nota_Fiscal", with(operations(), {menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("FI"), area("FI_DVN"),
-                                                                          menu("FI_Relatorio_Limites_de_Credito")})),
+                                                                          menu("FI_Relatorio_Limites_de_Credito"),
+                                                                          menu("Relatorio_de_Titulos_Contas_a_Pagar"),
+                                                                          menu("Relatorio_de_Titulos_Contas_a_Receber")})),
                            ReadRule::SessionPair));
         r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations()), ReadRule::SessionPair));
         for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",

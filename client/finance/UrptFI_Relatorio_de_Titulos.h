@@ -1,0 +1,69 @@
+#pragma once
+// The printouts of the titles report window. TrptFI_Relatorio_de_Titulos (A4 landscape): titles
+// by company (a new page each) and by the chosen grouping, one line each, the write-off
+// movements under a title on request, the notary dates when asked and present, and the sums of
+// value, balance, interest, fine and rebate per grouping, company and report.
+// TrptFI_Relatorio_de_Solicitacao_de_Verba (A4 portrait): payable titles and funding requests by
+// company and date with the sums of value and balance. The window clones its rows into
+// cdsFI_Titulo, sets the public fields and calls Visualizar.
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/DataSetRows.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/Report.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+class TrptFI_Relatorio_de_Titulos {
+public:
+    explicit TrptFI_Relatorio_de_Titulos(QWidget *owner = nullptr);
+
+    // ---- Public fields ----
+    QString Descr_Tipo_Agrupamento;
+    bool Detalhar_Operacoes_Baixa = false;
+    bool Agrupamento_por_Terceiro = false;
+    int Tipo_de_Relatorio = 0;
+    bool Listar_Informacoes_de_Acompanhamento_de_Cobranca = false;
+    QString Titulo_Relatorio;
+
+    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
+    vx::ClientDataSet cdsFI_Movimento{QStringLiteral("cdsFI_Movimento")};
+    vx::report::Report QrptFI_Relatorio_de_Titulos;
+
+    // The write-off movements of the current title (none without the detail option) and the
+    // follow-up line's switch.
+    void cdsFI_TituloAfterScroll(const vx::report::ReportContext &Linha);
+
+    vx::report::PageModel Paginas();
+    void Visualizar();
+
+private:
+    QWidget *owner_;
+    vx::report::DataSetRows rows_;
+    vx::report::DataSetRows movimentos_;
+    vx::report::SubDetail *qrsdFI_Movimento_ = nullptr;
+    vx::report::Band *cbAcompanhamento_de_Cobranca_ = nullptr;
+    QDateTime emissao_;
+};
+
+class TrptFI_Relatorio_de_Solicitacao_de_Verba {
+public:
+    explicit TrptFI_Relatorio_de_Solicitacao_de_Verba(QWidget *owner = nullptr);
+
+    QString Tipo_Agrupamento;
+    QString Titulo_Relatorio;
+
+    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
+    vx::report::Report QrptFI_Relatorio_de_Solicitacao_de_Verba;
+
+    vx::report::PageModel Paginas();
+    void Visualizar();
+
+private:
+    QWidget *owner_;
+    vx::report::DataSetRows rows_;
+    QDateTime emissao_;
+};
