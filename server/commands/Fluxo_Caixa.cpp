@@ -1,6 +1,7 @@
 // Cash flow: the data-warehouse rows the workbook reads through a provider of their own (only
 // read), and the rules every forecast entry keeps whoever writes it.
 
+#include "server/commands/Contabilidade_Periodos.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -19,12 +20,7 @@ QDate diaDe(const Value *v)
     return v && !v->isNull() ? QDate::fromString(v->toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
 }
 
-// The value the row leaves in the column: the new one, else the stored one.
-const Value *valorFinal(const DeltaRow &d, const char *coluna)
-{
-    const Value *v = columnValue(d.values, coluna);
-    return v || d.action == DeltaAction::Insert ? v : columnValue(d.original, coluna);
-}
+using contabilidade_periodos::valorFinal;
 
 // A forecast is included in the name of the session's user, keeps its type and its responsible
 // user, is never dated before today and, for a supplier's invoice, is not entered twice for the

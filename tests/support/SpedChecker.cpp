@@ -745,7 +745,6 @@ SpedVerificacao verificarContabil(const QByteArray &arquivo, bool exigir0000, co
     return v;
 }
 
-qint64 centavos(QString t) { return t.remove(QLatin1Char(',')).toLongLong(); }
 
 } // namespace
 
