@@ -2,10 +2,12 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Meses_Contabeis.h"
+#include "client/shell/Verificacoes.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
@@ -97,4 +99,15 @@ QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form)
     auto *caixa = Caixa_de_Opcao(linha, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("Todas as Filiais"));
     linha.stretch();
     return caixa;
+}
+
+bool Anos_das_Datas_Disponiveis(vx::DBDateEdit *Inicial, vx::DBDateEdit *Final)
+{
+    for (vx::DBDateEdit *d : {Inicial, Final})
+        if (!Verificar_Ano_Contabil_Disponivel(d->date().year())) {
+            vx::information(QStringLiteral("Ano da Contabilidade não disponível"));
+            d->setFocus();
+            return false;
+        }
+    return true;
 }

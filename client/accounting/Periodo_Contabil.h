@@ -10,6 +10,7 @@ class QCheckBox;
 
 namespace vx {
 class ClientDataSet;
+class DBDateEdit;
 class DBLookupComboBox;
 class FormBuilder;
 } // namespace vx
@@ -51,3 +52,7 @@ QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QSt
 // The box "Todas as Filiais" (cbTodas_as_Filiais, unticked) in a row of its own: the command then
 // covers every company of the current company's group.
 QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form);
+
+// Whether the years of both dates are available; else "Ano da Contabilidade não disponível" and
+// the first date of an unavailable year takes the focus.
+bool Anos_das_Datas_Disponiveis(vx::DBDateEdit *Inicial, vx::DBDateEdit *Final);

@@ -1,0 +1,146 @@
+#include "client/accounting/UfrmCT_Razao_Analitico.h"
+
+#include "client/accounting/Periodo_Contabil.h"
+#include "client/accounting/Selecao_de_Contas.h"
+#include "client/accounting/UrptCT_Razao_Analitico.h"
+#include "client/shell/Documentos.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+TfrmCT_Razao_Analitico::TfrmCT_Razao_Analitico(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCT_Razao_Analitico"));
+    setWindowTitle(QStringLiteral("Razão Analítico"));
+    Criar_Contas_Selecionadas(RxMDCT_Contas_Selecionadas);
+    dsCT_Contas_Selecionadas.setDataSet(&RxMDCT_Contas_Selecionadas);
+
+    vx::FormBuilder form(this);
+    auto selecao = form.row();
+    btnSelecionar_Contas = selecao.button(QStringLiteral("btnSelecionar_Contas"), QStringLiteral("Selecionar Contas"), [this] { btnSelecionar_ContasClick(); });
+    selecao.stretch();
+    dbgContas_Selecionadas =
+        form.add(QStringLiteral("dbgContas_Selecionadas"), new vx::DBGrid(&dsCT_Contas_Selecionadas), QStringLiteral("Contas Selecionadas"));
+    dbgContas_Selecionadas->setReadOnly(true);
+    auto datas = form.group(QStringLiteral("gbLancamentos"), QStringLiteral("Lançamentos")).row();
+    edtData_Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
+    edtData_Final = datas.field(QStringLiteral("até"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
+    datas.stretch();
+    auto opcoes = form.row();
+    cbTodas_as_Filiais = Caixa_de_Opcao(opcoes, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("&Todas as Filiais"));
+    cbImprimir_Contas_sem_Movimento =
+        Caixa_de_Opcao(opcoes, QStringLiteral("cbImprimir_Contas_sem_Movimento"), QStringLiteral("Imprimir Contas sem Movimento"));
+    opcoes.stretch();
+    Grupos = Montar_Grupos_de_Conta(form, this, btnSelecionar_Contas, RxMDCT_Contas_Selecionadas);
+    auto botoes = form.row();
+    cbNao_Quebrar_por_Empresa = Caixa_de_Opcao(botoes, QStringLiteral("cbNao_Quebrar_por_Empresa"), QStringLiteral("Não efetuar quebra por empresa"));
+    botoes.stretch();
+    btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { btnImprimirClick(); });
+}
+
+void TfrmCT_Razao_Analitico::btnSelecionar_ContasClick()
+{
+    Acrescentar_Contas_da_Procura(this, RxMDCT_Contas_Selecionadas, false);
+}
+
+void TfrmCT_Razao_Analitico::btnImprimirClick()
+{
+    // 1.
+    if (edtData_Inicial->isEmpty() || edtData_Final->isEmpty()) {
+        vx::information(QStringLiteral("Obrigatório Informar o Período dos Lancamentos"));
+        return;
+    }
+    const QDate inicial = edtData_Inicial->date(), final_ = edtData_Final->date();
+    // 2.
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    QString filtro, nome;
+    if (cbTodas_as_Filiais->isChecked()) {
+        // A company of no group is a group of its own.
+        filtro = QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa = %1     or ID_Empresa_Grupo = (Select ID_Empresa_Grupo  From PG_Empresa  Where ID_Empresa = %1)")
+                     .arg(empresa);
+        nome = Select_Generico_Valor_SCT(QStringLiteral("Select B.Descricao_Empresa_Grupo  From PG_Empresa A, PG_Empresa_Grupo B"
+                                                        "  Where A.ID_Empresa = %1    and B.ID_Empresa_Grupo = A.ID_Empresa_Grupo")
+                                             .arg(empresa))
+                   .trimmed();
+    } else {
+        filtro = empresa;
+        // The company's own CNPJ, as the journal heads its pages: its third party is not every reader's.
+        nome = frmMain->Nome_Empresa_Atual + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
+               + Formatar_CNPJ_CPF(Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + empresa).trimmed());
+    }
+    // 3.
+    const QStringList grupos = Grupos_Marcados(Grupos);
+    const QStringList contas = Codigos_das_Contas(RxMDCT_Contas_Selecionadas);
+    if (grupos.isEmpty() && contas.isEmpty()) {
+        vx::information(QStringLiteral("É obrigatória a seleção de pelo menos uma Conta Contábil!"));
+        return;
+    }
+    // 4.
+    if (!Anos_das_Datas_Disponiveis(edtData_Inicial, edtData_Final))
+        return;
+    // 5. Every company of the filter needs the initial month's balances.
+    const QString ano = vx::sqlNumber(inicial.year()), mes = vx::sqlNumber(inicial.month());
+    const QString sem_saldo = Select_Generico_Valor_SCT(
+        QStringLiteral("Select Count(*)  From PG_Empresa E  Where E.ID_Empresa In (%1)"
+                       "    and Not Exists (Select 1  From CT_Ano_Mes_Saldo S  Where S.ID_Empresa = E.ID_Empresa    and S.Ano = %2    and S.Mes = %3)")
+            .arg(filtro, ano, mes));
+    if (sem_saldo.trimmed().toLongLong() > 0) {
+        vx::information(QStringLiteral("Totalização Mensal não efetuada para as Empresas selecionadas!"));
+        return;
+    }
+    // 6. and 7.
+    QString sql = QStringLiteral("Select A.ID_Conta_Contabil,  A.ID_Empresa,  S.Saldo_Inicial,  A.Descricao_Conta_Contabil,  A.Tipo_de_Conta_Contabil,"
+                                 "  E.Razao_Social_Empresa,  E.CNPJ_Empresa"
+                                 "  From CT_Plano_Conta A, CT_Ano_Mes_Saldo S, PG_Empresa E"
+                                 "  Where A.ID_Empresa In (%1)    and S.ID_Empresa = A.ID_Empresa    and S.ID_Conta_Contabil = A.ID_Conta_Contabil"
+                                 "    and S.Ano = %2    and S.Mes = %3    and E.ID_Empresa = A.ID_Empresa")
+                      .arg(filtro, ano, mes);
+    if (!contas.isEmpty() && grupos.isEmpty())
+        sql += QStringLiteral("    and A.ID_Conta_Contabil In (%1)").arg(Lista_Quotada(contas));
+    else
+        sql += QStringLiteral("    and A.ID_Plano_Conta_Grupo In (%1)").arg(grupos.join(QStringLiteral(", ")));
+    if (!cbImprimir_Contas_sem_Movimento->isChecked())
+        sql += QStringLiteral("    and Exists (Select 1  From CT_Lancamento L  Where L.ID_Empresa = A.ID_Empresa    and L.ID_Conta_Contabil = A.ID_Conta_Contabil"
+                              "    and L.Data_do_Lancamento >= %1    and L.Data_do_Lancamento <= %2)")
+                   .arg(vx::sqlDate(inicial), vx::sqlPeriodEnd(final_));
+    // 8.
+    const bool juntar = cbNao_Quebrar_por_Empresa->isChecked();
+    if (juntar)
+        sql = QStringLiteral("Select X.ID_Conta_Contabil,  0 As ID_Empresa,  Sum(X.Saldo_Inicial) As Saldo_Inicial,  X.Descricao_Conta_Contabil,"
+                             "  X.Tipo_de_Conta_Contabil,  %1 As Razao_Social_Empresa,  '' As CNPJ_Empresa"
+                             "  From (%2) X"
+                             "  Group By X.ID_Conta_Contabil, X.Descricao_Conta_Contabil, X.Tipo_de_Conta_Contabil"
+                             "  Order By X.ID_Conta_Contabil, X.Descricao_Conta_Contabil")
+                  .arg(vx::sqlText(nome), sql);
+    else
+        sql += QStringLiteral("  Order By A.ID_Empresa, A.ID_Conta_Contabil");
+    // 9.
+    TrptCT_Razao_Analitico relatorio(this);
+    relatorio.Nao_Quebrar_Relatorio_por_Empresa = juntar;
+    relatorio.Filtro_de_Empresas = filtro;
+    relatorio.Nome_da_Empresa_no_Relatorio = nome;
+    relatorio.Data_Lancamento_Inicial = inicial;
+    relatorio.Data_Lancamento_Final = final_;
+    relatorio.Abrir(sql);
+    if (relatorio.cdsContas.isEmpty()) {
+        vx::information(QStringLiteral("Não existem informações a serem impressas com os parâmetros informados"));
+        return;
+    }
+    relatorio.Visualizar();
+}
+
+void registerWindows_UfrmCT_Razao_Analitico()
+{
+    vx::registerWindow<TfrmCT_Razao_Analitico>(QStringLiteral("TfrmCT_Razao_Analitico"));
+}
