@@ -33,10 +33,7 @@ TfrmCT_Razao_Analitico::TfrmCT_Razao_Analitico(QWidget *owner) : QDialog(owner)
     dbgContas_Selecionadas =
         form.add(QStringLiteral("dbgContas_Selecionadas"), new vx::DBGrid(&dsCT_Contas_Selecionadas), QStringLiteral("Contas Selecionadas"));
     dbgContas_Selecionadas->setReadOnly(true);
-    auto datas = form.group(QStringLiteral("gbLancamentos"), QStringLiteral("Lançamentos")).row();
-    edtData_Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
-    edtData_Final = datas.field(QStringLiteral("até"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
-    datas.stretch();
+    Montar_Datas_dos_Lancamentos(form, edtData_Inicial, edtData_Final);
     auto opcoes = form.row();
     cbTodas_as_Filiais = Caixa_de_Opcao(opcoes, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("&Todas as Filiais"));
     cbImprimir_Contas_sem_Movimento =
@@ -64,21 +61,17 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
     const QDate inicial = edtData_Inicial->date(), final_ = edtData_Final->date();
     // 2.
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    QString filtro, nome;
-    if (cbTodas_as_Filiais->isChecked()) {
-        // A company of no group is a group of its own.
-        filtro = QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa = %1     or ID_Empresa_Grupo = (Select ID_Empresa_Grupo  From PG_Empresa  Where ID_Empresa = %1)")
-                     .arg(empresa);
+    const QString filtro = Filtro_de_Empresas(cbTodas_as_Filiais->isChecked());
+    QString nome;
+    if (cbTodas_as_Filiais->isChecked())
         nome = Select_Generico_Valor_SCT(QStringLiteral("Select B.Descricao_Empresa_Grupo  From PG_Empresa A, PG_Empresa_Grupo B"
                                                         "  Where A.ID_Empresa = %1    and B.ID_Empresa_Grupo = A.ID_Empresa_Grupo")
                                              .arg(empresa))
                    .trimmed();
-    } else {
-        filtro = empresa;
+    else
         // The company's own CNPJ, as the journal heads its pages: its third party is not every reader's.
         nome = frmMain->Nome_Empresa_Atual + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
                + Formatar_CNPJ_CPF(Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + empresa).trimmed());
-    }
     // 3.
     const QStringList grupos = Grupos_Marcados(Grupos);
     const QStringList contas = Codigos_das_Contas(RxMDCT_Contas_Selecionadas);
@@ -90,22 +83,15 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
     if (!Anos_das_Datas_Disponiveis(edtData_Inicial, edtData_Final))
         return;
     // 5. Every company of the filter needs the initial month's balances.
-    const QString ano = vx::sqlNumber(inicial.year()), mes = vx::sqlNumber(inicial.month());
-    const QString sem_saldo = Select_Generico_Valor_SCT(
-        QStringLiteral("Select Count(*)  From PG_Empresa E  Where E.ID_Empresa In (%1)"
-                       "    and Not Exists (Select 1  From CT_Ano_Mes_Saldo S  Where S.ID_Empresa = E.ID_Empresa    and S.Ano = %2    and S.Mes = %3)")
-            .arg(filtro, ano, mes));
-    if (sem_saldo.trimmed().toLongLong() > 0) {
-        vx::information(QStringLiteral("Totalização Mensal não efetuada para as Empresas selecionadas!"));
+    if (!Saldos_do_Mes_nas_Empresas(filtro, inicial))
         return;
-    }
     // 6. and 7.
     QString sql = QStringLiteral("Select A.ID_Conta_Contabil,  A.ID_Empresa,  S.Saldo_Inicial,  A.Descricao_Conta_Contabil,  A.Tipo_de_Conta_Contabil,"
                                  "  E.Razao_Social_Empresa,  E.CNPJ_Empresa"
                                  "  From CT_Plano_Conta A, CT_Ano_Mes_Saldo S, PG_Empresa E"
                                  "  Where A.ID_Empresa In (%1)    and S.ID_Empresa = A.ID_Empresa    and S.ID_Conta_Contabil = A.ID_Conta_Contabil"
                                  "    and S.Ano = %2    and S.Mes = %3    and E.ID_Empresa = A.ID_Empresa")
-                      .arg(filtro, ano, mes);
+                      .arg(filtro, vx::sqlNumber(inicial.year()), vx::sqlNumber(inicial.month()));
     if (!contas.isEmpty() && grupos.isEmpty())
         sql += QStringLiteral("    and A.ID_Conta_Contabil In (%1)").arg(Lista_Quotada(contas));
     else
@@ -133,11 +119,8 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
     relatorio.Data_Lancamento_Inicial = inicial;
     relatorio.Data_Lancamento_Final = final_;
     relatorio.Abrir(sql);
-    if (relatorio.cdsContas.isEmpty()) {
-        vx::information(QStringLiteral("Não existem informações a serem impressas com os parâmetros informados"));
-        return;
-    }
-    relatorio.Visualizar();
+    if (Razao_com_Linhas(relatorio.cdsContas))
+        relatorio.Visualizar();
 }
 
 void registerWindows_UfrmCT_Razao_Analitico()

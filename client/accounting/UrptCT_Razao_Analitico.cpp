@@ -9,6 +9,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/report/Output.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/Dialogs.h"
 
 using namespace vx::report;
 
@@ -59,6 +60,25 @@ QString Numero_e_Item(const char *numero, const char *item, const char *como)
 
 } // namespace
 
+QString Empresa_do_Razao(const ReportContext &c)
+{
+    return Texto_Razao(c, "Razao_Social_Empresa") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ") + Formatar_CNPJ_CPF(Texto_Razao(c, "CNPJ_Empresa"));
+}
+
+QString Periodo_do_Razao(const QDate &Inicial, const QDate &Final)
+{
+    return QStringLiteral("Período: ") + vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), Inicial) + QStringLiteral(" à ")
+           + vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), Final);
+}
+
+bool Razao_com_Linhas(const vx::ClientDataSet &Linhas)
+{
+    if (!Linhas.isEmpty())
+        return true;
+    vx::information(QStringLiteral("Não existem informações a serem impressas com os parâmetros informados"));
+    return false;
+}
+
 TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), contas_(cdsContas), lancamentos_(cdsLancamentos)
 {
     Report &r = qrpRazao_Analitico;
@@ -92,11 +112,10 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
     topo.addText(QStringLiteral("qrlEmpresa"), {0, 0, largura, 4.5}).setFontSize(9).setExpression([this](const ReportContext &c) {
         if (Nao_Quebrar_Relatorio_por_Empresa)
             return Nome_da_Empresa_no_Relatorio;
-        return Texto_Razao(c, "Razao_Social_Empresa") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ") + Formatar_CNPJ_CPF(Texto_Razao(c, "CNPJ_Empresa"));
+        return Empresa_do_Razao(c);
     });
     topo.addText(QStringLiteral("qrlPeriodo"), {0, 5, largura, 4.5}).setFontSize(9).setExpression([this](const ReportContext &) {
-        return QStringLiteral("Período: ") + vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), Data_Lancamento_Inicial) + QStringLiteral(" à ")
-               + vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), Data_Lancamento_Final);
+        return Periodo_do_Razao(Data_Lancamento_Inicial, Data_Lancamento_Final);
     });
     topo.addText(QStringLiteral("qrlConta"), {0, 11, 120, 4.5}).setBold(true).setExpression([](const ReportContext &c) {
         return QStringLiteral("Conta Contábil : ") + Texto_Razao(c, "ID_Conta_Contabil") + QStringLiteral("  ") + Texto_Razao(c, "Descricao_Conta_Contabil");

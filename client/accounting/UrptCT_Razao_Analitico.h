@@ -21,6 +21,17 @@
 
 class QWidget;
 
+// A group's company line: its trimmed Razao_Social_Empresa, " - ", "CNPJ : " and its formatted
+// CNPJ_Empresa (the ledgers' rows carry both).
+QString Empresa_do_Razao(const vx::report::ReportContext &c);
+
+// "Período: " and both dates joined by " à ".
+QString Periodo_do_Razao(const QDate &Inicial, const QDate &Final);
+
+// Whether a ledger read rows to preview; else "Não existem informações a serem impressas com os
+// parâmetros informados".
+bool Razao_com_Linhas(const vx::ClientDataSet &Linhas);
+
 class TrptCT_Razao_Analitico {
 public:
     explicit TrptCT_Razao_Analitico(QWidget *owner = nullptr);
