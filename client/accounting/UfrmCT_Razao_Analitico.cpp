@@ -85,13 +85,18 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
     // 5. Every company of the filter needs the initial month's balances.
     if (!Saldos_do_Mes_nas_Empresas(filtro, inicial))
         return;
-    // 6. and 7.
-    QString sql = QStringLiteral("Select A.ID_Conta_Contabil,  A.ID_Empresa,  S.Saldo_Inicial,  A.Descricao_Conta_Contabil,  A.Tipo_de_Conta_Contabil,"
-                                 "  E.Razao_Social_Empresa,  E.CNPJ_Empresa"
+    // 6. to 8. Merged, the companies' rows of an account, description and nature become one row.
+    const bool juntar = cbNao_Quebrar_por_Empresa->isChecked();
+    QString sql = QStringLiteral("Select A.ID_Conta_Contabil,  %1 As ID_Empresa,  %2 As Saldo_Inicial,  A.Descricao_Conta_Contabil,"
+                                 "  A.Tipo_de_Conta_Contabil,  %3 As Razao_Social_Empresa,  %4 As CNPJ_Empresa"
                                  "  From CT_Plano_Conta A, CT_Ano_Mes_Saldo S, PG_Empresa E"
-                                 "  Where A.ID_Empresa In (%1)    and S.ID_Empresa = A.ID_Empresa    and S.ID_Conta_Contabil = A.ID_Conta_Contabil"
-                                 "    and S.Ano = %2    and S.Mes = %3    and E.ID_Empresa = A.ID_Empresa")
-                      .arg(filtro, vx::sqlNumber(inicial.year()), vx::sqlNumber(inicial.month()));
+                                 "  Where A.ID_Empresa In (%5)    and S.ID_Empresa = A.ID_Empresa    and S.ID_Conta_Contabil = A.ID_Conta_Contabil"
+                                 "    and S.Ano = %6    and S.Mes = %7    and E.ID_Empresa = A.ID_Empresa")
+                      .arg(juntar ? QStringLiteral("0") : QStringLiteral("A.ID_Empresa"),
+                           juntar ? QStringLiteral("Sum(S.Saldo_Inicial)") : QStringLiteral("S.Saldo_Inicial"),
+                           juntar ? vx::sqlText(nome) : QStringLiteral("E.Razao_Social_Empresa"),
+                           juntar ? QStringLiteral("''") : QStringLiteral("E.CNPJ_Empresa"), filtro, vx::sqlNumber(inicial.year()),
+                           vx::sqlNumber(inicial.month()));
     if (!contas.isEmpty() && grupos.isEmpty())
         sql += QStringLiteral("    and A.ID_Conta_Contabil In (%1)").arg(Lista_Quotada(contas));
     else
@@ -100,15 +105,9 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
         sql += QStringLiteral("    and Exists (Select 1  From CT_Lancamento L  Where L.ID_Empresa = A.ID_Empresa    and L.ID_Conta_Contabil = A.ID_Conta_Contabil"
                               "    and L.Data_do_Lancamento >= %1    and L.Data_do_Lancamento <= %2)")
                    .arg(vx::sqlDate(inicial), vx::sqlPeriodEnd(final_));
-    // 8.
-    const bool juntar = cbNao_Quebrar_por_Empresa->isChecked();
     if (juntar)
-        sql = QStringLiteral("Select X.ID_Conta_Contabil,  0 As ID_Empresa,  Sum(X.Saldo_Inicial) As Saldo_Inicial,  X.Descricao_Conta_Contabil,"
-                             "  X.Tipo_de_Conta_Contabil,  %1 As Razao_Social_Empresa,  '' As CNPJ_Empresa"
-                             "  From (%2) X"
-                             "  Group By X.ID_Conta_Contabil, X.Descricao_Conta_Contabil, X.Tipo_de_Conta_Contabil"
-                             "  Order By X.ID_Conta_Contabil, X.Descricao_Conta_Contabil")
-                  .arg(vx::sqlText(nome), sql);
+        sql += QStringLiteral("  Group By A.ID_Conta_Contabil, A.Descricao_Conta_Contabil, A.Tipo_de_Conta_Contabil"
+                              "  Order By A.ID_Conta_Contabil, A.Descricao_Conta_Contabil");
     else
         sql += QStringLiteral("  Order By A.ID_Empresa, A.ID_Conta_Contabil");
     // 9.

@@ -210,7 +210,7 @@ void TrptCT_Razao_Analitico::Abrir_Lancamentos()
 {
     const auto campo = [this](const char *nome) { return cdsContas.fieldByName(QLatin1String(nome))->asString().trimmed(); };
     const qint64 empresa = cdsContas.fieldByName(QStringLiteral("ID_Empresa"))->asInteger();
-    const QString empresas = empresa == 0 ? QStringLiteral("In (%1)").arg(Filtro_de_Empresas) : QStringLiteral("= ") + vx::sqlNumber(empresa);
+    const QString empresas = empresa == 0 ? Filtro_de_Empresas : vx::sqlNumber(empresa);
     const QString sql =
         QStringLiteral("Select A.ID_Empresa,  B.Descricao_Lote,  A.Data_do_Lancamento,  A.Historico_do_Lancamento,"
                        "  RTrim(C.Codigo_Centro_Custo) As Codigo_Centro_Custo,  %1,  %2,  RTrim(D.Nome_Fantasia) As Nome_Fantasia,"
@@ -219,7 +219,7 @@ void TrptCT_Razao_Analitico::Abrir_Lancamentos()
                        "  Inner Join CT_Lote B On B.ID_Lote = A.ID_Lote"
                        "  Left Outer Join PG_Centro_Custo C On C.ID_Centro_Custo = A.ID_Centro_Custo"
                        "  Left Outer Join PG_Terceiro D On D.ID_Terceiro = A.ID_Terceiro"
-                       "  Where A.ID_Empresa %3    and A.ID_Conta_Contabil = %4"
+                       "  Where A.ID_Empresa In (%3)    and A.ID_Conta_Contabil = %4"
                        "    and A.Data_do_Lancamento >= %5    and A.Data_do_Lancamento <= %6"
                        "  Order By A.Data_do_Lancamento, A.Documento_Numero, A.Documento_Item")
             .arg(Numero_e_Item("Documento_Numero", "Documento_Item", "Documento_Numero"),
