@@ -2,10 +2,14 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Meses_Contabeis.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
@@ -97,4 +101,46 @@ QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form)
     auto *caixa = Caixa_de_Opcao(linha, QStringLiteral("cbTodas_as_Filiais"), QStringLiteral("Todas as Filiais"));
     linha.stretch();
     return caixa;
+}
+
+bool Anos_das_Datas_Disponiveis(vx::DBDateEdit *Inicial, vx::DBDateEdit *Final)
+{
+    for (vx::DBDateEdit *d : {Inicial, Final})
+        if (!Verificar_Ano_Contabil_Disponivel(d->date().year())) {
+            vx::information(QStringLiteral("Ano da Contabilidade não disponível"));
+            d->setFocus();
+            return false;
+        }
+    return true;
+}
+
+QString Filtro_de_Empresas(bool Todas_as_Filiais)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    if (!Todas_as_Filiais)
+        return empresa;
+    return QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa = %1     or ID_Empresa_Grupo = (Select ID_Empresa_Grupo  From PG_Empresa  Where ID_Empresa = %1)")
+        .arg(empresa);
+}
+
+bool Saldos_do_Mes_nas_Empresas(const QString &Filtro, const QDate &Data)
+{
+    const QString sem_saldo = Select_Generico_Valor_SCT(
+        QStringLiteral("Select Count(*)  From PG_Empresa E  Where E.ID_Empresa In (%1)"
+                       "    and Not Exists (Select 1  From CT_Ano_Mes_Saldo S  Where S.ID_Empresa = E.ID_Empresa    and S.Ano = %2    and S.Mes = %3)")
+            .arg(Filtro, vx::sqlNumber(Data.year()), vx::sqlNumber(Data.month())));
+    if (sem_saldo.trimmed().toLongLong() > 0) {
+        vx::information(QStringLiteral("Totalização Mensal não efetuada para as Empresas selecionadas!"));
+        return false;
+    }
+    return true;
+}
+
+void Montar_Datas_dos_Lancamentos(vx::FormBuilder &form, vx::DBDateEdit *&Inicial, vx::DBDateEdit *&Final)
+{
+    auto datas = form.group(QStringLiteral("gbLancamentos"), QStringLiteral("Lançamentos")).row();
+    Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
+    datas.label(QStringLiteral("lblAte"), QStringLiteral("até"));
+    Final = datas.field(QStringLiteral("Data Final"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
+    datas.stretch();
 }

@@ -4,12 +4,14 @@
 // changes. Windows bind their "Ano" and "Mês" lookup combos to these datasets (key Ano;
 // key Mes, display Nome_do_Mes).
 
+#include <QDate>
 #include <QString>
 
 class QCheckBox;
 
 namespace vx {
 class ClientDataSet;
+class DBDateEdit;
 class DBLookupComboBox;
 class FormBuilder;
 } // namespace vx
@@ -51,3 +53,19 @@ QCheckBox *Caixa_de_Opcao(vx::FormBuilder &linha, const QString &Nome, const QSt
 // The box "Todas as Filiais" (cbTodas_as_Filiais, unticked) in a row of its own: the command then
 // covers every company of the current company's group.
 QCheckBox *Montar_Todas_as_Filiais(vx::FormBuilder &form);
+
+// Whether the years of both dates are available; else "Ano da Contabilidade não disponível" and
+// the first date of an unavailable year takes the focus.
+bool Anos_das_Datas_Disponiveis(vx::DBDateEdit *Inicial, vx::DBDateEdit *Final);
+
+// The companies a ledger covers, as the text its selects put inside "In (…)": the current company,
+// or with Todas_as_Filiais the select of every company of its group (a company of no group is a
+// group of its own).
+QString Filtro_de_Empresas(bool Todas_as_Filiais);
+
+// Whether every company of the filter has balances for the date's month; else "Totalização Mensal
+// não efetuada para as Empresas selecionadas!".
+bool Saldos_do_Mes_nas_Empresas(const QString &Filtro, const QDate &Data);
+
+// The group "Lançamentos" with "Data Inicial" (edtData_Inicial) "até" "Data Final" (edtData_Final).
+void Montar_Datas_dos_Lancamentos(vx::FormBuilder &form, vx::DBDateEdit *&Inicial, vx::DBDateEdit *&Final);

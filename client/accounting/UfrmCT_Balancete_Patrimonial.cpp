@@ -1,7 +1,7 @@
 #include "client/accounting/UfrmCT_Balancete_Patrimonial.h"
 
 #include "client/accounting/Periodo_Contabil.h"
-#include "client/accounting/UfrmCT_Procura_Plano_Conta.h"
+#include "client/accounting/Selecao_de_Contas.h"
 #include "client/accounting/UrptCT_Balancete_Patrimonial.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
@@ -40,24 +40,13 @@ QString Ids_das_Empresas(vx::ClientDataSet &cdsPG_Empresa, const QString &Senten
     return ids.join(Separador);
 }
 
-QString Lista_Quotada(const QStringList &Codigos)
-{
-    QStringList quotados;
-    for (const QString &c : Codigos)
-        quotados << vx::sqlText(c);
-    return quotados.join(QStringLiteral(", "));
-}
-
 } // namespace Balancete_Patrimonial
 
 TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmCT_Balancete_Patrimonial"));
     setWindowTitle(QStringLiteral("Balancete Patrimonial"));
-    using FT = vx::FieldType;
-    vx::declareFields(RxMDCT_Contas_Selecionadas, {{"ID_Conta_Contabil", "Conta Contábil", FT::String, 20},
-                                                    {"Descricao_Conta_Contabil", "Descrição Conta Contábil", FT::String, 60}});
-    RxMDCT_Contas_Selecionadas.createDataSet();
+    Criar_Contas_Selecionadas(RxMDCT_Contas_Selecionadas);
     dsCT_Contas_Selecionadas.setDataSet(&RxMDCT_Contas_Selecionadas);
 
     vx::FormBuilder form(this);
@@ -104,16 +93,13 @@ TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDi
                        QStringLiteral("Ignorar Lançamentos de Encerramento do Exercício"));
     encerramento.stretch();
 
-    auto grupos = form.group(QStringLiteral("gbGrupo_de_Conta"), QStringLiteral("Grupo de Conta")).row();
-    cbAtivo = Caixa_de_Opcao(grupos, QStringLiteral("cbAtivo"), QStringLiteral("Ativo"));
-    cbPassivo = Caixa_de_Opcao(grupos, QStringLiteral("cbPassivo"), QStringLiteral("Passivo"));
-    cbReceitas = Caixa_de_Opcao(grupos, QStringLiteral("cbReceitas"), QStringLiteral("Receitas"));
-    cbDespesas = Caixa_de_Opcao(grupos, QStringLiteral("cbDespesas"), QStringLiteral("Despesas"));
-    cbTransitorias = Caixa_de_Opcao(grupos, QStringLiteral("cbTransitorias"), QStringLiteral("Transitórias"));
-    cbAuxiliares = Caixa_de_Opcao(grupos, QStringLiteral("cbAuxiliares"), QStringLiteral("Auxiliares"));
-    grupos.stretch();
-    for (QCheckBox *g : Grupos())
-        QObject::connect(g, &QCheckBox::toggled, this, [this] { cbGrupoClick(); });
+    grupos_ = Montar_Grupos_de_Conta(form, this, btnSelecionar_Contas, RxMDCT_Contas_Selecionadas);
+    cbAtivo = grupos_[0];
+    cbPassivo = grupos_[1];
+    cbReceitas = grupos_[2];
+    cbDespesas = grupos_[3];
+    cbTransitorias = grupos_[4];
+    cbAuxiliares = grupos_[5];
 
     auto selecao = form.group(QStringLiteral("gbSelecao_de_Contas"), QStringLiteral("Seleção de Contas Contábeis"));
     dbgContas_Selecionadas =
@@ -125,11 +111,6 @@ TfrmCT_Balancete_Patrimonial::TfrmCT_Balancete_Patrimonial(QWidget *owner) : QDi
     btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { btnImprimirClick(); });
 }
 
-QList<QCheckBox *> TfrmCT_Balancete_Patrimonial::Grupos() const
-{
-    return {cbAtivo, cbPassivo, cbReceitas, cbDespesas, cbTransitorias, cbAuxiliares};
-}
-
 // A typed first date stands for the period: the lookups are cleared.
 void TfrmCT_Balancete_Patrimonial::edtData_InicialChange()
 {
@@ -137,45 +118,16 @@ void TfrmCT_Balancete_Patrimonial::edtData_InicialChange()
     dblkpMes->setKeyValue(vx::Value());
 }
 
-void TfrmCT_Balancete_Patrimonial::cbGrupoClick()
-{
-    bool algum = false;
-    for (QCheckBox *g : Grupos())
-        algum = algum || g->isChecked();
-    btnSelecionar_Contas->setEnabled(!algum);
-    if (algum)
-        RxMDCT_Contas_Selecionadas.emptyDataSet();
-}
-
 void TfrmCT_Balancete_Patrimonial::btnSelecionar_ContasClick()
 {
-    TfrmCT_Procura_Plano_Conta procura(this);
-    procura.Permitir_Multipla_Selecao_de_Contas_Contabeis = true;
-    procura.Permitir_Selecao_de_Contas_Contabeis_Totalizadoras = true;
-    vx::showModal(procura);
-    const QString escolhidas = procura.ID_Conta_Contabil.trimmed();
-    if (escolhidas.isEmpty())
-        return;
-    // Appended to those already chosen, a code chosen twice listed twice.
-    for (const QString &codigo : escolhidas.split(QLatin1Char(','))) {
-        const QString descricao = Select_Generico_Valor_SCT(
-                                      QStringLiteral("Select Descricao_Conta_Contabil  From CT_Plano_Conta  Where ID_Empresa = %1    and ID_Conta_Contabil = %2")
-                                          .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(codigo.trimmed())))
-                                      .trimmed();
-        RxMDCT_Contas_Selecionadas.appendRecord({vx::Value(codigo.trimmed()), vx::Value(descricao)});
-    }
+    Acrescentar_Contas_da_Procura(this, RxMDCT_Contas_Selecionadas, true);
 }
 
 void TfrmCT_Balancete_Patrimonial::btnImprimirClick()
 {
     namespace B = Balancete_Patrimonial;
-    QStringList contas;
-    for (RxMDCT_Contas_Selecionadas.first(); !RxMDCT_Contas_Selecionadas.eof(); RxMDCT_Contas_Selecionadas.next())
-        contas << B::Texto(RxMDCT_Contas_Selecionadas, "ID_Conta_Contabil");
-    QStringList grupos;
-    for (int i = 0; i < Grupos().size(); ++i)
-        if (Grupos()[i]->isChecked())
-            grupos << QString::number(i + 1);
+    const QStringList contas = Codigos_das_Contas(RxMDCT_Contas_Selecionadas);
+    const QStringList grupos = Grupos_Marcados(grupos_);
     // 1. to 4.
     if (contas.isEmpty() && grupos.isEmpty()) {
         vx::information(QStringLiteral("Pelo menos um Grupo de Contas deve ser selecionado!"));
@@ -229,7 +181,7 @@ void TfrmCT_Balancete_Patrimonial::btnImprimirClick()
     if (!grupos.isEmpty())
         condicao = QStringLiteral("A.ID_Plano_Conta_Grupo In (%1)").arg(grupos.join(QStringLiteral(", ")));
     else
-        condicao = QStringLiteral("A.ID_Conta_Contabil In (%1)").arg(B::Lista_Quotada(contas));
+        condicao = QStringLiteral("A.ID_Conta_Contabil In (%1)").arg(Lista_Quotada(contas));
     if (cbSomente_Contas_de_Lancamento->isChecked())
         condicao += QStringLiteral("    and A.Lancamento_ou_Totalizadora = ") + vx::sqlText(QStringLiteral("L"));
     const QString sem_saldo = Select_Generico_Valor_SCT(

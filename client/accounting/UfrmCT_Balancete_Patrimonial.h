@@ -44,12 +44,9 @@ public:
     QPushButton *btnSelecionar_Contas = nullptr, *btnImprimir = nullptr;
 
     void edtData_InicialChange();
-    // Any group box: "Selecionar Contas" only while none is checked; disabled, the chosen
-    // accounts go.
-    void cbGrupoClick();
     void btnSelecionar_ContasClick();
     void btnImprimirClick();
 
 private:
-    QList<QCheckBox *> Grupos() const;
+    QList<QCheckBox *> grupos_;
 };

@@ -47,12 +47,8 @@ void TfrmCT_Diario::btnImprimirClick()
         vx::information(QStringLiteral("Obrigatório Informar o Período a ser Impresso"));
         return;
     }
-    for (vx::DBDateEdit *d : {edtData_Inicial, edtData_Final})
-        if (!Verificar_Ano_Contabil_Disponivel(d->date().year())) {
-            vx::information(QStringLiteral("Ano da Contabilidade não disponível"));
-            d->setFocus();
-            return;
-        }
+    if (!Anos_das_Datas_Disponiveis(edtData_Inicial, edtData_Final))
+        return;
     const int ano = dblkpAno->keyValue().toInt(), mes = dblkpMes->keyValue().toInt();
     const QString saldos = Select_Generico_Valor_SCT(
         QStringLiteral("Select Count(*)  From CT_Ano_Mes_Saldo  Where ID_Empresa = %1    and Ano = %2    and Mes = %3")

@@ -4,8 +4,8 @@
 // the demo's balanced month.
 
 #include "client/accounting/UfrmCT_Balancete_Patrimonial.h"
-#include "client/accounting/UfrmCT_Procura_Plano_Conta.h"
 #include "client/accounting/UrptCT_Balancete_Patrimonial.h"
+#include "client/accounting/tests/Selecao_de_ContasTeste.h"
 #include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -74,19 +74,7 @@ protected:
         chooseInCombo(w.dblkpMes, QStringLiteral("Novembro"));
     }
 
-    // The accounts the search returns, as its multiple choice joins them.
-    void escolherContas(TfrmCT_Balancete_Patrimonial &w, const QString &codigos)
-    {
-        Modals modals;
-        modals.expect<TfrmCT_Procura_Plano_Conta>("frmCT_Procura_Plano_Conta", [&](TfrmCT_Procura_Plano_Conta &p) {
-            EXPECT_TRUE(p.Permitir_Multipla_Selecao_de_Contas_Contabeis);
-            EXPECT_TRUE(p.Permitir_Selecao_de_Contas_Contabeis_Totalizadoras);
-            p.ID_Conta_Contabil = codigos;
-            p.accept();
-        });
-        click(w.btnSelecionar_Contas);
-        modals.verify();
-    }
+    static void escolherContas(TfrmCT_Balancete_Patrimonial &w, const QString &codigos) { Escolher_Contas(w.btnSelecionar_Contas, codigos, true); }
 
     // Prints with the server answering nothing and returns the request sent.
     QString pedido(TfrmCT_Balancete_Patrimonial &w)

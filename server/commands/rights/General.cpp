@@ -388,12 +388,14 @@ void rightsRows_General(AreaRights &rows)
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
             // name the third party of each document, the accounting entries that of each entry;
             // the EDI prints, the party of each CNPJ; the ECD and the FCONT, the company's own name; the
-            // Inovar-Auto declarations, the customer of each operation; the PER/DCOMP file, each issuer's CNPJ.
+            // Inovar-Auto declarations, the customer of each operation; the PER/DCOMP file, each issuer's CNPJ;
+            // the analytic ledgers, the customer or supplier of each entry.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
                                                               area("Livros_Fiscais"), menu("Lancamentos_Contabeis"), area("AtivoFixo1"), area("EDI"),
                                                               menu("CT_Escrituracao_Contabil_Digital"), menu("CT_Escrituracao_Contabil_Digital_FCONT"),
                                                               menu("CT_Inovar_Auto_Declaracao_de_Venda"), menu("CT_Inovar_Auto_Gerar_Arquivo_XML"),
-                                                              menu("CT_Perd_Comp")})),
+                                                              menu("CT_Perd_Comp"), menu("Razao_Analitico"),
+                                                              menu("Razao_Analitico_por_Cliente_Fornecedor")})),
                    ReadRule::PairedWithSession),
             // Finance: the payer's billing address in the bank remittance files, the town of a
             // customer's billing address in the titles report.

@@ -189,6 +189,13 @@ std::vector<Row> table()
          "Select Day(A.Data_Entrada) As Data_Entrada, IsNull(Right('0' + Convert(varchar, A.Qtde), 2), ''), RTrim(A.Descricao) "
          "From CE_Lote A Where A.ID_Empresa = 1 Order By A.Data_Entrada, A.ID_Lote",
          {{"15", "", "Bobina"}, {"31", "12", "Chapa fina"}, {"1", "05", "chapa grossa"}}, true},
+        {"NumberSlashItem_ZeroFilled_EmptyWithoutNumber",
+         "Select Case When A.Qtde Is Null Then '' Else Right('0000000' + Convert(varchar, A.Qtde), 7) + ' / '"
+         " + IsNull(Right('00' + Convert(varchar, A.ID_Lote), 2), '00') End As Documento,"
+         " Case When A.ID_Lote Is Null Then '' Else Right('0000000' + Convert(varchar, A.ID_Lote), 7) + ' / '"
+         " + IsNull(Right('00' + Convert(varchar, A.Qtde), 2), '00') End As Identificador "
+         "From CE_Lote A Where A.ID_Empresa = 1 Order By A.ID_Lote",
+         {{"0000012 / 23", "0000123 / 12"}, {"0000005 / 24", "0000124 / 05"}, {"", "1234567 / 00"}}, true},
         {"LegacyOuterJoin_KeepsRowsWithoutMatch",
          "Select A.ID_Item, B.Descricao_Produto From CO_Cotacao_Item A, CE_Produto B  Where A.ID_Cotacao = 1   and "
          "B.ID_Produto =* A.ID_Produto Order By A.ID_Item",
