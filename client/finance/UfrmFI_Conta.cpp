@@ -17,6 +17,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
