@@ -1859,9 +1859,9 @@ QString resumo(const char *cst, const char *cfop, const char *aliquota, const ch
 
 const char *const kSomas = "900.00 as VL_OPR, 1000.00 as VL_BC_ICMS, 180.00 as VL_ICMS, 0 as VL_RED_BC, 5.00 as VL_IPI";
 
-class Resumos : public ItensC170 {
+class Resumos_C190 : public ItensC170 {
 protected:
-    Resumos() { session.server.exec(kBeneficiamentoFixture); }
+    Resumos_C190() { session.server.exec(kBeneficiamentoFixture); }
 
     // The C190 lines of the document numbered Documento (the receipt 900 of processed goods,
     // 1000,00 returned) over the given summary set, by its items or as an own exit NF-e.
@@ -1892,7 +1892,7 @@ protected:
     }
 };
 
-TEST_F(Resumos, ByTheItemsTheOperationNeverBelowTheBase_TheOwnExitAsSummed_TheObservationFromLayout003)
+TEST_F(Resumos_C190, ByTheItemsTheOperationNeverBelowTheBase_TheOwnExitAsSummed_TheObservationFromLayout003)
 {
     const QString grupo = resumo("00", "1102", "18", " 000123 ", "N", kSomas);
     EXPECT_EQ(c190(grupo, false), QStringList{"|C190|000|1102|18|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00|000123|"});
@@ -1903,13 +1903,13 @@ TEST_F(Resumos, ByTheItemsTheOperationNeverBelowTheBase_TheOwnExitAsSummed_TheOb
               QStringList{"|C190|020|5101|12,5|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
 }
 
-TEST_F(Resumos, AGroupOfTheCompanysEntryInvoice_HasNoLine)
+TEST_F(Resumos_C190, AGroupOfTheCompanysEntryInvoice_HasNoLine)
 {
     const QString grupos = resumo("00", "6101", "12", "", "N", kSomas) + QStringLiteral(" Union All ") + resumo("00", "6101", "12", "", "S", kSomas);
     EXPECT_EQ(c190(grupos, true), QStringList{"|C190|000|6101|12|900,00|1000,00|180,00|0,00|0,00|0,00|5,00||"});
 }
 
-TEST_F(Resumos, ReturnedGoods_AfterTheLastLine_WithTheReceiptsRateOnTheIcmsDueProduct)
+TEST_F(Resumos_C190, ReturnedGoods_AfterTheLastLine_WithTheReceiptsRateOnTheIcmsDueProduct)
 {
     const QString grupo = resumo("00", "2124", "12", "", "N", kSomas);
     const QString linha = "|C190|000|2124|12|1000,00|1000,00|180,00|0,00|0,00|0,00|5,00||";
@@ -1928,7 +1928,7 @@ TEST_F(Resumos, ReturnedGoods_AfterTheLastLine_WithTheReceiptsRateOnTheIcmsDuePr
 
 // The whole run: the receipt of processed goods gets its items' summary and the returned goods'
 // line; the checker counts them in C990.
-TEST_F(Resumos, TheRun_SummaryAfterTheItems_TheReturnedGoodsLast_AndTheClosingCountsThem)
+TEST_F(Resumos_C190, TheRun_SummaryAfterTheItems_TheReturnedGoodsLast_AndTheClosingCountsThem)
 {
     auto w = abrir();
     const SpedVerificacao v = gerar(w.get());
