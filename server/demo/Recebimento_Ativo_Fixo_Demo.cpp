@@ -12,9 +12,16 @@ namespace vx::server {
 void createDemo_Recebimento_Ativo_Fixo_Demo(Database &db)
 {
     const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // Taxed as the purchase for industrialisation (3501), so that its register saves it unchanged.
     db.execute(QStringLiteral("INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida,"
-                              " Descricao_Entrada_Saida, Entrada_Saida_Disponivel, NF_de_Servicos, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito)"
-                              " VALUES (3551, 1, '551', 'E', 'Compra de Bem para o Ativo Imobilizado', 'S', 'N', '12101', '21101')"));
+                              " Descricao_Entrada_Saida, Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito,"
+                              " ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI,"
+                              " Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS,"
+                              " Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo,"
+                              " Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa,"
+                              " NF_de_Servicos) VALUES (3551, 1, '551', 'E', 'Compra de Bem para o Ativo Imobilizado', 'N', 'N', 'N',"
+                              " '12101', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N',"
+                              " 'Compra de Bem para o Ativo Imobilizado', 'N')"));
     db.execute(QStringLiteral("INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb,"
                               " Nota_Fiscal_Receb, Data_Emissao_NF_Receb, Data_Chegada_NF_Receb, Data_Entrada_NF_Receb,"
                               " Data_Entrada_NF_Receb_Original, Data_Modificacao_Receb, ID_Resp_Modificacao_Receb, ID_Especie,"
