@@ -84,6 +84,18 @@ namespace {
     "<id_empresa_recebimento>1</id_empresa_recebimento>" extra "</" comando ">"
 #define FRC_REJEICAO(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
 
+#define FRC_AF_BASE                                                                                                 \
+    FRC_BASE "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 14, '551', 'E');" \
+    "INSERT INTO AF_Tipo_Movimento (ID_AF_Tipo_Movimento, Descr_AF_Tipo_Movimento) VALUES (1, 'Inclusão');"                         \
+    "UPDATE CO_Recebimento SET ID_Status_Recebimento = 2, Data_Entrada_NF_Receb = '2024-01-09 00:00:00' WHERE ID_Recebimento = 12;" \
+    "UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 14;"
+#define FRC_AF_CMD "<criar_ativo_fixo_a_partir_do_recebimento><id_recebimento>12</id_recebimento></criar_ativo_fixo_a_partir_do_recebimento>"
+#define FRC_AF_RECUSA(texto) FRC_REJEICAO("criar_ativo_fixo_a_partir_do_recebimento", texto)
+#define FRC_AF_ATIVOS                                                                                                                \
+    "SELECT A.Identificador, A.ID_Produto, CASE WHEN A.Data_Aquisicao = '2024-01-09 00:00:00' AND M.Data_do_Movimento ="          \
+    " A.Data_Aquisicao THEN 'entrada' END, A.Valor_Aquisicao, M.ID_AF_Tipo_Movimento, M.Valor_do_Movimento, M.ID_Recebimento,"      \
+    " M.ID_Recebimento_Item FROM AF_Ativo_Fixo A JOIN AF_Ativo_Fixo_Movimento M ON M.ID_Ativo_Fixo = A.ID_Ativo_Fixo ORDER BY 1"
+
 const CommandRow RecebimentoFinalizacaoRows[] = {
     // Two instalments: titles "00000012" 01 and 02 of species 5 for the supplier, no collector.
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_DUAS), "",
@@ -182,6 +194,21 @@ const CommandRow RecebimentoFinalizacaoRows[] = {
      "<id_empresa_recebimento>1</id_empresa_recebimento></cancelar_co_recebimento>",
      "<cancelar_co_recebimento><mensagem>Não é possível cancelar um recebimento que não esteja Ativo!!!</mensagem></cancelar_co_recebimento>",
      FRC_INTACTO, "1|0|1|0|0|1|N"},
+    // Fixed assets of receipt 12, finalised on 09/01/2024 with every line on E-551 (14): one asset
+    // per line, named by the receipt and the line, of its product, entered with the line's total.
+    {"SCT", FRC_AF_BASE, FRC_AF_CMD, "<criar_ativo_fixo_a_partir_do_recebimento><ok>S</ok></criar_ativo_fixo_a_partir_do_recebimento>",
+     FRC_AF_ATIVOS, "12-1|2702|entrada|1250|1|1250|12|1;12-2|2702|entrada|0|1|0|12|2;12-3|2703|entrada|10|1|10|12|3;"
+     "12-4|2704|entrada|18|1|18|12|4"},
+    // A line on another entry type, a receipt not finalised or one integrated already creates nothing.
+    {"SCT", FRC_AF_BASE "UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 11 WHERE ID_Recebimento_Item = 3;", FRC_AF_CMD,
+     FRC_AF_RECUSA("Impossível a criação de Ativo Fixo para este Recebimento, verifique os Tipos de Entradas dos Itens"),
+     "SELECT COUNT(*) FROM AF_Ativo_Fixo", "0"},
+    {"SCT", FRC_AF_BASE "UPDATE CO_Recebimento SET ID_Status_Recebimento = 1;", FRC_AF_CMD,
+     FRC_AF_RECUSA("Status do Recebimento não permite criar Ativo Fixo"), "SELECT COUNT(*) FROM AF_Ativo_Fixo", "0"},
+    {"SCT", FRC_AF_BASE "INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, Identificador, ID_Empresa) VALUES (50, '12-1', 1);"
+                        "INSERT INTO AF_Ativo_Fixo_Movimento (ID_Ativo_Fixo, ID_AF_Tipo_Movimento, Valor_do_Movimento, ID_Recebimento)"
+                        " VALUES (50, 1, 1250, 12);",
+     FRC_AF_CMD, FRC_AF_RECUSA("Ativo Fixo já integrado para este Recebimento"), "SELECT COUNT(*) FROM AF_Ativo_Fixo_Movimento", "1"},
 };
 VX_COMMAND_ROWS(RecebimentoFinalizacaoRows)
 

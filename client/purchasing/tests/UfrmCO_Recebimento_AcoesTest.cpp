@@ -226,6 +226,24 @@ TEST_F(Recebimento_Acoes, FixedAssetsNeedEveryLineOnAnAssetEntryType)
     EXPECT_TRUE(session.server.commandTexts(QStringLiteral("criar_ativo_fixo_a_partir_do_recebimento")).isEmpty());
 }
 
+TEST_F(Recebimento_Acoes, FixedAssetsIntegratedOncePerReceipt)
+{
+    session.server.grant({"CO_Recebimento"}, {66, 114});
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 16 WHERE ID_Recebimento = 12;"
+                                       "INSERT INTO AF_Tipo_Movimento (ID_AF_Tipo_Movimento, Descr_AF_Tipo_Movimento) VALUES (1, 'Inclusão');"));
+    auto w = abrir();
+    messages.expect(Information, "Ativo Fixo Integrado");
+    w->btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick();
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo A JOIN AF_Ativo_Fixo_Movimento M ON M.ID_Ativo_Fixo = A.ID_Ativo_Fixo"
+                                      " WHERE M.ID_Recebimento = 12 AND A.ID_Produto = 2702")),
+              "2");
+    messages.expect(Information, "Ativo Fixo já integrado para este Recebimento");
+    w->btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick();
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM AF_Ativo_Fixo")), "2");
+}
+
 namespace {
 
 class Recebimento_Acoes_139 : public Recebimento_Acoes {

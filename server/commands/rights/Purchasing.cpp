@@ -95,6 +95,9 @@ void rightsRows_Purchasing(AreaRights &rows)
         // A finalised receipt cancelled from the receipt window: the handler asks 21, or 66 on the
         // receipt's entry day, and repeats the window's other checks.
         r.push_back(command("SCO", "cancelar_co_recebimento", "CO_Recebimento"));
+        // The fixed assets of a finalised receipt of asset entry types, with 114; the handler
+        // writes the assets and their inclusion movements, which no client writes.
+        r.push_back(command("SCT", "criar_ativo_fixo_a_partir_do_recebimento", "CO_Recebimento", 114));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
