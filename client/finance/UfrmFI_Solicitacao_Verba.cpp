@@ -33,7 +33,7 @@ TfrmFI_Solicitacao_Verba::TfrmFI_Solicitacao_Verba(QWidget *owner) : TfrmPadraoC
     auto form = Formulario(cdsFI_Solicitacao_Verba);
     form.edit({"ID_Solicitacao_Verba", "Solicitação", FT::AutoInc, 0, vx::ReadOnly});
     form.field({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Required | vx::Hidden});
-    form.date({"Data_Previsao", "Data de Previsão", FT::DateTime, 0, vx::Required});
+    form.date({"Data_Previsao", "Data de Previsão", FT::Date, 0, vx::Required});
     dbedtDescr_Geral_SV = form.edit({"Descr_Geral_SV", "Descrição Geral", FT::String, 50, vx::Required});
     form.field({"ID_Status_Solicitacao_Verba", "Status", FT::Integer, 0, vx::Required | vx::Hidden});
     auto responsaveis = form.row();

@@ -23,7 +23,7 @@ TfrmFI_Titulo_Historico_de_Instrucao::TfrmFI_Titulo_Historico_de_Instrucao(QWidg
     cdsFI_Titulo_Instrucao_Bancaria.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
     vx::declareFields(cdsFI_Titulo_Instrucao_Bancaria, {{"ID_Bordero", "Borderô", FT::Integer, 0, vx::Hidden},
                                                         {"Data_Ocorrencia", "Ocorrência", FT::DateTime},
-                                                        {"Descr_Instrucao_Bancaria", "Descrição", FT::String, 60},
+                                                        {"Descr_Instrucao_Bancaria", "Descrição", FT::String, 50},
                                                         {"Descr_Conta_Grupo", "Grupo", FT::String, 50},
                                                         {"Descr_Conta", "Conta", FT::String, 50},
                                                         {"ID_Tipo", "Tipo", FT::String, 3, vx::Hidden}});

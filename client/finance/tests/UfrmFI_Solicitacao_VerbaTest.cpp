@@ -117,14 +117,14 @@ TEST_F(Cadastro_Solicitacao_Verba, Confirm_YesterdayRefused_TodayStored_NewReque
     click(w->btnAlterar);
     ASSERT_TRUE(w->Editando());
     EXPECT_FALSE(w->btnFinalizar->isEnabled());
-    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Data_Previsao"))->setAsDateTime(QDateTime(vx::today().addDays(-1), QTime()));
+    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Data_Previsao"))->setAsDate(vx::today().addDays(-1));
     messages.expect(Information, QStringLiteral("Data de Previsão informada não pode ser menor que a data atual!"));
     click(w->btnconfirmar);
     messages.verify();
     EXPECT_TRUE(w->Editando());
     EXPECT_EQ(servidor(QStringLiteral("Select Data_Previsao From FI_Solicitacao_Verba Where ID_Solicitacao_Verba = 20")),
               QStringLiteral("2099-03-10"));
-    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Data_Previsao"))->setAsDateTime(QDateTime(vx::today(), QTime()));
+    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Data_Previsao"))->setAsDate(vx::today());
     click(w->btnconfirmar);
     EXPECT_FALSE(w->Editando());
     EXPECT_EQ(servidor(QStringLiteral("Select Data_Previsao From FI_Solicitacao_Verba Where ID_Solicitacao_Verba = 20")),
