@@ -200,7 +200,7 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
 
     auto paginas = lado_a_lado.tabs(QStringLiteral("pcFiltros"));
     pcFiltros = paginas.widget();
-    const auto lista = [this](vx::FormBuilder pagina, const char *grade, vx::DataSource &fonte, const char *procura, const char *apagar,
+    const auto lista = [](vx::FormBuilder pagina, const char *grade, vx::DataSource &fonte, const char *procura, const char *apagar,
                               vx::DBGrid *&dbg, QPushButton *&btnProcura, QPushButton *&btnApagar, const std::function<void()> &procurar,
                               vx::ClientDataSet &dados) {
         dbg = pagina.add(QString::fromLatin1(grade), new vx::DBGrid(&fonte));
