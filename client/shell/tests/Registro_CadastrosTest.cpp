@@ -132,6 +132,8 @@ const Recusa_por_Status kRecusas_por_Status[] = {
     {"TfrmVD_Pedido_Venda", "Pedido de Venda em status que impede alteração!"},
     {"TfrmAF_Ativo_Fixo", "Impossível alterar este Ativo. Ativo já baixado!!!"},
     {"TfrmFI_Conta", "Não é permitida a alteração de contas pertencentes ao Grupo Carteira!"},
+    // A request the demo user signs but did not include: only its author alters it.
+    {"TfrmFI_Solicitacao_Verba", "Apenas o Usuário Responsável pela Inclusão da Solicitação de Verba pode Altera-la !"},
 };
 
 // A row a register refuses to save by its own rule, with its text: the system makes those rows.

@@ -441,9 +441,17 @@ TEST(AssinaturaEletronica, Button_WindowNotRegisteredYet_SaysItIsNotAvailable)
     form.Atualizar_Assinatura_Eletronica();
     showWindow(form.Painel_Botoes());
 
-    Messages messages;
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(form.btnFI_Solicitacao_Verba); // the funds request window is not built yet
+    // A button whose window this build does not hold (taken out for the test, then put back).
+    vx::WindowRegistry &registro = vx::WindowRegistry::instance();
+    const vx::WindowRegistry::Factory janela = registro.factory(QStringLiteral("TfrmFI_Solicitacao_Verba"));
+    registro.remove(QStringLiteral("TfrmFI_Solicitacao_Verba"));
+    {
+        Messages messages;
+        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+        click(form.btnFI_Solicitacao_Verba);
+    }
+    if (janela)
+        registro.add(QStringLiteral("TfrmFI_Solicitacao_Verba"), janela);
 }
 
 TEST(AssinaturaEletronica, CorrectionLetterButton_OpensTheWindowForTheCurrentUser)
