@@ -22,18 +22,6 @@
 
 #include <QLineEdit>
 
-namespace {
-
-QLineEdit *Caixa_Somente_Leitura(vx::FormBuilder &linha, const QString &Rotulo, const QString &Nome, int Caracteres)
-{
-    auto *caixa = linha.field(Rotulo, Nome, new QLineEdit);
-    caixa->setReadOnly(true);
-    caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(QString(Caracteres, QLatin1Char('X'))));
-    return caixa;
-}
-
-} // namespace
-
 TfrmCT_Inovar_Auto_Declaracao_de_Venda::TfrmCT_Inovar_Auto_Declaracao_de_Venda(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
     setObjectName(QStringLiteral("frmCT_Inovar_Auto_Declaracao_de_Venda"));
@@ -47,9 +35,9 @@ TfrmCT_Inovar_Auto_Declaracao_de_Venda::TfrmCT_Inovar_Auto_Declaracao_de_Venda(Q
     form.field({"ID_Resp_Inclusao", "Resp. Inclusão", FT::Integer, 0, vx::Hidden});
     {
         auto empresa = form.group(QStringLiteral("gbEmpresa"), QStringLiteral("Empresa")).row();
-        edtCNPJ_Empresa = Caixa_Somente_Leitura(empresa.layout(), QStringLiteral("CNPJ"), QStringLiteral("edtCNPJ_Empresa"), 16);
+        edtCNPJ_Empresa = empresa.layout().readOnlyText(QStringLiteral("edtCNPJ_Empresa"), QStringLiteral("CNPJ"), 16);
         edtRazao_Social_Empresa =
-            Caixa_Somente_Leitura(empresa.layout(), QStringLiteral("Razão Social"), QStringLiteral("edtRazao_Social_Empresa"), 40);
+            empresa.layout().readOnlyText(QStringLiteral("edtRazao_Social_Empresa"), QStringLiteral("Razão Social"), 40);
         empresa.stretch();
     }
     {
@@ -62,7 +50,7 @@ TfrmCT_Inovar_Auto_Declaracao_de_Venda::TfrmCT_Inovar_Auto_Declaracao_de_Venda(Q
     }
     {
         auto inclusao = form.row();
-        edtResp_Inclusao = Caixa_Somente_Leitura(inclusao.layout(), QStringLiteral("Resp. Inclusão"), QStringLiteral("edtResp_Inclusao"), 30);
+        edtResp_Inclusao = inclusao.layout().readOnlyText(QStringLiteral("edtResp_Inclusao"), QStringLiteral("Resp. Inclusão"), 30);
         inclusao.date({"Data_Inclusao", "Data Inclusão", FT::DateTime})->setReadOnly(true); // filled by the confirm
         inclusao.stretch();
     }

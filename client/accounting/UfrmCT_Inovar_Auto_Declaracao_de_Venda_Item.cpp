@@ -18,18 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLineEdit *Caixa_do_Cliente(vx::FormBuilder &linha, const QString &Nome, int Caracteres)
-{
-    auto *caixa = linha.add(Nome, new QLineEdit, Nome);
-    caixa->setReadOnly(true);
-    caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(QString(Caracteres, QLatin1Char('X'))));
-    return caixa;
-}
-
-} // namespace
-
 TfrmCT_Inovar_Auto_Declaracao_de_Venda_Item::TfrmCT_Inovar_Auto_Declaracao_de_Venda_Item(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
     setObjectName(QStringLiteral("frmCT_Inovar_Auto_Declaracao_de_Venda_Item"));
@@ -43,8 +31,8 @@ TfrmCT_Inovar_Auto_Declaracao_de_Venda_Item::TfrmCT_Inovar_Auto_Declaracao_de_Ve
     form.field({"Operacao", "Operação", FT::Integer, 0, vx::Hidden}); // numbered by the confirm
     {
         auto cliente = form.group(QStringLiteral("gbCliente"), QStringLiteral("Cliente")).row();
-        edtCNPJ_CPF_Cliente = Caixa_do_Cliente(cliente.layout(), QStringLiteral("edtCNPJ_CPF_Cliente"), 18);
-        edtRazao_Social_Cliente = Caixa_do_Cliente(cliente.layout(), QStringLiteral("edtRazao_Social_Cliente"), 40);
+        edtCNPJ_CPF_Cliente = cliente.layout().readOnlyText(QStringLiteral("edtCNPJ_CPF_Cliente"), QStringLiteral("CNPJ/CPF"), 18);
+        edtRazao_Social_Cliente = cliente.layout().readOnlyText(QStringLiteral("edtRazao_Social_Cliente"), QStringLiteral("Razão Social"), 40);
         btnProcura_Cliente = cliente.layout().button(QStringLiteral("btnProcura_Cliente"), QStringLiteral("..."), [this] { btnProcura_ClienteClick(); });
         btnProcura_Cliente->setAutoDefault(false);
         btnProcura_Cliente->setToolTip(QStringLiteral("Procurar o Cliente"));
@@ -57,9 +45,7 @@ TfrmCT_Inovar_Auto_Declaracao_de_Venda_Item::TfrmCT_Inovar_Auto_Declaracao_de_Ve
     }
     {
         auto inclusao = form.row();
-        edtResp_Inclusao = inclusao.layout().field(QStringLiteral("Resp. Inclusão"), QStringLiteral("edtResp_Inclusao"), new QLineEdit);
-        edtResp_Inclusao->setReadOnly(true);
-        edtResp_Inclusao->setMinimumWidth(edtResp_Inclusao->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('X'))));
+        edtResp_Inclusao = inclusao.layout().readOnlyText(QStringLiteral("edtResp_Inclusao"), QStringLiteral("Resp. Inclusão"), 30);
         inclusao.date({"Data_Inclusao_Alteracao", "Data Inclusão", FT::DateTime})->setReadOnly(true); // filled by the confirm
         inclusao.stretch();
     }

@@ -386,10 +386,12 @@ QLabel *FormBuilder::label(const QString &name, const QString &text)
     return label;
 }
 
-QLineEdit *FormBuilder::readOnlyText(const QString &name, const QString &caption)
+QLineEdit *FormBuilder::readOnlyText(const QString &name, const QString &caption, int characters)
 {
     auto *edit = field<QLineEdit>(caption, name);
     edit->setReadOnly(true);
+    if (characters > 0)
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('X'))));
     return edit;
 }
 
