@@ -346,18 +346,7 @@ TEST_F(Fcont, AnEmptyTrialBalance_WritesTheFrameWithoutAccounts)
 
 TEST_F(Fcont, AnAccountOutsideTheChart_ACycle_OrNoAccountant_StopTheRun_AndAnEarlierFileStays)
 {
-    {
-        SCOPED_TRACE("account of company 2 only");
-        session.server.exec(QString::fromLatin1(kConta) + QStringLiteral("(2, '12', 'BANCO', 'D', 'L', 1, '1', NULL)"));
-        parar(QStringLiteral("A conta contábil 12 não está cadastrada no Plano de Contas da empresa 1; corrija o Plano de Contas."));
-        session.server.exec(QStringLiteral("DELETE FROM CT_Plano_Conta WHERE ID_Empresa = 2"));
-    }
-    {
-        SCOPED_TRACE("cycle");
-        session.server.exec(QString::fromLatin1(kConta) + QStringLiteral("(1, '6', 'T1', 'D', 'T', 1, '7', NULL), (1, '7', 'T2', 'D', 'T', 1, '6', NULL)"));
-        parar(QStringLiteral("A conta contábil 6 está numa cadeia de contas totalizadoras que volta à conta 6; corrija o Plano de Contas."));
-        session.server.exec(QStringLiteral("DELETE FROM CT_Plano_Conta WHERE ID_Conta_Contabil IN ('6', '7')"));
-    }
+    pararPeloPlanoDeContas([this](const QString &mensagem) { parar(mensagem); });
     {
         SCOPED_TRACE("no accountant");
         session.server.exec(QStringLiteral("DELETE FROM CT_Parametro WHERE ID_Empresa = 1"));
