@@ -10,6 +10,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/DirectoryEdit.h"
 #include "platform/widgets/FormBuilder.h"
@@ -37,6 +38,13 @@ vx::DirectoryEdit *Montar_Arquivo_a_Ser_Gerado(vx::FormBuilder &Linha, const QSt
     arquivo->browseButton()->setToolTip(QStringLiteral("Arquivo de Geração do Sintegra"));
     arquivo->lineEdit()->setMinimumWidth(arquivo->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
     return arquivo;
+}
+
+void Montar_Periodo_a_Processar(vx::FormBuilder &Linha, vx::DBDateEdit *&Inicial, vx::DBDateEdit *&Final)
+{
+    auto linha = Linha.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar")).row();
+    Inicial = linha.field(QStringLiteral("Inicial"), QStringLiteral("edtPeriodo_Inicial"), new vx::DBDateEdit());
+    Final = linha.field(QStringLiteral("Final"), QStringLiteral("edtPeriodo_Final"), new vx::DBDateEdit());
 }
 
 bool Executar_Geracao(QWidget *Controle, const std::function<void()> &Gerar)

@@ -23,6 +23,7 @@ class QTimer;
 class QWidget;
 namespace vx {
 class ClientDataSet;
+class DBDateEdit;
 class DirectoryEdit;
 class FormBuilder;
 } // namespace vx
@@ -30,6 +31,10 @@ class FormBuilder;
 // The group "Arquivo a ser gerado" (named Nome_do_Grupo) in the row, with the file edit
 // fneArquivo_a_Ser_Gerado and its save dialog; the group through Grupo when asked.
 vx::DirectoryEdit *Montar_Arquivo_a_Ser_Gerado(vx::FormBuilder &Linha, const QString &Nome_do_Grupo, QGroupBox **Grupo = nullptr);
+
+// The group "Período a processar" in the row, with the date edits edtPeriodo_Inicial ("Inicial")
+// and edtPeriodo_Final ("Final").
+void Montar_Periodo_a_Processar(vx::FormBuilder &Linha, vx::DBDateEdit *&Inicial, vx::DBDateEdit *&Final);
 
 // Runs the writing with the control off (the counter refresh lets clicks through): true when it
 // ended, false when it stopped with a message; any other error goes on once the control is back.

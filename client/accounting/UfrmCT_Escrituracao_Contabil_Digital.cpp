@@ -94,12 +94,7 @@ TfrmCT_Escrituracao_Contabil_Digital::TfrmCT_Escrituracao_Contabil_Digital(QWidg
     vx::FormBuilder form(this);
     auto topo = form.row();
     fneArquivo_a_Ser_Gerado = Montar_Arquivo_a_Ser_Gerado(topo, QStringLiteral("gbArquivo_a_Ser_Gerado"));
-    {
-        auto g = topo.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar"));
-        auto linha = g.row();
-        edtPeriodo_Inicial = linha.field(QStringLiteral("Inicial"), QStringLiteral("edtPeriodo_Inicial"), new vx::DBDateEdit());
-        edtPeriodo_Final = linha.field(QStringLiteral("Final"), QStringLiteral("edtPeriodo_Final"), new vx::DBDateEdit());
-    }
+    Montar_Periodo_a_Processar(topo, edtPeriodo_Inicial, edtPeriodo_Final);
 
     auto livro = form.row();
     rgForma_Escrituracao_Contabil =

@@ -67,12 +67,7 @@ TfrmCT_Escrituracao_Contabil_Digital_FCONT::TfrmCT_Escrituracao_Contabil_Digital
     vx::FormBuilder form(this);
     auto topo = form.row();
     fneArquivo_a_Ser_Gerado = Montar_Arquivo_a_Ser_Gerado(topo, QStringLiteral("gbArquivo_a_Ser_Gerado"));
-    {
-        auto g = topo.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período a processar"));
-        auto linha = g.row();
-        edtPeriodo_Inicial = linha.field(QStringLiteral("Inicial"), QStringLiteral("edtPeriodo_Inicial"), new vx::DBDateEdit());
-        edtPeriodo_Final = linha.field(QStringLiteral("Final"), QStringLiteral("edtPeriodo_Final"), new vx::DBDateEdit());
-    }
+    Montar_Periodo_a_Processar(topo, edtPeriodo_Inicial, edtPeriodo_Final);
     vx::onExit(edtPeriodo_Inicial, [this] { edtPeriodo_InicialExit(); });
     cbTodas_Filiais = topo.add(QStringLiteral("cbTodas_Filiais"), new QCheckBox(QStringLiteral("Todas as Filiais")));
     // The file always covers every company of the current company's group.
