@@ -147,25 +147,6 @@ struct ArquivoDemo {
 
     ClientSession session;
     Messages messages;
-    // The stops of the chart walk every file shares, each run through the window's own stopped-run
-    // check: an account only another company's chart holds, and a chain of totalling accounts
-    // that comes back to itself.
-    void pararPeloPlanoDeContas(const std::function<void(const QString &)> &parar)
-    {
-        {
-            SCOPED_TRACE("account of company 2 only");
-            session.server.exec(QString::fromLatin1(kConta) + QStringLiteral("(2, '12', 'BANCO', 'D', 'L', 1, '1', NULL)"));
-            parar(QStringLiteral("A conta contábil 12 não está cadastrada no Plano de Contas da empresa 1; corrija o Plano de Contas."));
-            session.server.exec(QStringLiteral("DELETE FROM CT_Plano_Conta WHERE ID_Empresa = 2"));
-        }
-        {
-            SCOPED_TRACE("cycle");
-            session.server.exec(QString::fromLatin1(kConta) + QStringLiteral("(1, '6', 'T1', 'D', 'T', 1, '7', NULL), (1, '7', 'T2', 'D', 'T', 1, '6', NULL)"));
-            parar(QStringLiteral("A conta contábil 6 está numa cadeia de contas totalizadoras que volta à conta 6; corrija o Plano de Contas."));
-            session.server.exec(QStringLiteral("DELETE FROM CT_Plano_Conta WHERE ID_Conta_Contabil IN ('6', '7')"));
-        }
-    }
-
     QTemporaryDir dir;
     QString caminho;
 };
