@@ -1342,7 +1342,12 @@ private:
             Val a = arg(0), b = arg(1);
             harmonize(a, b);
             v.t = a.t;
-            v.sql = QStringLiteral("NULLIF(%1, %2)").arg(a.sql, b.sql);
+            v.scale = a.scale;
+            // Decimals compare by value: a stored 0.00 equals the literal 0.
+            if (decimalComparison({&a, &b}))
+                v.sql = QStringLiteral("CASE WHEN %1 = vx_dec(%2) THEN NULL ELSE %3 END").arg(decimalKey(a.sql), b.sql, a.sql);
+            else
+                v.sql = QStringLiteral("NULLIF(%1, %2)").arg(a.sql, b.sql);
             return v;
         }
         if (f == u"substring") {
