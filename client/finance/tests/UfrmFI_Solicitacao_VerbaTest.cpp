@@ -423,3 +423,27 @@ TEST_F(Cadastro_Solicitacao_Verba, Search_TheSelectReturnedBecomesTheList_AnEmpt
     messages.verify();
     EXPECT_FALSE(w->btnFinalizar->isEnabled());
 }
+
+TEST_F(Cadastro_Solicitacao_Verba, NoSuperior_TheAuthorSignsHisOwn_ListedForHimOpenAndFinalised)
+{
+    session.server.exec(QStringLiteral("UPDATE CA_Entidade SET ID_Entidade_Pai = NULL WHERE ID_Entidade = 1;"));
+    auto w = janela();
+    click(w->btnIncluir);
+    ASSERT_TRUE(w->Editando());
+    EXPECT_EQ(w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("ID_Resp_Assinatura"))->asInteger(), 1);
+    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Descr_Geral_SV"))->setAsString(QStringLiteral("Própria"));
+    w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("Data_Previsao"))->setAsDate(vx::today());
+    click(w->btnconfirmar);
+    ASSERT_FALSE(w->Editando());
+    const QString id = servidor(QStringLiteral("Select ID_Solicitacao_Verba From FI_Solicitacao_Verba Where Descr_Geral_SV = 'Própria'"));
+    EXPECT_EQ(w->cdsFI_Solicitacao_Verba.fieldByName(QStringLiteral("ID_Solicitacao_Verba"))->asString(), id) << "on the new one";
+    session.server.exec(QStringLiteral("INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item,"
+                                       " ID_Conta, Valor_Solicitado, ID_Status_Sol_Verba_Item) VALUES (1, %1, 1, 'Livro', 53, 40, 1);")
+                            .arg(id));
+    messages.expect(Confirmation, QStringLiteral("Deseja realmente finalizar esta Solicitação de Verba?"), Answer::Yes);
+    click(w->btnFinalizar);
+    messages.verify();
+    irPara(*w, id.toInt());
+    EXPECT_EQ(status(id.toInt()), QStringLiteral("2"));
+    EXPECT_TRUE(w->btnAprova->isEnabled()) << "his to sign";
+}
