@@ -81,6 +81,7 @@ constexpr int Aprovar_Diferencas_de_Pesagem = 84;       // aprovar diferenças d
 constexpr int Cancelar_Titulos = 86;                    // cancelar títulos
 constexpr int Imprimir_OE = 87;                         // imprimir ordem de expedição
 constexpr int Alterar_Comissao_Item_PV = 88;            // alterar comissão do item do pedido de venda
+constexpr int Cancelar_Itens_Solicitacao_Verba = 89;    // cancelar itens de solicitações de verba
 constexpr int Cancelar_Movimento_Finalizado = 91;       // cancelar movimento financeiro já finalizado
 constexpr int Somente_Contas_a_Pagar = 92;              // títulos: somente contas a pagar (sem as espécies 1, 2 e 3)
 constexpr int Somente_Contas_a_Receber = 93;            // títulos: somente contas a receber (sem as espécies 5 e 6)

@@ -335,9 +335,14 @@ void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_
     case Kind::Titulos_de_Terceiros:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, false);
         break;
-    case Kind::Solicitacao_Verba:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), ID_Tipo_Movimento_Item, false);
+    case Kind::Solicitacao_Verba: {
+        // The funding requests' window knows its kind of line: it takes the movement alone.
+        const int movimento = Movimento_Atual();
+        vx::WindowRegistry::instance().open(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), this,
+                                            [movimento](QWidget &w) { w.setProperty("ID_Movimento", movimento); });
+        Atualizar_Totais();
         break;
+    }
     default:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, false);
         break;
@@ -426,15 +431,12 @@ bool Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Reativacao_Permitida()
 void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Abrir_Janela_do_Movimento(const QString &Janela, int ID_Tipo_Movimento_Item, bool Apenas_Visualizar)
 {
     const int movimento = Movimento_Atual();
-    if (ID_Tipo_Movimento_Item == Kind::Solicitacao_Verba)
-        vx::WindowRegistry::instance().open(Janela, this, [movimento](QWidget &w) { w.setProperty("ID_Movimento", movimento); });
-    else
-        vx::WindowRegistry::instance().open(Janela, this, [=](QWidget &w) {
-            w.setProperty("ID_Movimento", movimento);
-            w.setProperty("ID_Tipo_Movimento", vx::domain::Tipo_Movimento::Baixa_Manual);
-            w.setProperty("ID_Tipo_Movimento_Item", ID_Tipo_Movimento_Item);
-            w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
-        });
+    vx::WindowRegistry::instance().open(Janela, this, [=](QWidget &w) {
+        w.setProperty("ID_Movimento", movimento);
+        w.setProperty("ID_Tipo_Movimento", vx::domain::Tipo_Movimento::Baixa_Manual);
+        w.setProperty("ID_Tipo_Movimento_Item", ID_Tipo_Movimento_Item);
+        w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
+    });
     Atualizar_Totais();
 }
 

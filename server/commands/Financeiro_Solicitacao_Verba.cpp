@@ -3,6 +3,7 @@
 // (4) or returns it (1); the header's totals follow the active items. The commands carry no
 // user: the session's is checked against the request. The header as the request window writes
 // it through the provider: by its author, while open, never in its status, signature or totals.
+// Its items likewise, and "cancelar_item_solicitacao_de_verba" cancels an approved one.
 
 #include "server/commands/Financeiro.h"
 #include "server/core/DeltaValues.h"
@@ -125,6 +126,96 @@ QString totais(CommandContext &ctx)
     return {};
 }
 
+// "cancelar_item_solicitacao_de_verba" (behaviour 89, by its rights row): an active item of an
+// approved request, on no line of a movement still open, is cancelled by the session's user
+// with a reason of at most 100 characters; the totals follow. Refusals: "mensagem_rejeicao".
+QString cancelarItem(CommandContext &ctx)
+{
+    const qint64 id = ctx.whole(QStringLiteral("id_solicitacao_verba"));
+    const qint64 item = ctx.whole(QStringLiteral("id_solicitacao_verba_item"));
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_cancelamento"));
+    const QString motivo = ctx.text(QStringLiteral("motivo_do_cancelamento")).trimmed();
+    ctx.transaction([&] {
+        const Solicitacao s = lerSolicitacao(ctx, id);
+        if (s.status != Status::Aprovada)
+            ctx.refuse(QStringLiteral("Somente pode ser cancelado um item de uma Solicitação de Verba que esteja aprovada!"));
+        const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Status_Sol_Verba_Item FROM FI_Solicitacao_Verba_Item"
+                                                      " WHERE ID_Solicitacao_Verba = ? AND ID_Solicitacao_Verba_Item = ?"),
+                                       {Value(id), Value(item)});
+        if (r.rows.empty())
+            ctx.refuse(QStringLiteral("Item %1 da Solicitação de Verba %2 não encontrado.").arg(item).arg(id));
+        if (inteiroOuZero(r.rows[0][0]) != vx::domain::Status_Sol_Verba_Item::Ativo)
+            ctx.refuse(QStringLiteral("Um item cancelado, não pode ser cancelado novamente!"));
+        if (motivo.isEmpty())
+            ctx.refuse(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
+        if (motivo.size() > 100)
+            ctx.refuse(QStringLiteral("O motivo do cancelamento deve ter no máximo 100 caracteres!"));
+        // A line still to be posted would pay an item no longer asked for.
+        if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Movimento_Item_SV_Item X JOIN FI_Movimento M ON M.ID_Movimento = X.ID_Movimento"
+                                      " WHERE X.ID_Solicitacao_Verba = ? AND X.ID_Solicitacao_Verba_Item = ? AND M.ID_Status_Movimento = ?"),
+                       {Value(id), Value(item), Value(vx::domain::Status_Movimento::Nao_Finalizado)}))
+            ctx.refuse(QStringLiteral("O item está em um Movimento não finalizado e não pode ser cancelado!"));
+        ctx.execute(QStringLiteral("UPDATE FI_Solicitacao_Verba_Item SET ID_Status_Sol_Verba_Item = ?, ID_Resp_Cancelamento = ?,"
+                                   " Data_do_Cancelamento = ?, Motivo_do_Cancelamento = ? WHERE ID_Solicitacao_Verba = ? AND ID_Solicitacao_Verba_Item = ?"),
+                    {Value(vx::domain::Status_Sol_Verba_Item::Cancelado), Value(responsavel), dateTimeValue(ctx.serverNow()), Value(motivo),
+                     Value(id), Value(item)});
+        atualizarTotais(ctx, id);
+    });
+    return {};
+}
+
+// The items through the provider: written by the request's author while it is open; a holder of
+// behaviour 117 may change only the cost centre of an active item of a paid request (5). What
+// the server keeps (approved and paid values, status, cancellation) never comes this way.
+void verificarItem(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return; // the server's own call
+    const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *id = columnValue(chave, "ID_Solicitacao_Verba");
+    if (!id)
+        return; // the apply refuses a row without its key
+    const OpenResult sv =
+        db.query(QStringLiteral("SELECT ID_Status_Solicitacao_Verba, ID_Resp_Inclusao FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {}, {*id});
+    if (sv.rows.empty())
+        throw DatabaseError(QStringLiteral("Solicitação de Verba %1 não encontrada.").arg(id->toString()));
+    const qint64 status = inteiroOuZero(sv.rows[0][0]);
+    const bool autor = inteiroOuZero(sv.rows[0][1]) == s.entidade;
+    const std::initializer_list<const char *> doServidor = {"Valor_Aprovado", "Valor_Pago", "ID_Status_Sol_Verba_Item", "ID_Resp_Cancelamento",
+                                                           "Data_do_Cancelamento", "Motivo_do_Cancelamento"};
+    if (d.action == DeltaAction::Insert) {
+        if (!autor || status != Status::Aberta)
+            throw DatabaseError(QStringLiteral("Inclusão não permitida!!!"));
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Sol_Verba_Item")) != vx::domain::Status_Sol_Verba_Item::Ativo)
+            throw DatabaseError(QStringLiteral("Um novo item de Solicitação de Verba é incluído ativo."));
+        refuseServerColumns(d, {"Valor_Aprovado", "Valor_Pago", "ID_Resp_Cancelamento", "Data_do_Cancelamento", "Motivo_do_Cancelamento"},
+                            QStringLiteral("do item da Solicitação de Verba"));
+        return;
+    }
+    if (d.action == DeltaAction::Delete) {
+        if (!autor || status != Status::Aberta)
+            throw DatabaseError(QStringLiteral("Exclusão não permitida!!!"));
+        return;
+    }
+    const QStringList gravadas = writtenColumns(d);
+    if (gravadas.isEmpty())
+        return;
+    refuseServerColumns(d, doServidor, QStringLiteral("do item da Solicitação de Verba"));
+    refuseServerColumns(d, {"ID_Empresa", "ID_Solicitacao_Verba", "ID_Solicitacao_Verba_Item"}, QStringLiteral("do item da Solicitação de Verba"));
+    if (autor && status == Status::Aberta)
+        return;
+    if (status == Status::Paga && writesOnly(gravadas, {"ID_Centro_Custo"}) && sessionHoldsBehaviour(db, Comp::Alterar_Despesa_ou_Centro_Custo)) {
+        const Value *item = columnValue(d.original, "ID_Solicitacao_Verba_Item");
+        const OpenResult i = db.query(QStringLiteral("SELECT ID_Status_Sol_Verba_Item FROM FI_Solicitacao_Verba_Item"
+                                                     " WHERE ID_Solicitacao_Verba = ? AND ID_Solicitacao_Verba_Item = ?"),
+                                      {}, {*id, item ? *item : Value()});
+        if (!i.rows.empty() && inteiroOuZero(i.rows[0][0]) == vx::domain::Status_Sol_Verba_Item::Ativo)
+            return;
+    }
+    throw DatabaseError(QStringLiteral("Alteração não permitida!!!"));
+}
+
 // The header through the provider: inserted open by its author, changed and deleted only while
 // open and by its author; status, signature date and totals only by the commands above.
 void verificarSolicitacao(Database &db, const DeltaRow &d)
@@ -172,7 +263,9 @@ void registerCommands_Financeiro_Solicitacao_Verba(ServerCore &core)
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("finaliza_solicitacao_verba"), finalizar);
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("altera_status_solicitacao_verba"), alterarStatus);
     core.commands().add(QStringLiteral("SFI"), QStringLiteral("atualizar_totais_solicitacao_verba"), totais);
+    core.commands().add(QStringLiteral("SFI"), QStringLiteral("cancelar_item_solicitacao_de_verba"), cancelarItem);
     core.addRowCheck(QStringLiteral("FI_Solicitacao_Verba"), verificarSolicitacao);
+    core.addRowCheck(QStringLiteral("FI_Solicitacao_Verba_Item"), verificarItem);
 }
 
 } // namespace vx::server

@@ -377,3 +377,38 @@ INSERT INTO FI_Movimento_Item_SV (ID_Movimento, ID_Movimento_Item, ID_Solicitaca
 
 INSERT INTO FI_Movimento_Item_SV_Item (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, SV_Item_Valor_Pago)
 VALUES (90025, 1, 90004, 1, 250.00);
+
+-- Funding request items: the demo user cancels items of approved requests (89) and changes the
+-- cost centre of a paid request's items (117). Accounts 14 and 15 take travel and office
+-- expenses. 90006, approved for Bruno Lima and unpaid, waits to be paid into the demo user's open
+-- write-off movement 90620: a deposit to the Bradesco, an item cancelled, one active. 90007 is
+-- paid in full. Behaviour 117, which the demo user holds, comes with the purchasing demo.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (89, 'Cancelar Itens de Solicitações de Verba', 'Cancelar itens de solicitações de verba aprovadas');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 89, 'S');
+
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Permite_Saldo_Negativo, Saldo_Atual)
+VALUES (1, 14, 'Despesas com Viagens', 9, 'S', 0), (1, 15, 'Despesas Administrativas', 9, 'S', 0);
+
+INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, Data_Inclusao, ID_Resp_Inclusao,
+                                  Data_Assinatura, ID_Resp_Assinatura, Data_Previsao, Descr_Geral_SV, Observacao_SV, Valor_Total_Solicitado,
+                                  Valor_Total_Aprovado, Valor_Total_Pago)
+VALUES (90006, 1, 3, '2026-12-16 08:30:00', 3, '2026-12-16 14:00:00', 1, '2026-12-30 00:00:00', 'Visita técnica a Campinas', NULL, 700.00,
+        700.00, 0),
+       (90007, 1, 5, '2026-12-01 08:30:00', 3, '2026-12-01 11:00:00', 1, '2026-12-05 00:00:00', 'Material de escritório', NULL, 120.00,
+        120.00, 120.00);
+
+INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Descr_SV_Item, ID_Conta, ID_Centro_Custo,
+                                       Valor_Solicitado, Valor_Aprovado, Valor_Pago, Deposito_NRegistro_Banco, Deposito_Agencia,
+                                       Deposito_Agencia_Nome, Deposito_Numero_Conta, Deposito_Dig_Conta, Deposito_Nome_Correntista,
+                                       ID_Status_Sol_Verba_Item, ID_Resp_Cancelamento, Data_do_Cancelamento, Motivo_do_Cancelamento)
+VALUES (1, 90006, 1, 'Hospedagem', 14, 102, 450.00, 450.00, 0, 237, 1234, 'Campinas Centro', '556677', '8', 'Bruno Lima', 1, NULL, NULL, NULL),
+       (1, 90006, 2, 'Locação de veículo', 14, 102, 180.00, 180.00, 0, NULL, NULL, NULL, NULL, NULL, NULL, 2, 1, '2026-12-17 09:00:00',
+        'Carro da empresa disponível'),
+       (1, 90006, 3, 'Alimentação', 55, 102, 250.00, 250.00, 0, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL),
+       (1, 90007, 1, 'Papel e toner', 15, 101, 120.00, 120.00, 120.00, NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL);
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90620, 1, 4, '2026-12-18 10:00:00', 1, 'Pagamentos de verbas', 1, '2026-12-18 00:00:00', 'N');

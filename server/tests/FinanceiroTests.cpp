@@ -230,7 +230,20 @@ INSTANTIATE_TEST_SUITE_P(Backends, PrevisaoFluxoCaixaTest, ::testing::Values(sql
 // The demo's funding requests as their users reach them: only the signer decides, approving and
 // reproving with behaviour 154 (returning without it); only the author finalises; the header
 // through the provider only by its author while open, never in its status or totals.
-class SolicitacaoVerbaTest : public CompanyFixture {};
+class SolicitacaoVerbaTest : public CompanyFixture {
+protected:
+    // Two users of company 1 with the requests' menu, the second holding the behaviour too:
+    // their sessions, the first's first.
+    std::pair<QString, QString> usuarios(qint64 sem, qint64 com, int comportamento)
+    {
+        const QStringList menu = {QStringLiteral("FI_Solicitacao_Verba")};
+        std::pair<QString, QString> sessoes{user(sem, QStringLiteral("u%1").arg(sem), 1, menu), user(com, QStringLiteral("u%1").arg(com), 1, menu)};
+        db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                    " VALUES (1, ?, ?, 'S')"),
+                     {Value(com), Value(comportamento)});
+        return sessoes;
+    }
+};
 
 QString alterarStatus(qint64 solicitacao, int status)
 {
@@ -322,6 +335,99 @@ TEST_P(SolicitacaoVerbaTest, TheHeaderThroughTheProvider_ByItsAuthorWhileOpen)
     EXPECT_EQ(apply(autor, tabela, excluir), QStringLiteral("Somente Solicitações de Verba não finalizadas podem ser excluídas !!!"));
     EXPECT_EQ(rows(QStringLiteral("SELECT Descr_Geral_SV FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {Value(id)}),
               QStringList{QStringLiteral("Viagem a Santos")});
+}
+
+QString cancelarItem(qint64 solicitacao, qint64 item, const QString &motivo)
+{
+    return QStringLiteral("<cancelar_item_solicitacao_de_verba><id_solicitacao_verba>%1</id_solicitacao_verba>"
+                          "<id_solicitacao_verba_item>%2</id_solicitacao_verba_item><id_resp_cancelamento>1</id_resp_cancelamento>"
+                          "<motivo_do_cancelamento>%3</motivo_do_cancelamento></cancelar_item_solicitacao_de_verba>")
+        .arg(solicitacao)
+        .arg(item)
+        .arg(motivo);
+}
+
+QString recusaCancelamento(const QString &texto)
+{
+    return QStringLiteral("<cancelar_item_solicitacao_de_verba><mensagem_rejeicao>%1</mensagem_rejeicao></cancelar_item_solicitacao_de_verba>").arg(texto);
+}
+
+TEST_P(SolicitacaoVerbaTest, ItemCancellation_Behaviour89_AnApprovedRequestsActiveItem_StampedWithTheSession)
+{
+    const auto [sem, com] = usuarios(9405, 9406, 89);
+    const QString sfi = QStringLiteral("SFI");
+    EXPECT_TRUE(command(sem, sfi, cancelarItem(90006, 3, QStringLiteral("Duplicado"))).contains(QStringLiteral("Você não tem Habilitação")))
+        << "behaviour 89";
+    EXPECT_EQ(command(com, sfi, cancelarItem(90006, 2, QStringLiteral("Duplicado"))),
+              recusaCancelamento(QStringLiteral("Um item cancelado, não pode ser cancelado novamente!")));
+    EXPECT_EQ(command(com, sfi, cancelarItem(90003, 1, QStringLiteral("Duplicado"))),
+              recusaCancelamento(QStringLiteral("Somente pode ser cancelado um item de uma Solicitação de Verba que esteja aprovada!")));
+    EXPECT_EQ(command(com, sfi, cancelarItem(90006, 3, QStringLiteral("   "))),
+              recusaCancelamento(QStringLiteral("Deve ser informado o motivo do cancelamento!")));
+    EXPECT_EQ(command(com, sfi, cancelarItem(90006, 3, QString(101, QLatin1Char('x')))),
+              recusaCancelamento(QStringLiteral("O motivo do cancelamento deve ter no máximo 100 caracteres!")));
+    // On a line of the open movement: the line would pay an item no longer asked for.
+    db().execute(QStringLiteral("INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta,"
+                                " Valor_Credito, Valor_Debito) VALUES (90620, 1, 17, 1, 14, 450, 0)"));
+    db().execute(QStringLiteral("INSERT INTO FI_Movimento_Item_SV_Item (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba,"
+                                " ID_Solicitacao_Verba_Item, SV_Item_Valor_Pago) VALUES (90620, 1, 90006, 1, 450)"));
+    EXPECT_EQ(command(com, sfi, cancelarItem(90006, 1, QStringLiteral("Duplicado"))),
+              recusaCancelamento(QStringLiteral("O item está em um Movimento não finalizado e não pode ser cancelado!")));
+    EXPECT_EQ(command(com, sfi, cancelarItem(90006, 3, QStringLiteral(" Duplicado "))), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Status_Sol_Verba_Item, ID_Resp_Cancelamento, Motivo_do_Cancelamento,"
+                                  " CASE WHEN Data_do_Cancelamento IS NULL THEN 0 ELSE 1 END FROM FI_Solicitacao_Verba_Item"
+                                  " WHERE ID_Solicitacao_Verba = 90006 AND ID_Solicitacao_Verba_Item = 3")),
+              QStringList{QStringLiteral("2|9406|Duplicado|1")})
+        << "the session's user, not the one the request names";
+    EXPECT_EQ(rows(QStringLiteral("SELECT CAST(Valor_Total_Solicitado * 100 AS INTEGER), CAST(Valor_Total_Aprovado * 100 AS INTEGER)"
+                                  " FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = 90006")),
+              QStringList{QStringLiteral("45000|45000")});
+}
+
+TEST_P(SolicitacaoVerbaTest, ItemsThroughTheProvider_TheAuthorWhileOpen_Behaviour117TheCostCentreOfAPaidRequest)
+{
+    const auto [autor, centro] = usuarios(9407, 9408, 117);
+    db().execute(QStringLiteral("UPDATE FI_Solicitacao_Verba SET ID_Resp_Inclusao = 9407 WHERE ID_Solicitacao_Verba = 90002"));
+    const QString tabela = QStringLiteral("FI_Solicitacao_Verba_Item");
+    const auto item = [](qint64 sv, qint64 n) {
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Solicitacao_Verba"), Value(sv)},
+                           {QStringLiteral("ID_Solicitacao_Verba_Item"), Value(n)}};
+    };
+    const auto linha = [](DeltaAction acao, NamedValues original, NamedValues valores) {
+        DeltaRow d;
+        d.action = acao;
+        d.original = std::move(original);
+        d.values = std::move(valores);
+        return d;
+    };
+    const auto nova = [&](qint64 sv, std::vector<std::pair<const char *, Value>> extra = {}) {
+        DeltaRow d = linha(DeltaAction::Insert, {}, item(sv, 2));
+        d.values.push_back({QStringLiteral("Descr_SV_Item"), Value(QStringLiteral("Cadernos"))});
+        d.values.push_back({QStringLiteral("ID_Conta"), Value(55)});
+        d.values.push_back({QStringLiteral("ID_Centro_Custo"), Value(102)});
+        d.values.push_back({QStringLiteral("Valor_Solicitado"), Value("40.00")});
+        d.values.push_back({QStringLiteral("ID_Status_Sol_Verba_Item"), Value(1)});
+        for (const auto &[nome, v] : extra)
+            d.values.push_back({QString::fromLatin1(nome), v});
+        return d;
+    };
+    const auto alterar = [&](qint64 sv, const char *coluna, Value v) { return linha(DeltaAction::Update, item(sv, 1), {{QString::fromLatin1(coluna), v}}); };
+    EXPECT_EQ(apply(centro, tabela, nova(90002)), QStringLiteral("Inclusão não permitida!!!"));
+    EXPECT_EQ(apply(autor, tabela, nova(90002, {{"Valor_Aprovado", Value("40.00")}})),
+              QStringLiteral("O campo Valor_Aprovado do item da Solicitação de Verba é gravado somente pelo servidor."));
+    EXPECT_EQ(apply(autor, tabela, nova(90002)), QString());
+    EXPECT_EQ(apply(autor, tabela, alterar(90002, "ID_Status_Sol_Verba_Item", Value(2))),
+              QStringLiteral("O campo ID_Status_Sol_Verba_Item do item da Solicitação de Verba é gravado somente pelo servidor."));
+    EXPECT_EQ(apply(autor, tabela, alterar(90002, "Valor_Solicitado", Value("310.00"))), QString());
+    EXPECT_EQ(apply(centro, tabela, alterar(90002, "ID_Centro_Custo", Value(101))), QStringLiteral("Alteração não permitida!!!")) << "open: the author's";
+    // Paid: only the cost centre, only with 117.
+    EXPECT_EQ(apply(centro, tabela, alterar(90007, "ID_Centro_Custo", Value(102))), QString());
+    EXPECT_EQ(apply(centro, tabela, alterar(90007, "ID_Conta", Value(14))), QStringLiteral("Alteração não permitida!!!"));
+    EXPECT_EQ(apply(autor, tabela, alterar(90007, "ID_Centro_Custo", Value(101))), QStringLiteral("Alteração não permitida!!!"));
+    EXPECT_EQ(apply(autor, tabela, linha(DeltaAction::Delete, item(90006, 3), {})), QStringLiteral("Exclusão não permitida!!!"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, ID_Centro_Custo, ID_Conta FROM FI_Solicitacao_Verba_Item"
+                                  " WHERE ID_Solicitacao_Verba IN (90002, 90007) ORDER BY 1, 2")),
+              (QStringList{QStringLiteral("90002|1|102|55"), QStringLiteral("90002|2|102|55"), QStringLiteral("90007|1|102|15")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SolicitacaoVerbaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

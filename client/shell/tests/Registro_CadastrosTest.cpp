@@ -62,6 +62,7 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmFA_Nota_Fiscal_Retorno"), QStringLiteral("the returned goods of the invoice its caller gives")},
         {QStringLiteral("TfrmFA_Solicitacao_NF_Item"), QStringLiteral("the items of the invoice request its caller gives")},
         {QStringLiteral("TfrmFI_Banco_Layout_Item"), QStringLiteral("the item of the bank layout, kind and start its caller gives")},
+        {QStringLiteral("TfrmFI_Solicitacao_Verba_Item"), QStringLiteral("the items of the funding request its caller gives")},
         {QStringLiteral("TfrmPG_Condicao_Pagamento_Item"), QStringLiteral("the instalments of the payment condition its caller gives")},
         {QStringLiteral("TfrmPG_Terceiro_Analise_Credito"), QStringLiteral("the credit analyses of the third party its caller gives")},
         {QStringLiteral("TfrmPG_Terceiro_Cobranca"), QStringLiteral("the billing address of the third party its caller gives")},
