@@ -87,7 +87,7 @@ void rightsRows_Finance(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Parametro", "FI_Bordero", "FI_Solicitacao_Verba_Item",
+        for (const char *lido : {"FI_Bordero", "FI_Solicitacao_Verba_Item",
                                  "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
@@ -98,6 +98,12 @@ void rightsRows_Finance(AreaRights &rows)
         for (const char *comando : {"finaliza_solicitacao_verba", "altera_status_solicitacao_verba", "atualizar_totais_solicitacao_verba"})
             r.push_back(command("SFI", comando, "FI_Solicitacao_Verba"));
         r.push_back(table("FI_Status_Solicitacao_Verba", "FI_Status_Solicitacao_Verba"));
+        // The finance parameters: written by their window; the minimum days of the remittance
+        // batches also ask behaviour 122 (whose holders do not change the fingerprint switch: the
+        // row check).
+        r.push_back(table("FI_Parametro", "FI_Parametro"));
+        r.push_back({RightRule::Target::Table, QString(), latin("FI_Parametro"), RightRule::Need::Grant,
+                     {{latin("FI_Parametro"), domain::Comportamento::Dias_Minimos_para_Bordero}}, QString(), latin("Dias_Minimos_para_Bordero")});
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
