@@ -236,3 +236,161 @@ TEST(NotaDeDebito, TheTotalsAreDecimalSums)
     EXPECT_EQ(s.Saldo.toString(2), QStringLiteral("0.30"));
     EXPECT_EQ(s.Total().toString(2), QStringLiteral("0.90"));
 }
+
+namespace {
+
+// Company 1's own record (1) with its billing address; customer JOAO (12, a person) with title
+// 101/01 (100,00 balance, 12,34 interest) and 103/01 paid on 20/03 (movement type 5, principal 0:
+// no payment date); VANDRELUX (10) another customer. The fixed text of the finance parameters.
+const QString kNota = QStringLiteral(R"(
+INSERT INTO PG_Pais (ID_Pais, Nome_Pais) VALUES (55, 'Brasil');
+INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP');
+INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio) VALUES (55, 35, 1, 'São Bernardo do Campo'), (55, 35, 2, 'Diadema');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP,
+  ID_Pais, Codigo_Estado, ID_Municipio, Inscricao_Estadual, EMail, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax) VALUES
+  (1, 1, 'VANDRELUX ACOS', 'Vandrelux Aços Ltda', '11222333000181', 'J', 'Rua Velha', 10, 'Centro', '09000000', 55, 35, 2, '123456',
+   'cobranca@vandrelux.example', '11', '40001000', '11', '40002000'),
+  (10, 1, 'VANDRELUX', 'VANDRELUX CLIENTE LTDA', '12345678000195', 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (12, 1, 'JOAO', 'JOAO DA SILVA', '12345678909', 'F', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO PG_Terceiro_Cobranca (ID_Terceiro, Endereco_Cobranca, Numero_Cobranca, Bairro_Cobranca, CEP_Cobranca, ID_Municipio_Cobranca,
+  Codigo_Estado_Cobranca, ID_Pais_Cobranca, DDD_Comercial_Cobranca, Telefone_Comercial_Cobranca, Nome_Contato_Cobranca,
+  Telefone_Contato_Cobranca, DDD_Fax_Cobranca, Telefone_Fax_Cobranca) VALUES
+  (1, 'Av. das Indústrias', 1500, 'Distrito', '09750000', 1, 35, 55, '11', '43210000', 'Ana', '43215678', '11', '43219999');
+INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo Um');
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, CNPJ_Empresa, Empresa_Disponivel, ID_Terceiro_Empresa_Atual,
+  ID_Empresa_Grupo) VALUES (1, 'Vandrelux Aços Ltda', 'VANDRELUX ACOS', '11222333000181', 'S', 1, 1);
+INSERT INTO FI_Parametro (ID_Empresa, Verificacao_Impressao_Digital, Texto_Fixo_Nota_de_Debito) VALUES (1, 'N', 'Atenciosamente, Depto. Financeiro');
+INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicata');
+INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (1, 'CARTEIRA');
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'CARTEIRA MATRIZ', 1);
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Data_Emissao,
+  Data_Vencimento, FI_Numero_Titulo, FI_Parcela_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Saldo, Multa_Saldo, Abatimento_Valor,
+  ID_Empresa_Conta, ID_Conta) VALUES
+  (1, 1, 12, NULL, 1, 1, '2024-03-05', '2024-03-15', '101', '01', 100, 100, 12.34, 0, 0, 1, 1),
+  (3, 1, 12, NULL, 1, 1, '2024-03-02', '2024-03-20', '103', '01', 30, 0, 0, 0, 0, 1, 1),
+  (4, 1, 10, NULL, 1, 1, '2024-03-03', '2024-03-20', '104', '01', 20, 20, 0, 0, 0, 1, 1);
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, Data_do_Movimento) VALUES (1, 1, 5, 2, '2024-03-20');
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta) VALUES (1, 1, 5, 1, 1);
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+  Abatimento_Valor) VALUES (1, 1, 3, 0, 0, 0, 0);
+)");
+
+class NotaDeDebitoJanela : public RegistroTeste {
+protected:
+    NotaDeDebitoJanela() : RegistroTeste(kNota)
+    {
+        session.server.grant({QStringLiteral("Relatorio_de_Titulos_Contas_a_Receber")});
+        anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
+            abertos << url.toLocalFile();
+            return true;
+        });
+    }
+    ~NotaDeDebitoJanela() override { Definir_Abridor_Desktop(anterior); }
+
+    // The receivables window over March's due dates, ordered by emission, with the listed
+    // third parties.
+    std::unique_ptr<TfrmFI_Relatorio_de_Titulos> abrir(const std::vector<std::pair<int, const char *>> &terceiros)
+    {
+        auto w = vx::WindowRegistry::instance().create<TfrmFI_Relatorio_de_Titulos>(QStringLiteral("TfrmFI_Relatorio_de_Titulos"),
+                                                                                     &session.main());
+        w->setProperty("Tipo_de_Relatorio", 2);
+        showWindow(w.get());
+        w->edtVencimento_Inicial->setDate(QDate(2024, 3, 1));
+        w->edtVencimento_Final->setDate(QDate(2024, 3, 31));
+        w->rbOrdenar_Emissao->setChecked(true);
+        for (const auto &[id, cnpj] : terceiros) {
+            JanelaSubstituta busca(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+            Modals modals;
+            modals.expect(QStringLiteral("TfrmProcura_Terceiro_Grid"), [&](QWidget &j) {
+                j.setProperty("ID_Terceiro_Selecionado", id);
+                j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("X"));
+                j.setProperty("CNPJ_CPF_Selecionado", QString::fromLatin1(cnpj));
+            });
+            click(w->btnProcura_Terceiro);
+            modals.verify();
+        }
+        return w;
+    }
+
+    void gravarLogo()
+    {
+        QFile f(session.systemFolder() + QStringLiteral("/Logo_horizontal.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(logoJpeg());
+    }
+
+    Abridor_Desktop anterior;
+    QStringList abertos;
+};
+
+} // namespace
+
+TEST_F(NotaDeDebitoJanela, OneListedThirdPartyAndTheLogoAreAskedBeforeAnySelect_NoTitlesIsSaid)
+{
+    gravarLogo();
+    auto w = abrir({});
+    messages.expect(Information, QStringLiteral("Para Nota de Débito deve ser selecionado um Terceiro!"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_FALSE(w->cdsFI_Titulo.active()) << "no select ran";
+    w = abrir({{12, "12345678909"}, {10, "12345678000195"}});
+    messages.expect(Information, QStringLiteral("Para Nota de Débito deve ser selecionado um Terceiro!"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_FALSE(w->cdsFI_Titulo.active());
+
+    QFile::remove(session.systemFolder() + QStringLiteral("/Logo_horizontal.jpg"));
+    w = abrir({{12, "12345678909"}});
+    messages.expect(Information,
+                    QStringLiteral("Seu computador não possui o Logo Vandrelux que será inserido no Documento Word, Contate o depto. de T.I"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_FALSE(w->cdsFI_Titulo.active());
+
+    gravarLogo();
+    w->edtVencimento_Inicial->setDate(QDate(2024, 5, 1));
+    w->edtVencimento_Final->setDate(QDate(2024, 5, 31));
+    messages.expect(Information, QStringLiteral("Não há dados para Geração de Nota de Débito para os parâmetros informados!"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
+TEST_F(NotaDeDebitoJanela, Success_WritesTheNoteInTheSystemFolderOpensItAndClosesTheWindow)
+{
+    gravarLogo();
+    auto w = abrir({{12, "12345678909"}});
+    messages.expect(Information, QStringLiteral("Arquivo (Word) de Nota de Débito Gerado com Sucesso!"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_FALSE(w->isVisible()) << "the report window closes";
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].startsWith(session.systemFolder() + QStringLiteral("/Nota_de_Debito/Nota_de_Debito_12345678909_"))) << abertos[0].toStdString();
+    const Nota_Lida n = ler(abertos[0]);
+    ASSERT_GE(n.paragrafos.size(), 9u);
+    EXPECT_EQ(n.paragrafos[2].texto, QStringLiteral("Av. das Indústrias, 1500 - Distrito - São Bernardo do Campo - CEP: 09750-000")) << "the billing address";
+    EXPECT_EQ(n.paragrafos[4].texto, QStringLiteral("Fone.: 55 11-4321-5678\t\t\tFax: 55 11-4321-9999"));
+    EXPECT_TRUE(n.paragrafos[7].texto.contains(QStringLiteral("a empresa JOAO - CNPJ.: 123.456.789-09 liquidou")));
+    EXPECT_TRUE(n.paragrafos[7].texto.endsWith(QStringLiteral("no valor total de R$ 112,34")));
+    EXPECT_EQ(n.paragrafos.back().texto, QStringLiteral("Atenciosamente, Depto. Financeiro"));
+    ASSERT_EQ(n.linhas.size(), 4u);
+    EXPECT_EQ(n.linhas[1][0].texto, QStringLiteral("103/01")) << "by emission";
+    EXPECT_EQ(n.linhas[1][3].texto, QString()) << "paid with principal 0: no payment date";
+    EXPECT_EQ(n.linhas[2][0].texto, QStringLiteral("101/01"));
+}
+
+TEST_F(NotaDeDebitoJanela, AnUnwritableFolderIsReported_AndTheWindowStaysOpen)
+{
+    gravarLogo();
+    // A file where the notes' folder would be.
+    QFile bloqueio(session.systemFolder() + QStringLiteral("/Nota_de_Debito"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    auto w = abrir({{12, "12345678909"}});
+    messages.expect(Information, QStringLiteral("Não foi possivel gerar o arquivo (Word) de Nota de Débito!"));
+    click(w->btnGerar_Nota_de_Debito);
+    messages.verify();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(w->RxMDPG_Terceiro_Selecionado.recordCount(), 1) << "the choices stay";
+}
