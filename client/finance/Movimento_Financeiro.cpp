@@ -19,14 +19,6 @@ namespace {
 
 const QString kFormato_Total = QStringLiteral("#,###,##0.00");
 
-vx::Decimal Soma(const Totais_Movimento &t, std::initializer_list<int> Tipos)
-{
-    vx::Decimal s;
-    for (int tipo : Tipos)
-        s = s + t.Total(tipo);
-    return s;
-}
-
 QDomElement Elemento(QDomDocument &Comando, QDomElement &Pai, const QString &Nome, const QString &Texto)
 {
     QDomElement e = Comando.createElement(Nome);
@@ -46,8 +38,8 @@ QDomElement Registro(QDomDocument &Comando, QDomElement &Pai, const QString &Nom
 
 vx::Decimal Totais_Movimento::Total(int ID_Tipo_Movimento_Item) const
 {
-    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
+    for (std::size_t i = 0; i < Tipos.size() && i < Valor.size(); ++i)
+        if (Tipos[i] == ID_Tipo_Movimento_Item)
             return Valor[i];
     return {};
 }
@@ -62,12 +54,18 @@ bool Totais_Movimento::Algum_Presente(std::initializer_list<int> Tipos) const
 
 vx::Decimal Totais_Movimento::Lancado() const
 {
-    return Soma(*this, {4, 13, 25, 16});
+    vx::Decimal s;
+    for (std::size_t i = 0; i < Lancamentos && i < Valor.size(); ++i)
+        s = s + Valor[i];
+    return s;
 }
 
 vx::Decimal Totais_Movimento::Recebido() const
 {
-    return Soma(*this, {22, 23, 15, 26, 2, 17, 29});
+    vx::Decimal s;
+    for (std::size_t i = Lancamentos; i < Valor.size(); ++i)
+        s = s + Valor[i];
+    return s;
 }
 
 bool Totais_Movimento::Lados_Conferem() const
@@ -80,26 +78,20 @@ QString Formatar_Total_Movimento(const vx::Decimal &Valor)
     return vx::formatFloat(kFormato_Total, Valor);
 }
 
-Totais_Movimento Ler_Totais_Movimento(int ID_Movimento)
+Totais_Movimento Ler_Totais_Movimento(int ID_Movimento, Totais_Movimento Disposicao)
 {
-    // The columns in the order of Tipos_dos_Totais_do_Movimento; a line's amount is its credit
-    // when not null nor zero, else its debit.
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 4 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_4,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 13 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_13,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 25 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_25,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 16 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_16,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 22 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_22,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 23 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_23,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 15 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_15,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 26 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_26,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 2 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_2,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 17 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_17,"
-                       "  Sum(Case When ID_Tipo_Movimento_Item = 29 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_29"
-                       "  From FI_Movimento_Item  Where ID_Movimento = %1")
-            .arg(vx::sqlNumber(ID_Movimento)));
-    Totais_Movimento t;
+    // One column per kind, in the layout's order; a line's amount is its credit when not null
+    // nor zero, else its debit.
+    QStringList colunas;
+    for (int tipo : Disposicao.Tipos)
+        colunas << (tipo == 0 ? QStringLiteral("  0 as Total_0")
+                              : QStringLiteral("  Sum(Case When ID_Tipo_Movimento_Item = %1 Then Case When IsNull(Valor_Credito, 0) <> 0 Then "
+                                               "Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_%1")
+                                    .arg(tipo));
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(QStringLiteral("Select") + colunas.join(QLatin1Char(','))
+                                                                  + QStringLiteral("  From FI_Movimento_Item  Where ID_Movimento = %1")
+                                                                        .arg(vx::sqlNumber(ID_Movimento)));
+    Totais_Movimento t = std::move(Disposicao);
     for (std::size_t i = 0; i < t.Valor.size() && qsizetype(i) < linha.size(); ++i)
         t.Valor[i] = vx::replyDecimal(linha[qsizetype(i)]).value_or(vx::Decimal());
     return t;

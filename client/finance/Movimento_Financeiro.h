@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,15 +25,27 @@ class DBLookupComboBox;
 // The kinds of line the totals of a write-off movement read, in the order of their select:
 // the four launches, then the seven receipts.
 inline constexpr std::array<int, 11> Tipos_dos_Totais_do_Movimento = {4, 13, 25, 16, 22, 23, 15, 26, 2, 17, 29};
+// Those of a treasury movement: the seven entries (0 stands for the commissions, always
+// nothing), then the six payments.
+inline constexpr std::array<int, 13> Tipos_dos_Totais_da_Tesouraria = {28, 14, 27, 26, 17, 15, 0, 20, 24, 16, 25, 4, 13};
 
+// The totals of a movement by kind of line, in the order of Tipos: the first Lancamentos
+// kinds are launched, the others receive (or pay) them. By default a write-off's.
 struct Totais_Movimento {
-    std::array<vx::Decimal, 11> Valor{};
+    Totais_Movimento() : Totais_Movimento(Tipos_dos_Totais_do_Movimento, 4) {}
+    Totais_Movimento(std::span<const int> Tipos, std::size_t Lancamentos)
+        : Tipos(Tipos), Lancamentos(Lancamentos), Valor(Tipos.size())
+    {
+    }
+    std::span<const int> Tipos;
+    std::size_t Lancamentos;
+    std::vector<vx::Decimal> Valor;
     // The total of one kind of the list (0 for any other).
     vx::Decimal Total(int ID_Tipo_Movimento_Item) const;
     bool Presente(int ID_Tipo_Movimento_Item) const { return Total(ID_Tipo_Movimento_Item).sign() > 0; }
     bool Algum_Presente(std::initializer_list<int> Tipos) const;
-    vx::Decimal Lancado() const;  // 4 + 13 + 25 + 16
-    vx::Decimal Recebido() const; // 22 + 23 + 15 + 26 + 2 + 17 + 29
+    vx::Decimal Lancado() const;  // the launched kinds
+    vx::Decimal Recebido() const; // the others
     vx::Decimal Diferenca() const { return Lancado() - Recebido(); }
     // Both sides shown alike at cents ("#,###,##0.00") and something launched.
     bool Lados_Conferem() const;
@@ -41,9 +54,10 @@ struct Totais_Movimento {
 // The display of every total.
 QString Formatar_Total_Movimento(const vx::Decimal &Valor);
 
-// The eleven sums of the line amounts (the credit when not null nor zero, else the debit) of
-// the movement, one per kind of the list; read by one row select of the finance module.
-Totais_Movimento Ler_Totais_Movimento(int ID_Movimento);
+// The sums of the line amounts (the credit when not null nor zero, else the debit) of the
+// movement, one per kind of the layout's list (kind 0 a constant 0); read by one row select of
+// the finance module.
+Totais_Movimento Ler_Totais_Movimento(int ID_Movimento, Totais_Movimento Disposicao = {});
 
 // The root of a third party's document: 8 characters of a company's CNPJ ("J"), 11 otherwise.
 QString Raiz_CNPJ_CPF(const QString &Tipo_de_Pessoa, const QString &CNPJ_CPF);

@@ -17,10 +17,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmProcura_FI_Baixa_Manual_Titulos::TfrmProcura_FI_Baixa_Manual_Titulos(QWidget *owner) : QDialog(owner)
+TfrmProcura_FI_Baixa_Manual_Titulos::TfrmProcura_FI_Baixa_Manual_Titulos(QWidget *owner)
+    : TfrmProcura_FI_Baixa_Manual_Titulos(owner, QStringLiteral("frmProcura_FI_Baixa_Manual_Titulos"), QStringLiteral("Procura Baixa Manual de Títulos"),
+                                          {vx::domain::Tipo_Movimento::Baixa_Manual, vx::domain::Tipo_Movimento::Baixa_Eletronica})
 {
-    setObjectName(QStringLiteral("frmProcura_FI_Baixa_Manual_Titulos"));
-    setWindowTitle(QStringLiteral("Procura Baixa Manual de Títulos"));
+}
+
+TfrmProcura_FI_Baixa_Manual_Titulos::TfrmProcura_FI_Baixa_Manual_Titulos(QWidget *owner, const QString &Nome, const QString &Titulo,
+                                                                         QList<int> Tipos_de_Movimento)
+    : QDialog(owner), Tipos_de_Movimento(std::move(Tipos_de_Movimento))
+{
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
     Abrir_Tabela(cdsFI_Status_Movimento, QStringLiteral("SFI"), QStringLiteral("dspFI_Status_Movimento"),
                  QStringLiteral("Select *  From FI_Status_Movimento"));
     vx::FormBuilder form(this);
@@ -63,9 +71,12 @@ void TfrmProcura_FI_Baixa_Manual_Titulos::btnFiltrarClick()
         vx::information(QStringLiteral("É necessário informar algum critério de seleção!!!"));
         return;
     }
-    QString s = QStringLiteral("Select *  From FI_Movimento  Where ID_Empresa = %1    and ID_Tipo_Movimento in (%2, %3)    and ID_Status_Movimento <> %4")
-                    .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(vx::domain::Tipo_Movimento::Baixa_Manual),
-                         vx::sqlNumber(vx::domain::Tipo_Movimento::Baixa_Eletronica), vx::sqlNumber(vx::domain::Status_Movimento::Nao_Finalizado));
+    QStringList tipos;
+    for (int tipo : std::as_const(Tipos_de_Movimento))
+        tipos << vx::sqlNumber(tipo);
+    QString s = QStringLiteral("Select *  From FI_Movimento  Where ID_Empresa = %1    and ID_Tipo_Movimento in (%2)    and ID_Status_Movimento <> %3")
+                    .arg(vx::sqlNumber(frmMain->Empresa_Atual), tipos.join(QStringLiteral(", ")),
+                         vx::sqlNumber(vx::domain::Status_Movimento::Nao_Finalizado));
     if (!movimento.isEmpty())
         s += QStringLiteral("    and ID_Movimento = ") + vx::sqlNumber(movimento.toLongLong());
     if (!status.isNull())
@@ -91,7 +102,15 @@ void TfrmProcura_FI_Baixa_Manual_Titulos::done(int result)
     QDialog::done(result);
 }
 
+TfrmProcura_FI_Baixa_Tesouraria::TfrmProcura_FI_Baixa_Tesouraria(QWidget *owner)
+    : TfrmProcura_FI_Baixa_Manual_Titulos(owner, QStringLiteral("frmProcura_FI_Baixa_Tesouraria"), QStringLiteral("Procura Baixa Tesouraria"),
+                                          {vx::domain::Tipo_Movimento::Tesouraria})
+{
+    rxdblkStatus_Movimento->setObjectName(QStringLiteral("rxdblFI_Status_Movimento"));
+}
+
 void registerWindows_UfrmProcura_FI_Baixa_Manual_Titulos()
 {
     vx::registerWindow<TfrmProcura_FI_Baixa_Manual_Titulos>(QStringLiteral("TfrmProcura_FI_Baixa_Manual_Titulos"));
+    vx::registerWindow<TfrmProcura_FI_Baixa_Tesouraria>(QStringLiteral("TfrmProcura_FI_Baixa_Tesouraria"));
 }

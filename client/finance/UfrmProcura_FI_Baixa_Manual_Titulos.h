@@ -7,6 +7,7 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QDialog>
+#include <QList>
 
 class QLineEdit;
 class QPushButton;
@@ -34,4 +35,17 @@ public:
 
     void btnFiltrarClick();
     void done(int result) override;
+
+protected:
+    // The finalised movements of those types, for another movement window's search.
+    TfrmProcura_FI_Baixa_Manual_Titulos(QWidget *owner, const QString &Nome, const QString &Titulo, QList<int> Tipos_de_Movimento);
+
+private:
+    QList<int> Tipos_de_Movimento;
+};
+
+// "Procura Baixa Tesouraria": the same search over the finalised treasury movements.
+class TfrmProcura_FI_Baixa_Tesouraria : public TfrmProcura_FI_Baixa_Manual_Titulos {
+public:
+    explicit TfrmProcura_FI_Baixa_Tesouraria(QWidget *owner = nullptr);
 };

@@ -1,14 +1,19 @@
 #include "client/finance/ufrmFI_Relatorio_de_Titulos.h"
 
 #include "client/finance/UfrmFI_Conta_Grupo.h"
+#include "client/finance/Movimento_Financeiro.h"
+#include "client/finance/Nota_de_Debito.h"
 #include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/finance/UrptFI_Relatorio_de_Titulos.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmEMail_Gerenciador.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/files/IniFile.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -21,6 +26,11 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -408,7 +418,83 @@ void TfrmFI_Relatorio_de_Titulos::btnImprimirClick()
 
 void TfrmFI_Relatorio_de_Titulos::btnGerar_Nota_de_DebitoClick()
 {
-    vx::information(QStringLiteral("A Nota de Débito ainda não está disponível nesta versão."));
+    if (!Validar_Parametros(true))
+        return;
+    if (RxMDPG_Terceiro_Selecionado.recordCount() != 1) {
+        vx::information(QStringLiteral("Para Nota de Débito deve ser selecionado um Terceiro!"));
+        return;
+    }
+    const QString caminho_logo = vx::systemPath(QStringLiteral("Logo_horizontal.jpg"));
+    QFile arquivo_logo(caminho_logo);
+    if (!arquivo_logo.exists()) {
+        vx::information(QStringLiteral("Seu computador não possui o Logo Vandrelux que será inserido no Documento Word, Contate o depto. de T.I"));
+        return;
+    }
+    const Escolhas_de_Titulos e = Escolhas();
+    sSQL = Sentenca_Nota_de_Debito(e);
+    {
+        Mensagem_Aguarde aguarde;
+        cdsFI_Titulo.close();
+        if (cdsFI_Titulo.connection())
+            Reabrir_Tabela(cdsFI_Titulo, sSQL);
+        else
+            Abrir_Tabela(cdsFI_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"), sSQL);
+    }
+    if (cdsFI_Titulo.isEmpty()) {
+        vx::information(QStringLiteral("Não há dados para Geração de Nota de Débito para os parâmetros informados!"));
+        return;
+    }
+    const Terceiro_da_Lista terceiro = e.Terceiros.value(0);
+    bool gerado = false;
+    {
+        Mensagem_Aguarde aguarde;
+        try {
+            Nota_de_Debito nota;
+            const int proprio = Retornar_Terceiro_Empresa_Atual();
+            const QStringList linha = proprio > 0 ? Select_Generico_Linha_SFI(Sentenca_Empresa_Nota_de_Debito(proprio)) : QStringList();
+            if (linha.isEmpty())
+                throw std::runtime_error("company row");
+            nota.Empresa = Empresa_da_Linha(linha);
+            nota.CNPJ_CPF = terceiro.CNPJ_CPF;
+            if (!arquivo_logo.open(QIODevice::ReadOnly))
+                throw std::runtime_error("logo");
+            nota.Logo = arquivo_logo.readAll();
+            // The logo at most 250 pt wide, in its proportions (as its pixels at 96 dpi).
+            const QSize tamanho = QImage::fromData(nota.Logo).size();
+            const double escala = tamanho.width() > 0 ? std::min(0.75, 250.0 / tamanho.width()) : 0;
+            nota.Logo_Largura = tamanho.width() * escala;
+            nota.Logo_Altura = tamanho.height() * escala;
+            cdsFI_Titulo.first();
+            nota.Terceiro = cdsFI_Titulo.fieldByName(QStringLiteral("Razao_Social_Terceiro"))->asString().trimmed();
+            const auto decimal = [this](const char *campo) {
+                const vx::Field *f = cdsFI_Titulo.fieldByName(QString::fromLatin1(campo));
+                return f->isNull() ? vx::Decimal() : f->asDecimal();
+            };
+            const auto data = [this](const char *campo) {
+                const vx::Field *f = cdsFI_Titulo.fieldByName(QString::fromLatin1(campo));
+                return f->isNull() ? QDate() : f->asDate();
+            };
+            for (; !cdsFI_Titulo.eof(); cdsFI_Titulo.next())
+                nota.Titulos.push_back({cdsFI_Titulo.fieldByName(QStringLiteral("Numero_Titulo"))->asString(), data("Data_Emissao"),
+                                        data("Data_Vencimento"), data("Data_Pagamento"), decimal("Titulo_Valor"), decimal("Titulo_Saldo"),
+                                        decimal("Juros_Saldo"), decimal("Multa_Saldo")});
+            const QString pasta = vx::systemPath(QStringLiteral("Nota_de_Debito"));
+            const QString destino = pasta + QStringLiteral("/Nota_de_Debito_%1_%2.odt")
+                                                .arg(Raiz_CNPJ_CPF(terceiro.Tipo_de_Pessoa, terceiro.CNPJ_CPF),
+                                                     QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
+            gerado = QDir().mkpath(pasta) && Documento_Nota_de_Debito(nota).save(destino);
+            if (gerado)
+                Abrir_pelo_Desktop(QUrl::fromLocalFile(destino));
+        } catch (const std::exception &) {
+            gerado = false;
+        }
+    }
+    if (!gerado) {
+        vx::information(QStringLiteral("Não foi possivel gerar o arquivo (Word) de Nota de Débito!"));
+        return;
+    }
+    vx::information(QStringLiteral("Arquivo (Word) de Nota de Débito Gerado com Sucesso!"));
+    close();
 }
 
 bool TfrmFI_Relatorio_de_Titulos::Abrir_Titulos()

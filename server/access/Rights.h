@@ -104,7 +104,8 @@ struct ReadRule {
 };
 const std::vector<ReadRule> &readRules();
 
-// Columns no apply may write, whatever the rights (release digests and versions).
+// Columns no apply may write, whatever the rights (release digests and versions, the finance
+// parameters' electronic-payment ceiling).
 struct ProtectedColumn {
     QString table;
     QString column;

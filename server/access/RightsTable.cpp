@@ -103,6 +103,8 @@ const std::vector<ProtectedColumn> &protectedColumns()
         {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Cliente_Versao_Atual")},
         {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Atualizador_SHA256")},
         {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Atualizador_Versao_Atual")},
+        // The electronic payment's ceiling of the finance parameters: set outside the client.
+        {QStringLiteral("FI_Parametro"), QStringLiteral("Vlr_Max_Titulo_CP_PgtoEletronico")},
     };
     return columns;
 }

@@ -431,3 +431,54 @@ TEST_P(SolicitacaoVerbaTest, ItemsThroughTheProvider_TheAuthorWhileOpen_Behaviou
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SolicitacaoVerbaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// The finance parameters as any client may apply them: behaviour 122 changes the minimum days and
+// not the fingerprint switch, its absence the reverse; the electronic-payment ceiling never.
+namespace {
+
+class ParametroFinanceiroTest : public CompanyFixture {
+protected:
+    static DeltaRow linha(DeltaAction acao, const char *coluna, Value valor)
+    {
+        DeltaRow d;
+        d.action = acao;
+        NamedValues &chave = acao == DeltaAction::Insert ? d.values : d.original;
+        chave = {{QStringLiteral("ID_Empresa"), Value(qint64(1))}};
+        d.values.push_back({QString::fromLatin1(coluna), std::move(valor)});
+        return d;
+    }
+};
+
+TEST_P(ParametroFinanceiroTest, Behaviour122ChangesTheDaysOnly_TheOthersTheSwitchOnly_NobodyTheCeiling)
+{
+    const QString semDias = user(9310, QStringLiteral("u9310"), 1, {QStringLiteral("FI_Parametro")});
+    const QString comDias = user(9311, QStringLiteral("u9311"), 1, {QStringLiteral("FI_Parametro")});
+    db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                " VALUES (1, 9311, 122, 'S')"));
+    const QString todos = user(9312, QStringLiteral("u9312"), 1);
+    const QString semHabilitacao = QStringLiteral("(recusado) Você não tem Habilitação para acessar este Recurso do Sistema!");
+    const QString linha122 = QStringLiteral("A Verificação de Impressão Digital não é alterada por quem altera os Dias Mínimos para Borderô.");
+    const auto valor = [&](const char *coluna) {
+        return rows(QStringLiteral("SELECT %1 FROM FI_Parametro WHERE ID_Empresa = 1").arg(QLatin1String(coluna))).value(0);
+    };
+
+    EXPECT_EQ(apply(semDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Update, "Dias_Minimos_para_Bordero", Value(qint64(9)))), semHabilitacao);
+    EXPECT_EQ(apply(semDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Update, "Verificacao_Impressao_Digital", Value("S"))), QString());
+    EXPECT_EQ(valor("Verificacao_Impressao_Digital"), QStringLiteral("S"));
+
+    EXPECT_EQ(apply(comDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Update, "Verificacao_Impressao_Digital", Value("N"))), linha122);
+    EXPECT_EQ(valor("Verificacao_Impressao_Digital"), QStringLiteral("S"));
+    EXPECT_EQ(apply(comDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Update, "Dias_Minimos_para_Bordero", Value(qint64(9)))), QString());
+    EXPECT_EQ(valor("Dias_Minimos_para_Bordero"), QStringLiteral("9"));
+    // A new row of theirs keeps the switch off.
+    db().execute(QStringLiteral("DELETE FROM FI_Parametro WHERE ID_Empresa = 1"));
+    EXPECT_EQ(apply(comDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Insert, "Verificacao_Impressao_Digital", Value("S"))), linha122);
+    EXPECT_EQ(apply(comDias, QStringLiteral("FI_Parametro"), linha(DeltaAction::Insert, "Verificacao_Impressao_Digital", Value("N"))), QString());
+
+    EXPECT_TRUE(apply(todos, QStringLiteral("FI_Parametro"), linha(DeltaAction::Update, "Vlr_Max_Titulo_CP_PgtoEletronico", Value("1000.00")))
+                    .startsWith(QStringLiteral("(recusado) A coluna Vlr_Max_Titulo_CP_PgtoEletronico")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ParametroFinanceiroTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+} // namespace

@@ -1353,10 +1353,11 @@ TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
                                   "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
     EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
     // A table no window wrote yet is closed until a register gives it a row of its own.
-    const ApplyRequest recurso{Geral, QStringLiteral("dspFI_Parametro"), 0,
-                               {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(qint64(1))}}}}};
+    const ApplyRequest recurso{Geral, QStringLiteral("dspCO_Status_Cotacao_Item"), 0,
+                               {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Status_Cotacao_Item"), Value(qint64(1))},
+                                                           {QStringLiteral("Descricao_Status_Cotacao_Item"), Value("Aberto")}}}}};
     EXPECT_THROW(visitor->apply(recurso), ConnectionError);
-    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("FI_Parametro"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("CO_Status_Cotacao_Item"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
     EXPECT_EQ(visitor->apply(recurso).errors.size(), 0u);
 }
 

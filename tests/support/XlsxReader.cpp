@@ -170,15 +170,20 @@ int XlsxReadSheet::lastRow() const
     return last;
 }
 
+void unzipTo(const QString &path, const QString &folder)
+{
+    if (!QFile::exists(path))
+        fail(QStringLiteral("zip: no file %1").arg(path));
+    QProcess unzip;
+    unzip.start(QStringLiteral(VX_XLSX_UNZIP), {path, folder});
+    if (!unzip.waitForFinished(-1) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
+        fail(QStringLiteral("zip: cannot unpack %1: %2").arg(path, QString::fromLocal8Bit(unzip.readAllStandardError())));
+}
+
 XlsxReader::XlsxReader(const QString &path)
 {
     QTemporaryDir unpacked;
-    if (!QFile::exists(path))
-        fail(QStringLiteral("xlsx: no file %1").arg(path));
-    QProcess unzip;
-    unzip.start(QStringLiteral(VX_XLSX_UNZIP), {path, unpacked.path()});
-    if (!unzip.waitForFinished(-1) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        fail(QStringLiteral("xlsx: cannot unpack %1: %2").arg(path, QString::fromLocal8Bit(unzip.readAllStandardError())));
+    unzipTo(path, unpacked.path());
     const Parts zip{QDir(unpacked.path())};
 
     // The shared strings are read with a stream reader: DOM parsing drops text made of blanks

@@ -50,6 +50,10 @@ struct XlsxReadSheet {
     int lastRow() const;
 };
 
+// Unpacks any zip package (a spreadsheet, an OpenDocument text) into the folder, through the
+// same separate program; throws std::runtime_error when it cannot.
+void unzipTo(const QString &path, const QString &folder);
+
 class XlsxReader {
 public:
     // Throws std::runtime_error when the file is missing or not a workbook.

@@ -87,7 +87,7 @@ void rightsRows_Finance(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Parametro", "FI_Bordero", "FI_Status_Solicitacao_Verba_Item"})
+        for (const char *lido : {"FI_Bordero", "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
         // author while open, and the status, signature and totals to the server); the workflow
@@ -101,6 +101,12 @@ void rightsRows_Finance(AreaRights &rows)
         // centre of a paid request's active item); cancelled one at a time with behaviour 89.
         r.push_back(table("FI_Solicitacao_Verba_Item", "FI_Solicitacao_Verba"));
         r.push_back(command("SFI", "cancelar_item_solicitacao_de_verba", "FI_Solicitacao_Verba", 89));
+        // The finance parameters: written by their window; the minimum days of the remittance
+        // batches also ask behaviour 122 (whose holders do not change the fingerprint switch: the
+        // row check).
+        r.push_back(table("FI_Parametro", "FI_Parametro"));
+        r.push_back({RightRule::Target::Table, QString(), latin("FI_Parametro"), RightRule::Need::Grant,
+                     {{latin("FI_Parametro"), domain::Comportamento::Dias_Minimos_para_Bordero}}, QString(), latin("Dias_Minimos_para_Bordero")});
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
