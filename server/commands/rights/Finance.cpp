@@ -79,7 +79,8 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
         // The loose instructions and the returns the title's history reads: written by the bank-file
         // windows to come.
-        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero"})
+        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero",
+                                       "FI_Status_Bordero_Instr_Avulsa"})
             r.push_back(unwritten(instrucoes));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
@@ -149,6 +150,7 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Status_Solicitacao_Verba_Item"),
             // The bank layouts and instructions: the bank windows of finance.
             anyone("FI_Status_Bordero"),
+            anyone("FI_Status_Bordero_Instr_Avulsa"),
             anyone("FI_Status_Retorno_Bordero"),
             anyone("FI_Tipo_Layout"),
             anyone("FI_Especie_Banco_Layout"),
