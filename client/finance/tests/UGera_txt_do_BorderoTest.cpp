@@ -81,6 +81,8 @@ TEST_F(Gera_txt, CollectionBatch_HeaderDetailsWithTheirMessagesAndTrailer_AsTheB
     EXPECT_EQ(v.linhas[5].mid(218, 16), QStringLiteral("0139053344705   ").left(2) + QStringLiteral("00039053344705")) << "a CPF payer";
     EXPECT_TRUE(v.linhas[3].mid(351, 30).startsWith(QStringLiteral("FORJARIA ALFA LTDA - FILIAL"))) << "a title without a collection third party";
     EXPECT_TRUE(Comandos_Enviados(session, "atualiza_numero_sequencial_da_remessa").isEmpty());
+    EXPECT_EQ(Buscar_Dados_do_Bordero(90701).front().texto(QStringLiteral("Chave_Acesso_NFE")),
+              QStringLiteral("35261245678912000155550010000907011000907015")) << "the invoiced title's key";
 
     session.server.exec(QStringLiteral("UPDATE FI_Bordero SET Bordero_Mensagem_01 = NULL WHERE ID_Bordero = 90701;"));
     messages.expectInput(kJuros, QStringLiteral("2,5")).expect(Information, kSucesso);
@@ -152,6 +154,15 @@ TEST_F(Gera_txt, SequenceStoredEmpty_TodaysRemittedBatchesOfTheAccountPlusOne_No
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
     EXPECT_EQ(v.linhas[0].mid(157, 6), QStringLiteral("000002")) << "one remitted batch of account 52 today";
     EXPECT_TRUE(Comandos_Enviados(session, "atualiza_numero_sequencial_da_remessa").isEmpty());
+
+    // A stored number of a collection layout is written as it stands and not advanced.
+    session.server.exec(QStringLiteral("UPDATE FI_Banco_Layout SET ID_Especie_Banco_Layout = 2, Numero_Sequencial_da_Remessa = 15 WHERE ID_Banco_Layout = 1;"
+                                       "UPDATE FI_Bordero SET ID_Especie_Banco_Layout = 2 WHERE ID_Bordero = 90701;"));
+    messages.expectInput(kJuros, QStringLiteral("1")).expect(Information, kSucesso);
+    ASSERT_TRUE(gerar(90701));
+    EXPECT_TRUE(verificarCnab400Itau(conteudo()).ok());
+    EXPECT_TRUE(Comandos_Enviados(session, "atualiza_numero_sequencial_da_remessa").isEmpty());
+    EXPECT_EQ(servidor(QStringLiteral("Select Numero_Sequencial_da_Remessa From FI_Banco_Layout Where ID_Banco_Layout = 1")), QStringLiteral("15"));
 }
 
 TEST_F(Gera_txt, InterestPrompt_AWrongNumberAskedAgain_BlankThenNoGivesUpWithoutAFile)
