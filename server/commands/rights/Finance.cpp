@@ -68,6 +68,8 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Banco_Layout_Item", "FI_Banco_Layout", domain::Comportamento::Identidade_do_Layout_Bancario));
         // The remittance windows advance the layouts' sequence number after writing a file.
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
+        // A remittance batch's titles: the batch window's; the handler keeps to the session's company.
+        r.push_back(command("SFI", "inserir_fi_bordero_item", "FI_Bordero"));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
         // The title's species and statuses: each written by its register, opened by its menu item.
