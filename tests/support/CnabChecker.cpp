@@ -119,6 +119,8 @@ CnabVerificacao verificarCnab400Itau(const QByteArray &arquivo)
     for (qsizetype i = 0; i < v.linhas.size(); ++i) {
         const QString &l = v.linhas[i];
         const int n = int(i) + 1;
+        if (l.size() != 400)
+            continue; // its length is already reported; its fields cannot be placed
         if (trecho(l, 395, 400) != QString::number(n).rightJustified(6, u'0'))
             v.erros << QStringLiteral("linha %1: sequencial \"%2\"").arg(n).arg(trecho(l, 395, 400));
         const QString tipo = l.left(1);
@@ -188,7 +190,9 @@ CnabVerificacao verificarCnab240Pagamentos(const QByteArray &arquivo)
     for (qsizetype i = 0; i < v.linhas.size(); ++i) {
         const QString &l = v.linhas[i];
         const int n = int(i) + 1;
-        const QChar tipo = l.size() >= 8 ? l.at(7) : QChar();
+        if (l.size() != 240)
+            continue; // its length is already reported; its fields cannot be placed
+        const QChar tipo = l.at(7);
         if (l.left(3) != banco)
             v.erros << QStringLiteral("linha %1: banco \"%2\"").arg(n).arg(l.left(3));
         const QString lote = trecho(l, 4, 7);
@@ -280,7 +284,7 @@ CnabVerificacao verificarCnab240Pagamentos(const QByteArray &arquivo)
             v.erros << QStringLiteral("linha %1: tipo de registro \"%2\"").arg(n).arg(tipo);
         }
     }
-    if (v.linhas.last().size() >= 8 && v.linhas.last().at(7) != u'9')
+    if (v.linhas.last().size() == 240 && v.linhas.last().at(7) != u'9')
         v.erros << QStringLiteral("o último registro não é o trailer de arquivo");
     return v;
 }
