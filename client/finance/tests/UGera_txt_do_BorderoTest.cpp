@@ -254,3 +254,26 @@ TEST_F(Gera_txt, LooseInstructionBatch_CollectionLayoutOfItsTitlesSpecies_OneRun
     EXPECT_EQ(v.linhas[2].mid(108, 2), QStringLiteral("09"));
     EXPECT_TRUE(v.linhas[1].mid(234, 30).startsWith(QStringLiteral("FORJARIA ALFA LTDA - FILIAL"))) << "read with its own third party";
 }
+
+TEST_F(Gera_txt, Checker_RefusesAWrongSequenceTotalOrBarCodeDigit)
+{
+    messages.expectInput(kJuros, QStringLiteral("2,5")).expect(Information, kSucesso);
+    ASSERT_TRUE(gerar(90701));
+    QByteArray cobranca = conteudo();
+    ASSERT_TRUE(verificarCnab400Itau(cobranca).ok());
+    cobranca[402 + 399] = '9'; // the second line's sequence
+    EXPECT_FALSE(verificarCnab400Itau(cobranca).ok());
+
+    messages.expect(Information, kSucesso);
+    ASSERT_TRUE(gerar(90702));
+    const QByteArray pagamentos = conteudo();
+    ASSERT_TRUE(verificarCnab240Pagamentos(pagamentos).ok());
+    QByteArray digito = pagamentos;
+    const int j = 2 * 242 + 17 + 4; // the first segment J's bar-code digit
+    digito[j] = digito[j] == '1' ? '2' : '1';
+    EXPECT_FALSE(verificarCnab240Pagamentos(digito).ok());
+    QByteArray total = pagamentos;
+    total[3 * 242 + 40] = total[3 * 242 + 40] == '0' ? '1' : '0'; // the first batch trailer's total
+    EXPECT_FALSE(verificarCnab240Pagamentos(total).ok());
+    EXPECT_FALSE(verificarCnab240Pagamentos(pagamentos.left(pagamentos.size() - 2)).ok()) << "no CR LF at the end";
+}
