@@ -2,8 +2,10 @@
 
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
 
 #include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
 
 #include <QDate>
 #include <QDomDocument>
@@ -308,61 +310,96 @@ QString Elemento_de_Retorno(int Codigo)
     return elementos.value(Codigo);
 }
 
-QString Sentenca_Dados_do_Bordero(int ID_Bordero)
+namespace {
+
+// The instruction, account, title and payer columns both kinds of batch read (B the batch, BI
+// its item): the payer comes as the collection third party ("SC_") and the title's own ("ST_"),
+// each with its billing address ("CC_", "CT_"); the row picks one.
+QString Colunas_do_Titulo()
 {
+    return QStringLiteral(
+        " BI.ID_Titulo, BI.ID_Instrucao_Bancaria, IB.Descr_Instrucao_Bancaria, IB.ID_Tipo_Instrucao_Bancaria,"
+        " C.Agencia, C.Agencia_Dig, C.Conta_Corrente, C.Conta_Corrente_Dig, C.Numero_Registro_Banco, C.Codigo_da_Empresa_no_Banco,"
+        " T.FI_Numero_Titulo, T.FI_Parcela_Titulo, T.Serie_Documento, T.Numero_Documento, T.Data_Emissao, T.Data_Vencimento, T.Titulo_Valor,"
+        " T.Titulo_Valor - T.Titulo_Saldo As Abatimento_Valor, T.Numero_Bancario, T.ID_Especie_Titulo, T.ID_Terceiro, T.ID_Terceiro_Cobranca,"
+        " T.Codigo_de_Barras_CPagar,"
+        " SC.ID_Terceiro As SC_ID, SC.Razao_Social As SC_Razao_Social, SC.CNPJ_CPF As SC_CNPJ_CPF, SC.Tipo_de_Pessoa As SC_Tipo_de_Pessoa,"
+        " SC.Endereco As SC_Endereco, SC.Numero As SC_Numero, SC.Complemento As SC_Complemento, SC.Bairro As SC_Bairro, SC.CEP As SC_CEP,"
+        " MSC.Nome_Municipio As SC_Municipio, ESC.Sigla_Estado As SC_Estado,"
+        " CC.ID_Terceiro As CC_ID, CC.Endereco_Cobranca As CC_Endereco, CC.Numero_Cobranca As CC_Numero, CC.Complemento_Cobranca As CC_Complemento,"
+        " CC.Bairro_Cobranca As CC_Bairro, CC.CEP_Cobranca As CC_CEP, MCC.Nome_Municipio As CC_Municipio, ECC.Sigla_Estado As CC_Estado,"
+        " ST.Razao_Social As ST_Razao_Social, ST.CNPJ_CPF As ST_CNPJ_CPF, ST.Tipo_de_Pessoa As ST_Tipo_de_Pessoa, ST.Endereco As ST_Endereco,"
+        " ST.Numero As ST_Numero, ST.Complemento As ST_Complemento, ST.Bairro As ST_Bairro, ST.CEP As ST_CEP, MST.Nome_Municipio As ST_Municipio,"
+        " EST.Sigla_Estado As ST_Estado,"
+        " CT.ID_Terceiro As CT_ID, CT.Endereco_Cobranca As CT_Endereco, CT.Numero_Cobranca As CT_Numero, CT.Complemento_Cobranca As CT_Complemento,"
+        " CT.Bairro_Cobranca As CT_Bairro, CT.CEP_Cobranca As CT_CEP, MCT.Nome_Municipio As CT_Municipio, ECT.Sigla_Estado As CT_Estado");
+}
+
+QString Juncoes_do_Titulo()
+{
+    return QStringLiteral(
+        " Inner Join FI_Instrucao_Bancaria IB On IB.ID_Instrucao_Bancaria = BI.ID_Instrucao_Bancaria"
+        " Inner Join FI_Tipo_Instrucao_Bancaria TIB On TIB.ID_Tipo_Instrucao_Bancaria = IB.ID_Tipo_Instrucao_Bancaria"
+        " Inner Join FI_Conta C On C.ID_Empresa = B.ID_Empresa And C.ID_Conta = B.ID_Conta"
+        " Inner Join FI_Titulo T On T.ID_Titulo = BI.ID_Titulo"
+        " Inner Join PG_Terceiro ST On ST.ID_Terceiro = T.ID_Terceiro"
+        " Left Outer Join PG_Terceiro SC On SC.ID_Terceiro = T.ID_Terceiro_Cobranca"
+        " Left Outer Join PG_Terceiro_Cobranca CC On CC.ID_Terceiro = SC.ID_Terceiro"
+        " Left Outer Join PG_Terceiro_Cobranca CT On CT.ID_Terceiro = ST.ID_Terceiro"
+        " Left Outer Join PG_Municipio MSC On MSC.ID_Pais = SC.ID_Pais And MSC.Codigo_Estado = SC.Codigo_Estado And MSC.ID_Municipio = SC.ID_Municipio"
+        " Left Outer Join PG_Estado ESC On ESC.ID_Pais = SC.ID_Pais And ESC.Codigo_Estado = SC.Codigo_Estado"
+        " Left Outer Join PG_Municipio MCC On MCC.ID_Pais = CC.ID_Pais_Cobranca And MCC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
+        " And MCC.ID_Municipio = CC.ID_Municipio_Cobranca"
+        " Left Outer Join PG_Estado ECC On ECC.ID_Pais = CC.ID_Pais_Cobranca And ECC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
+        " Left Outer Join PG_Municipio MST On MST.ID_Pais = ST.ID_Pais And MST.Codigo_Estado = ST.Codigo_Estado And MST.ID_Municipio = ST.ID_Municipio"
+        " Left Outer Join PG_Estado EST On EST.ID_Pais = ST.ID_Pais And EST.Codigo_Estado = ST.Codigo_Estado"
+        " Left Outer Join PG_Municipio MCT On MCT.ID_Pais = CT.ID_Pais_Cobranca And MCT.Codigo_Estado = CT.Codigo_Estado_Cobranca"
+        " And MCT.ID_Municipio = CT.ID_Municipio_Cobranca"
+        " Left Outer Join PG_Estado ECT On ECT.ID_Pais = CT.ID_Pais_Cobranca And ECT.Codigo_Estado = CT.Codigo_Estado_Cobranca");
+}
+
+} // namespace
+
+QString Sentenca_Dados_do_Bordero(int ID_Bordero, bool Instrucao_Avulsa)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    if (Instrucao_Avulsa)
+        // No messages, batch instructions, credit account, title company or NF-e key here.
+        return QStringLiteral("Select B.ID_Bordero_Instrucao_Avulsa, B.ID_Status_Bordero_Instr_Avulsa, B.Data_Inclusao,"
+                              " B.ID_Empresa As ID_Empresa_Bordero, B.ID_Conta As ID_Conta_Bordero,")
+               + Colunas_do_Titulo()
+               + QStringLiteral(" From FI_Bordero_Instrucao_Avulsa B"
+                                " Inner Join FI_Bordero_Instrucao_Avulsa_Item BI On BI.ID_Bordero_Instrucao_Avulsa = B.ID_Bordero_Instrucao_Avulsa")
+               + Juncoes_do_Titulo()
+               + QStringLiteral(" Where B.ID_Bordero_Instrucao_Avulsa = %1 And B.ID_Empresa = %2 And B.ID_Status_Bordero_Instr_Avulsa In (1, 2)"
+                                " Order By BI.ID_Bordero_Instrucao_Avulsa_Item")
+                     .arg(ID_Bordero)
+                     .arg(empresa);
     return QStringLiteral(
                "Select B.ID_Bordero, B.ID_Status_Bordero, B.Data_Inclusao, B.ID_Especie_Banco_Layout, B.ID_Empresa As ID_Empresa_Bordero,"
                " B.ID_Conta As ID_Conta_Bordero, B.ID_Especie_Titulo As ID_Especie_Titulo_Bordero, B.Bordero_Mensagem_01, B.Bordero_Mensagem_02,"
                " B.Bordero_Mensagem_03, B.Bordero_Mensagem_04, B.Primeira_Instrucao_de_Cobranca, B.Segunda_Instrucao_de_Cobranca,"
-               " B.Conta_para_Credito_Banco, B.Conta_para_Credito_Agencia, B.Conta_para_Credito_Numero, B.Conta_para_Credito_DV,"
-               " BI.ID_Titulo, BI.ID_Instrucao_Bancaria, IB.Descr_Instrucao_Bancaria, IB.ID_Tipo_Instrucao_Bancaria,"
-               " C.Agencia, C.Agencia_Dig, C.Conta_Corrente, C.Conta_Corrente_Dig, C.Numero_Registro_Banco, C.Codigo_da_Empresa_no_Banco,"
-               " T.FI_Numero_Titulo, T.FI_Parcela_Titulo, T.Serie_Documento, T.Numero_Documento, T.Data_Emissao, T.Data_Vencimento, T.Titulo_Valor,"
-               " T.Titulo_Valor - T.Titulo_Saldo As Abatimento_Valor, T.Numero_Bancario, T.ID_Especie_Titulo, T.ID_Terceiro, T.ID_Terceiro_Cobranca,"
-               " T.Codigo_de_Barras_CPagar,"
-               " SC.ID_Terceiro As SC_ID, SC.Razao_Social As SC_Razao_Social, SC.CNPJ_CPF As SC_CNPJ_CPF, SC.Tipo_de_Pessoa As SC_Tipo_de_Pessoa,"
-               " SC.Endereco As SC_Endereco, SC.Numero As SC_Numero, SC.Complemento As SC_Complemento, SC.Bairro As SC_Bairro, SC.CEP As SC_CEP,"
-               " MSC.Nome_Municipio As SC_Municipio, ESC.Sigla_Estado As SC_Estado,"
-               " CC.ID_Terceiro As CC_ID, CC.Endereco_Cobranca As CC_Endereco, CC.Numero_Cobranca As CC_Numero, CC.Complemento_Cobranca As CC_Complemento,"
-               " CC.Bairro_Cobranca As CC_Bairro, CC.CEP_Cobranca As CC_CEP, MCC.Nome_Municipio As CC_Municipio, ECC.Sigla_Estado As CC_Estado,"
-               " ST.Razao_Social As ST_Razao_Social, ST.CNPJ_CPF As ST_CNPJ_CPF, ST.Tipo_de_Pessoa As ST_Tipo_de_Pessoa, ST.Endereco As ST_Endereco,"
-               " ST.Numero As ST_Numero, ST.Complemento As ST_Complemento, ST.Bairro As ST_Bairro, ST.CEP As ST_CEP, MST.Nome_Municipio As ST_Municipio,"
-               " EST.Sigla_Estado As ST_Estado,"
-               " CT.ID_Terceiro As CT_ID, CT.Endereco_Cobranca As CT_Endereco, CT.Numero_Cobranca As CT_Numero, CT.Complemento_Cobranca As CT_Complemento,"
-               " CT.Bairro_Cobranca As CT_Bairro, CT.CEP_Cobranca As CT_CEP, MCT.Nome_Municipio As CT_Municipio, ECT.Sigla_Estado As CT_Estado,"
-               " E.Razao_Social_Empresa As Razao_Social_Empresa_do_Titulo, E.CNPJ_Empresa As CNPJ_Empresa_do_Titulo,"
+               " B.Conta_para_Credito_Banco, B.Conta_para_Credito_Agencia, B.Conta_para_Credito_Numero, B.Conta_para_Credito_DV,")
+           + Colunas_do_Titulo()
+           + QStringLiteral(
+               ", E.Razao_Social_Empresa As Razao_Social_Empresa_do_Titulo, E.CNPJ_Empresa As CNPJ_Empresa_do_Titulo,"
                " E.Endereco_Empresa As Endereco_Empresa_do_Titulo, E.Numero_Empresa As Numero_Empresa_do_Titulo,"
                " E.Complemento_Empresa As Complemento_Empresa_do_Titulo, E.Bairro_Empresa As Bairro_Empresa_do_Titulo,"
                " E.CEP_Empresa As CEP_Empresa_do_Titulo, ME.Nome_Municipio As Municipio_Empresa_do_Titulo, EE.Sigla_Estado As Estado_Empresa_do_Titulo,"
                " N.Chave_Acesso_NFE"
                " From FI_Bordero B"
-               " Inner Join FI_Bordero_Item BI On BI.ID_Bordero = B.ID_Bordero And BI.ID_Empresa = B.ID_Empresa"
-               " Inner Join FI_Instrucao_Bancaria IB On IB.ID_Instrucao_Bancaria = BI.ID_Instrucao_Bancaria"
-               " Inner Join FI_Tipo_Instrucao_Bancaria TIB On TIB.ID_Tipo_Instrucao_Bancaria = IB.ID_Tipo_Instrucao_Bancaria"
-               " Inner Join FI_Conta C On C.ID_Empresa = B.ID_Empresa And C.ID_Conta = B.ID_Conta"
-               " Inner Join FI_Titulo T On T.ID_Titulo = BI.ID_Titulo"
-               " Inner Join PG_Terceiro ST On ST.ID_Terceiro = T.ID_Terceiro"
-               " Left Outer Join PG_Terceiro SC On SC.ID_Terceiro = T.ID_Terceiro_Cobranca"
-               " Left Outer Join PG_Terceiro_Cobranca CC On CC.ID_Terceiro = SC.ID_Terceiro"
-               " Left Outer Join PG_Terceiro_Cobranca CT On CT.ID_Terceiro = ST.ID_Terceiro"
-               " Left Outer Join PG_Municipio MSC On MSC.ID_Pais = SC.ID_Pais And MSC.Codigo_Estado = SC.Codigo_Estado And MSC.ID_Municipio = SC.ID_Municipio"
-               " Left Outer Join PG_Estado ESC On ESC.ID_Pais = SC.ID_Pais And ESC.Codigo_Estado = SC.Codigo_Estado"
-               " Left Outer Join PG_Municipio MCC On MCC.ID_Pais = CC.ID_Pais_Cobranca And MCC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
-               " And MCC.ID_Municipio = CC.ID_Municipio_Cobranca"
-               " Left Outer Join PG_Estado ECC On ECC.ID_Pais = CC.ID_Pais_Cobranca And ECC.Codigo_Estado = CC.Codigo_Estado_Cobranca"
-               " Left Outer Join PG_Municipio MST On MST.ID_Pais = ST.ID_Pais And MST.Codigo_Estado = ST.Codigo_Estado And MST.ID_Municipio = ST.ID_Municipio"
-               " Left Outer Join PG_Estado EST On EST.ID_Pais = ST.ID_Pais And EST.Codigo_Estado = ST.Codigo_Estado"
-               " Left Outer Join PG_Municipio MCT On MCT.ID_Pais = CT.ID_Pais_Cobranca And MCT.Codigo_Estado = CT.Codigo_Estado_Cobranca"
-               " And MCT.ID_Municipio = CT.ID_Municipio_Cobranca"
-               " Left Outer Join PG_Estado ECT On ECT.ID_Pais = CT.ID_Pais_Cobranca And ECT.Codigo_Estado = CT.Codigo_Estado_Cobranca"
+               " Inner Join FI_Bordero_Item BI On BI.ID_Bordero = B.ID_Bordero And BI.ID_Empresa = B.ID_Empresa")
+           + Juncoes_do_Titulo()
+           + QStringLiteral(
                " Left Outer Join PG_Empresa E On E.ID_Empresa = T.ID_Empresa"
                " Left Outer Join PG_Municipio ME On ME.ID_Pais = E.ID_Pais And ME.Codigo_Estado = E.Codigo_Estado And ME.ID_Municipio = E.ID_Municipio"
                " Left Outer Join PG_Estado EE On EE.ID_Pais = E.ID_Pais And EE.Codigo_Estado = E.Codigo_Estado"
                " Left Outer Join FA_Nota_Fiscal N On N.ID_Empresa = T.ID_Empresa And N.ID_Terceiro = T.ID_Terceiro"
                " And N.ID_Nota_Fiscal = T.Numero_Documento And N.Data_Emissao_NF_Fat = T.Data_Emissao"
-               " Where B.ID_Bordero = %1 And B.ID_Status_Bordero In (1, 2)"
+               " Where B.ID_Bordero = %1 And B.ID_Empresa = %2 And B.ID_Status_Bordero In (1, 2)"
                " Order By BI.ID_Bordero_Item")
-        .arg(ID_Bordero);
+                 .arg(ID_Bordero)
+                 .arg(empresa);
 }
 
 namespace {
@@ -398,10 +435,10 @@ TLinha_Bordero Linha_do_Item(const QDomElement &item)
 
 } // namespace
 
-std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro)
+std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro, bool Instrucao_Avulsa)
 {
     QDomDocument xml;
-    xml.setContent(Select_Generico_XML(Sentenca_Dados_do_Bordero(ID_Bordero), QStringLiteral("select_generico_sfi"), QStringLiteral("SFI_COM")));
+    xml.setContent(Select_Generico_XML(Sentenca_Dados_do_Bordero(ID_Bordero, Instrucao_Avulsa), QStringLiteral("select_generico_sfi"), QStringLiteral("SFI_COM")));
     std::vector<TLinha_Bordero> linhas;
     for (QDomElement item = xml.documentElement().firstChildElement(QStringLiteral("item")); !item.isNull();
          item = item.nextSiblingElement(QStringLiteral("item"))) {

@@ -89,15 +89,17 @@ std::optional<QString> Codigo_de_Barras_da_Linha_Digitavel(const QString &Linha_
 // with the account's bank number (padded to 3), or the others (a null line among them).
 enum class TFiltro_Banco { Todos, Mesmo_Banco, Outros_Bancos };
 
-// The select of a remittance batch's title rows (batch status 1 or 2): the batch, its items
-// with their instruction, the account, the title, its own and its collection third party with
-// their billing addresses, municipalities and states, the title's company and the NF-e key.
-QString Sentenca_Dados_do_Bordero(int ID_Bordero);
+// The select of a batch's title rows, in the current company and awaiting or remitted (status
+// 1 or 2): the batch, its items with their instruction, the account, the title, its own and its
+// collection third party with their billing addresses, municipalities and states and, for a
+// remittance batch (not a loose-instruction one), the title's company and the NF-e key.
+QString Sentenca_Dados_do_Bordero(int ID_Bordero, bool Instrucao_Avulsa = false);
 // The rows of that select as the generator reads them: the payer is the collection third
-// party, or the title's own when it has none; a billing address wins over the payer's own
-// address ("Endereco" = street + ", " + number when there is one, trailing blanks off);
-// "Abatimento_Valor" = value - balance.
-std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro = TFiltro_Banco::Todos);
+// party, or the title's own when it has none (in both kinds of batch); a billing address wins
+// over the payer's own address ("Endereco" = street + ", " + number when there is one,
+// trailing blanks off); "Abatimento_Valor" = value - balance.
+std::vector<TLinha_Bordero> Buscar_Dados_do_Bordero(int ID_Bordero, TFiltro_Banco Filtro = TFiltro_Banco::Todos,
+                                                    bool Instrucao_Avulsa = false);
 
 // The return item's element a content code fills ("numero_titulo" for 4); empty when none.
 QString Elemento_de_Retorno(int Codigo);

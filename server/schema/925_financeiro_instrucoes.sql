@@ -34,3 +34,27 @@ CREATE TABLE IF NOT EXISTS FI_Retorno_Bordero (
   Data_Gravacao DATETIME
 );
 COMMENT ON TABLE FI_Retorno_Bordero IS 'Retornos de Borderôs';
+
+-- What a loose-instruction batch records of its life: who created, sent and cancelled it, the
+-- movements that did it and the species of its titles; each title's item carries its company.
+ALTER TABLE FI_Bordero_Instrucao_Avulsa ADD COLUMNS (
+  ID_Resp_Inclusao INTEGER REFERENCES CA_Entidade,
+  ID_Resp_Envio INTEGER REFERENCES CA_Entidade,
+  ID_Movimento_Gerado INTEGER,
+  ID_Especie_Titulo INTEGER REFERENCES FI_Especie_Titulo,
+  ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
+  Motivo_Cancelamento VARCHAR(100),
+  Data_Cancelamento DATETIME,
+  ID_Movimento_Cancelamento INTEGER
+);
+
+ALTER TABLE FI_Bordero_Instrucao_Avulsa_Item ADD COLUMNS (
+  ID_Empresa INTEGER REFERENCES PG_Empresa
+);
+
+-- Loose-instruction batch statuses: 1 awaiting sending, 2 remitted, 3 cancelled.
+CREATE TABLE IF NOT EXISTS FI_Status_Bordero_Instr_Avulsa (
+  ID_Status_Bordero_Instr_Avulsa INTEGER PRIMARY KEY,
+  Descr_Status_Bordero_InstrAvulsa VARCHAR(50)
+);
+COMMENT ON TABLE FI_Status_Bordero_Instr_Avulsa IS 'Status de Borderô de Instrução Avulsa';

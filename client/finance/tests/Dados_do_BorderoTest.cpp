@@ -2,7 +2,8 @@
 // collection third party or, without one, the title's own; a billing address wins over the
 // payer's own; the NF-e key is the invoice's of the title's company, third party, number and
 // issue date; an apostrophe in a name reads fine; a batch neither awaiting nor remitted gives no
-// row; the bank passes split the titles by the typeable line's bank, a null line with the others.
+// row; a loose-instruction batch reads its titles the same way, a title without collection third
+// party with its own; the bank passes split the titles by the typeable line's bank, a null line with the others.
 
 #include "client/finance/Conteudo_Layout.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -44,6 +45,10 @@ INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, ID_
   (1, 1, 51, 1, 1, 'NÃO RECEBER APÓS O VENCIMENTO'), (2, 1, 51, 2, 5, NULL), (3, 1, 51, 3, 1, NULL);
 INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria) VALUES
   (1, 1, 1, 20, 1), (1, 2, 1, 21, 1), (2, 1, 1, 22, 1), (2, 2, 1, 23, 1), (2, 3, 1, 24, 1), (3, 1, 1, 20, 1);
+INSERT INTO FI_Bordero_Instrucao_Avulsa (ID_Bordero_Instrucao_Avulsa, ID_Empresa, ID_Conta, ID_Status_Bordero_Instr_Avulsa, ID_Especie_Titulo)
+  VALUES (7, 1, 51, 1, 1), (8, 1, 51, 3, 1);
+INSERT INTO FI_Bordero_Instrucao_Avulsa_Item (ID_Bordero_Instrucao_Avulsa, ID_Bordero_Instrucao_Avulsa_Item, ID_Empresa, ID_Titulo,
+  ID_Instrucao_Bancaria) VALUES (7, 1, 1, 21, 1), (7, 2, 1, 20, 1), (8, 1, 1, 20, 1);
 )");
 
 class Dados_do_Bordero : public RegistroTeste {
@@ -98,4 +103,24 @@ TEST_F(Dados_do_Bordero, OnlyBatchesAwaitingOrRemitted_BankPassesSplitByTheLines
     EXPECT_EQ(titulos(Buscar_Dados_do_Bordero(2)), (QStringList{"22", "23", "24"}));
     EXPECT_EQ(titulos(Buscar_Dados_do_Bordero(2, TFiltro_Banco::Mesmo_Banco)), (QStringList{"22"}));
     EXPECT_EQ(titulos(Buscar_Dados_do_Bordero(2, TFiltro_Banco::Outros_Bancos)), (QStringList{"23", "24"})) << "a null line goes with the other banks";
+}
+
+TEST_F(Dados_do_Bordero, LooseInstructionBatch_ATitleWithoutCollectionThirdPartyIsReadWithItsOwn)
+{
+    const std::vector<TLinha_Bordero> linhas = Buscar_Dados_do_Bordero(7, TFiltro_Banco::Todos, true);
+    ASSERT_EQ(linhas.size(), 2u) << "no title of the batch is left out";
+    EXPECT_EQ(texto(linhas[0], "ID_Titulo"), QStringLiteral("21"));
+    EXPECT_EQ(texto(linhas[0], "Razao_Social"), QStringLiteral("Forjaria D'Ávila Ltda"));
+    EXPECT_EQ(texto(linhas[0], "CNPJ_CPF"), QStringLiteral("11222333000181"));
+    EXPECT_EQ(texto(linhas[0], "Endereco"), QStringLiteral("Rua das Forjas, 10"));
+    EXPECT_EQ(texto(linhas[0], "ID_Bordero_Instrucao_Avulsa"), QStringLiteral("7"));
+    EXPECT_EQ(texto(linhas[0], "ID_Conta_Bordero"), QStringLiteral("51"));
+    EXPECT_EQ(texto(linhas[0], "Numero_Registro_Banco"), QStringLiteral("341"));
+    EXPECT_EQ(texto(linhas[1], "ID_Titulo"), QStringLiteral("20"));
+    EXPECT_EQ(texto(linhas[1], "Razao_Social"), QStringLiteral("Ana Souza")) << "the collection third party pays";
+    EXPECT_EQ(texto(linhas[1], "Endereco"), QStringLiteral("Avenida Paulista, 1000"));
+    EXPECT_EQ(texto(linhas[1], "CNPJ_CPF_Sacador"), QStringLiteral("11222333000181"));
+    EXPECT_EQ(Conteudo_do_Item(54, Layout_Detalhe, 1, QString(), linhas[1], TEstado_Remessa()).Texto, QStringLiteral("2"));
+    EXPECT_TRUE(Buscar_Dados_do_Bordero(8, TFiltro_Banco::Todos, true).empty()) << "a cancelled loose batch";
+    EXPECT_TRUE(Buscar_Dados_do_Bordero(7).empty()) << "the number of a loose batch is not a remittance batch's";
 }

@@ -68,6 +68,8 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Banco_Layout_Item", "FI_Banco_Layout", domain::Comportamento::Identidade_do_Layout_Bancario));
         // The remittance windows advance the layouts' sequence number after writing a file.
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
+        // A remittance batch's titles: the batch window's; the handler keeps to the session's company.
+        r.push_back(command("SFI", "inserir_fi_bordero_item", "FI_Bordero"));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
         // The title's species and statuses: each written by its register, opened by its menu item.
@@ -79,7 +81,8 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
         // The loose instructions and the returns the title's history reads: written by the bank-file
         // windows to come.
-        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero"})
+        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero",
+                                       "FI_Status_Bordero_Instr_Avulsa"})
             r.push_back(unwritten(instrucoes));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
@@ -158,6 +161,7 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Status_Solicitacao_Verba_Item"),
             // The bank layouts and instructions: the bank windows of finance.
             anyone("FI_Status_Bordero"),
+            anyone("FI_Status_Bordero_Instr_Avulsa"),
             anyone("FI_Status_Retorno_Bordero"),
             anyone("FI_Tipo_Layout"),
             anyone("FI_Especie_Banco_Layout"),

@@ -285,6 +285,31 @@ namespace {
     " CAST(Valor_Total_Aprovado * 100 AS INTEGER), CAST(Valor_Total_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = " id
 #define SV_RECUSA(texto) "<altera_status_solicitacao_verba><mensagem_rejeicao>" texto "</mensagem_rejeicao></altera_status_solicitacao_verba>"
 
+// Remittance batches of company 1 for "inserir_fi_bordero_item": 7 awaits sending (species 1,
+// its item 1 is title 31), 8 awaits sending and holds title 33, 9 was remitted, 10 is an empty
+// batch of payables. Titles 30, 31 and 33 are receivables on the wallet account (group 1), 32 on a
+// bank's (group 2); 34 and 35 are payables of Forjaria (7) and of 77.
+#define BI_FX                                                                                                                \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (77, 1, 'Usina');"                               \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas'), (5, 'A Pagar');"     \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (1, 'Carteira'), (2, 'Cobrança');"               \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Carteira', 1), (1, 8, 'Banco', 2);" \
+    "INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES (1, 'Entrada de Títulos');" \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"     \
+    " ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, ID_Empresa_Conta, ID_Conta, Nao_Transferir_para_Banco) VALUES"          \
+    " (30, 1, 1, 7, '00000123', '01', 1, 100, 100, 1, 1, 'N'), (31, 1, 1, 7, '00000124', '01', 1, 100, 100, 1, 1, 'N'),"    \
+    " (32, 1, 1, 7, '00000125', '01', 1, 100, 100, 1, 8, 'N'), (33, 1, 1, 7, '00000126', '01', 1, 100, 100, 1, 1, 'N'),"    \
+    " (34, 1, 5, 7, '00000127', '01', 1, 100, 100, 1, 1, 'N'), (35, 1, 5, 77, '00000128', '01', 1, 100, 100, 1, 1, 'N');"   \
+    "INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, ID_Especie_Titulo) VALUES"               \
+    " (7, 1, 8, 1, 1), (8, 1, 8, 1, 1), (9, 1, 8, 2, 1), (10, 1, 8, 1, 5);"                                                 \
+    "INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria) VALUES"       \
+    " (7, 1, 1, 31, 1), (8, 1, 1, 33, 1);"
+#define BI_PEDIDO(empresa, bordero, titulos)                                                                                 \
+    "<inserir_fi_bordero_item><id_empresa>" empresa "</id_empresa><id_bordero>" bordero "</id_bordero><id_dos_titulos>" titulos \
+    "</id_dos_titulos></inserir_fi_bordero_item>"
+#define BI_RECUSA(texto) "<inserir_fi_bordero_item><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_fi_bordero_item>"
+#define BI_ITENS "SELECT ID_Bordero, ID_Bordero_Item, ID_Titulo, ID_Empresa, ID_Instrucao_Bancaria FROM FI_Bordero_Item ORDER BY ID_Bordero, ID_Bordero_Item"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -636,6 +661,17 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("13", CB_LINHA), CB_RECUSA("Código de Barras só pode ser atribuido para Títulos a Pagar!")},
     {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", "123"), CB_RECUSA("Valor inválido em \"codigo_de_barras\": \"123\"."),
      "SELECT COUNT(*) FROM FI_Titulo WHERE Codigo_de_Barras_CPagar IS NOT NULL", "0"},
+    // ---- "inserir_fi_bordero_item": all the titles or none; the first refused is named.
+    {"SFI", BI_FX, BI_PEDIDO("1", "7", "30"), FI_OK_DE("inserir_fi_bordero_item"), BI_ITENS, "7|1|31|1|1;7|2|30|1|1;8|1|33|1|1"},
+    {"SFI", BI_FX, BI_PEDIDO("1", "7", "30, 32"), BI_RECUSA("Título 00000125/01 não está em uma conta de carteira."), BI_ITENS,
+     "7|1|31|1|1;8|1|33|1|1"},
+    {"SFI", BI_FX, BI_PEDIDO("1", "7", "33"), BI_RECUSA("Título 00000126/01 já está em um borderô aguardando remessa.")},
+    {"SFI", BI_FX, BI_PEDIDO("1", "7", "34"), BI_RECUSA("Título 00000127/01 não é da espécie do borderô.")},
+    {"SFI", BI_FX, BI_PEDIDO("1", "9", "30"), BI_RECUSA("Borderô 9 não está aguardando remessa nesta empresa.")},
+    {"SFI", BI_FX, BI_PEDIDO("1", "10", "34, 35"), BI_RECUSA("Título 00000128/01 é de outro terceiro que o do borderô de títulos a pagar."),
+     "SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 10", "0"},
+    {"SFI", BI_FX, BI_PEDIDO("1", "10", "34"), FI_OK_DE("inserir_fi_bordero_item"), "SELECT ID_Titulo FROM FI_Bordero_Item WHERE ID_Bordero = 10", "34"},
+    {"SFI", BI_FX, BI_PEDIDO("2", "7", "30"), BI_RECUSA("Borderô 7 não está aguardando remessa nesta empresa.")},
 };
 
 } // namespace
