@@ -636,6 +636,23 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("13", CB_LINHA), CB_RECUSA("Código de Barras só pode ser atribuido para Títulos a Pagar!")},
     {"SFI", FI_TITULOS SB_FX, CB_PEDIDO("17", "123"), CB_RECUSA("Valor inválido em \"codigo_de_barras\": \"123\"."),
      "SELECT COUNT(*) FROM FI_Titulo WHERE Codigo_de_Barras_CPagar IS NOT NULL", "0"},
+    // ---- "retornar_informacoes_financeiras_terceiro" (server/tests/PosicaoFinanceiraTests.cpp
+    // reads the demo's customer): an unknown third party is refused; the twelve months of one
+    // without liquidated titles are an empty list.
+    {"SFI", "",
+     "<retornar_informacoes_financeiras_terceiro><id_terceiro>3010</id_terceiro><id_empresa>1</id_empresa><todas_as_filiais>0</todas_as_filiais>"
+     "<todas_as_empresas>-1</todas_as_empresas><posicao_do_contas_a_receber>-1</posicao_do_contas_a_receber><detalhar_juros_e_multas>-1"
+     "</detalhar_juros_e_multas><trazer_todas_filiais_terceiro_selecionado>-1</trazer_todas_filiais_terceiro_selecionado>"
+     "</retornar_informacoes_financeiras_terceiro>",
+     "<retornar_informacoes_financeiras_terceiro><mensagem_rejeicao>Terceiro 3010 não encontrado.</mensagem_rejeicao>"
+     "</retornar_informacoes_financeiras_terceiro>"},
+    {"SFI", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa) VALUES (3010, 1, 'Beta', '44555666000181', 'J');",
+     "<retornar_informacoes_financeiras_terceiro><id_terceiro>3010</id_terceiro><id_empresa>1</id_empresa><todas_as_filiais>0</todas_as_filiais>"
+     "<todas_as_empresas>-1</todas_as_empresas><posicao_do_contas_a_receber>-1</posicao_do_contas_a_receber><detalhar_juros_e_multas>-1"
+     "</detalhar_juros_e_multas><trazer_todas_filiais_terceiro_selecionado>-1</trazer_todas_filiais_terceiro_selecionado>"
+     "<somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>-1</somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>"
+     "</retornar_informacoes_financeiras_terceiro>",
+     "<retornar_informacoes_financeiras_terceiro><posicao_pagamento_ultimos_12_meses_contas_a_receber/></retornar_informacoes_financeiras_terceiro>"},
 };
 
 } // namespace
