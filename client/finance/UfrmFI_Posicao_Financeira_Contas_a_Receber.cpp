@@ -122,20 +122,20 @@ TfrmFI_Posicao_Financeira_Contas_a_Receber::TfrmFI_Posicao_Financeira_Contas_a_R
     posicao("À Vencer", edtQuantidade_Titulos_a_Vencer, edtValor_Titulos_a_Vencer, edtValor_Juros_a_Vencer, edtValor_Multa_a_Vencer,
             "edtQuantidade_Titulos_a_Vencer", "edtValor_Titulos_a_Vencer", "edtValor_Juros_a_Vencer", "edtValor_Multa_a_Vencer",
             btnGrid_Titulos_a_Receber_a_Vencer, "btnGrid_Titulos_a_Receber_a_Vencer",
-            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, "Posicao_Atual_Titulos_a_Receber_a_Vencer"); });
+            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, Posicao_Titulos::a_Vencer); });
     posicao("Em Atraso", edtQuantidade_Titulos_em_Atraso, edtValor_Titulos_em_Atraso, edtValor_Juros_em_Atraso, edtValor_Multa_em_Atraso,
             "edtQuantidade_Titulos_em_Atraso", "edtValor_Titulos_em_Atraso", "edtValor_Juros_em_Atraso", "edtValor_Multa_em_Atraso",
             btnGrid_Titulos_a_Receber_em_Atraso, "btnGrid_Titulos_a_Receber_em_Atraso",
-            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, "Posicao_Atual_Titulos_a_Receber_em_Atraso"); });
+            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, Posicao_Titulos::em_Atraso); });
     posicao("Liquidados", edtQuantidade_Titulos_Liquidados, edtValor_Titulos_Liquidados, edtValor_Juros_Liquidados, edtValor_Multa_Liquidados,
             "edtQuantidade_Titulos_Liquidados", "edtValor_Titulos_Liquidados", "edtValor_Juros_Liquidados", "edtValor_Multa_Liquidados",
             btnGrid_Titulos_a_Receber_Liquidados, "btnGrid_Titulos_a_Receber_Liquidados",
-            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, "Posicao_Atual_Titulos_a_Receber_Liquidados"); });
+            [this] { Abrir_Grid_de_Titulos(Grupo_de_Especies_de_Titulos_Contas_a_Receber, Posicao_Titulos::Liquidados); });
     auto avisos = escopo.group(QStringLiteral("gbAvisos_de_Credito"), QStringLiteral("Avisos de Credito Em Aberto")).row();
     edtQtde_Avisos_de_Credito_em_Aberto = campo(avisos, "Quantidade", "edtQtde_Avisos_de_Credito_em_Aberto");
     edtValor_Avisos_de_Credito_em_Aberto = campo(avisos, "Valor", "edtValor_Avisos_de_Credito_em_Aberto");
     btnGrid_Avisos_de_Credito_em_Aberto = avisos.button(QStringLiteral("btnGrid_Avisos_de_Credito_em_Aberto"), QStringLiteral("Visualizar Títulos"),
-                                                        [this] { Abrir_Grid_de_Titulos(QString::number(Especie::Aviso_de_Credito), nullptr); });
+                                                        [this] { Abrir_Grid_de_Titulos(QString::number(Especie::Aviso_de_Credito), Posicao_Titulos::Avisos_de_Credito); });
 
     auto direita = linha.group(QStringLiteral("gbCredito"), QStringLiteral("Crédito"));
     edtLimite_de_Credito = campo(direita, "Limite de Crédito Pré-Definido:", "edtLimite_de_Credito");
@@ -434,9 +434,9 @@ void TfrmFI_Posicao_Financeira_Contas_a_Receber::Marcar_Par(QCheckBox *Clicado, 
     Atualizar_Informacoes_Financeiras_do_Terceiro();
 }
 
-void TfrmFI_Posicao_Financeira_Contas_a_Receber::Abrir_Grid_de_Titulos(const QString &Especies, const char *Posicao)
+void TfrmFI_Posicao_Financeira_Contas_a_Receber::Abrir_Grid_de_Titulos(const QString &Especies, Posicao_Titulos Posicao)
 {
-    const bool avisos = Posicao == nullptr;
+    const bool avisos = Posicao == Posicao_Titulos::Avisos_de_Credito;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmFI_Titulo_Grid"), this, [&](QWidget &w) {
         w.setProperty("ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
         w.setProperty("ID_Especies_Titulo", Especies);
@@ -445,8 +445,12 @@ void TfrmFI_Posicao_Financeira_Contas_a_Receber::Abrir_Grid_de_Titulos(const QSt
         w.setProperty("Trazer_Todas_Filiais_Terceiro_Selecionado", cbRetornar_Filiais_Terceiro->isChecked());
         if (avisos)
             w.setProperty("Data_Inicial_para_Consulta", QDate(2013, 1, 1));
+        else if (Posicao == Posicao_Titulos::a_Vencer)
+            w.setProperty("Posicao_Atual_Titulos_a_Receber_a_Vencer", true);
+        else if (Posicao == Posicao_Titulos::em_Atraso)
+            w.setProperty("Posicao_Atual_Titulos_a_Receber_em_Atraso", true);
         else
-            w.setProperty(Posicao, true);
+            w.setProperty("Posicao_Atual_Titulos_a_Receber_Liquidados", true);
     });
 }
 

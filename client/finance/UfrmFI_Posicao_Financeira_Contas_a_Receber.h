@@ -92,7 +92,8 @@ private:
     // The scopes of the order figures, joined by "and".
     QString Condicoes_PVs() const;
     Pedidos_do_Terceiro Pedidos(const QString &Sentenca) const;
-    void Abrir_Grid_de_Titulos(const QString &Especies, const char *Posicao);
+    enum class Posicao_Titulos { a_Vencer, em_Atraso, Liquidados, Avisos_de_Credito };
+    void Abrir_Grid_de_Titulos(const QString &Especies, Posicao_Titulos Posicao);
     void Marcar_Par(QCheckBox *Clicado, QCheckBox *Outro);
     void Mostrar_Carteira();
     void Navegar(bool Editando);

@@ -106,7 +106,8 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
 VALUES (9581, 1, '2027-01-15 00:00:00', 3.000, 1.000, 1), (9581, 2, '2027-01-20 00:00:00', 1.000, 0, 1),
        (9582, 1, '2027-02-15 00:00:00', 1.500, 0, 1), (9582, 2, '2027-02-20 00:00:00', 0.800, 0, 1);
 
-INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Terceiro,
-                          ID_Status_Expedicao, Quantidade_Liberada, Qtde_Pecas_Liberada, Data_Inclusao)
-VALUES (9581, 1, 9581, 2, '2027-01-20 00:00:00', 9581, 2, 0.400, 4, '2026-12-15 10:00:00'),
-       (9582, 1, 9581, 2, '2027-01-20 00:00:00', 9581, 1, 0.300, 3, '2026-12-16 10:00:00');
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
+                          Qtde_Pecas_Liberada, Data_Inclusao, ID_Resp_Inclusao, Ordem_de_Expedicao_Emitida, ID_Entrada_Saida)
+VALUES (9581, 1, 9581, 2, '2027-01-20 00:00:00', 'A', 95810, 6, 9581, 2, 0.400, 0.410, 4, '2026-12-15 10:00:00', 1, 'S', 13901),
+       (9582, 1, 9581, 2, '2027-01-20 00:00:00', 'A', 95811, 6, 9581, 1, 0.300, 0.310, 3, '2026-12-16 10:00:00', 1, 'N', 13901);
