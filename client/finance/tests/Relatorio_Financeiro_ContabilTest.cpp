@@ -5,8 +5,19 @@
 // the analytic totals per company and third party.
 
 #include "client/finance/Relatorio_Financeiro_Contabil.h"
+#include "client/finance/UfrmFI_Relatorio_Financeiro_Contabil.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
+
+#include "platform/widgets/DBDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 using namespace vx::test;
 
@@ -186,4 +197,131 @@ TEST(FinanceiroContabilTotais, SaldoTotalPerCompanyAndThirdParty_WhereverItsRows
     EXPECT_EQ(t[2].Saldo_Total, vx::Decimal::fromString(u"100.30"));
     EXPECT_EQ(t[1].Saldo_Total, vx::Decimal::fromString(u"5"));
     EXPECT_EQ(t[3].Saldo_Total, vx::Decimal::fromString(u"1000"));
+}
+
+namespace {
+
+class JanelaFinanceiroContabil : public FinanceiroContabil {
+protected:
+    std::unique_ptr<TfrmFI_Relatorio_Financeiro_Contabil> janela()
+    {
+        auto w = abrir<TfrmFI_Relatorio_Financeiro_Contabil>();
+        w->cbTodas_as_Filiais->setChecked(false);
+        return w;
+    }
+    void receber(TfrmFI_Relatorio_Financeiro_Contabil &w)
+    {
+        w.edtData_Base->setDate(QDate(2024, 3, 31));
+        escolher(w.cbTitulos_em_Aberto, QStringLiteral("Contas à Receber"));
+    }
+};
+
+} // namespace
+
+TEST_F(JanelaFinanceiroContabil, ValidationInOrder_AndSyntheticClearsGroupingAndOrdering)
+{
+    auto w = janela();
+    const auto recusa = [&](const char *texto) {
+        messages.expect(Information, QString::fromUtf8(texto));
+        click(w->btnImprimir);
+        messages.verify();
+    };
+    recusa("Deve ser informado a Data Base para emissão do relatório!");
+    w->edtData_Base->setDate(QDate(2024, 3, 31));
+    recusa("Necessário informar o Tipo de Relatório!");
+    escolher(w->cbTitulos_em_Aberto, QStringLiteral("Contas à Receber"));
+    EXPECT_FALSE(w->grboxContas_a_Receber->isHidden());
+    EXPECT_TRUE(w->grboxContas_a_Pagar->isHidden());
+    recusa("Necessário selecionar o Tipo de Agrupamento!");
+    w->rbAgrupar_Terceiro->click();
+    EXPECT_FALSE(w->rbOrdenar_Terceiro->isEnabled());
+    EXPECT_TRUE(w->cbOrdenar_por_Valor_Pendente->isEnabled());
+    recusa("Necessário selecionar o Tipo de Ordenação!");
+    w->rbOrdenar_Vencimento->click();
+    // No species ticked: refused before any select.
+    for (QCheckBox *c : {w->cbDuplicatas_Contas_Receber, w->cbCheques_Contas_Receber, w->cbDUT_Contas_Receber, w->cbAviso_Debito_CR})
+        c->setChecked(false);
+    recusa("Necessário Informar o Tipo de Título à Receber");
+    w->cbDuplicatas_Contas_Receber->setChecked(true);
+    w->cbRelatorio_Sintetico->click();
+    EXPECT_TRUE(w->gbAgrupamento->isHidden());
+    EXPECT_FALSE(w->rbAgrupar_Terceiro->isChecked());
+    EXPECT_FALSE(w->rbOrdenar_Vencimento->isChecked());
+    EXPECT_TRUE(w->Validar_Parametros());
+    w->cbSelecionar_Contas_que_nao_serao_impressas->click();
+    EXPECT_EQ(w->pcListas->tabText(0), QStringLiteral("Contas que serão impressas"));
+}
+
+TEST_F(JanelaFinanceiroContabil, TheGroupingsEnableThePendingOrder)
+{
+    auto w = janela();
+    w->rbAgrupar_Emissao->click();
+    EXPECT_FALSE(w->rbOrdenar_Emissao->isEnabled());
+    EXPECT_FALSE(w->cbOrdenar_por_Valor_Pendente->isEnabled());
+    w->rbOrdenar_Terceiro->click();
+    EXPECT_TRUE(w->cbOrdenar_por_Valor_Pendente->isEnabled());
+    w->cbOrdenar_por_Valor_Pendente->setChecked(true);
+    w->rbAgrupar_Contas->click();
+    EXPECT_FALSE(w->cbOrdenar_por_Valor_Pendente->isEnabled());
+    EXPECT_FALSE(w->cbOrdenar_por_Valor_Pendente->isChecked());
+    for (QRadioButton *o : {w->rbOrdenar_Emissao, w->rbOrdenar_Vencimento, w->rbOrdenar_Terceiro})
+        EXPECT_TRUE(o->isEnabled());
+}
+
+TEST_F(JanelaFinanceiroContabil, TheAnalyticListItsGroupsAndTotals)
+{
+    auto w = janela();
+    receber(*w);
+    w->rbAgrupar_Terceiro->click();
+    w->rbOrdenar_Vencimento->click();
+    const vx::report::PageModel paginas = Paginas_da_Previa(w->btnImprimir);
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlTitulo_Relatorio")).first(), QStringLiteral("Relação Contábil de Títulos à Receber"));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("edtCampo_para_Agrupamento")), (QStringList{"Ana", "Beta", "Bruno"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrdbNumero_Titulo")),
+              (QStringList{"113/01", "108/01", "105/01", "101/01", "103/01", "104/01", "109/01"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrdbNome_Fantasia_Terceiro_Cobranca")).mid(2, 2), (QStringList{"", "Beta Sul"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlAgrupamento_Titulo_Saldo")), (QStringList{"50,00", "2.900,00", "60,00"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlEmpresa_Titulo_Saldo")), QStringList{"3.010,00"});
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlGeral_Titulo_Valor")), QStringList{"3.050,00"});
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlData_Base")).first(), QStringLiteral("Data Base: 31/03/2024"));
+}
+
+TEST_F(JanelaFinanceiroContabil, PendingOrder_EachCompanysThirdPartiesByTheirOwnTotal)
+{
+    // Beta's branch (8) in company 2 shares the root; its 300,00 stays company 2's.
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Terceiro = 7 WHERE ID_Titulo = 107;"));
+    auto w = janela();
+    receber(*w);
+    w->cbTodas_as_Filiais->setChecked(true);
+    w->rbAgrupar_Terceiro->click();
+    w->rbOrdenar_Vencimento->click();
+    w->cbOrdenar_por_Valor_Pendente->setChecked(true);
+    const vx::report::PageModel paginas = Paginas_da_Previa(w->btnImprimir);
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("edtCampo_para_Agrupamento")), (QStringList{"Beta", "Bruno", "Ana", "Beta"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlAgrupamento_Titulo_Saldo")), (QStringList{"2.900,00", "60,00", "50,00", "300,00"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlEmpresa_Titulo_Saldo")), (QStringList{"3.010,00", "300,00"}));
+}
+
+TEST_F(JanelaFinanceiroContabil, TheSyntheticList_AndNoRows)
+{
+    auto w = janela();
+    receber(*w);
+    w->cbTodas_as_Filiais->setChecked(true);
+    w->cbRelatorio_Sintetico->click();
+    const vx::report::PageModel paginas = Paginas_da_Previa(w->btnImprimir);
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("lblRazao_Social_Empresa")), QStringList{"Grupo Alfa"});
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrdbNome_Fantasia")), (QStringList{"Beta", "Beta Sul", "Bruno", "Ana"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrdbTitulo_Saldo")), (QStringList{"2.900,00", "300,00", "60,00", "50,00"}));
+    EXPECT_EQ(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlGeral_Titulo_Saldo")), QStringList{"3.310,00"});
+    EXPECT_TRUE(Textos_das_Paginas(paginas.pages(), QStringLiteral("qrlImpresso_por")).first().startsWith(QStringLiteral("Impresso por : ")));
+    w->edtData_Base->setDate(QDate(2020, 1, 1));
+    messages.expect(Information, QStringLiteral("Não existem informações a serem impressas com os parâmetros informados"));
+    click(w->btnImprimir);
+    messages.verify();
+    w->cbRelatorio_Sintetico->click();
+    w->rbAgrupar_Contas->click();
+    w->rbOrdenar_Emissao->click();
+    messages.expect(Information, QStringLiteral("Não existem informações a serem impressas com estes parâmetros"));
+    click(w->btnImprimir);
+    messages.verify();
 }
