@@ -144,6 +144,7 @@ constexpr int Comissao_do_PV = 160;                     // comissão do pedido d
 constexpr int Alterar_Qtde_Cotacao_Fechada = 161;       // alterar quantidade de cotação fechada
 constexpr int Reservas_PV_Todas_Empresas = 162;         // reservas de pedido de venda de todas as empresas
 constexpr int Aprovacao_de_Credito_PV = 163;            // aprovação de crédito do pedido de venda
+constexpr int Cobranca_do_Terceiro = 164;               // condições de cobrança do terceiro (posição financeira)
 constexpr int Triagem_Analise_de_Credito = 165;         // triagem de análise de crédito
 constexpr int Analise_de_Credito = 166;                 // análise de crédito
 constexpr int Dados_Restritos_de_Credito = 167;         // dados restritos de crédito

@@ -31,16 +31,22 @@ QList<int> Situacoes(const Escolhas_de_Titulos &e, int aberto, int baixado)
 
 QString Filtro_Empresas(const Escolhas_de_Titulos &e)
 {
-    const QString empresa = vx::sqlNumber(e.Empresa_Atual);
-    if (e.Todas_as_Filiais)
+    return Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
+}
+
+} // namespace Selecao_de_Titulos
+
+QString Filtro_Empresas_dos_Titulos(bool Todas_as_Filiais, int Empresa_Atual)
+{
+    const QString empresa = vx::sqlNumber(Empresa_Atual);
+    if (Todas_as_Filiais)
         return QStringLiteral("    and A.ID_Empresa In (Select ID_Empresa From PG_Empresa Where ID_Empresa_Grupo = "
                               "(Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1))")
             .arg(empresa);
     return QStringLiteral("    and A.ID_Empresa = ") + empresa;
 }
 
-// One alternative per row: a legal entity's CNPJ root with its branches, else the exact number.
-QString Filtro_Terceiros(const QString &tabela, const QList<Terceiro_da_Lista> &linhas, bool filiais)
+QString Filtro_Terceiros_dos_Titulos(const QString &tabela, const QList<Terceiro_da_Lista> &linhas, bool filiais)
 {
     if (linhas.isEmpty())
         return {};
@@ -53,6 +59,13 @@ QString Filtro_Terceiros(const QString &tabela, const QList<Terceiro_da_Lista> &
             alternativas << tabela + QStringLiteral(".CNPJ_CPF = ") + vx::sqlText(cnpj);
     }
     return QStringLiteral("    and (") + alternativas.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+namespace Selecao_de_Titulos {
+
+QString Filtro_Terceiros(const QString &tabela, const QList<Terceiro_da_Lista> &linhas, bool filiais)
+{
+    return Filtro_Terceiros_dos_Titulos(tabela, linhas, filiais);
 }
 
 const QString kOrdem_Terceiro = QStringLiteral("RTrim(B.Razao_Social) + Right('000000' + Convert(varchar, A.ID_Terceiro), 6)");

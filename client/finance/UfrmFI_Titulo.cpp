@@ -15,6 +15,7 @@
 #include "domain/Codes.h"
 #include "domain/Titulos.h"
 
+#include "platform/widgets/Application.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"

@@ -1,5 +1,7 @@
 #include "client/finance/UfrmFI_Titulo_Grid.h"
 
+#include "client/finance/Escopo_Terceiro.h"
+
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -109,23 +111,9 @@ QString TfrmFI_Titulo_Grid::Condicoes() const
         condicoes << QStringLiteral("A.ID_Status_Titulo = ") + vx::sqlNumber(Status::Liquidado);
     if (Data_Inicial_para_Consulta.isValid() && Data_Inicial_para_Consulta > QDate(1899, 12, 30))
         condicoes << ativo << kEm_Aberto << QStringLiteral("A.Data_Emissao >= ") + vx::sqlDate(Data_Inicial_para_Consulta);
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    if (Todas_as_Filiais)
-        condicoes << QStringLiteral("A.ID_Empresa in (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="
-                                    " (Select X.ID_Empresa_Grupo From PG_Empresa X Where X.ID_Empresa = %1))")
-                         .arg(empresa);
-    else if (!Todas_as_Empresas)
-        condicoes << QStringLiteral("A.ID_Empresa = ") + empresa;
-    const Vetor_Dinamico_Padrao terceiro = Select_Generico_Linha_SFI(
-        QStringLiteral("Select CNPJ_CPF, Tipo_de_Pessoa  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_Selecionado));
-    const QString cnpj = terceiro.value(0).trimmed();
-    const QString raiz = cnpj.left(8);
-    const bool raiz_numerica = raiz.size() == 8 && std::all_of(raiz.begin(), raiz.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-    // Every branch of a company shares the CNPJ's first eight digits; a person is only himself.
-    if (Trazer_Todas_Filiais_Terceiro_Selecionado && terceiro.value(1).trimmed() != QLatin1String("F") && raiz_numerica)
-        condicoes << QStringLiteral("T.CNPJ_CPF Like ") + vx::sqlText(raiz + QLatin1Char('%'));
-    else
-        condicoes << QStringLiteral("T.CNPJ_CPF = ") + vx::sqlText(cnpj);
+    if (const QString empresas = Condicao_Empresas(QStringLiteral("A.ID_Empresa"), Todas_as_Filiais, Todas_as_Empresas); !empresas.isEmpty())
+        condicoes << empresas;
+    condicoes << Condicao_Terceiros(QStringLiteral("T.CNPJ_CPF"), ID_Terceiro_Selecionado, Trazer_Todas_Filiais_Terceiro_Selecionado);
     return condicoes.join(QStringLiteral("  and "));
 }
 

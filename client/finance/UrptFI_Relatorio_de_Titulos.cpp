@@ -37,21 +37,6 @@ bool Tem_Data(const ReportContext &c, const char *campo)
     return v.isValid() && !v.isNull() && v.toDate() > QDate(1899, 12, 30);
 }
 
-// The five sums of a totals band under their columns, over `escopo`.
-void Somas(Report &r, Band &banda, const QString &prefixo, const QString &rotulo, const std::vector<ListingColumn> &colunas,
-           const std::vector<double> &esquerdas, TotalScope escopo, Group *grupo, const QString &mascara)
-{
-    banda.setHeight(7);
-    banda.addText(QStringLiteral("qrlTotal_") + prefixo, {esquerdas[0], 1.5, 80, 4}, rotulo).setBold(true);
-    for (std::size_t i = 0; i < colunas.size(); ++i) {
-        if (colunas[i].alignment != kDireita)
-            continue;
-        const QString nome = prefixo + QLatin1Char('_') + colunas[i].field;
-        r.addSum(nome, colunas[i].field, escopo, grupo);
-        addColumnTotal(banda, QStringLiteral("qrl") + nome, nome, esquerdas[i], colunas[i], mascara);
-    }
-}
-
 // What both printouts begin with: the rows, the font, the title across the page and the
 // company group, a new page for each company.
 Group &Cabecalho_e_Empresa(Report &r, RowSource &linhas, double pontos, const QString &titulo)
@@ -75,16 +60,29 @@ Group &Cabecalho_e_Empresa(Report &r, RowSource &linhas, double pontos, const QS
     return empresa;
 }
 
-// The preview, maximised.
-void Mostrar(Report &r, QWidget *dono)
+} // namespace Relatorio_de_Titulos
+
+void Somas_de_Titulos(Report &r, Band &banda, const QString &prefixo, const QString &rotulo, const std::vector<ListingColumn> &colunas,
+                      const std::vector<double> &esquerdas, TotalScope escopo, Group *grupo, const QString &mascara)
+{
+    banda.setHeight(7);
+    banda.addText(QStringLiteral("qrlTotal_") + prefixo, {esquerdas[0], 1.5, 80, 4}, rotulo).setBold(true);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        if (colunas[i].alignment != Relatorio_de_Titulos::kDireita)
+            continue;
+        const QString nome = prefixo + QLatin1Char('_') + colunas[i].field;
+        r.addSum(nome, colunas[i].field, escopo, grupo);
+        addColumnTotal(banda, QStringLiteral("qrl") + nome, nome, esquerdas[i], colunas[i], mascara);
+    }
+}
+
+void Mostrar_Relatorio_de_Titulos(Report &r, QWidget *dono, const QString &titulo)
 {
     ReportPreview janela(r.layout(), dono);
-    janela.setWindowTitle(QStringLiteral("Relatório de Títulos"));
+    janela.setWindowTitle(titulo);
     janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
     vx::showModal(janela);
 }
-
-} // namespace Relatorio_de_Titulos
 
 TrptFI_Relatorio_de_Titulos::TrptFI_Relatorio_de_Titulos(QWidget *owner) : owner_(owner), rows_(cdsFI_Titulo), movimentos_(cdsFI_Movimento)
 {
@@ -170,11 +168,11 @@ TrptFI_Relatorio_de_Titulos::TrptFI_Relatorio_de_Titulos(QWidget *owner) : owner
     par("Multa", "Multa_Valor_Pago", 16, R::kDetalhe, R::kDireita);
     par("Abatimento", "Abatimento_Valor", 16, R::kDetalhe, R::kDireita);
 
-    R::Somas(r, atual.footer(), QStringLiteral("Agrupamento"), QStringLiteral("Total por Agrupamento"), colunas, esquerdas, TotalScope::Group,
+    Somas_de_Titulos(r, atual.footer(), QStringLiteral("Agrupamento"), QStringLiteral("Total por Agrupamento"), colunas, esquerdas, TotalScope::Group,
              &atual, R::kDetalhe);
-    R::Somas(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
+    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
              &empresa, R::kEmpresa);
-    R::Somas(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr,
+    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr,
              R::kEmpresa);
     addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"), [](const ReportContext &) { return QVariant(); });
     r.beforePrint = [this](Report &, bool) { emissao_ = vx::now(); };
@@ -193,7 +191,7 @@ void TrptFI_Relatorio_de_Titulos::cdsFI_TituloAfterScroll(const ReportContext &L
 
 PageModel TrptFI_Relatorio_de_Titulos::Paginas() { return QrptFI_Relatorio_de_Titulos.layout(); }
 
-void TrptFI_Relatorio_de_Titulos::Visualizar() { Relatorio_de_Titulos::Mostrar(QrptFI_Relatorio_de_Titulos, owner_); }
+void TrptFI_Relatorio_de_Titulos::Visualizar() { Mostrar_Relatorio_de_Titulos(QrptFI_Relatorio_de_Titulos, owner_, QStringLiteral("Relatório de Títulos")); }
 
 TrptFI_Relatorio_de_Solicitacao_de_Verba::TrptFI_Relatorio_de_Solicitacao_de_Verba(QWidget *owner) : owner_(owner), rows_(cdsFI_Titulo)
 {
@@ -225,15 +223,15 @@ TrptFI_Relatorio_de_Solicitacao_de_Verba::TrptFI_Relatorio_de_Solicitacao_de_Ver
     const std::vector<double> esquerdas = addColumns(titulos, banda, colunas, 0.5);
     titulos.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 5, largura);
 
-    R::Somas(r, data.footer(), QStringLiteral("Vencimento"), QStringLiteral("Total por Vencimento"), colunas, esquerdas, TotalScope::Group, &data,
+    Somas_de_Titulos(r, data.footer(), QStringLiteral("Vencimento"), QStringLiteral("Total por Vencimento"), colunas, esquerdas, TotalScope::Group, &data,
              R::kDetalhe);
-    R::Somas(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
+    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
              &empresa, R::kDetalhe);
-    R::Somas(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr, R::kDetalhe);
+    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr, R::kDetalhe);
     addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"), [](const ReportContext &) { return QVariant(); });
     r.beforePrint = [this](Report &, bool) { emissao_ = vx::now(); };
 }
 
 PageModel TrptFI_Relatorio_de_Solicitacao_de_Verba::Paginas() { return QrptFI_Relatorio_de_Solicitacao_de_Verba.layout(); }
 
-void TrptFI_Relatorio_de_Solicitacao_de_Verba::Visualizar() { Relatorio_de_Titulos::Mostrar(QrptFI_Relatorio_de_Solicitacao_de_Verba, owner_); }
+void TrptFI_Relatorio_de_Solicitacao_de_Verba::Visualizar() { Mostrar_Relatorio_de_Titulos(QrptFI_Relatorio_de_Solicitacao_de_Verba, owner_, QStringLiteral("Relatório de Títulos")); }

@@ -9,6 +9,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/DataSetRows.h"
+#include "platform/report/Listing.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 
@@ -16,6 +17,13 @@
 #include <QString>
 
 class QWidget;
+
+// What the titles printouts share: the five sums of a totals band under their columns (the
+// right-aligned ones), over `escopo`; and the preview, maximised, with its title.
+void Somas_de_Titulos(vx::report::Report &r, vx::report::Band &banda, const QString &prefixo, const QString &rotulo,
+                      const std::vector<vx::report::ListingColumn> &colunas, const std::vector<double> &esquerdas, vx::report::TotalScope escopo,
+                      vx::report::Group *grupo, const QString &mascara);
+void Mostrar_Relatorio_de_Titulos(vx::report::Report &r, QWidget *dono, const QString &titulo);
 
 class TrptFI_Relatorio_de_Titulos {
 public:

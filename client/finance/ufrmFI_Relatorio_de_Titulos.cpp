@@ -1,5 +1,6 @@
 #include "client/finance/ufrmFI_Relatorio_de_Titulos.h"
 
+#include "client/finance/Listas_de_Relatorio.h"
 #include "client/finance/UfrmFI_Conta_Grupo.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/Nota_de_Debito.h"
@@ -44,58 +45,12 @@ namespace Relatorio_de_Titulos_Janela {
 constexpr int kPagar = 1;
 const QString kSem_Informacoes = QStringLiteral("Não existem informações a serem impressas com estes parâmetros");
 
-QCheckBox *Caixa(vx::FormBuilder &linha, const char *nome, const char *legenda, bool marcada = false)
-{
-    auto *c = linha.add(QString::fromLatin1(nome), new QCheckBox(QString::fromUtf8(legenda)));
-    c->setChecked(marcada);
-    return c;
-}
-
-QRadioButton *Opcao(vx::FormBuilder &linha, const char *nome, const char *legenda)
-{
-    return linha.add(QString::fromLatin1(nome), new QRadioButton(QString::fromUtf8(legenda)));
-}
-
-// Radio buttons of one box exclude each other; none chosen is also a state here.
-void Limpar(QRadioButton *b)
-{
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
-}
-
-QString Texto(const vx::ClientDataSet &ds, const char *campo) { return ds.fieldByName(QString::fromLatin1(campo))->asString(); }
-
-QList<Terceiro_da_Lista> Terceiros(vx::ClientDataSet &lista)
-{
-    QList<Terceiro_da_Lista> linhas;
-    for (lista.first(); !lista.eof(); lista.next())
-        linhas << Terceiro_da_Lista{Texto(lista, "Razao_Social"), Texto(lista, "Tipo_de_Pessoa"), Texto(lista, "CNPJ_CPF")};
-    return linhas;
-}
-
 QList<int> Ids(vx::ClientDataSet &lista, const char *campo)
 {
     QList<int> ids;
     for (lista.first(); !lista.eof(); lista.next())
         ids << lista.fieldByName(QString::fromLatin1(campo))->asInteger();
     return ids;
-}
-
-// "Apagar": every selected row of the grid goes.
-void Apagar_Selecionados(vx::DBGrid *grade, vx::ClientDataSet &lista)
-{
-    if (!lista.active() || lista.isEmpty())
-        return;
-    std::vector<vx::Bookmark> marcados = grade->selectedBookmarks();
-    if (marcados.empty())
-        marcados.push_back(lista.bookmark());
-    for (const vx::Bookmark b : marcados) {
-        if (!lista.bookmarkValid(b))
-            continue;
-        lista.gotoBookmark(b);
-        lista.deleteRecord();
-    }
 }
 
 void Data(vx::FormBuilder &linha, const char *legenda, const char *inicial, const char *final_, vx::DBDateEdit *&de, vx::DBDateEdit *&ate)
@@ -211,19 +166,7 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
 
     auto paginas = lado_a_lado.tabs(QStringLiteral("pcFiltros"));
     pcFiltros = paginas.widget();
-    const auto lista = [](vx::FormBuilder pagina, const char *grade, vx::DataSource &fonte, const char *procura, const char *apagar,
-                              vx::DBGrid *&dbg, QPushButton *&btnProcura, QPushButton *&btnApagar, const std::function<void()> &procurar,
-                              vx::ClientDataSet &dados) {
-        dbg = pagina.add(QString::fromLatin1(grade), new vx::DBGrid(&fonte));
-        dbg->setReadOnly(true);
-        dbg->setMultiSelect(true);
-        auto botoes = pagina.row();
-        btnProcura = botoes.button(QString::fromLatin1(procura), QStringLiteral("..."), procurar);
-        btnApagar = botoes.button(QString::fromLatin1(apagar), QStringLiteral("Apagar"),
-                                  [dbg, &dados] { Relatorio_de_Titulos_Janela::Apagar_Selecionados(dbg, dados); });
-        botoes.stretch();
-        return botoes;
-    };
+    const auto lista = Relatorio_de_Titulos_Janela::Lista_de_Filtro;
     auto pTerceiro = paginas.page(QStringLiteral("tsTerceiro"), QStringLiteral("Terceiro"));
     auto bTerceiro = lista(pTerceiro, "dbgTerceiro", dsPG_Terceiro_Selecionado, "btnProcura_Terceiro", "btnApagar_Terceiro", dbgTerceiro,
                            btnProcura_Terceiro, btnApagar_Terceiro, [this] { btnProcura_TerceiroClick(); }, RxMDPG_Terceiro_Selecionado);
@@ -546,25 +489,7 @@ void TfrmFI_Relatorio_de_Titulos::Gerar_Relatorio_Contas_Pagar_e_Solicitacoes_Ve
     relatorio.Visualizar();
 }
 
-void TfrmFI_Relatorio_de_Titulos::Procurar_Terceiro_para(vx::ClientDataSet &Lista)
-{
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [](QWidget &j) {
-            j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 3, 4, 1});
-            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
-        },
-        [&Lista](QWidget &j) {
-            const int id = j.property("ID_Terceiro_Selecionado").toInt();
-            if (id <= 0)
-                return;
-            // The person type decides whether the branches match: read from the chosen row.
-            const QString tipo =
-                Select_Generico_Valor_Geral(QStringLiteral("Select Tipo_de_Pessoa From PG_Terceiro Where ID_Terceiro = ") + vx::sqlNumber(id)).trimmed();
-            Lista.appendRecord({vx::Value(j.property("Razao_Social_Terceiro_Selecionado").toString()), vx::Value(tipo),
-                                vx::Value(j.property("CNPJ_CPF_Selecionado").toString())});
-        });
-}
+void TfrmFI_Relatorio_de_Titulos::Procurar_Terceiro_para(vx::ClientDataSet &Lista) { Relatorio_de_Titulos_Janela::Procurar_Terceiro_para(this, Lista); }
 
 void TfrmFI_Relatorio_de_Titulos::btnProcura_TerceiroClick() { Procurar_Terceiro_para(RxMDPG_Terceiro_Selecionado); }
 
@@ -614,18 +539,8 @@ void TfrmFI_Relatorio_de_Titulos::rbAgruparClick(QRadioButton *Agrupamento)
     const bool verba = cbSolicitacao_Verba_Contas_a_Pagar->isChecked();
     if (Agrupamento == rbAgrupar_Vencimento && verba)
         return;
-    QRadioButton *mesmo = nullptr;
-    if (Agrupamento == rbAgrupar_Emissao)
-        mesmo = rbOrdenar_Emissao;
-    else if (Agrupamento == rbAgrupar_Vencimento)
-        mesmo = rbOrdenar_Vencimento;
-    else if (Agrupamento == rbAgrupar_Terceiro)
-        mesmo = rbOrdenar_Terceiro;
-    for (QRadioButton *o : {rbOrdenar_Emissao, rbOrdenar_Vencimento, rbOrdenar_Terceiro}) {
-        o->setEnabled(o != mesmo);
-        if (o == mesmo)
-            J::Limpar(o);
-    }
+    J::Ordenacao_do_Agrupamento(Agrupamento, {{rbAgrupar_Emissao, rbOrdenar_Emissao}, {rbAgrupar_Vencimento, rbOrdenar_Vencimento},
+                                              {rbAgrupar_Terceiro, rbOrdenar_Terceiro}});
 }
 
 void TfrmFI_Relatorio_de_Titulos::cbSomente_Operacoes_TrocaClick()

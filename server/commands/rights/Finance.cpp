@@ -21,6 +21,7 @@ void rightsRows_Finance(AreaRights &rows)
             {"SFI", "retornarfi_conta"},
             {"SFI", "retornar_instrucao_bancaria"},
             {"SFI", "retornar_conteudo_do_layout"},
+            {"SFI", "retornar_informacoes_financeiras_terceiro"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {

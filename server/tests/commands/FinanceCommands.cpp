@@ -672,6 +672,24 @@ const CommandRow FinanceRows[] = {
      "SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 10", "0"},
     {"SFI", BI_FX, BI_PEDIDO("1", "10", "34"), FI_OK_DE("inserir_fi_bordero_item"), "SELECT ID_Titulo FROM FI_Bordero_Item WHERE ID_Bordero = 10", "34"},
     {"SFI", BI_FX, BI_PEDIDO("2", "7", "30"), BI_RECUSA("Borderô 7 não está aguardando remessa nesta empresa.")},
+
+    // ---- "retornar_informacoes_financeiras_terceiro" (server/tests/PosicaoFinanceiraTests.cpp
+    // reads the demo's customer): an unknown third party is refused; the twelve months of one
+    // without liquidated titles are an empty list.
+    {"SFI", "",
+     "<retornar_informacoes_financeiras_terceiro><id_terceiro>3010</id_terceiro><id_empresa>1</id_empresa><todas_as_filiais>0</todas_as_filiais>"
+     "<todas_as_empresas>-1</todas_as_empresas><posicao_do_contas_a_receber>-1</posicao_do_contas_a_receber><detalhar_juros_e_multas>-1"
+     "</detalhar_juros_e_multas><trazer_todas_filiais_terceiro_selecionado>-1</trazer_todas_filiais_terceiro_selecionado>"
+     "</retornar_informacoes_financeiras_terceiro>",
+     "<retornar_informacoes_financeiras_terceiro><mensagem_rejeicao>Terceiro 3010 não encontrado.</mensagem_rejeicao>"
+     "</retornar_informacoes_financeiras_terceiro>"},
+    {"SFI", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa) VALUES (3010, 1, 'Beta', '44555666000181', 'J');",
+     "<retornar_informacoes_financeiras_terceiro><id_terceiro>3010</id_terceiro><id_empresa>1</id_empresa><todas_as_filiais>0</todas_as_filiais>"
+     "<todas_as_empresas>-1</todas_as_empresas><posicao_do_contas_a_receber>-1</posicao_do_contas_a_receber><detalhar_juros_e_multas>-1"
+     "</detalhar_juros_e_multas><trazer_todas_filiais_terceiro_selecionado>-1</trazer_todas_filiais_terceiro_selecionado>"
+     "<somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>-1</somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>"
+     "</retornar_informacoes_financeiras_terceiro>",
+     "<retornar_informacoes_financeiras_terceiro><posicao_pagamento_ultimos_12_meses_contas_a_receber/></retornar_informacoes_financeiras_terceiro>"},
 };
 
 } // namespace
