@@ -207,6 +207,12 @@ TEST(Contribuicoes_Leiaute, VersionAndProductCodeWidth_FollowTheStartDate)
     EXPECT_EQ(Janela::Registros_Bloco_9().size(), 94);
 }
 
+// The file's lines of the registers, in their order.
+QStringList registros(const QStringList &linhas, const char *padrao)
+{
+    return linhas.filter(QRegularExpression(QStringLiteral("^\\|(%1)\\|").arg(QString::fromLatin1(padrao))));
+}
+
 // Runs to the end; the file's lines (without their CR LF).
 QStringList gerar(Janela *w, Messages &messages, const QString &caminho, const QString &recibo = {})
 {
@@ -854,6 +860,23 @@ TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsA
     EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16961\\|"))).isEmpty());
     EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C170\\|"))).isEmpty());
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C110|016961|Pedido do cliente 7788. Entrega na portaria 2, das 7h as 16h.|")));
+    // The processing invoice 16963 (operation 124) with the goods it returns under 5.902.
+    const qsizetype p = linhas.indexOf(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16963\\|.*")));
+    ASSERT_GT(p, 0);
+    EXPECT_TRUE(linhas.value(p + 1).startsWith(QStringLiteral("|C170|001|000000000000005601|")));
+    EXPECT_EQ(linhas.value(p + 2), QStringLiteral("|C170|002|000000000000000001|CHAPA SAE 1008 1,50 X 1200,00 X 3000,00|1,000|TON|4500,00||1|050|5902|"
+                                                  "5902|0,00|0,00|0,00||||0|55||0,00|0,00|0,00|08|0,00|0,00|||0,00|08|0,00|0,00|||0,00||"));
+    // The energy bill in its two items, then the freight and communication bills.
+    EXPECT_EQ(registros(linhas, "C50[015]"),
+              Textos({"|C500|61784152000117|06|00|1||1126|20112026|22112026|2360,00|424,80||38,94|179,36|", "|C501|50|760,00|01|760,00|1,65|12,54||",
+                      "|C501|50|1600,00|01|1600,00|1,65|26,40||", "|C505|50|760,00|01|760,00|7,60|57,76||",
+                      "|C505|50|1600,00|01|1600,00|7,60|121,60||"}));
+    EXPECT_EQ(registros(linhas, "D[0-9]{3}"),
+              Textos({"|D001|0|", "|D010|12345678000195|",
+                      "|D100|0|1|04599754000160|08|00|1||8841||23112026|24112026|||450,00|0,00|1|450,00|450,00|54,00|0,00|||",
+                      "|D101|0|450,00|50|14|450,00|1,65|7,43||", "|D105|0|450,00|50|14|450,00|7,60|34,20||",
+                      "|D500|0|1|02558157000162|21|00|1||552210|20112026|24112026|380,00|0,00|380,00|0,00|0,00|0,00|380,00|95,00||6,27|28,88|",
+                      "|D501|01|380,00||380,00|1,65|6,27||", "|D505|01|380,00||380,00|7,60|28,88||", "|D990|000000009|"}));
 }
 
 } // namespace Testes_Contribuicoes
@@ -861,12 +884,6 @@ TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsA
 // ---- Block C's bill complements and block D
 
 namespace Testes_Contribuicoes {
-
-// The file's lines of the registers, in their order.
-QStringList registros(const QStringList &linhas, const char *padrao)
-{
-    return linhas.filter(QRegularExpression(QStringLiteral("^\\|(%1)\\|").arg(QString::fromLatin1(padrao))));
-}
 
 // March 2016, besides k2016: bill 5604's three items (PIS 6,00, 5,00 and 1,00 against the bill's
 // 10,00); Aços Zavov's freight bills 5605 (model 08) and 5606 (nothing due) and its
