@@ -1,6 +1,7 @@
 // The complements of block C's electricity bills (C501, C505) and block D of the EFD
 // Contribuições file (TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins).
 
+#include "client/shell/Documentos.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/tax/Arquivo_SPED.h"
 #include "client/tax/Campos_Contribuicoes.h"

@@ -3,6 +3,7 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Documentos.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"

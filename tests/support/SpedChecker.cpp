@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <functional>
+#include <utility>
 
 namespace vx::test {
 
