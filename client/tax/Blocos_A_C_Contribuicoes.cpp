@@ -3,11 +3,13 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Documentos.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/Campos_Contribuicoes.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins.h"
 
 #include "platform/dataset/Field.h"
@@ -116,13 +118,18 @@ void T::Valores_Documento(vx::Decimal &PIS, vx::Decimal &COFINS)
     }
 }
 
+bool T::Abrir_Bloco_Documentos(Arquivo_SPED &Arquivo, QChar Bloco, const QString &Modelos)
+{
+    Selecionar_Documentos_Fiscais(Modelos, 0);
+    const bool com_dados = !cdsLF_Mercadoria.isEmpty();
+    Arquivo.Escrever_Registro(QString(Bloco) + QStringLiteral("001"), {com_dados ? QStringLiteral("0") : QStringLiteral("1")});
+    return com_dados;
+}
+
 void T::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
 {
     using namespace Blocos_A_C_Contribuicoes;
-    Selecionar_Documentos_Fiscais(QStringLiteral("'01', '55', '06'"), 0);
-    const bool com_dados = !cdsLF_Mercadoria.isEmpty();
-    Arquivo.Escrever_Registro(QStringLiteral("C001"), {com_dados ? QStringLiteral("0") : QStringLiteral("1")});
-    if (com_dados) {
+    if (Abrir_Bloco_Documentos(Arquivo, u'C', QStringLiteral("'01', '55', '06'"))) {
         Selecionar_Empresas();
         for (cdsPG_Empresa.first(); !cdsPG_Empresa.eof(); cdsPG_Empresa.next()) {
             const int empresa = int(cdsPG_Empresa.fieldByName(QStringLiteral("ID_Empresa"))->asInteger());
@@ -178,8 +185,7 @@ void T::Escrever_Bloco_C(Arquivo_SPED &Arquivo)
                                            texto(L, "Codigo_Texto").trimmed().isEmpty() ? QString() : Preencher_Zeros_Esquerda(texto(L, "Codigo_Texto"), 6),
                                            Arquivo_SPED::Valor(PIS_Documento),
                                            Arquivo_SPED::Valor(COFINS_Documento)});
-                if (Complementos_C500)
-                    Complementos_C500(*this, Arquivo);
+                Escrever_Complementos_C500(Arquivo);
             }
         }
     }

@@ -140,7 +140,7 @@ TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins::TfrmLF_Escrituracao_Fiscal_Digita
     btnProcessar = botoes.button(QStringLiteral("btnProcessar"), QStringLiteral("&Processar"), [this] { btnProcessarClick(); });
 
     using T = TfrmLF_Escrituracao_Fiscal_Digital_PIS_Cofins;
-    Blocos = {{u'0', &T::Escrever_Bloco_0},           {u'A', &T::Escrever_Bloco_A},           {u'C', &T::Escrever_Bloco_C},           {u'D', nullptr},
+    Blocos = {{u'0', &T::Escrever_Bloco_0},           {u'A', &T::Escrever_Bloco_A},           {u'C', &T::Escrever_Bloco_C},           {u'D', &T::Escrever_Bloco_D},
               {u'F', &T::Escrever_Bloco_F}, {u'M', &T::Escrever_Bloco_M}, {u'1', &T::Escrever_Bloco_1}, {u'9', &T::Escrever_Bloco_9}};
 }
 

@@ -93,8 +93,11 @@ public:
     // import declaration and items) and its electricity bills (C500).
     void Escrever_Bloco_A(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_C(Arquivo_SPED &Arquivo);
-    // The complements of the current C500 bill; none written while unset.
-    Escritor_Bloco Complementos_C500;
+    // After each C500 bill its items' PIS (C501), then their COFINS (C505).
+    void Escrever_Complementos_C500(Arquivo_SPED &Arquivo);
+    // Block D: per establishment its freight bills (model 08: D100, D101, D105) and its
+    // communication bills (model 21: D500, D501, D505).
+    void Escrever_Bloco_D(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_F(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_M(Arquivo_SPED &Arquivo);
     void Escrever_Bloco_1(Arquivo_SPED &Arquivo);
@@ -181,6 +184,9 @@ public:
     static QString Descricao_Produto_Retorno_Beneficiamento(int ID_Produto);
 
 private:
+    // "<B>001": "0" when the file's companies have a document of the models in the period, else
+    // "1"; whether they have.
+    bool Abrir_Bloco_Documentos(Arquivo_SPED &Arquivo, QChar Bloco, const QString &Modelos);
     void Valores_Documento(vx::Decimal &PIS, vx::Decimal &COFINS);
     void Escrever_Itens_C170(Arquivo_SPED &Arquivo);
     bool Verificar_Parametros();

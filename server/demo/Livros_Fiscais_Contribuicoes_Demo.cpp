@@ -1,7 +1,8 @@
 // The EFD Contribuições demo: the PIS and COFINS accounts to recover of both companies (the
 // accounts to pay and the rates come with the accounting parameters), and the PIS and COFINS
 // totals of the November 2026 receipts behind the merchandise book's rows, the sums of their
-// rows (exact, summed here rather than by the database); an invoice's are its items'.
+// rows (exact, summed here rather than by the database); an invoice's are its items'. The
+// processing invoice 16963 and the energy bill 1126 get theirs first.
 
 #include "platform/format/Decimal.h"
 #include "server/core/Database.h"
@@ -34,6 +35,16 @@ void createDemo_Livros_Fiscais_Contribuicoes_Demo(Database &db)
         }
     db.execute(QStringLiteral("UPDATE CT_Parametro SET ID_CContabil_PIS_a_Recuperar = '11403', ID_CContabil_COFINS_a_Recuperar = '11404'"
                               " WHERE ID_Empresa IN (1, 2)"));
+
+    // The processing invoice 16963 (operation 124, with the goods it returns) and the energy bill
+    // 1126 bear PIS and COFINS: on the invoice's item and on the bill's book row.
+    db.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET PIS_Base_Item_Fat = 1200.00, PIS_Aliquota_Item_Fat = 1.65, PIS_Valor_Item_Fat = 19.80,"
+                              " COFINS_Base_Item_Fat = 1200.00, COFINS_Aliquota_Item_Fat = 7.60, COFINS_Valor_Item_Fat = 91.20,"
+                              " Codigo_PIS_COFINS_CST = '01' WHERE ID_Serie = 1 AND ID_Nota_Fiscal = 16963 AND PIS_Valor_Item_Fat IS NULL"));
+    db.execute(QStringLiteral("UPDATE LF_Mercadoria SET PIS_Base = 1200.00, PIS_Valor = 19.80, COFINS_Base = 1200.00, COFINS_Valor = 91.20"
+                              " WHERE ID_Empresa = 1 AND Tipo_de_Documento = 'S' AND Numero_Documento = 16963 AND PIS_Valor IS NULL"));
+    db.execute(QStringLiteral("UPDATE LF_Mercadoria SET PIS_Base = 2360.00, PIS_Valor = 38.94, COFINS_Base = 2360.00, COFINS_Valor = 179.36"
+                              " WHERE ID_LF_Mercadoria = 15 AND Numero_Documento = 1126"));
 
     // Document (type, series key, number) -> PIS and COFINS of its book rows.
     QMap<std::tuple<QString, QString, qint64>, QPair<Decimal, Decimal>> documentos;

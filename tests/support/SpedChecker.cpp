@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <functional>
+#include <utility>
 
 namespace vx::test {
 
@@ -1068,9 +1069,17 @@ const LayoutContribuicoes kLayoutContribuicoes[] = {
     {"C120", 5, "C100", {}, {}, 0},
     {"C170", 36, "C100", {}, {6, 12, 13, 14, 21, 22, 23, 25, 26, 29, 31, 32, 35}, 0},
     {"C500", 13, "C010", {7, 8}, {9, 10, 12, 13}, 1},
+    {"C501", 7, "C500", {}, {2, 4, 5, 6}, 0},
+    {"C505", 7, "C500", {}, {2, 4, 5, 6}, 0},
     {"C990", 1, "0000", {}, {}, 0},
     {"D001", 1, "0000", {}, {}, 0},
     {"D010", 1, "D001", {}, {}, 0},
+    {"D100", 22, "D010", {10, 11}, {14, 15, 17, 18, 19, 20}, 3},
+    {"D101", 8, "D100", {}, {2, 5, 6, 7}, 0},
+    {"D105", 8, "D100", {}, {2, 5, 6, 7}, 0},
+    {"D500", 21, "D010", {9, 10}, {11, 12, 13, 14, 15, 16, 17, 18, 20, 21}, 3},
+    {"D501", 7, "D500", {}, {2, 4, 5, 6}, 0},
+    {"D505", 7, "D500", {}, {2, 4, 5, 6}, 0},
     {"D990", 1, "0000", {}, {}, 0},
     {"F001", 1, "0000", {}, {}, 0},
     {"F990", 1, "0000", {}, {}, 0},
@@ -1122,14 +1131,18 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
     QHash<QString, int> ultimoFilho, porRegistro;
     QSet<QString> vistos, participantes, textos;
     QList<QPair<int, QString>> usoParticipante, usoTexto;
-    // The current C100 and the sums of its items' PIS and COFINS, in cents.
+    // The current C100 or C500 and the sums of its items' PIS and COFINS (C170, or C501 and
+    // C505), in cents.
     struct Documento {
         int linha = 0;
         qint64 pis = 0, cofins = 0, itensPis = 0, itensCofins = 0;
+        QString reg;
     } documento;
     const auto fecharDocumento = [&] {
         if (documento.linha && (documento.itensPis > documento.pis || documento.itensCofins > documento.cofins))
-            erro(documento.linha, QStringLiteral("C170 somam mais PIS ou COFINS que o C100"));
+            erro(documento.linha, QStringLiteral("%1 somam mais PIS ou COFINS que o %2")
+                                      .arg(documento.reg == QLatin1String("C100") ? QStringLiteral("C170") : QStringLiteral("C501 e C505"),
+                                           documento.reg));
         documento = {};
     };
     for (int i = 0; i < linhas.size(); ++i) {
@@ -1232,14 +1245,26 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
             usoTexto << qMakePair(n, campo(1));
         } else if (reg == QLatin1String("C100")) {
             fecharDocumento();
-            documento = {n, centavos(campo(25)), centavos(campo(26))};
+            documento = {n, centavos(campo(25)), centavos(campo(26)), 0, 0, reg};
+        } else if (reg == QLatin1String("C500")) {
+            fecharDocumento();
+            documento = {n, centavos(campo(12)), centavos(campo(13)), 0, 0, reg};
         } else if (reg == QLatin1String("C170")) {
             for (int k : {29, 35})
                 exigir(centavos(campo(k)) >= 0, QStringLiteral("campo %1 negativo").arg(k));
             documento.itensPis += centavos(campo(29));
             documento.itensCofins += centavos(campo(35));
+        } else if (reg == QLatin1String("C501") || reg == QLatin1String("C505")) {
+            exigir(centavos(campo(6)) >= 0, QStringLiteral("campo 6 negativo"));
+            (reg == QLatin1String("C501") ? documento.itensPis : documento.itensCofins) += centavos(campo(6));
         }
-        if (reg != QLatin1String("C100") && !descendeDeContribuicoes(reg, QStringLiteral("C100")))
+        if (reg.endsWith(QLatin1String("990")) && reg != QLatin1String("9990")) {
+            // A990 and C990 plainly, the other closings in nine digits.
+            const bool noveDigitos = QStringList({"0990", "D990", "F990", "M990", "1990"}).contains(reg);
+            exigir(noveDigitos ? campo(1).size() == 9 : !campo(1).startsWith(QLatin1Char('0')),
+                   noveDigitos ? QStringLiteral("contagem com nove dígitos") : QStringLiteral("contagem sem zeros à esquerda"));
+        }
+        if (!descendeDeContribuicoes(reg, QStringLiteral("C100")) && !descendeDeContribuicoes(reg, QStringLiteral("C500")))
             fecharDocumento();
     }
     fecharDocumento();
@@ -1253,6 +1278,32 @@ SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo)
     if (!porRegistro.contains(QStringLiteral("9999")))
         erro(0, QStringLiteral("sem 9999"));
     verificarContagens(v, porRegistro, erro);
+
+    // Block 9 lists every register of the layout's table of the version, written or not (94
+    // codes, then 9900, 9990 and 9999 themselves): 97 lines 9900 and a block of 100 lines.
+    if (porRegistro.contains(QStringLiteral("9999"))) {
+        static const QStringList lista = QStringLiteral(
+            "0000 0001 0100 0110 0111 0140 0150 0190 0200 0205 0400 0450 0500 0600 0990 A001 A010 A100 A110 A111 A120 A170 A990 C001 C010 "
+            "C100 C110 C120 C170 C180 C181 C185 C190 C191 C195 C199 C500 C501 C505 C990 D001 D010 D100 D101 D105 D500 D501 D505 D990 F001 "
+            "F010 F100 F111 F120 F129 F130 F139 F150 F200 F205 F210 F211 F600 F700 F800 F990 M001 M100 M105 M110 M200 M210 M211 M220 M230 "
+            "M300 M350 M400 M410 M500 M505 M510 M600 M610 M611 M620 M630 M700 M800 M810 M990 1001 1990 9001")
+                                            .split(QLatin1Char(' '));
+        QSet<QString> listados;
+        for (const QStringList &r : std::as_const(v.registros))
+            if (r.value(0) == QLatin1String("9900"))
+                listados.insert(r.value(1));
+        for (const QString &codigo : lista)
+            if (!listados.contains(codigo))
+                erro(0, QStringLiteral("sem 9900 de ") + codigo);
+        for (const QString &codigo : std::as_const(listados))
+            if (!lista.contains(codigo) && codigo != QLatin1String("9900") && codigo != QLatin1String("9990") && codigo != QLatin1String("9999"))
+                erro(0, QStringLiteral("9900 de %1 fora da lista do leiaute").arg(codigo));
+        for (const QStringList &r : std::as_const(v.registros))
+            if (r.value(0) == QLatin1String("9900") && r.value(1) == QLatin1String("9900") && r.value(2) != QLatin1String("97"))
+                erro(0, QStringLiteral("9900 de 9900: %1, a lista pede 97").arg(r.value(2)));
+        if (v.registro(QStringLiteral("9990")).value(1) != QLatin1String("100"))
+            erro(0, QStringLiteral("9990: %1, a lista pede 100").arg(v.registro(QStringLiteral("9990")).value(1)));
+    }
     return v;
 }
 

@@ -42,7 +42,10 @@ bool cpfValido(const QString &cpf);
 // M, 1, 9 with each child under its parent, dates DDMMYYYY and amounts with a decimal comma, the
 // COD_VER of the period, the X001 indicators against the block's content, each X990, 9900, 9990
 // and 9999 against the lines, the CNPJ and CPF check digits (0000, 0140, 0150, C010, D010), each
-// COD_PART of blocks C and D with its 0150 and each C110 COD_INF with its 0450.
+// COD_PART of blocks C and D with its 0150 and each C110 COD_INF with its 0450; no negative
+// item PIS or COFINS (C170, C501, C505) and never more than the document's; A990 and C990
+// plainly, 0990, D990, F990, M990 and 1990 in nine digits; one 9900 for each register of the
+// layout's list of 94 (9900 of 9900 97, 9990 100).
 SpedVerificacao verificarEfdContribuicoes(const QByteArray &arquivo);
 
 // An ECD file (SPED Contábil) checked as its validator checks the structure, written from the

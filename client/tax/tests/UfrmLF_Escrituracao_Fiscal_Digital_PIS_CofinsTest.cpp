@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace vx::test;
 
 namespace Testes_Contribuicoes {
@@ -205,6 +207,12 @@ TEST(Contribuicoes_Leiaute, VersionAndProductCodeWidth_FollowTheStartDate)
     EXPECT_EQ(Janela::Registros_Bloco_9().size(), 94);
 }
 
+// The file's lines of the registers, in their order.
+QStringList registros(const QStringList &linhas, const char *padrao)
+{
+    return linhas.filter(QRegularExpression(QStringLiteral("^\\|(%1)\\|").arg(QString::fromLatin1(padrao))));
+}
+
 // Runs to the end; the file's lines (without their CR LF).
 QStringList gerar(Janela *w, Messages &messages, const QString &caminho, const QString &recibo = {})
 {
@@ -228,10 +236,12 @@ TEST_F(Contribuicoes, TheRun_BlockZeroThenFM1And9_ThenReportsAndCloses)
     auto w = abrir();
     const QStringList linhas = gerar(w.get(), messages, caminho);
     const qsizetype f = linhas.indexOf(QStringLiteral("|F001|1|"));
-    ASSERT_GT(f, 6);
-    // Nothing booked in the period: block C lists the establishment only.
-    EXPECT_EQ(linhas[f - 6], QStringLiteral("|0990|%1|").arg(f - 5, 9, 10, QLatin1Char('0')));
-    EXPECT_EQ(linhas.mid(f - 5, 5), Textos({"|A001|1|", "|A990|2|", "|C001|0|", "|C010|12345678000195|2|", "|C990|3|"}));
+    ASSERT_GT(f, 8);
+    // Nothing booked in the period: block C lists the establishment only; no bill of models 08
+    // and 21: block D has no D010.
+    EXPECT_EQ(linhas[f - 8], QStringLiteral("|0990|%1|").arg(f - 7, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(linhas.mid(f - 7, 7),
+              Textos({"|A001|1|", "|A990|2|", "|C001|0|", "|C010|12345678000195|2|", "|C990|3|", "|D001|1|", "|D990|000000002|"}));
     EXPECT_EQ(linhas.mid(f, 7), Textos({"|F001|1|", "|F990|000000002|", "|M001|1|", "|M990|000000002|", "|1001|1|", "|1990|000000002|", "|9001|0|"}));
     EXPECT_EQ(linhas[f + 7], QStringLiteral("|9900|0000|1|"));
     EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|A100|0|")));
@@ -374,7 +384,7 @@ QByteArray arquivoContribuicoes(const QStringList &trocas = {})
         "|0140||Vandrelux|12345678000195|SP|110042490114|3548708|||",
         "|0150|11222333000181|Metalurgica Alfa|1058|11222333000181||123|3548708||Rua A|1||Centro|",
         "|0450|001234|Pedido 77|",
-        "|0990|6|",
+        "|0990|000000006|",
         "|A001|1|",
         "|A990|2|",
         "|C001|0|",
@@ -382,14 +392,27 @@ QByteArray arquivoContribuicoes(const QStringList &trocas = {})
         "|C100|1|0|11222333000181|01|00|3|1234||05112015|05112015|1500,00|1|0,00|0,00|1500,00|9|0,00|0,00|0,00|1500,00|210,00|0,00|0,00|"
         "0,00|24,75|114,00|0,00|0,00|",
         "|C110|001234|complemento|",
-        "|C990|5|",
-        "|D001|1|", "|D990|2|", "|F001|1|", "|F990|2|", "|M001|1|", "|M990|2|", "|1001|1|", "|1990|2|", "|9001|0|",
+        "|C500|11222333000181|06|00|1||5604|05112015|06112015|800,00|144,00||13,20|60,80|",
+        "|C501|50|800,00|01|800,00|1,65|13,20||",
+        "|C505|50|800,00|01|800,00|7,60|60,80||",
+        "|C990|8|",
+        "|D001|0|",
+        "|D010|12345678000195|",
+        "|D100|0|1|11222333000181|08|00|1||8841||23112015|24112015|||450,00|0,00|1|450,00|450,00|54,00|0,00|||",
+        "|D101|0|450,00|50|14|450,00|1,65|7,43||",
+        "|D105|0|450,00|50|14|450,00|7,60|34,20||",
+        "|D500|0|1|11222333000181|21|00|1||552210|20112015|24112015|380,00|0,00|380,00|0,00|0,00|0,00|380,00|95,00||6,27|28,88|",
+        "|D501|01|380,00||380,00|1,65|6,27||",
+        "|D505|01|380,00||380,00|7,60|28,88||",
+        "|D990|000000009|", "|F001|1|", "|F990|000000002|", "|M001|1|", "|M990|000000002|", "|1001|1|", "|1990|000000002|",
+        "|9001|0|",
     };
-    const QStringList registros = Textos({"0000", "0001", "0140", "0150", "0450", "0990", "A001", "A990", "C001", "C010", "C100", "C110", "C990",
-                                          "D001", "D990", "F001", "F990", "M001", "M990", "1001", "1990", "9001"});
-    for (const QString &r : registros)
-        linhas << QStringLiteral("|9900|%1|1|").arg(r);
-    linhas << "|9900|9900|25|" << "|9900|9990|1|" << "|9900|9999|1|" << "|9990|28|" << "|9999|49|";
+    // Block 9 lists the layout's 94 registers, 0 for those not written.
+    for (const QString &r : Janela::Registros_Bloco_9()) {
+        const bool escrito = std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString &l) { return l.startsWith(QLatin1Char('|') + r + QLatin1Char('|')); });
+        linhas << QStringLiteral("|9900|%1|%2|").arg(r).arg(escrito ? 1 : 0);
+    }
+    linhas << "|9900|9900|97|" << "|9900|9990|1|" << "|9900|9999|1|" << "|9990|100|" << "|9999|131|";
     for (int i = 0; i + 1 < trocas.size(); i += 2)
         for (QString &l : linhas)
             l.replace(trocas[i], trocas[i + 1]);
@@ -400,7 +423,7 @@ TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
 {
     const SpedVerificacao ok = verificarEfdContribuicoes(arquivoContribuicoes());
     EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
-    EXPECT_EQ(ok.contar(QStringLiteral("9900")), 25);
+    EXPECT_EQ(ok.contar(QStringLiteral("9900")), 97);
     const struct {
         const char *nome;
         QStringList trocas;
@@ -414,10 +437,21 @@ TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
         {"C010 CNPJ", {"|C010|12345678000195|", "|C010|11111111111111|"}, "C010: CNPJ inválido"},
         {"participant without 0150", {"|C100|1|0|11222333000181|", "|C100|1|0|99|"}, "COD_PART 99 sem 0150"},
         {"text without 0450", {"|C110|001234|", "|C110|009999|"}, "COD_INF 009999 sem 0450"},
-        {"opening against content", {"|C001|0|", "|C001|1|"}, "C001: IND_MOV 1 com 3 registros de dados"},
-        {"closing against lines", {"|C990|5|", "|C990|4|"}, "C990: 4 linhas, o bloco tem 5"},
+        {"opening against content", {"|C001|0|", "|C001|1|"}, "C001: IND_MOV 1 com 6 registros de dados"},
+        {"closing against lines", {"|C990|8|", "|C990|7|"}, "C990: 7 linhas, o bloco tem 8"},
+        {"C990 plainly", {"|C990|8|", "|C990|0008|"}, "C990: contagem sem zeros à esquerda"},
+        {"D990 in nine digits", {"|D990|000000009|", "|D990|9|"}, "D990: contagem com nove dígitos"},
+        {"a negative C501", {"|1,65|13,20||", "|1,65|-1,00||"}, "C501: campo 6 negativo"},
+        {"C505 above the C500", {"|7,60|60,80||", "|7,60|60,81||"}, "C501 e C505 somam mais PIS ou COFINS que o C500"},
+        {"D010 CNPJ", {"|D010|12345678000195|", "|D010|12345678000100|"}, "D010: CNPJ inválido"},
+        {"D100 participant", {"|D100|0|1|11222333000181|", "|D100|0|1|88|"}, "COD_PART 88 sem 0150"},
+        {"D500 participant", {"|D500|0|1|11222333000181|", "|D500|0|1|77|"}, "COD_PART 77 sem 0150"},
+        {"D101 field count", {"|1,65|7,43||", "|1,65|7,43|"}, "D101 com 7 campos, o leiaute pede 8"},
+        {"a listed register without its 9900", {"|9900|F010|0|", "|9900|X010|0|"}, "sem 9900 de F010"},
+        {"9900 of 9900", {"|9900|9900|97|", "|9900|9900|96|"}, "9900 de 9900: 96, a lista pede 97"},
+        {"9990", {"|9990|100|", "|9990|99|"}, "9990: 99, a lista pede 100"},
         {"9900 against the count", {"|9900|C100|1|", "|9900|C100|2|"}, "9900 de C100: 2, o arquivo tem 1"},
-        {"9999 against the lines", {"|9999|49|", "|9999|48|"}, "9999 não confere"},
+        {"9999 against the lines", {"|9999|131|", "|9999|130|"}, "9999 não confere"},
         {"amount form", {"|05112015|1500,00|", "|05112015|1500.00|"}, "campo 11 valor com vírgula decimal"},
         {"date form", {"|05112015|05112015|", "|2015-11-05|05112015|"}, "campo 9 data DDMMAAAA"},
         {"child without parent", {"|C010|12345678000195|2|", "|C990|0|"}, "C100 sem o registro pai C010"},
@@ -435,7 +469,7 @@ TEST(SpedCheckerContribuicoes, TheLayoutsFilePasses_EachBrokenRuleIsFound)
     EXPECT_TRUE(verificarEfdContribuicoes(arquivoContribuicoes().replace("|0001|0|\r\n", "|0001|0|\n")).texto().contains(QStringLiteral("linha sem CR LF")));
     QByteArray fora = arquivoContribuicoes();
     fora.replace("|A001|1|\r\n|A990|2|\r\n", "");
-    fora.replace("|D001|1|\r\n", "|A001|1|\r\n|A990|2|\r\n|D001|1|\r\n");
+    fora.replace("|D001|0|\r\n", "|A001|1|\r\n|A990|2|\r\n|D001|0|\r\n");
     EXPECT_TRUE(verificarEfdContribuicoes(fora).texto().contains(QStringLiteral("A001 fora da ordem do leiaute")));
 }
 
@@ -826,6 +860,132 @@ TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsA
     EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16961\\|"))).isEmpty());
     EXPECT_FALSE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C170\\|"))).isEmpty());
     EXPECT_TRUE(linhas.contains(QStringLiteral("|C110|016961|Pedido do cliente 7788. Entrega na portaria 2, das 7h as 16h.|")));
+    // The processing invoice 16963 (operation 124) with the goods it returns under 5.902.
+    const qsizetype p = linhas.indexOf(QRegularExpression(QStringLiteral("^\\|C100\\|1\\|0\\|[^|]*\\|01\\|00\\|1\\|16963\\|.*")));
+    ASSERT_GT(p, 0);
+    EXPECT_TRUE(linhas.value(p + 1).startsWith(QStringLiteral("|C170|001|000000000000005601|")));
+    EXPECT_EQ(linhas.value(p + 2), QStringLiteral("|C170|002|000000000000000001|CHAPA SAE 1008 1,50 X 1200,00 X 3000,00|1,000|TON|4500,00||1|050|5902|"
+                                                  "5902|0,00|0,00|0,00||||0|55||0,00|0,00|0,00|08|0,00|0,00|||0,00|08|0,00|0,00|||0,00||"));
+    // The energy bill in its two items, then the freight and communication bills.
+    EXPECT_EQ(registros(linhas, "C50[015]"),
+              Textos({"|C500|61784152000117|06|00|1||1126|20112026|22112026|2360,00|424,80||38,94|179,36|", "|C501|50|760,00|01|760,00|1,65|12,54||",
+                      "|C501|50|1600,00|01|1600,00|1,65|26,40||", "|C505|50|760,00|01|760,00|7,60|57,76||",
+                      "|C505|50|1600,00|01|1600,00|7,60|121,60||"}));
+    EXPECT_EQ(registros(linhas, "D[0-9]{3}"),
+              Textos({"|D001|0|", "|D010|12345678000195|",
+                      "|D100|0|1|04599754000160|08|00|1||8841||23112026|24112026|||450,00|0,00|1|450,00|450,00|54,00|0,00|||",
+                      "|D101|0|450,00|50|14|450,00|1,65|7,43||", "|D105|0|450,00|50|14|450,00|7,60|34,20||",
+                      "|D500|0|1|02558157000162|21|00|1||552210|20112026|24112026|380,00|0,00|380,00|0,00|0,00|0,00|380,00|95,00||6,27|28,88|",
+                      "|D501|01|380,00||380,00|1,65|6,27||", "|D505|01|380,00||380,00|7,60|28,88||", "|D990|000000009|"}));
+}
+
+} // namespace Testes_Contribuicoes
+
+// ---- Block C's bill complements and block D
+
+namespace Testes_Contribuicoes {
+
+// March 2016, besides k2016: bill 5604's three items (PIS 6,00, 5,00 and 1,00 against the bill's
+// 10,00); Aços Zavov's freight bills 5605 (model 08) and 5606 (nothing due) and its
+// communication bill 5607 (model 21).
+const QString kComplementos_2016 = QStringLiteral(R"(
+UPDATE CO_Recebimento SET PIS_Valor_Total_Receb = 10.00 WHERE ID_Recebimento = 5604;
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, Valor_Mercadoria_Receb_Item, PIS_Base_Receb_Item,
+  PIS_Aliquota_Receb_Item, PIS_Valor_Receb_Item, COFINS_Base_Receb_Item, COFINS_Aliquota_Receb_Item, COFINS_Valor_Receb_Item, Codigo_PIS_COFINS_CST)
+  VALUES (5604, 1, 14, 100.00, 100.00, 1.65, 6.00, 100.00, 7.60, 20.00, '50'), (5604, 2, 14, 200.00, 200.00, 1.65, 5.00, 200.00, 7.60, 20.00, '50'),
+  (5604, 3, 14, 500.00, 500.00, 1.65, 1.00, 500.00, 7.60, 20.80, '53');
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (7, 'CTRC', 'Conhec. Transp. Rodov. Cargas', '08'), (8, 'NFSC', 'NF de Serviço de Comunicação', '21');
+INSERT INTO PG_Responsavel_Frete (ID_Responsavel_Frete, Descricao_Responsavel_Frete) VALUES (1, 'Destinatário');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Fornecedor, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento,
+  Valor_Mercadoria_Receb, ID_Responsavel_Frete, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb) VALUES
+  (5605, 1, 3502, 3502, 8841, '2016-03-23 00:00:00', 2, 450.00, 1, 7.43, 34.20),
+  (5606, 1, 3502, 3502, 8842, '2016-03-24 00:00:00', 2, 90.00, 1, 0, 0),
+  (5607, 1, 3502, 3502, 552210, '2016-03-20 00:00:00', 2, 380.00, NULL, 6.27, 28.88);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero,
+  ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Outros, IPI_Valor,
+  ID_Status_Mercadoria, ID_Entrada_Saida) VALUES
+  (23, 1, 3502, NULL, 5605, 'E', '1', 8841, 7, '2016-03-23 00:00:00', '2016-03-24 09:40:00', '1.352', 12, 450.00, 450.00, 54.00, 0, 0, 1, 14),
+  (24, 1, 3502, NULL, 5606, 'E', '1', 8842, 7, '2016-03-24 00:00:00', '2016-03-24 10:00:00', '1.352', 12, 90.00, 90.00, 10.80, 0, 0, 1, 14),
+  (25, 1, 3502, NULL, 5607, 'E', '1', 552210, 8, '2016-03-20 00:00:00', '2016-03-24 09:50:00', '1.303', 25, 380.00, 380.00, 95.00, 12.50, 0, 1, 14);
+)");
+
+TEST_F(Contribuicoes, Complements_2016_TheItemsStoredValues_CappedByWhatTheBillLeaves_ThenBlockD)
+{
+    session.server.exec(k2016 + kComplementos_2016);
+    auto w = abrir(QDate(2016, 3, 1), QDate(2016, 3, 31));
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    // 1,00 of the bill is left for the third item of 1,00 after 6,00 and 4,00.
+    EXPECT_EQ(registros(linhas, "C500|C501|C505|C990"),
+              Textos({"|C500|33444555000181|06|00|1||5604|05032016|06032016|800,00|144,00||10,00|60,80|",
+                      "|C501|50|100,00|01|100,00|1,65|6,00||", "|C501|50|200,00|01|200,00|1,65|4,00||", "|C501|53|500,00|01|500,00|1,65|0,00||",
+                      "|C505|50|100,00|01|100,00|7,60|20,00||", "|C505|50|200,00|01|200,00|7,60|20,00||",
+                      "|C505|53|500,00|01|500,00|7,60|20,80||", "|C990|17|"}));
+    // The freight bill with nothing due writes nothing.
+    const qsizetype d = linhas.indexOf(QStringLiteral("|D001|0|"));
+    ASSERT_GT(d, 0);
+    EXPECT_EQ(linhas.mid(d, 10),
+              Textos({"|D001|0|", "|D010|12345678000195|",
+                      "|D100|0|1|33444555000181|08|00|1||8841||23032016|24032016|||450,00|0,00|1|450,00|450,00|54,00|0,00|||",
+                      "|D101|0|450,00|50|14|450,00|1,65|7,43||", "|D105|0|450,00|50|14|450,00|7,60|34,20||",
+                      "|D500|0|1|33444555000181|21|00|1||552210|20032016|24032016|380,00|0,00|380,00|12,50|0,00|0,00|380,00|95,00||6,27|28,88|",
+                      "|D501|01|380,00||380,00|1,65|6,27||", "|D505|01|380,00||380,00|7,60|28,88||", "|D990|000000009|", "|F001|1|"}));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|D100|1|")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|C501|3|")));
+    EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size()));
+}
+
+// November 2015: energy bill 5608 of three equal items booked with 10,00 of PIS and 3,00 of
+// COFINS; freight bill 5609 (model 08) with nothing booked.
+const QString kComplementos_2015 = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES
+  (3, 'NFEE', 'Energia elétrica', '06'), (7, 'CTRC', 'Conhec. Transp. Rodov. Cargas', '08');
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento,
+  Valor_Mercadoria_Receb, PIS_Valor_Total_Receb, COFINS_Valor_Total_Receb) VALUES
+  (5608, 1, 3502, 5608, '2015-11-10 00:00:00', 2, 300.00, 99.00, 99.00), (5609, 1, 3502, 5609, '2015-11-11 00:00:00', 2, 90.00, 1.00, 1.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, Valor_Mercadoria_Receb_Item, Valor_Frete_Receb_Item,
+  Valor_Seguro_Receb_Item, PIS_Valor_Receb_Item, COFINS_Valor_Receb_Item) VALUES
+  (5608, 1, 4, 100.00, 0, 0, 9.00, 9.00), (5608, 2, 4, 100.00, 0, 0, 9.00, 9.00), (5608, 3, 4, 100.00, 0, 0, 9.00, 9.00);
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Numero_Documento, Tipo_de_Documento, NF_Serie, NF_Numero, ID_Especie,
+  Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, Valor_Total_NF, ICMS_Base, ICMS_Valor, IPI_Valor, ID_Status_Mercadoria, ID_Entrada_Saida) VALUES
+  (26, 1, 3502, 5608, 'E', '1', 5608, 3, '2015-11-10 00:00:00', '2015-11-12 08:00:00', '1.253', 300.00, 300.00, 54.00, 0, 1, 4),
+  (27, 1, 3502, 5609, 'E', '1', 5609, 7, '2015-11-11 00:00:00', '2015-11-12 09:00:00', '1.352', 90.00, 90.00, 10.80, 0, 1, 4);
+INSERT INTO CT_Lancamento (ID_Lancamento, ID_Empresa, Ano, Mes, ID_Lote, ID_Terceiro, Identificador_Lancto, ID_Conta_Contabil, Valor_Debito,
+  Valor_Credito) VALUES (11, 1, 2015, 11, 1, 3502, 5608, '1.1.5.01', 10.00, 0), (12, 1, 2015, 11, 1, 3502, 5608, '1.1.5.02', 3.00, 0);
+)");
+
+TEST_F(Contribuicoes, Complements_2015_TheBookedAmountSharedByTheItemsValues_Situation50_AndBlockDWithoutItsUnbookedBill)
+{
+    session.server.exec(kComplementos_2015);
+    auto w = abrir();
+    w->cbTodas_Filiais->setChecked(false);
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    // A third of 10,00 each: the shortfall stays.
+    EXPECT_EQ(registros(linhas, "C500|C501|C505"),
+              Textos({"|C500|33444555000181|06|00|1||5608|10112015|12112015|300,00|54,00||10,00|3,00|",
+                      "|C501|50|100,00|01|100,00|1,65|3,33||", "|C501|50|100,00|01|100,00|1,65|3,33||", "|C501|50|100,00|01|100,00|1,65|3,33||",
+                      "|C505|50|100,00|01|100,00|7,60|1,00||", "|C505|50|100,00|01|100,00|7,60|1,00||", "|C505|50|100,00|01|100,00|7,60|1,00||"}));
+    // The model 08 bill opens the block, but nothing is booked for it.
+    EXPECT_EQ(registros(linhas, "D[0-9]{3}"), Textos({"|D001|0|", "|D010|12345678000195|", "|D990|000000003|"}));
+}
+
+TEST_F(Contribuicoes, Consolidated_NoBlocksACD_EveryOfTheirRegistersListedWith0_AndTheFileIsBlockZeroPlus106)
+{
+    session.server.exec(kComplementos_2015);
+    auto w = abrir();
+    escolher(w->cboxgbIndicador_Criterio_Escrituracao, QStringLiteral("2 - Regime de Competência - Escrituração Consolidada"));
+    const QStringList linhas = gerar(w.get(), messages, caminho);
+    EXPECT_TRUE(registros(linhas, "[ACD][0-9]{3}").isEmpty());
+    const qsizetype f = linhas.indexOf(QStringLiteral("|F001|1|"));
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(linhas[f - 1], QStringLiteral("|0990|%1|").arg(f, 9, 10, QLatin1Char('0')));
+    EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(f + 106));
+    for (const QString &r : Janela::Registros_Bloco_9()) {
+        if (r[0] == u'A' || r[0] == u'C' || r[0] == u'D') {
+            EXPECT_TRUE(linhas.contains(QStringLiteral("|9900|%1|0|").arg(r))) << r.toStdString();
+        }
+    }
 }
 
 } // namespace Testes_Contribuicoes
