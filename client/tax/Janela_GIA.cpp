@@ -28,6 +28,15 @@ TfrmLF_GIA_Padrao::Grade &TfrmLF_GIA_Padrao::Adicionar_Grade(vx::FieldForm &form
 {
     auto grade = std::make_unique<Grade>(QStringLiteral("cds") + Nome);
     grade->Fonte.setDataSet(&grade->Tabela);
+    // The keys the grids do not show, named for any message about them.
+    grade->Tabela.setColumnLabels({{"ID_Empresa", "Empresa"}, {"Ano", "Ano"}, {"Mes", "Mês"}, {"CFOP", "CFOP"}, {"ID_Pais", "País"},
+                                   {"Codigo_Estado", "Estado"}, {"Codigo_SubItem", "Código SubItem"},
+                                   {"Apuracao_ICMS_Propria_ou_ST", "Apuração ICMS"}, {"Beneficiada_Isencao_ICMS", "Beneficiada Isenção ICMS"},
+                                   {"CNPJ_Destinatario", "CNPJ Destinatário"}, {"Numero_Nota_Fiscal", "Nota Fiscal"},
+                                   {"Data_Emissao_Nota_Fiscal", "Data Emissão"}, {"Valor_Contabil", "Valor Contábil"},
+                                   {"Valor_Contabil_Contribuinte", "Valor Contábil Contribuinte"}, {"Inscricao_Estadual", "Inscrição Estadual"},
+                                   {"Inscricao_Estadual_Substituto", "Inscrição Estadual Substituto"},
+                                   {"Inscricao_Estadual_Substituido", "Inscrição Estadual Substituído"}});
     grade->Sentenca = std::move(Sentenca);
     grade->Abrir_Detalhe = std::move(Abrir_Detalhe);
     grade->Grid = form.group(QStringLiteral("gb") + Nome, Titulo)

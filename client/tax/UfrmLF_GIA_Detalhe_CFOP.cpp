@@ -8,7 +8,6 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/PublicFields.h"
-#include "platform/widgets/WindowRegistry.h"
 
 TfrmLF_GIA_Detalhe_CFOP::TfrmLF_GIA_Detalhe_CFOP(QWidget *owner) : TfrmLF_GIA_Detalhe_Padrao(owner)
 {
@@ -78,9 +77,4 @@ void TfrmLF_GIA_Detalhe_CFOP::FormShow()
     Abrir_Selecao(QStringLiteral("Select * From LF_GIA_Detalhe_CFOP Where ") + Periodo() + QStringLiteral(" Order By CFOP"));
     if (!CFOP_Selecionado.trimmed().isEmpty())
         Localizar(QStringLiteral("CFOP"), {vx::Value(CFOP_Selecionado)});
-}
-
-void registerWindows_UfrmLF_GIA_Detalhe_CFOP()
-{
-    vx::registerWindow<TfrmLF_GIA_Detalhe_CFOP>(QStringLiteral("TfrmLF_GIA_Detalhe_CFOP"));
 }

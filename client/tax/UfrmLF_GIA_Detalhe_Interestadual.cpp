@@ -10,7 +10,6 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/PublicFields.h"
-#include "platform/widgets/WindowRegistry.h"
 
 namespace {
 // The interstate rows are of Brazil's states.
@@ -109,9 +108,4 @@ void TfrmLF_GIA_Detalhe_Interestadual::FormShow()
                   + vx::sqlText(CFOP) + QStringLiteral(" Order By ID_Pais, Codigo_Estado"));
     if (ID_Pais_Selecionado > 0 && Codigo_Estado_Selecionado > 0)
         Localizar(QStringLiteral("ID_Pais;Codigo_Estado"), {vx::Value(qint64(ID_Pais_Selecionado)), vx::Value(qint64(Codigo_Estado_Selecionado))});
-}
-
-void registerWindows_UfrmLF_GIA_Detalhe_Interestadual()
-{
-    vx::registerWindow<TfrmLF_GIA_Detalhe_Interestadual>(QStringLiteral("TfrmLF_GIA_Detalhe_Interestadual"));
 }

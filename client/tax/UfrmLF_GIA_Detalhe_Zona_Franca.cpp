@@ -10,7 +10,6 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/PublicFields.h"
-#include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
 
@@ -88,9 +87,4 @@ void TfrmLF_GIA_Detalhe_Zona_Franca::Registro_Mudou()
     edtNome_Estado->setText(Select_Generico_Valor_Geral(QStringLiteral("Select Nome_Estado From PG_Estado Where Codigo_Estado = ")
                                                         + vx::sqlNumber(estado) + QStringLiteral(" Order By ID_Pais"))
                                 .trimmed());
-}
-
-void registerWindows_UfrmLF_GIA_Detalhe_Zona_Franca()
-{
-    vx::registerWindow<TfrmLF_GIA_Detalhe_Zona_Franca>(QStringLiteral("TfrmLF_GIA_Detalhe_Zona_Franca"));
 }

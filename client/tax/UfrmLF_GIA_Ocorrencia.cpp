@@ -8,7 +8,6 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/PublicFields.h"
-#include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
 
@@ -121,9 +120,4 @@ void TfrmLF_GIA_Ocorrencia::btnconfirmarClick()
     if (const int codigo = Codigo_Propria_ou_ST(cbApuracao_ICMS_Propria_ou_ST); codigo >= 0)
         cdsLF_GIA_Ocorrencia.fieldByName(QStringLiteral("Apuracao_ICMS_Propria_ou_ST"))->setAsInteger(codigo);
     TfrmLF_GIA_Detalhe_Padrao::btnconfirmarClick();
-}
-
-void registerWindows_UfrmLF_GIA_Ocorrencia()
-{
-    vx::registerWindow<TfrmLF_GIA_Ocorrencia>(QStringLiteral("TfrmLF_GIA_Ocorrencia"));
 }

@@ -5,7 +5,6 @@
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/PublicFields.h"
-#include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
 
@@ -104,11 +103,4 @@ TfrmLF_GIA_Ocorrencia_IE_Substituido::TfrmLF_GIA_Ocorrencia_IE_Substituido(QWidg
                                                "Inscrição Estadual Substituído", "Valor_IE_Substituido", "Valor IE Substituído",
                                                "Inscricao_Estadual_Substituido_Selecionada", true})
 {
-}
-
-void registerWindows_UfrmLF_GIA_Ocorrencia_IE()
-{
-    vx::registerWindow<TfrmLF_GIA_Ocorrencia_IE>(QStringLiteral("TfrmLF_GIA_Ocorrencia_IE"));
-    vx::registerWindow<TfrmLF_GIA_Ocorrencia_IE_Substituto>(QStringLiteral("TfrmLF_GIA_Ocorrencia_IE_Substituto"));
-    vx::registerWindow<TfrmLF_GIA_Ocorrencia_IE_Substituido>(QStringLiteral("TfrmLF_GIA_Ocorrencia_IE_Substituido"));
 }
