@@ -1,10 +1,10 @@
 #include "tests/support/GiaChecker.h"
 
+#include "tests/support/Checkers.h"
 #include "tests/support/SpedChecker.h"
 
 #include <QDate>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <vector>
 
@@ -131,17 +131,9 @@ bool inscricaoSPValida(const QString &inscricao)
 GiaVerificacao verificarGia(const QByteArray &arquivo)
 {
     GiaVerificacao v;
-    QStringDecoder cp1252("Windows-1252");
-    if (!cp1252.isValid()) {
-        v.erros << QStringLiteral("Windows-1252 indisponível");
+    v.linhas = linhasWindows1252(arquivo, v.erros);
+    if (v.linhas.isEmpty() && !v.erros.isEmpty())
         return v;
-    }
-    const QString texto = cp1252.decode(arquivo);
-    if (!texto.endsWith(QLatin1String("\r\n")))
-        v.erros << QStringLiteral("o arquivo não termina em CR LF");
-    v.linhas = texto.split(QStringLiteral("\r\n"));
-    if (!v.linhas.isEmpty() && v.linhas.last().isEmpty())
-        v.linhas.removeLast();
 
     // A count a record declares, checked when the records it counts have ended.
     struct Contagem {
