@@ -50,6 +50,8 @@ void rightsRows_TaxBooks(AreaRights &rows)
             table("LF_GIA_Ocorrencia_IE_Substituido", "LF_GIA"),
             command("SLF", "processar_gia_eletronica", "LF_GIA"),
             command("SLF", "atualizar_data_e_hora_geracao_arquivo", "LF_GIA"),
+            // The validation of the received NF-e asks the (stand-in) state services.
+            command("SLF", "validar_nfes_recebidas", "LF_Validacao_NFEs_Recebidas"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)

@@ -125,6 +125,25 @@ const char *const kGiaOcorrenciaCheck = "SELECT Mes, Codigo_SubItem, Apuracao_IC
     "<atualizar_data_e_hora_geracao_arquivo><id_empresa>1</id_empresa><ano>2016</ano><mes>" mes "</mes>"               \
     "</atualizar_data_e_hora_geracao_arquivo>"
 
+// Company 1's receipts of November 2026 with their NF-e keys: 12 from MG and 15 from SP no
+// longer active, 13 from PR active, 16 not active but entered after the span, 18 without a key;
+// company 2's receipt 17 not active. The service of MG (and RS) is out of operation.
+#define LF_NFE_RECEBIDAS_FIXTURE                                                                                        \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa) VALUES (1, 'Matriz'), (2, 'Filial');"                         \
+    "INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP'), (55, 31, 'MG'), (55, 41, 'PR');"        \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES "                          \
+    "(10, 1, 'Fornecedor SP', 55, 35), (11, 1, 'Fornecedor MG', 55, 31), (12, 1, 'Fornecedor PR', 55, 41);"                    \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, "           \
+    "Data_Entrada_NF_Receb, Chave_Acesso_NFE_Recebimento) VALUES "                                                              \
+    "(12, 1, 11, 501, '2026-11-03', '2026-11-05 09:00:00', 'K12'), (13, 1, 12, 502, '2026-11-04', '2026-11-06 10:00:00', 'K13'), " \
+    "(15, 1, 10, 503, '2026-11-10', '2026-11-11 18:00:00', 'K15'), (16, 1, 10, 504, '2026-11-19', '2026-11-20 08:00:00', 'K16'), " \
+    "(17, 2, 10, 505, '2026-11-05', '2026-11-05 08:00:00', 'K17'), (18, 1, 11, 506, '2026-11-05', NULL, NULL);"                \
+    "INSERT INTO VX_NFe_Recebida_Situacao (Chave_Acesso, Ativa) VALUES ('K12', 'N'), ('K13', 'S'), ('K15', 'N'), ('K16', 'N'), ('K17', 'N');" \
+    "INSERT INTO VX_SEFAZ_Fora_de_Operacao (Sigla_Estado) VALUES ('MG'), ('RS');"
+#define LF_NFE_RECEBIDAS(de, ate)                                                                                      \
+    "<validar_nfes_recebidas><id_empresa>1</id_empresa><data_inicial>" de "</data_inicial><data_final>" ate           \
+    "</data_final></validar_nfes_recebidas>"
+
 const CommandRow TaxBooksRows[] = {
     // ---- The integration run: entries from the finalised receipt (one row per operation and
     // rate, the operation without CFOP left out) and the company's own entry invoice; the
@@ -194,6 +213,22 @@ const CommandRow TaxBooksRows[] = {
      "<atualizar_data_e_hora_geracao_arquivo><mensagem_rejeicao>GIA de 05/2016 não cadastrada nesta empresa.</mensagem_rejeicao>"
      "</atualizar_data_e_hora_geracao_arquivo>",
      "SELECT Mes, CASE WHEN Data_e_Hora_Geracao_Arquivo IS NULL THEN 'N' ELSE 'S' END FROM LF_GIA ORDER BY Mes", "2|N;3|N"},
+    // ---- The received NF-e: the span's receipts whose keys are no longer active, and the states
+    // of those receipts' suppliers whose service is out of operation; ten days at the most.
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("01/11/2026", "11/11/2026"),
+     "<validar_nfes_recebidas><ars_com_nfes_nao_ativas>12, 15</ars_com_nfes_nao_ativas>"
+     "<estado_fora_de_operacao>MG</estado_fora_de_operacao></validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("06/11/2026", "10/11/2026"),
+     "<validar_nfes_recebidas><ars_com_nfes_nao_ativas></ars_com_nfes_nao_ativas>"
+     "<estado_fora_de_operacao></estado_fora_de_operacao></validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("01/11/2026", "12/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>O intervalo entre as Datas não pode ser maior que 10 dias!</mensagem_rejeicao>"
+     "</validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("11/11/2026", "01/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>Favor informar um Intervalo entre Datas Válido!</mensagem_rejeicao>"
+     "</validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("", "11/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>Valor inválido em \"data_inicial\": \"\".</mensagem_rejeicao></validar_nfes_recebidas>"},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };
