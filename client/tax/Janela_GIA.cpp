@@ -134,6 +134,13 @@ void TfrmLF_GIA_Detalhe_Padrao::Tomar_Periodo()
     vx::takeProperty(this, "Mes", Mes);
 }
 
+void TfrmLF_GIA_Detalhe_Padrao::Declarar_Periodo(vx::FieldForm &form)
+{
+    form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Hidden});
+    form.field({"Ano", "Ano", vx::FieldType::Integer, 0, vx::Hidden});
+    form.field({"Mes", "Mês", vx::FieldType::Integer, 0, vx::Hidden});
+}
+
 void TfrmLF_GIA_Detalhe_Padrao::Preencher_Periodo(vx::ClientDataSet &Tabela) const
 {
     Tabela.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(ID_Empresa);

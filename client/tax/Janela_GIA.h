@@ -82,6 +82,8 @@ protected:
     // The period's inputs an opener by name set as properties.
     void Tomar_Periodo();
     QString Periodo(const QString &Alias = {}) const { return Condicao_Periodo(ID_Empresa, Ano, Mes, Alias); }
+    // The period's key columns, filled on insert and not shown.
+    static void Declarar_Periodo(vx::FieldForm &form);
     // After an insert: the period's key columns of the new row.
     void Preencher_Periodo(vx::ClientDataSet &Tabela) const;
 };

@@ -28,8 +28,7 @@ TfrmLF_GIA_Detalhe_Interestadual::TfrmLF_GIA_Detalhe_Interestadual(QWidget *owne
 
     using FT = vx::FieldType;
     auto form = Formulario(cdsLF_GIA_Detalhe_Interestadual);
-    for (const char *chave : {"ID_Empresa", "Ano", "Mes"})
-        form.field({chave, chave, FT::Integer, 0, vx::Hidden});
+    Declarar_Periodo(form);
     {
         auto chave = form.row();
         chave.edit({"CFOP", "CFOP", FT::String, 0, vx::Required})->setEnabled(false);

@@ -26,8 +26,7 @@ TfrmLF_GIA_Detalhe_Zona_Franca::TfrmLF_GIA_Detalhe_Zona_Franca(QWidget *owner) :
 
     using FT = vx::FieldType;
     auto form = Formulario(cdsLF_GIA_Detalhe_Zona_Franca);
-    for (const char *chave : {"ID_Empresa", "Ano", "Mes"})
-        form.field({chave, chave, FT::Integer, 0, vx::Hidden});
+    Declarar_Periodo(form);
     {
         auto chave = form.row();
         chave.edit({"CFOP", "CFOP", FT::String, 0, vx::Required})->setEnabled(false);

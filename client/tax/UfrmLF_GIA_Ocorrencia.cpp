@@ -18,8 +18,7 @@ TfrmLF_GIA_Ocorrencia::TfrmLF_GIA_Ocorrencia(QWidget *owner) : TfrmLF_GIA_Detalh
 
     using FT = vx::FieldType;
     auto form = Formulario(cdsLF_GIA_Ocorrencia);
-    for (const char *chave : {"ID_Empresa", "Ano", "Mes"})
-        form.field({chave, chave, FT::Integer, 0, vx::Hidden});
+    Declarar_Periodo(form);
     {
         auto chave = form.row();
         chave.edit({"Codigo_SubItem", "Código SubItem", FT::Integer, 0, vx::Required});

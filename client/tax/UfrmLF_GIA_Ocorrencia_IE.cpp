@@ -16,8 +16,7 @@ TfrmLF_GIA_Ocorrencia_Inscricoes::TfrmLF_GIA_Ocorrencia_Inscricoes(QWidget *owne
 
     using FT = vx::FieldType;
     auto form = Formulario(Tabela);
-    for (const char *chave : {"ID_Empresa", "Ano", "Mes"})
-        form.field({chave, chave, FT::Integer, 0, vx::Hidden});
+    Declarar_Periodo(form);
     form.field({"Apuracao_ICMS_Propria_ou_ST", "Apuração ICMS", FT::Integer, 0, vx::Hidden | vx::Required});
     {
         auto chave = form.row();
