@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace vx::test {
 
@@ -18,6 +19,22 @@ QString checkerPackage(const QString &nameVersion)
 bool checkersRequired()
 {
     return qEnvironmentVariable("VX_REQUIRE_CHECKERS") == u"1";
+}
+
+QStringList linhasWindows1252(const QByteArray &arquivo, QStringList &erros)
+{
+    QStringDecoder cp1252("Windows-1252");
+    if (!cp1252.isValid()) {
+        erros << QStringLiteral("Windows-1252 indisponível");
+        return {};
+    }
+    const QString texto = cp1252.decode(arquivo);
+    if (!texto.endsWith(QLatin1String("\r\n")))
+        erros << QStringLiteral("o arquivo não termina em CR LF");
+    QStringList linhas = texto.split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
 }
 
 } // namespace vx::test

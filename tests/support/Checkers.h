@@ -3,7 +3,9 @@
 // files of): scripts/install-deps fetches each, pinned by version and checksum, into
 // $VX_CHECKERS_DIR, by default ~/.cache/vandrelux/checkers, as <name>-<version>/package.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vx::test {
 
@@ -14,5 +16,9 @@ QString checkerPackage(const QString &nameVersion);
 // Whether a missing checker fails its test instead of skipping it: VX_REQUIRE_CHECKERS=1, as
 // scripts/test (and so CI) sets it.
 bool checkersRequired();
+
+// The lines of a fixed-width file other systems read (Windows-1252, CR LF after every line):
+// a text in erros when the code page is missing or the file does not end with CR LF.
+QStringList linhasWindows1252(const QByteArray &arquivo, QStringList &erros);
 
 } // namespace vx::test

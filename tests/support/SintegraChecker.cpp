@@ -1,5 +1,6 @@
 #include "tests/support/SintegraChecker.h"
 
+#include "tests/support/Checkers.h"
 #include "tests/support/SpedChecker.h"
 
 #include <QDate>
@@ -69,17 +70,9 @@ int SintegraVerificacao::contar(const QString &tipo) const
 SintegraVerificacao verificarSintegra(const QByteArray &arquivo)
 {
     SintegraVerificacao v;
-    QStringDecoder cp1252("Windows-1252");
-    if (!cp1252.isValid()) {
-        v.erros << QStringLiteral("Windows-1252 indisponível");
+    v.linhas = linhasWindows1252(arquivo, v.erros);
+    if (v.linhas.isEmpty() && !v.erros.isEmpty())
         return v;
-    }
-    const QString texto = cp1252.decode(arquivo);
-    if (!texto.endsWith(QLatin1String("\r\n")))
-        v.erros << QStringLiteral("o arquivo não termina em CR LF");
-    v.linhas = texto.split(QStringLiteral("\r\n"));
-    if (!v.linhas.isEmpty() && v.linhas.last().isEmpty())
-        v.linhas.removeLast();
 
     static const QStringList ordem{QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("50"), QStringLiteral("51"),
                                    QStringLiteral("53"), QStringLiteral("54"), QStringLiteral("55"), QStringLiteral("56"),

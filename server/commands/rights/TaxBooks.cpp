@@ -37,6 +37,21 @@ void rightsRows_TaxBooks(AreaRights &rows)
             never("Vandrelux_DW.DW_Estoque"),
             // The CIAP movements: their register is still to come.
             unwritten("LF_CIAP_Movto"),
+            // The GIA-SP declaration: its register and detail windows, the processing that
+            // rebuilds a period's details and the file's stamp (the stamp column only the
+            // command writes: row check).
+            table("LF_GIA", "LF_GIA"),
+            table("LF_GIA_Detalhe_CFOP", "LF_GIA"),
+            table("LF_GIA_Detalhe_Interestadual", "LF_GIA"),
+            table("LF_GIA_Detalhe_Zona_Franca", "LF_GIA"),
+            table("LF_GIA_Ocorrencia", "LF_GIA"),
+            table("LF_GIA_Ocorrencia_IE", "LF_GIA"),
+            table("LF_GIA_Ocorrencia_IE_Substituto", "LF_GIA"),
+            table("LF_GIA_Ocorrencia_IE_Substituido", "LF_GIA"),
+            command("SLF", "processar_gia_eletronica", "LF_GIA"),
+            command("SLF", "atualizar_data_e_hora_geracao_arquivo", "LF_GIA"),
+            // The validation of the received NF-e asks the (stand-in) state services.
+            command("SLF", "validar_nfes_recebidas", "LF_Validacao_NFEs_Recebidas"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -59,6 +74,15 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais"), menu("CT_Registro_Inventario")}),
             // The CIAP movements: the EFD file of the same menu names the month's assets.
             readers("LF_CIAP_Movto", {area("Livros_Fiscais")}),
+            // The GIA-SP declaration: its windows.
+            readers("LF_GIA", {menu("LF_GIA")}),
+            readers("LF_GIA_Detalhe_CFOP", {menu("LF_GIA")}),
+            readers("LF_GIA_Detalhe_Interestadual", {menu("LF_GIA")}),
+            readers("LF_GIA_Detalhe_Zona_Franca", {menu("LF_GIA")}),
+            readers("LF_GIA_Ocorrencia", {menu("LF_GIA")}),
+            readers("LF_GIA_Ocorrencia_IE", {menu("LF_GIA")}),
+            readers("LF_GIA_Ocorrencia_IE_Substituto", {menu("LF_GIA")}),
+            readers("LF_GIA_Ocorrencia_IE_Substituido", {menu("LF_GIA")}),
         };
     }
 }

@@ -81,6 +81,69 @@ const char *const kDifalCheck =
     "<inserir_registros_apuracao_difal_estados_destino><mensagem_rejeicao>Apuração de DIFAL " #id                      \
     " não encontrada nesta empresa.</mensagem_rejeicao></inserir_registros_apuracao_difal_estados_destino>"
 
+
+// The GIA of March 2016 of company 1 (SP), with a CFOP row of an old run, an occurrence typed by
+// the user and another period's row. March's book: an interstate exit to a contributor of MG
+// (with an alternative ICMS), an inactive exit to a Free-Zone recipient of AM without state
+// registration, two entries of SP, a cancelled exit and an exit of April.
+#define LF_GIA_FIXTURE                                                                                                  \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"          \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Inscricao_Estadual, Nr_Inscricao_SUFRAMA, "     \
+    "ID_Pais, Codigo_Estado, ID_Municipio) VALUES (10, 1, 'Fornecedor SP', '11222333000181', '110042490114', NULL, 55, 35, 1), " \
+    "(11, 1, 'Cliente MG', '22333444000150', '0623079040081', NULL, 55, 31, 2), "                                          \
+    "(12, 1, 'Cliente AM', '12345678000195', '', '200100400', 55, 13, 260);"                                          \
+    "INSERT INTO LF_GIA (ID_Empresa, Ano, Mes, Regime_Tributario, Tipo_da_GIA) VALUES (1, 2016, 3, '01', '01'), (1, 2016, 2, '01', '01');" \
+    "INSERT INTO LF_GIA_Detalhe_CFOP (ID_Empresa, Ano, Mes, CFOP, Valor_Contabil) VALUES (1, 2016, 3, '5.405', 9.00), (1, 2016, 2, '5.101', 7.00);" \
+    "INSERT INTO LF_GIA_Ocorrencia (ID_Empresa, Ano, Mes, Codigo_SubItem, Apuracao_ICMS_Propria_ou_ST, Valor_SubItem) VALUES (1, 2016, 3, 299, 0, 5.00);" \
+    "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Tipo_de_Documento, NF_Numero, Data_de_Emissao, "      \
+    "Data_de_Entrada_ou_Saida, CFOP_NF, ID_Pais_LF, Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, "      \
+    "ICMS_Outros, IPI_Valor, Alternativo_ICMS_Valor, ID_Status_Mercadoria) VALUES "                                           \
+    "(800, 1, 11, 'S', 501, '2016-03-02 00:00:00', '2016-03-02 00:00:00', '6.101', 55, 31, 1000.00, 1000.00, 120.00, 0, 0, 50.00, 100.00, 1), " \
+    "(801, 1, 12, 'S', 502, '2016-03-10 00:00:00', '2016-03-10 00:00:00', '6.101', 55, 13, 500.00, 0, 30.00, 500.00, 0, 0, NULL, 2), " \
+    "(802, 1, 10, 'E', 90, '2016-03-05 00:00:00', '2016-03-05 00:00:00', '1.101', 55, 35, 300.00, 300.00, 36.00, 0, 10.00, 0, NULL, 1), " \
+    "(803, 1, 10, 'E', 91, '2016-03-31 00:00:00', '2016-03-31 18:00:00', '1.101', 55, 35, 200.00, 200.00, 24.00, 0, 0, 0, NULL, 1), " \
+    "(804, 1, 11, 'S', 503, '2016-03-12 00:00:00', '2016-03-12 00:00:00', '6.101', 55, 31, 700.00, 700.00, 84.00, 0, 0, 0, NULL, 3), " \
+    "(805, 1, 11, 'S', 504, '2016-04-01 00:00:00', '2016-04-01 00:00:00', '6.101', 55, 31, 400.00, 400.00, 48.00, 0, 0, 0, NULL, 1);"
+const char *const kGiaCfopCheck =
+    "SELECT Mes, CFOP, CAST(ROUND(Valor_Contabil * 100) AS INTEGER), CAST(ROUND(Base_de_Calculo * 100) AS INTEGER), "
+    "CAST(ROUND(Valor_do_Imposto * 100) AS INTEGER), CAST(ROUND(Valor_de_Isentos * 100) AS INTEGER), "
+    "CAST(ROUND(Valor_de_Outros * 100) AS INTEGER), CAST(ROUND(Outros_Impostos * 100) AS INTEGER) "
+    "FROM LF_GIA_Detalhe_CFOP ORDER BY Mes, CFOP";
+const char *const kGiaInterestadualCheck =
+    "SELECT CFOP, ID_Pais, Codigo_Estado, CAST(ROUND(Valor_Contabil_Contribuinte * 100) AS INTEGER), "
+    "CAST(ROUND(Base_Calculo_Contribuinte * 100) AS INTEGER), CAST(ROUND(Valor_Contabil_Nao_Contribuinte * 100) AS INTEGER), "
+    "CAST(ROUND(Imposto_Creditado_ou_Debitado * 100) AS INTEGER), Beneficiada_Isencao_ICMS FROM LF_GIA_Detalhe_Interestadual "
+    "ORDER BY CFOP, Codigo_Estado";
+const char *const kGiaZonaFrancaCheck =
+    "SELECT CFOP, Codigo_Estado, CNPJ_Destinatario, Numero_Nota_Fiscal, CAST(Data_Emissao_Nota_Fiscal AS VARCHAR(10)), "
+    "CAST(ROUND(Valor_Nota_Fiscal * 100) AS INTEGER), ID_Municipio FROM LF_GIA_Detalhe_Zona_Franca";
+const char *const kGiaOcorrenciaCheck = "SELECT Mes, Codigo_SubItem, Apuracao_ICMS_Propria_ou_ST FROM LF_GIA_Ocorrencia";
+#define LF_GIA_PROCESSAR(mes, flag)                                                                                   \
+    "<processar_gia_eletronica><id_empresa>1</id_empresa><ano>2016</ano><mes>" mes "</mes>"                           \
+    "<entidade_atual_possui_comportamento100>" flag "</entidade_atual_possui_comportamento100></processar_gia_eletronica>"
+#define LF_GIA_ESTAMPA(mes)                                                                                            \
+    "<atualizar_data_e_hora_geracao_arquivo><id_empresa>1</id_empresa><ano>2016</ano><mes>" mes "</mes>"               \
+    "</atualizar_data_e_hora_geracao_arquivo>"
+
+// Company 1's receipts of November 2026 with their NF-e keys: 12 from MG and 15 from SP no
+// longer active, 13 from PR active, 16 not active but entered after the span, 18 without a key;
+// company 2's receipt 17 not active. The service of MG (and RS) is out of operation.
+#define LF_NFE_RECEBIDAS_FIXTURE                                                                                        \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa) VALUES (1, 'Matriz'), (2, 'Filial');"                         \
+    "INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP'), (55, 31, 'MG'), (55, 41, 'PR');"        \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES "                          \
+    "(10, 1, 'Fornecedor SP', 55, 35), (11, 1, 'Fornecedor MG', 55, 31), (12, 1, 'Fornecedor PR', 55, 41);"                    \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, "           \
+    "Data_Entrada_NF_Receb, Chave_Acesso_NFE_Recebimento) VALUES "                                                              \
+    "(12, 1, 11, 501, '2026-11-03', '2026-11-05 09:00:00', 'K12'), (13, 1, 12, 502, '2026-11-04', '2026-11-06 10:00:00', 'K13'), " \
+    "(15, 1, 10, 503, '2026-11-10', '2026-11-11 18:00:00', 'K15'), (16, 1, 10, 504, '2026-11-19', '2026-11-20 08:00:00', 'K16'), " \
+    "(17, 2, 10, 505, '2026-11-05', '2026-11-05 08:00:00', 'K17'), (18, 1, 11, 506, '2026-11-05', NULL, NULL);"                \
+    "INSERT INTO VX_NFe_Recebida_Situacao (Chave_Acesso, Ativa) VALUES ('K12', 'N'), ('K13', 'S'), ('K15', 'N'), ('K16', 'N'), ('K17', 'N');" \
+    "INSERT INTO VX_SEFAZ_Fora_de_Operacao (Sigla_Estado) VALUES ('MG'), ('RS');"
+#define LF_NFE_RECEBIDAS(de, ate)                                                                                      \
+    "<validar_nfes_recebidas><id_empresa>1</id_empresa><data_inicial>" de "</data_inicial><data_final>" ate           \
+    "</data_final></validar_nfes_recebidas>"
+
 const CommandRow TaxBooksRows[] = {
     // ---- The integration run: entries from the finalised receipt (one row per operation and
     // rate, the operation without CFOP left out) and the company's own entry invoice; the
@@ -124,6 +187,48 @@ const CommandRow TaxBooksRows[] = {
     // Not a rate-difference assessment, or none: refused, nothing added.
     {"SLF", LF_DIFAL_FIXTURE, LF_DIFAL(51), LF_DIFAL_RECUSA(51), kDifalCheck, ""},
     {"SLF", LF_DIFAL_FIXTURE, LF_DIFAL(99), LF_DIFAL_RECUSA(99), kDifalCheck, ""},
+    // ---- The GIA processing: March's CFOP rows made again from the book (the cancelled row and
+    // April's left out; the old run's row gone, February's kept), the tax of the book's ICMS
+    // whatever the client claims (no session holds behaviour 100 here).
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("3", "S"), "", kGiaCfopCheck,
+     "2|5.101|700|~|~|~|~|~;3|1.101|50000|50000|6000|0|1000|0;3|6.101|150000|100000|15000|50000|0|5000"},
+    // The states of the interstate CFOP: the contributor of MG, the recipient of AM without state
+    // registration, and its Free-Zone invoice; the typed occurrence stays.
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("3", "N"), "", kGiaInterestadualCheck,
+     "6.101|55|13|0|0|50000|3000|0;6.101|55|31|100000|100000|0|12000|0"},
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("3", "N"), "", kGiaZonaFrancaCheck, "6.101|13|12345678000195|502|2016-03-10|50000|260"},
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("3", "S"), "", kGiaOcorrenciaCheck, "3|299|0"},
+    // A period without a register row, or a month that is none: refused, nothing changes.
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("4", "S"),
+     "<processar_gia_eletronica><mensagem_rejeicao>GIA de 04/2016 não cadastrada nesta empresa.</mensagem_rejeicao></processar_gia_eletronica>",
+     kGiaCfopCheck, "2|5.101|700|~|~|~|~|~;3|5.405|900|~|~|~|~|~"},
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_PROCESSAR("13", "S"),
+     "<processar_gia_eletronica><mensagem_rejeicao>Valor inválido em \"mes\": \"13\".</mensagem_rejeicao></processar_gia_eletronica>",
+     kGiaCfopCheck, "2|5.101|700|~|~|~|~|~;3|5.405|900|~|~|~|~|~"},
+    // ---- The file's stamp: the server's clock on the period's row only; no row, refused.
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_ESTAMPA("3"),
+     "<atualizar_data_e_hora_geracao_arquivo><ok>S</ok></atualizar_data_e_hora_geracao_arquivo>",
+     "SELECT Mes, CASE WHEN Data_e_Hora_Geracao_Arquivo IS NULL THEN 'N' ELSE 'S' END FROM LF_GIA ORDER BY Mes", "2|N;3|S"},
+    {"SLF", LF_GIA_FIXTURE, LF_GIA_ESTAMPA("5"),
+     "<atualizar_data_e_hora_geracao_arquivo><mensagem_rejeicao>GIA de 05/2016 não cadastrada nesta empresa.</mensagem_rejeicao>"
+     "</atualizar_data_e_hora_geracao_arquivo>",
+     "SELECT Mes, CASE WHEN Data_e_Hora_Geracao_Arquivo IS NULL THEN 'N' ELSE 'S' END FROM LF_GIA ORDER BY Mes", "2|N;3|N"},
+    // ---- The received NF-e: the span's receipts whose keys are no longer active, and the states
+    // of those receipts' suppliers whose service is out of operation; ten days at the most.
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("01/11/2026", "11/11/2026"),
+     "<validar_nfes_recebidas><ars_com_nfes_nao_ativas>12, 15</ars_com_nfes_nao_ativas>"
+     "<estado_fora_de_operacao>MG</estado_fora_de_operacao></validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("06/11/2026", "10/11/2026"),
+     "<validar_nfes_recebidas><ars_com_nfes_nao_ativas></ars_com_nfes_nao_ativas>"
+     "<estado_fora_de_operacao></estado_fora_de_operacao></validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("01/11/2026", "12/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>O intervalo entre as Datas não pode ser maior que 10 dias!</mensagem_rejeicao>"
+     "</validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("11/11/2026", "01/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>Favor informar um Intervalo entre Datas Válido!</mensagem_rejeicao>"
+     "</validar_nfes_recebidas>"},
+    {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("", "11/11/2026"),
+     "<validar_nfes_recebidas><mensagem_rejeicao>Valor inválido em \"data_inicial\": \"\".</mensagem_rejeicao></validar_nfes_recebidas>"},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };
