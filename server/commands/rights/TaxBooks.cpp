@@ -35,8 +35,14 @@ void rightsRows_TaxBooks(AreaRights &rows)
             command("SLF", "inserir_registros_apuracao_difal_estados_destino", "Registros_de_Apuracao"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
-            // The CIAP movements: their register is still to come.
-            unwritten("LF_CIAP_Movto"),
+            // The CIAP register: its movement types, and the month's summary, movements,
+            // documents and other credits of one window. A document's receipt is the row's
+            // company's (row check).
+            table("LF_CIAP_Tipo_Movto", "LF_CIAP_Tipo_Movto"),
+            table("LF_CIAP", "LF_CIAP"),
+            table("LF_CIAP_Movto", "LF_CIAP"),
+            table("LF_CIAP_Movto_Item", "LF_CIAP"),
+            table("LF_CIAP_Outros_Creditos", "LF_CIAP"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -59,6 +65,11 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais"), menu("CT_Registro_Inventario")}),
             // The CIAP movements: the EFD file of the same menu names the month's assets.
             readers("LF_CIAP_Movto", {area("Livros_Fiscais")}),
+            // The rest of the CIAP register: the same menu's EFD file writes it as block G.
+            anyone("LF_CIAP_Tipo_Movto"),
+            readers("LF_CIAP", {area("Livros_Fiscais")}),
+            readers("LF_CIAP_Movto_Item", {area("Livros_Fiscais")}),
+            readers("LF_CIAP_Outros_Creditos", {area("Livros_Fiscais")}),
         };
     }
 }
