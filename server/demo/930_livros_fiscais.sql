@@ -248,7 +248,7 @@ INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Mov
 -- of its opening balance.
 INSERT INTO LF_CIAP_Tipo_Movto (ID_CIAP_Tipo_Movto, Descr_CIAP_Tipo_Movto) VALUES
   ('SI', 'Saldo inicial de bens imobilizados'), ('IM', 'Imobilização de bem individual'),
-  ('IA', 'Imobilização em andamento - componente'), ('CI', 'Conclusão de imobilização em andamento - bem resultante'),
+  ('IA', 'Imobilização em andamento - componente'), ('CI', 'Conclusão de imobilização em andamento'),
   ('MC', 'Imobilização oriunda do ativo circulante'), ('BA', 'Baixa do bem - fim do período de apropriação'),
   ('AT', 'Alienação ou transferência'), ('PE', 'Perecimento, extravio ou deterioração'),
   ('OT', 'Outras saídas do imobilizado');
