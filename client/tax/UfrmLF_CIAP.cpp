@@ -82,6 +82,7 @@ void TfrmLF_CIAP::cdsLF_CIAPAfterScroll()
                                   "        Numero_Parcela_do_ICMS, Valor_Parcela_ICMS_Apropriacao  From LF_CIAP_Movto Where ID_Empresa = %1"
                                   "   and Ano = %2   and Mes = %3")
                        .arg(vx::sqlNumber(inteiro("ID_Empresa")), vx::sqlNumber(inteiro("Ano")), vx::sqlNumber(inteiro("Mes"))));
+    Nomear_Chave_CIAP(cdsLF_CIAP_Movto);
 }
 
 void TfrmLF_CIAP::btnIncluirClick()

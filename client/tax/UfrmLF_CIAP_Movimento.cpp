@@ -31,6 +31,15 @@ QString Filtro_Movimento_CIAP(const QString &Alias, int ID_Empresa, int Ano, int
         .arg(a, vx::sqlNumber(ID_Empresa), vx::sqlNumber(Ano), vx::sqlNumber(Mes), vx::sqlText(Codigo_do_Bem), vx::sqlText(ID_CIAP_Tipo_Movto));
 }
 
+void Nomear_Chave_CIAP(vx::ClientDataSet &Linhas)
+{
+    for (const auto &[nome, rotulo] : {std::pair{"ID_Empresa", "Empresa"}, std::pair{"Ano", "Ano"}, std::pair{"Mes", "Mês"},
+                                       std::pair{"Codigo_do_Bem", "Código do Bem"}, std::pair{"ID_CIAP_Tipo_Movto", "Tipo Movimento"},
+                                       std::pair{"ID_CIAP_Movto_Item", "Item"}, std::pair{"Numero_Parcela_do_ICMS", "Parcela ICMS"}})
+        if (vx::Field *f = Linhas.findField(QLatin1String(nome)))
+            f->setDisplayLabel(QString::fromUtf8(rotulo));
+}
+
 TfrmLF_CIAP_Movimento::TfrmLF_CIAP_Movimento(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
     setObjectName(QStringLiteral("frmLF_CIAP_Movimento"));
@@ -156,11 +165,13 @@ void TfrmLF_CIAP_Movimento::Recarregar_Documentos()
 {
     Reabrir_Tabela(cdsLF_CIAP_Movto_Item, QStringLiteral("Select *  From LF_CIAP_Movto_Item A  Where ") + Filtro_Atual(QStringLiteral("A"))
                                               + QStringLiteral(" Order By A.ID_Empresa, A.Ano, A.Mes, A.Codigo_do_Bem, A.ID_CIAP_Tipo_Movto"));
+    Nomear_Chave_CIAP(cdsLF_CIAP_Movto_Item);
 }
 
 void TfrmLF_CIAP_Movimento::Recarregar_Outros_Creditos()
 {
     Reabrir_Tabela(cdsLF_CIAP_Outros_Creditos, Sentenca_Outros_Creditos_CIAP(Filtro_Atual(QString())));
+    Nomear_Chave_CIAP(cdsLF_CIAP_Outros_Creditos);
 }
 
 // The current movement's documents and other credits, only while browsing.

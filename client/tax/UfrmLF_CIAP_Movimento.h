@@ -24,6 +24,9 @@ class DBLookupComboBox;
 QString Filtro_Movimento_CIAP(const QString &Alias, int ID_Empresa, int Ano, int Mes, const QString &Codigo_do_Bem,
                               const QString &ID_CIAP_Tipo_Movto);
 
+// The key columns of a grid's CIAP rows named for any message about them (the grids show few).
+void Nomear_Chave_CIAP(vx::ClientDataSet &Linhas);
+
 // The windows of one movement's rows (its documents, its other credits): the movement's key as
 // public fields (or properties of the same names when opened by name), read when shown, and
 // written into each new row.
