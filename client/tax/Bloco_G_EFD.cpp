@@ -60,7 +60,8 @@ QString Sentenca_Outros_Creditos_CIAP_EFD(int Empresa, const QDate &Inicio, cons
 
 QString Sentenca_Documentos_CIAP_EFD(int Empresa, const QDate &Inicio, const QString &Bem, const QString &Tipo, const QString &Zeros_Produto)
 {
-    // A row names a receipt by its number; the invoice's fields win over the receipt's.
+    // A row names a receipt by its number; the invoice's fields win over the receipt's. An item
+    // code found in neither is null, written empty.
     const QString recebimento = QStringLiteral("I.ID_Recebimento is not null");
     const QString produto_nota = Coluna_Produto(QStringLiteral("X.ID_Produto_Item_Fat"), Zeros_Produto);
     const QString produto_recebimento = Coluna_Produto(QStringLiteral("Y.ID_Produto"), Zeros_Produto);
@@ -75,9 +76,9 @@ QString Sentenca_Documentos_CIAP_EFD(int Empresa, const QDate &Inicio, const QSt
                " IsNull((Select %2 From FA_Nota_Fiscal_Item X Where X.ID_Serie = N.ID_Serie and X.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
                " and X.ID_Nota_Fiscal_Item = (Select Min(X2.ID_Nota_Fiscal_Item) From FA_Nota_Fiscal_Item X2"
                " Where X2.ID_Serie = N.ID_Serie and X2.ID_Nota_Fiscal = N.ID_Nota_Fiscal)),"
-               " IsNull((Select %3 From CO_Recebimento_Item Y Where Y.ID_Recebimento = R.ID_Recebimento"
+               " (Select %3 From CO_Recebimento_Item Y Where Y.ID_Recebimento = R.ID_Recebimento"
                " and Y.ID_Recebimento_Item = (Select Min(Y2.ID_Recebimento_Item) From CO_Recebimento_Item Y2"
-               " Where Y2.ID_Recebimento = R.ID_Recebimento)), '')) as COD_ITEM"
+               " Where Y2.ID_Recebimento = R.ID_Recebimento))) as COD_ITEM"
                "  From LF_CIAP_Movto_Item I"
                "  Left Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
                "  Left Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
