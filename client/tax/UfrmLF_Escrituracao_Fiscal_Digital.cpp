@@ -11,6 +11,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/tax/Arquivo_SPED.h"
 #include "client/tax/Bloco_E_EFD.h"
+#include "client/tax/Bloco_G_EFD.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/files/TextFileOutput.h"
@@ -112,6 +113,7 @@ TfrmLF_Escrituracao_Fiscal_Digital::TfrmLF_Escrituracao_Fiscal_Digital(QWidget *
     Blocos = {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_0, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_C,
               &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D};
     Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E);
+    Blocos.push_back(&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_G);
     for (Escritor_Bloco bloco : {&TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_H, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_K,
                                  &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_1, &TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_9})
         Blocos.push_back(bloco);
@@ -1573,6 +1575,16 @@ void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_D(Arquivo_SPED &Arquivo)
 void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_E(Arquivo_SPED &Arquivo)
 {
     Bloco_E_EFD bloco(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Data_Vencimento_ICMS, Versao_do_Layout.toInt());
+    bloco.Escrever(Arquivo);
+}
+
+// ---- Block G: the CIAP register (client/tax/Bloco_G_EFD), from layout 004
+
+void TfrmLF_Escrituracao_Fiscal_Digital::Escrever_Bloco_G(Arquivo_SPED &Arquivo)
+{
+    if (Versao_do_Layout.toInt() < 4)
+        return;
+    Bloco_G_EFD bloco(frmMain->Empresa_Atual, Periodo_Inicial, Periodo_Final, Zeros_a_Esquerda_Produto);
     bloco.Escrever(Arquivo);
 }
 

@@ -84,6 +84,8 @@ public:
     static QString Sentenca_Totais_Inventario(int Empresa, const QDate &Estoque);
     static QString Sentenca_Itens_Inventario(int Empresa, const QDate &Estoque, const QString &Zeros_Produto);
     void Escrever_Bloco_E(Arquivo_SPED &Arquivo);
+    // Block G: the month's CIAP register (G001 to G990), from layout 004.
+    void Escrever_Bloco_G(Arquivo_SPED &Arquivo);
 
     // 0005 from the own third party's trade name, CEP, address, number, complement,
     // district, phone and fax (area code and number) and e-mail.

@@ -243,6 +243,31 @@ INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Mov
   Valor_Parcela_ICMS_Apropriacao) VALUES
   (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00);
 
+-- The CIAP register's movement types, company 1's summary of November 2026, the press's
+-- acquisition of the month documented by invoice 1/16961 and receipt 5610, and the other credits
+-- of its opening balance.
+INSERT INTO LF_CIAP_Tipo_Movto (ID_CIAP_Tipo_Movto, Descr_CIAP_Tipo_Movto) VALUES
+  ('SI', 'Saldo inicial de bens imobilizados'), ('IM', 'Imobilização de bem individual'),
+  ('IA', 'Imobilização em andamento - componente'), ('CI', 'Conclusão de imobilização em andamento'),
+  ('MC', 'Imobilização oriunda do ativo circulante'), ('BA', 'Baixa do bem - fim do período de apropriação'),
+  ('AT', 'Alienação ou transferência'), ('PE', 'Perecimento, extravio ou deterioração'),
+  ('OT', 'Outras saídas do imobilizado');
+INSERT INTO LF_CIAP (ID_Empresa, Ano, Mes, Saldo_Inicial_ICMS, Total_Parcelas_ICMS, Total_Saidas_Trib_e_Exportacao, Total_Saidas,
+  Indice_Participacao_Saidas, ICMS_a_ser_Apropriado, Outros_Creditos_a_ser_Apropriado) VALUES
+  (1, 2026, 11, 43200.00, 1150.00, 14250.00, 15700.00, 0.90764331, 1043.79, 0);
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto, Valor_ICMS_Operacao_Propria,
+  Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'IM', '2026-11-24 00:00:00', 12000.00, 0, 0, 0, 1, 250.00);
+INSERT INTO LF_CIAP_Movto_Item (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, ID_CIAP_Movto_Item, ID_Serie, ID_Nota_Fiscal,
+  ID_Recebimento) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'IM', 1, 1, 16961, NULL),
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'IM', 2, NULL, NULL, 5610);
+INSERT INTO LF_CIAP_Outros_Creditos (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao, Total_Saidas_Trib_e_Exportacao, Total_Saidas, Indice_Participacao_Saidas,
+  Outros_Creditos_a_ser_Apropriado) VALUES
+  (1, 2026, 11, 'PRENSA EXCÊNTRICA 250 T', 'SI', 2, 120.00, 14250.00, 15700.00, 0.90764331, 108.92);
+
 -- The assessment types and the item types, each item type named after the book line it feeds.
 INSERT INTO LF_Tipo_Apuracao (ID_Tipo_Apuracao, Descricao_Tipo_Apuracao) VALUES
   (1, 'ICMS'), (2, 'IPI'), (3, 'ICMS Diferencial de Alíquota / FCP'), (4, 'PIS'), (5, 'COFINS');

@@ -211,3 +211,57 @@ CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
   PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto)
 );
 COMMENT ON TABLE LF_CIAP_Movto IS 'Movimentos do CIAP - Controle do Crédito de ICMS do Ativo Permanente';
+
+-- The rest of the CIAP register: the movement types, the month's summary of a company, the
+-- invoices and receipts that document a movement and a movement's other credits. Every figure
+-- is typed by the user; the EFD file's block G copies them.
+CREATE TABLE IF NOT EXISTS LF_CIAP_Tipo_Movto (
+  ID_CIAP_Tipo_Movto CHAR(2) PRIMARY KEY,
+  Descr_CIAP_Tipo_Movto VARCHAR(50)
+);
+COMMENT ON TABLE LF_CIAP_Tipo_Movto IS 'Tipos de Movimento do CIAP';
+CREATE TABLE IF NOT EXISTS LF_CIAP (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Saldo_Inicial_ICMS NUMERIC(18,2),
+  Total_Parcelas_ICMS NUMERIC(18,2),
+  Total_Saidas_Trib_e_Exportacao NUMERIC(18,2),
+  Total_Saidas NUMERIC(18,2),
+  Indice_Participacao_Saidas FLOAT,
+  ICMS_a_ser_Apropriado NUMERIC(18,2),
+  Outros_Creditos_a_ser_Apropriado NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, Ano, Mes)
+);
+COMMENT ON TABLE LF_CIAP IS 'CIAP - Controle do Crédito de ICMS do Ativo Permanente';
+-- A document row names an exit invoice, a goods receipt or both; 0 or empty is none.
+CREATE TABLE IF NOT EXISTS LF_CIAP_Movto_Item (
+  ID_Empresa INTEGER NOT NULL,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Codigo_do_Bem VARCHAR(60) NOT NULL,
+  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL,
+  ID_CIAP_Movto_Item INTEGER NOT NULL,
+  ID_Serie INTEGER,
+  ID_Nota_Fiscal INTEGER,
+  ID_Recebimento INTEGER,
+  PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, ID_CIAP_Movto_Item),
+  FOREIGN KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto) REFERENCES LF_CIAP_Movto ON DELETE CASCADE
+);
+COMMENT ON TABLE LF_CIAP_Movto_Item IS 'Documentos dos Movimentos do CIAP';
+CREATE TABLE IF NOT EXISTS LF_CIAP_Outros_Creditos (
+  ID_Empresa INTEGER NOT NULL,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Codigo_do_Bem VARCHAR(60) NOT NULL,
+  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL,
+  Numero_Parcela_do_ICMS INTEGER NOT NULL,
+  Valor_Parcela_ICMS_Apropriacao NUMERIC(18,2),
+  Total_Saidas_Trib_e_Exportacao NUMERIC(18,2),
+  Total_Saidas NUMERIC(18,2),
+  Indice_Participacao_Saidas FLOAT,
+  Outros_Creditos_a_ser_Apropriado NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Numero_Parcela_do_ICMS),
+  FOREIGN KEY (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto) REFERENCES LF_CIAP_Movto ON DELETE CASCADE
+);
+COMMENT ON TABLE LF_CIAP_Outros_Creditos IS 'Outros Créditos dos Movimentos do CIAP';

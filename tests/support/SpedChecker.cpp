@@ -35,6 +35,8 @@ const Layout kLayout[] = {
     {"E113", 8, "E111"},  {"E116", 9, "E110"},  {"E300", 3, "E001"},  {"E310", 13, "E300"}, {"E311", 3, "E310"},
     {"E312", 5, "E311"},  {"E313", 9, "E311"},  {"E316", 9, "E310"},  {"E500", 3, "E001"},  {"E510", 5, "E500"},
     {"E520", 7, "E500"},  {"E530", 6, "E520"},  {"E990", 1, "0000"},
+    {"G001", 1, "0000"},  {"G110", 9, "G001"},  {"G125", 9, "G110"},  {"G126", 8, "G125"},  {"G130", 7, "G125"},
+    {"G140", 2, "G130"},  {"G990", 1, "0000"},
     {"H001", 1, "0000"},  {"H005", 3, "H001"},  {"H010", 10, "H005"}, {"H990", 1, "0000"},
     {"K001", 1, "0000"},  {"K990", 1, "0000"},  {"1001", 1, "0000"},  {"1010", 9, "1001"},  {"1990", 1, "0000"},
     {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
@@ -224,7 +226,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
     QString versao;
     QSet<QString> vistos, codPart, unidades;
     QList<QPair<int, QString>> c100Part; // the documents' participant codes, by line
-    QSet<QString> itens, textos, observacoes;
+    QSet<QString> itens, textos, observacoes, bens;
     QList<QPair<int, QString>> c110Inf; // the documents' text codes, by line
     QHash<QString, int> porRegistro;
     QDate inicio;
@@ -380,6 +382,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("UNID_CONV obrigatória, até 6"));
             exigir(QRegularExpression(QStringLiteral("^[0-9]+,[0-9]{6}$")).match(campo(2)).hasMatch(), QStringLiteral("FAT_CONV com seis decimais"));
         } else if (reg == QLatin1String("0300")) {
+            bens.insert(campo(1));
             exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_IND_BEM obrigatório, até 60"));
             exigir(campo(2) == QLatin1String("1") || campo(2) == QLatin1String("2"), QStringLiteral("IDENT_MERC 1 ou 2"));
             exigir(!campo(3).trimmed().isEmpty(), QStringLiteral("DESCR_ITEM obrigatória"));
@@ -541,6 +544,45 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             exigir((campo(6) == QLatin1String("0")) == campo(7).isEmpty(), QStringLiteral("COD_PART só e sempre com IND_PROP 1 ou 2"));
             if (!campo(7).isEmpty())
                 c100Part << qMakePair(n, campo(7));
+        } else if (reg.startsWith(QLatin1Char('G'))) {
+            // Block G (CIAP) exists from layout 004. The participation index has eight decimals.
+            exigir(versao.toInt() >= 4, QStringLiteral("bloco G só a partir do leiaute 004"));
+            static const QRegularExpression indice(QStringLiteral("^[0-9]+,[0-9]{8}$"));
+            const auto valores = [&](std::initializer_list<int> ks, bool opcionais) {
+                bool ok = true;
+                for (int k : ks)
+                    ok = ok && ((opcionais && campo(k).isEmpty()) || valor(campo(k)));
+                exigir(ok, QStringLiteral("valores com duas decimais"));
+            };
+            if (reg == QLatin1String("G110")) {
+                exigir(data(campo(1)).isValid() && data(campo(2)).isValid(), QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA"));
+                valores({3, 4, 5, 6, 8, 9}, false);
+                exigir(indice.match(campo(7)).hasMatch(), QStringLiteral("IND_PER_SAI com oito decimais ") + campo(7));
+            } else if (reg == QLatin1String("G125")) {
+                exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_IND_BEM obrigatório, até 60"));
+                exigir(bens.contains(campo(1)), QStringLiteral("COD_IND_BEM %1 sem 0300").arg(campo(1)));
+                exigir(data(campo(2)).isValid(), QStringLiteral("DT_MOV data DDMMAAAA"));
+                static const QStringList tipos = {"SI", "IM", "IA", "CI", "MC", "BA", "AT", "PE", "OT"};
+                exigir(tipos.contains(campo(3)), QStringLiteral("TIPO_MOV ") + campo(3));
+                valores({4, 5, 6, 7, 9}, true);
+                exigir(digitos(campo(8), 0, 3), QStringLiteral("NUM_PARC inteiro até 3 dígitos"));
+            } else if (reg == QLatin1String("G126")) {
+                exigir(data(campo(1)).isValid() && data(campo(2)).isValid(), QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA"));
+                exigir(digitos(campo(3), 1, 3), QStringLiteral("NUM_PARC inteiro até 3 dígitos"));
+                valores({4, 5, 6, 8}, false);
+                exigir(indice.match(campo(7)).hasMatch(), QStringLiteral("IND_PER_SAI com oito decimais ") + campo(7));
+            } else if (reg == QLatin1String("G130")) {
+                exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
+                exigir(!campo(2).isEmpty() && campo(2).size() <= 60, QStringLiteral("COD_PART obrigatório, até 60"));
+                exigir(campo(3).size() == 2, QStringLiteral("COD_MOD de dois caracteres ") + campo(3));
+                exigir(campo(4).size() <= 3, QStringLiteral("SERIE até 3"));
+                exigir(digitos(campo(5), 1, 9) && campo(5).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));
+                exigir(campo(6).isEmpty() || digitos(campo(6), 44, 44), QStringLiteral("CHV_NFE_CTE de 44 dígitos"));
+                exigir(data(campo(7)).isValid(), QStringLiteral("DT_DOC data DDMMAAAA"));
+            } else if (reg == QLatin1String("G140")) {
+                exigir(digitos(campo(1), 1, 3) && campo(1).toInt() > 0, QStringLiteral("NUM_ITEM de um a três dígitos"));
+                exigir(!campo(2).isEmpty() && campo(2).size() <= 60, QStringLiteral("COD_ITEM obrigatório, até 60"));
+            }
         } else if (reg == QLatin1String("1010")) {
             bool respostas = true;
             for (int k = 1; k < campos.size(); ++k)

@@ -56,10 +56,11 @@ const QSet<QString> &janelasNaoAbertas()
 }
 
 // Captions that are names on purpose, as the users know them: the billing pivot's model named
-// after its data-warehouse table.
+// after its data-warehouse table; the CIAP movement types' register, titled with its form's name.
 bool Legenda_do_Sistema(const QString &janela, const QString &legenda)
 {
-    static const QSet<QString> legendas{QStringLiteral("TfrmDW_Faturamento_Filtro: rgModelos_0: DW_Faturamento")};
+    static const QSet<QString> legendas{QStringLiteral("TfrmDW_Faturamento_Filtro: rgModelos_0: DW_Faturamento"),
+                                        QStringLiteral("TfrmLF_CIAP_Tipo_Movto: title: frmLF_CIAP_Tipo_Movto")};
     return legendas.contains(janela + QStringLiteral(": ") + legenda);
 }
 

@@ -85,6 +85,9 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"), QStringLiteral("the reservations of the delivery its caller gives")},
         {QStringLiteral("TfrmCE_Lote_Comprimento"), QStringLiteral("the lengths of the lot its caller gives")},
         {QStringLiteral("TfrmLF_Apuracao_Item"), QStringLiteral("the items of the tax assessment and item type its caller gives")},
+        {QStringLiteral("TfrmLF_CIAP_Movimento"), QStringLiteral("the CIAP movements of the month its caller gives")},
+        {QStringLiteral("TfrmLF_CIAP_Movimento_Item"), QStringLiteral("the documents of the CIAP movement its caller gives")},
+        {QStringLiteral("TfrmLF_CIAP_Outros_Creditos"), QStringLiteral("the other credits of the CIAP movement its caller gives")},
         {QStringLiteral("TfrmVD_Cotacao_Sem_Lucratividade"), QStringLiteral("the quotations of the contact its caller gives")},
         // Lists on the base window that change nothing: "Alterar" is never offered.
         {QStringLiteral("TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega"), QStringLiteral("a list of deliveries without a date, read only")},

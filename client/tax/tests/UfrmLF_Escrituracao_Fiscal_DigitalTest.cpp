@@ -8,6 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/tax/Arquivo_SPED.h"
 #include "client/tax/Bloco_E_EFD.h"
+#include "client/tax/Bloco_G_EFD.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 
 #include "server/access/Sessions.h"
@@ -322,7 +323,7 @@ TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_Pass
     const qsizetype fim = registros.indexOf(QStringLiteral("9001"));
     EXPECT_EQ(registros.mid(0, fim), QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190", "0500", "0990",
                                                   "C001", "C990", "D001", "D990", "E001", "E100", "E110", "E300", "E310", "E500", "E520", "E990",
-                                                  "H001", "H990", "K001", "K990", "1001", "1010", "1990"}));
+                                                  "G001", "G990", "H001", "H990", "K001", "K990", "1001", "1010", "1990"}));
     EXPECT_EQ(registros.mid(fim).join(' '), QStringLiteral("9001 ") + QStringList(registros.count(QStringLiteral("9900")), QStringLiteral("9900")).join(' ')
                                                 + QStringLiteral(" 9990 9999"));
     // The depreciation account keeps its accents (Windows-1252); the closing counts itself, nine digits.
@@ -1095,7 +1096,7 @@ TEST_F(ItensC170, ReturnedGoods_AfterTheLastItem_WithTheIcmsDueProduct_OrWithout
 // ---- Block 0 items, assets, natures, texts, accounts and closing
 
 // Invoice 4953's book rows under nature 70 at 12%: its items of products of each subgroup (one
-// classified 7208.39.10) and one without product; company 1's cost centres; an asset of the month.
+// classified 7208.39.10) and one without product; company 1's cost centres; the month's assets and CIAP summary.
 const QString kBloco0Fixture = QStringLiteral(R"(
 UPDATE LF_Mercadoria SET ID_Entrada_Saida = 70 WHERE ID_LF_Mercadoria IN (20, 21);
 INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Classificacao_Fiscal) VALUES (41, 1, '7208.39.10');
@@ -1111,8 +1112,10 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
   (1, 4953, 17, 1, 70, 27, 'Blank', 1, NULL, 12.00), (1, 4953, 18, 1, 70, NULL, 'Serviço de corte', 1, NULL, 12.00),
   (1, 4953, 19, 1, 70, 21, 'Chapa', 1, NULL, 18.00);
 INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_CC) VALUES (12, 1, 'Produção'), (3, 1, 'Administração');
-INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto) VALUES
-  (1, 2026, 11, 'PRENSA 02', 'IM'), (1, 2026, 11, 'PRENSA 02', 'SI'), (1, 2026, 11, 'GUILHOTINA 01', 'SI'), (1, 2026, 10, 'SERRA 03', 'SI');
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto) VALUES
+  (1, 2026, 11, 'PRENSA 02', 'IM', '2026-11-03 00:00:00'), (1, 2026, 11, 'PRENSA 02', 'SI', '2026-11-01 00:00:00'),
+  (1, 2026, 11, 'GUILHOTINA 01', 'SI', '2026-11-01 00:00:00'), (1, 2026, 10, 'SERRA 03', 'SI', '2026-10-01 00:00:00');
+INSERT INTO LF_CIAP (ID_Empresa, Ano, Mes, Indice_Participacao_Saidas) VALUES (1, 2026, 11, 0.5);
 )");
 
 class Bloco0 : public ItensC170 {
@@ -2234,7 +2237,7 @@ TEST_F(Inventario, RegisterCounts_InTheLayoutsOrderByTheirGates_AWrittenRegister
     EXPECT_TRUE(v.ok()) << v.texto().toStdString();
     QStringList c = contagens(v);
     EXPECT_EQ(c.mid(0, 5), QStringList({"0000=1", "0001=1", "0005=1", "0015=1", "0100=1"}));
-    EXPECT_TRUE(c.contains("C500=0") && c.contains("C113=0") && c.contains("G001=0") && c.contains("E300=1") && c.contains("K001=1"));
+    EXPECT_TRUE(c.contains("C500=0") && c.contains("C113=0") && c.contains("G001=1") && c.contains("E300=1") && c.contains("K001=1"));
     EXPECT_EQ(c.indexOf("0450=0"), c.indexOf("0600=0") + 1) << "0450 and 0460 after 0500 and 0600";
     EXPECT_EQ(c.mid(c.size() - 4), QStringList({"9001=1", "9900=" + QString::number(c.size()), "9990=1", "9999=1"}));
     EXPECT_EQ(v.registro("9990").value(1), QString::number(c.size() + 3));
@@ -2312,6 +2315,156 @@ TEST(SpedChecker, WholeFile_EachRegisterCountedOnce_TheTotalsAndTheLastLine)
     QByteArray depois = arquivo;
     depois.append("|9001|0|\r\n");
     EXPECT_TRUE(verificarEfdIcmsIpi(depois).texto().contains("o último registro deve ser 9999")) << verificarEfdIcmsIpi(depois).texto().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// ---- Block G: the CIAP register
+
+// Company 1's CIAP month of November 2026: the summary with an index of nine decimals; the press's
+// opening balance ("SI", its other credits and an invoice row that lists nothing) and its
+// acquisition ("IM") documented by invoice 1/123 of October (an NF-e to the natural person, its
+// first item of product 7) and by receipt 5601 (series "001", product 7).
+const QString kBlocoGFixture = QStringLiteral(R"(
+INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie, Codigo_do_Modelo) VALUES (12, 'NF-e', 'Nota Fiscal Eletrônica', '55');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Status_Faturamento, Data_Emissao_NF_Fat,
+  Nota_Fiscal_de_Entrada, Chave_Acesso_NFE) VALUES
+  (1, 123, 1, 3002, 12, 3, '2026-10-20 10:00:00', 'N', '35261012345678000195550010000001231000001236');
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat) VALUES
+  (1, 123, 2, 1, 7), (1, 123, 3, 1, NULL);
+UPDATE CO_Recebimento SET Serie_Nota_Fiscal_Receb = '001', Nota_Fiscal_Receb = 45601, Data_Emissao_NF_Receb = '2026-11-25 00:00:00',
+  ID_Especie = 12, Chave_Acesso_NFE_Recebimento = '35261111222333000181550010000456011000456010' WHERE ID_Recebimento = 5601;
+UPDATE CO_Recebimento_Item SET ID_Produto = 7 WHERE ID_Recebimento = 5601;
+INSERT INTO LF_CIAP (ID_Empresa, Ano, Mes, Saldo_Inicial_ICMS, Total_Parcelas_ICMS, Total_Saidas_Trib_e_Exportacao, Total_Saidas,
+  Indice_Participacao_Saidas, ICMS_a_ser_Apropriado, Outros_Creditos_a_ser_Apropriado) VALUES
+  (1, 2026, 11, 43200.00, 1150.00, 14250.00, 15700.00, 0.123456789, 1043.79, 108.92);
+INSERT INTO LF_CIAP_Movto (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Data_Movto, Valor_ICMS_Operacao_Propria,
+  Valor_ICMS_Subst_Tributaria, Valor_ICMS_Sobre_Frete_CT, Valor_ICMS_Diferencial_Aliquota, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao) VALUES
+  (1, 2026, 11, 'PRENSA Ê 250', 'SI', '2026-11-01 00:00:00', 43200.00, 0, 0, 0, 2, 900.00),
+  (1, 2026, 11, 'PRENSA Ê 250', 'IM', '2026-11-24 00:00:00', 12000.00, 100.00, 50.00, 0, 1, 250.00);
+INSERT INTO LF_CIAP_Outros_Creditos (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, Numero_Parcela_do_ICMS,
+  Valor_Parcela_ICMS_Apropriacao, Total_Saidas_Trib_e_Exportacao, Total_Saidas, Indice_Participacao_Saidas,
+  Outros_Creditos_a_ser_Apropriado) VALUES (1, 2026, 11, 'PRENSA Ê 250', 'SI', 2, 120.00, 14250.00, 15700.00, 0.123456789, 108.92);
+INSERT INTO LF_CIAP_Movto_Item (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, ID_CIAP_Movto_Item, ID_Serie, ID_Nota_Fiscal,
+  ID_Recebimento) VALUES
+  (1, 2026, 11, 'PRENSA Ê 250', 'SI', 1, 1, 123, NULL),
+  (1, 2026, 11, 'PRENSA Ê 250', 'IM', 1, 1, 123, NULL), (1, 2026, 11, 'PRENSA Ê 250', 'IM', 2, NULL, NULL, 5601);
+)");
+
+class BlocoG : public Escrituracao {
+protected:
+    BlocoG() { session.server.exec(kBlocoGFixture); }
+
+    static QStringList bloco_G(const SpedVerificacao &v)
+    {
+        QStringList r;
+        for (const QStringList &l : v.registros)
+            if (l.value(0).startsWith('G'))
+                r << QLatin1Char('|') + l.join(QLatin1Char('|')) + QLatin1Char('|');
+        return r;
+    }
+};
+
+TEST_F(BlocoG, TheMonthsRegister_SummaryMovementsOtherCreditsAndDocuments_PassTheChecker)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const QString item = Arquivo_SPED::Codigo_Produto(7, QDate(2026, 11, 1));
+    EXPECT_EQ(bloco_G(v), QStringList({
+                              "|G001|0|",
+                              "|G110|01112026|30112026|43200,00|1150,00|14250,00|15700,00|0,12345679|1043,79|108,92|",
+                              "|G125|PRENSA E 250|24112026|IM|12000,00|100,00|50,00|0,00|1|250,00|",
+                              "|G130|0|12345678909|55|1|123|35261012345678000195550010000001231000001236|20102026|",
+                              "|G140|1|" + item + "|",
+                              "|G130|1|11222333000181|55|1|45601|35261111222333000181550010000456011000456010|25112026|",
+                              "|G140|1|" + item + "|",
+                              "|G125|PRENSA E 250|01112026|SI|43200,00|0,00|0,00|0,00|2|900,00|",
+                              "|G126|01112026|30112026|2|120,00|14250,00|15700,00|0,12345679|108,92|",
+                              "|G990|10|",
+                          }));
+    // Between blocks E and H, and counted in block 9.
+    const int g001 = int(v.registros.indexOf(v.registro("G001")));
+    EXPECT_EQ(v.registros.value(g001 - 1).value(0), "E990");
+    EXPECT_EQ(v.registros.value(g001 + 10).value(0), "H001");
+    QStringList contagens;
+    for (const QStringList &l : v.registros)
+        if (l.value(0) == "9900" && l.value(1).startsWith('G'))
+            contagens << l.value(1) + "=" + l.value(2);
+    EXPECT_EQ(contagens, QStringList({"G001=1", "G110=1", "G125=2", "G126=1", "G130=2", "G140=2", "G990=1"}));
+}
+
+TEST_F(BlocoG, WithoutTheMonthsSummary_OpeningOneAndTheMovementsWithoutG110)
+{
+    session.server.exec(QStringLiteral("DELETE FROM LF_CIAP"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    const QStringList g = bloco_G(v);
+    ASSERT_FALSE(g.isEmpty());
+    EXPECT_EQ(g.first(), "|G001|1|");
+    EXPECT_EQ(v.contar("G110"), 0);
+    EXPECT_EQ(v.contar("G125"), 2);
+    EXPECT_EQ(g.last(), "|G990|9|");
+}
+
+TEST_F(BlocoG, BelowLayout004_NoBlockG_TheFileGoesFromE990ToH001)
+{
+    for (const int ano : {2010, 2011}) {
+        SCOPED_TRACE(ano);
+        const QDate inicio(ano, 11, 1);
+        const QString dia = inicio.addDays(4).toString(QStringLiteral("''yyyy-MM-dd 10:00:00''"));
+        session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao; INSERT INTO CT_Ano (Ano, Disponivel) SELECT %1, 'S' WHERE NOT EXISTS"
+                                           " (SELECT 1 FROM CT_Ano WHERE Ano = %1);"
+                                           "UPDATE LF_Mercadoria SET Data_de_Emissao = %2, Data_de_Entrada_ou_Saida = %2;"
+                                           "UPDATE LF_CIAP SET Ano = %1; UPDATE LF_CIAP_Movto SET Ano = %1;")
+                                .arg(ano)
+                                .arg(dia));
+        auto w = abrir();
+        w->edtPeriodo_Inicial->setDate(inicio);
+        w->edtPeriodo_Final->setDate(inicio.addMonths(1).addDays(-1));
+        const SpedVerificacao v = gerar(w.get());
+        const int h001 = int(v.registros.indexOf(v.registro("H001")));
+        if (ano == 2010) {
+            EXPECT_EQ(v.registro("0000").value(1), "003");
+            EXPECT_TRUE(bloco_G(v).isEmpty());
+            EXPECT_EQ(v.registros.value(h001 - 1).value(0), "E990");
+        } else {
+            EXPECT_EQ(v.registro("0000").value(1), "004");
+            EXPECT_EQ(v.contar("G125"), 2);
+            EXPECT_EQ(v.registros.value(h001 - 1).value(0), "G990");
+        }
+        QFile::remove(caminho);
+    }
+}
+
+TEST(Bloco_G_EFD, SeriesInPlainDigits_OtherSeriesAsStoredTrimmed_AssetsAndTypesQuoted)
+{
+    EXPECT_EQ(Serie_G130("001"), "1");
+    EXPECT_EQ(Serie_G130(" 4 "), "4");
+    EXPECT_EQ(Serie_G130(" A1 "), "A1");
+    EXPECT_EQ(Serie_G130(""), "");
+    const QString sql = Sentenca_Documentos_CIAP_EFD(1, QDate(2026, 11, 1), "O'Brien 1", "IM", "000");
+    EXPECT_TRUE(sql.contains("I.Codigo_do_Bem = 'O''Brien 1'")) << sql.toStdString();
+    EXPECT_TRUE(Sentenca_Outros_Creditos_CIAP_EFD(1, QDate(2026, 11, 1), "O'Brien 1", "S'").contains("O.ID_CIAP_Tipo_Movto = 'S'''"));
+}
+
+// The checker on block G: each broken rule of the published layout is named.
+TEST_F(BlocoG, TheChecker_FindsEachBrokenRuleOfBlockG)
+{
+    auto w = abrir();
+    gerar(w.get());
+    const QByteArray arquivo = lerArquivo(caminho);
+    esperarErros(arquivo, {
+                              {"|0,12345679|1043,79|", "|0,1234568|1043,79|", "IND_PER_SAI com oito decimais"},
+                              {"|24112026|IM|", "|24112026|XX|", "TIPO_MOV XX"},
+                              {"|G125|PRENSA E 250|24112026|", "|G125|PRENSA X|24112026|", "COD_IND_BEM PRENSA X sem 0300"},
+                              {"|G130|0|12345678909|55|", "|G130|2|12345678909|55|", "IND_EMIT 0 ou 1"},
+                              {"|G990|10|", "|G990|9|", "G990: 9 linhas, o bloco tem 10"},
+                              {"|G126|01112026|30112026|2|120,00|", "|G126|01112026|30112026|2|120,00|X|", "G126 com 9 campos, o leiaute pede 8"},
+                          });
 }
 
 } // namespace

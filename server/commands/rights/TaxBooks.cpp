@@ -35,8 +35,6 @@ void rightsRows_TaxBooks(AreaRights &rows)
             command("SLF", "inserir_registros_apuracao_difal_estados_destino", "Registros_de_Apuracao"),
             // The data warehouse's stock snapshots are filled outside the client.
             never("Vandrelux_DW.DW_Estoque"),
-            // The CIAP movements: their register is still to come.
-            unwritten("LF_CIAP_Movto"),
             // The GIA-SP declaration: its register and detail windows, the processing that
             // rebuilds a period's details and the file's stamp (the stamp column only the
             // command writes: row check).
@@ -52,6 +50,14 @@ void rightsRows_TaxBooks(AreaRights &rows)
             command("SLF", "atualizar_data_e_hora_geracao_arquivo", "LF_GIA"),
             // The validation of the received NF-e asks the (stand-in) state services.
             command("SLF", "validar_nfes_recebidas", "LF_Validacao_NFEs_Recebidas"),
+            // The CIAP register: its movement types, and the month's summary, movements,
+            // documents and other credits of one window. A document's receipt is the row's
+            // company's (row check).
+            table("LF_CIAP_Tipo_Movto", "LF_CIAP_Tipo_Movto"),
+            table("LF_CIAP", "LF_CIAP"),
+            table("LF_CIAP_Movto", "LF_CIAP"),
+            table("LF_CIAP_Movto_Item", "LF_CIAP"),
+            table("LF_CIAP_Outros_Creditos", "LF_CIAP"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -83,6 +89,11 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("LF_GIA_Ocorrencia_IE", {menu("LF_GIA")}),
             readers("LF_GIA_Ocorrencia_IE_Substituto", {menu("LF_GIA")}),
             readers("LF_GIA_Ocorrencia_IE_Substituido", {menu("LF_GIA")}),
+            // The rest of the CIAP register: the same menu's EFD file writes it as block G.
+            anyone("LF_CIAP_Tipo_Movto"),
+            readers("LF_CIAP", {area("Livros_Fiscais")}),
+            readers("LF_CIAP_Movto_Item", {area("Livros_Fiscais")}),
+            readers("LF_CIAP_Outros_Creditos", {area("Livros_Fiscais")}),
         };
     }
 }
