@@ -56,12 +56,12 @@ public:
         if (!has(name)) {
             if (optional)
                 return doc;
-            throw SpreadsheetError(unreadable(path_, QStringLiteral("falta a parte %1.").arg(name)));
+            throw XlsxError(unreadable(path_, QStringLiteral("falta a parte %1.").arg(name)));
         }
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK || qint64(info.uncompressed_size) > kMaxPartBytes
             || unzOpenCurrentFile(zip_) != UNZ_OK)
-            throw SpreadsheetError(unreadable(path_, QStringLiteral("a parte %1 está danificada.").arg(name)));
+            throw XlsxError(unreadable(path_, QStringLiteral("a parte %1 está danificada.").arg(name)));
         QByteArray data;
         char buffer[65536];
         int n = 0;
@@ -69,7 +69,7 @@ public:
             data.append(buffer, n);
         unzCloseCurrentFile(zip_);
         if (n < 0 || data.size() > kMaxPartBytes || !doc.setContent(data))
-            throw SpreadsheetError(unreadable(path_, QStringLiteral("a parte %1 está danificada.").arg(name)));
+            throw XlsxError(unreadable(path_, QStringLiteral("a parte %1 está danificada.").arg(name)));
         return doc;
     }
 
@@ -152,7 +152,7 @@ SpreadsheetReader::SpreadsheetReader(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw SpreadsheetError(unreadable(path, file.errorString()));
+        throw XlsxError(unreadable(path, file.errorString()));
     const QByteArray magic = file.read(8);
     file.close();
     if (magic.startsWith("PK\x03\x04"))
@@ -160,7 +160,7 @@ SpreadsheetReader::SpreadsheetReader(const QString &path)
     else if (magic == QByteArray::fromHex("d0cf11e0a1b11ae1"))
         readXls(path);
     else
-        throw SpreadsheetError(unreadable(path, QStringLiteral("não é uma planilha do Excel (.xls ou .xlsx).")));
+        throw XlsxError(unreadable(path, QStringLiteral("não é uma planilha do Excel (.xls ou .xlsx).")));
 }
 
 QString SpreadsheetReader::text(int row, int column) const
@@ -187,7 +187,7 @@ void SpreadsheetReader::readXlsx(const QString &path)
 {
     const ZipParts zip(path);
     if (!zip.isOpen())
-        throw SpreadsheetError(unreadable(path, QStringLiteral("o arquivo está danificado.")));
+        throw XlsxError(unreadable(path, QStringLiteral("o arquivo está danificado.")));
     QStringList shared;
     const QDomDocument strings = zip.xml(QStringLiteral("xl/sharedStrings.xml"), true);
     for (QDomElement si = strings.documentElement().firstChildElement(QStringLiteral("si")); !si.isNull();
@@ -202,7 +202,7 @@ void SpreadsheetReader::readXlsx(const QString &path)
         try {
             at = XlsxWorkbook::parseCell(c.attribute(QStringLiteral("r")));
         } catch (const XlsxError &) {
-            throw SpreadsheetError(unreadable(path, QStringLiteral("célula sem endereço válido.")));
+            throw XlsxError(unreadable(path, QStringLiteral("célula sem endereço válido.")));
         }
         const QString type = c.attribute(QStringLiteral("t"));
         const QString v = c.firstChildElement(QStringLiteral("v")).text();
@@ -211,7 +211,7 @@ void SpreadsheetReader::readXlsx(const QString &path)
             bool ok = false;
             const int index = v.toInt(&ok);
             if (!ok || index < 0 || index >= shared.size())
-                throw SpreadsheetError(unreadable(path, QStringLiteral("texto compartilhado inexistente.")));
+                throw XlsxError(unreadable(path, QStringLiteral("texto compartilhado inexistente.")));
             shown = shared[index];
         } else if (type == QLatin1String("inlineStr")) {
             shown = runs(c.firstChildElement(QStringLiteral("is")));
@@ -223,7 +223,7 @@ void SpreadsheetReader::readXlsx(const QString &path)
             bool ok = false;
             const double number = v.toDouble(&ok);
             if (!ok)
-                throw SpreadsheetError(unreadable(path, QStringLiteral("número inválido na célula %1.").arg(c.attribute(QStringLiteral("r")))));
+                throw XlsxError(unreadable(path, QStringLiteral("número inválido na célula %1.").arg(c.attribute(QStringLiteral("r")))));
             shown = dates.count(c.attribute(QStringLiteral("s")).toInt()) ? serialDate(number) : floatToStr(number);
         }
         put(at.first, at.second, shown);
@@ -236,18 +236,18 @@ void SpreadsheetReader::readXls(const QString &path)
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         if (handle)
             freexl_close(handle);
-        throw SpreadsheetError(unreadable(path, QStringLiteral("o arquivo está danificado ou protegido.")));
+        throw XlsxError(unreadable(path, QStringLiteral("o arquivo está danificado ou protegido.")));
     }
     const std::unique_ptr<const void, int (*)(const void *)> closer(handle, freexl_close);
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        throw SpreadsheetError(unreadable(path, QStringLiteral("a planilha não tem folhas.")));
+        throw XlsxError(unreadable(path, QStringLiteral("a planilha não tem folhas.")));
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short col = 0; col < columns; ++col) {
             FreeXL_CellValue value{};
             if (freexl_get_cell_value(handle, r, col, &value) != FREEXL_OK)
-                throw SpreadsheetError(unreadable(path, QStringLiteral("célula ilegível.")));
+                throw XlsxError(unreadable(path, QStringLiteral("célula ilegível.")));
             QString shown;
             switch (value.type) {
             case FREEXL_CELL_INT:

@@ -8,24 +8,14 @@
 #include <QString>
 
 #include <map>
-#include <stdexcept>
 #include <utility>
 
 namespace vx {
 
-class SpreadsheetError : public std::runtime_error {
-public:
-    explicit SpreadsheetError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString &message() const { return message_; }
-
-private:
-    QString message_;
-};
-
 class SpreadsheetReader {
 public:
-    // Reads the whole first sheet; a file that cannot be read as a workbook raises
-    // SpreadsheetError with a text for the user.
+    // Reads the whole first sheet; a file that cannot be read as a workbook raises XlsxError
+    // (platform/files/XlsxWorkbook.h) with a text for the user.
     explicit SpreadsheetReader(const QString &path);
 
     QString text(int row, int column) const;

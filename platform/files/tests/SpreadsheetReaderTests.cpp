@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using vx::SpreadsheetError;
+using vx::XlsxError;
 using vx::SpreadsheetReader;
 
 namespace {
@@ -25,7 +25,7 @@ QString recusa(const QString &path)
 {
     try {
         SpreadsheetReader r(path);
-    } catch (const SpreadsheetError &e) {
+    } catch (const XlsxError &e) {
         return e.message();
     }
     return QStringLiteral("lida");

@@ -60,6 +60,8 @@ ambos('comparacao', '123456789 ', [
     ('DUPLA SEGUNDA ', '55.555.555', 9000, '55.555.555/0002-36'),
     ('ZERADO SA', '77.777.777', 0, '77.777.777/0001-77'),
 ])
+# Nothing but a buyer whose limit the register holds.
+xlsx(os.path.join(AQUI, 'iguais.xlsx'), list(linhas('123456789', [('IGUAL LTDA', '11.111.111', 50000, '11.111.111/0001-91')])))
 # Another policy (letter case counts) and no heading row.
 xlsx(os.path.join(AQUI, 'sem_cabecalho.xlsx'), list(linhas('A123', [('IGUAL LTDA', '11.111.111', 50000, '11.111.111/0001-91')],
                                                             cabecalho=False)))
