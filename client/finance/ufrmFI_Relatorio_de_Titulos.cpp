@@ -10,6 +10,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
