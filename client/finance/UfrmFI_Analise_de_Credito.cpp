@@ -114,7 +114,7 @@ void TfrmFI_Analise_de_Credito::btnFiltrarClick()
         vx::information(QStringLiteral("Para este Status favor informar as Datas Inicial e Final!"));
         return;
     }
-    QString filtro = QStringLiteral("  Where C.ID_Status_Terceiro_Credito = ") + vx::sqlNumber(status);
+    QString filtro = QStringLiteral("C.ID_Status_Terceiro_Credito = ") + vx::sqlNumber(status);
     if (!edtData_Inicial->isEmpty() && !edtData_Final->isEmpty())
         filtro += QStringLiteral("    and C.Data_Inclusao Between '%1' and '%2 23:59:59'")
                       .arg(edtData_Inicial->date().toString(QStringLiteral("yyyyMMdd")), edtData_Final->date().toString(QStringLiteral("yyyyMMdd")));
@@ -125,10 +125,12 @@ void TfrmFI_Analise_de_Credito::btnFiltrarClick()
                                   "  C.ID_Status_Terceiro_Credito,"
                                   "  (Select Top 1 T.Nome_Fantasia From PG_Terceiro T Where Substring(T.CNPJ_CPF, 1, 8) = C.Raiz_do_CNPJ"
                                   "    Order By T.ID_Terceiro) As Nome_Fantasia_Terceiro"
-                                  "  From PG_Terceiro_Credito C")
-                       + filtro + QStringLiteral("  Order By C.Data_Inclusao"));
-    Reabrir_Tabela(cdsTipo_Analise_Credito_Totais, QStringLiteral("Select C.Tipo_de_Analise_Credito, Count(*) As Total  From PG_Terceiro_Credito C") + filtro
-                                                        + QStringLiteral("  Group By C.Tipo_de_Analise_Credito  Order By C.Tipo_de_Analise_Credito"));
+                                  "  From PG_Terceiro_Credito C  Where %1  Order By C.Data_Inclusao")
+                       .arg(filtro));
+    Reabrir_Tabela(cdsTipo_Analise_Credito_Totais,
+                   QStringLiteral("Select C.Tipo_de_Analise_Credito, Count(*) As Total  From PG_Terceiro_Credito C  Where %1"
+                                  "  Group By C.Tipo_de_Analise_Credito  Order By C.Tipo_de_Analise_Credito")
+                       .arg(filtro));
     btnImprimir->setEnabled(!cdsPG_Terceiro_Analise_Credito.isEmpty());
 }
 
