@@ -329,3 +329,90 @@ TEST_F(PlanilhasDvn, CycredDetalhado_UmaLinhaPorTitulo_DatasComoTexto_Prazo)
     EXPECT_EQ(f.cell("E9000").numberFormat, "@");
     paginaComum(f);
 }
+
+// ---- The demo ----
+
+namespace {
+
+class PlanilhasDvnDemo : public ::testing::Test {
+protected:
+    PlanilhasDvnDemo() { session.loadDemo(1); }
+
+    // The sheet's row whose column `coluna` reads `texto` (0 when none).
+    static int linhaCom(const XlsxReadSheet &f, const QString &coluna, const QString &texto)
+    {
+        for (int linha = 4; linha <= f.lastRow(); ++linha)
+            if (f.text(coluna + QString::number(linha)) == texto)
+                return linha;
+        return 0;
+    }
+
+    // Generates the window's workbook under `nome` in the system folder's "DVN" and reads it back;
+    // all but the invoice-by-invoice declaration say so.
+    XlsxReadSheet gerar(TfrmFI_Planilha_DVN &w, const QString &nome, bool avisa = true)
+    {
+        showWindow(&w);
+        const QString caminho = QDir(vx::systemPath(QStringLiteral("DVN"))).filePath(nome);
+        QDir().mkpath(QFileInfo(caminho).path());
+        w.fneArquivo_a_Ser_Gerado->setText(caminho);
+        if (avisa)
+            messages.expect(Information, "Arquivo gerado com sucesso!");
+        click(w.btnGerar);
+        messages.verify();
+        return XlsxReader(caminho + QStringLiteral(".xlsx")).sheet(1);
+    }
+
+    ClientSession session{QString()};
+    Messages messages;
+    const QDate mesPassado = QDate::currentDate().addMonths(-1);
+};
+
+} // namespace
+
+// The demo's customers give each mix of limits: the board's only, a root beginning with zeros
+// with an approved order, one refused by the insurer, Metalúrgica Gama's root in both companies.
+TEST_F(PlanilhasDvnDemo, TheLimitListsShowEachMixOfLimits)
+{
+    TfrmFI_Relatorio_Limites_de_Credito limites(&session.main());
+    const XlsxReadSheet f = gerar(limites, QStringLiteral("limites"));
+    const int omega = linhaCom(f, QStringLiteral("B"), QStringLiteral("Trefilados Ômega Ltda"));
+    ASSERT_GT(omega, 0);
+    EXPECT_EQ(f.cell(QStringLiteral("D%1").arg(omega)).number(), 40000.0);
+    EXPECT_EQ(f.cell(QStringLiteral("E%1").arg(omega)).number(), 0.0);
+    const int zeta = linhaCom(f, QStringLiteral("A"), QStringLiteral("00123456"));
+    ASSERT_GT(zeta, 0);
+    EXPECT_EQ(f.text(QStringLiteral("I%1").arg(zeta)), "Sim") << "its order in status 9";
+    EXPECT_GT(f.cell(QStringLiteral("H%1").arg(zeta)).number(), 0.0) << "last month's invoice";
+    int gama = 0;
+    for (int linha = 4; linha <= f.lastRow(); ++linha)
+        gama += f.text(QStringLiteral("A%1").arg(linha)) == QLatin1String("55667788");
+    EXPECT_EQ(gama, 2) << "one row per set of limits of the root";
+    EXPECT_GT(linhaCom(f, QStringLiteral("A"), QStringLiteral("12345678")), 0) << "the company of the system";
+
+    TfrmFI_DVN_Cycred_Terc_Limite_Credito_Seguradora seguradora(&session.main());
+    const XlsxReadSheet s = gerar(seguradora, QStringLiteral("seguradora"));
+    EXPECT_EQ(linhaCom(s, QStringLiteral("A"), QStringLiteral("Trefilados Ômega")), 0);
+    EXPECT_EQ(linhaCom(s, QStringLiteral("A"), QStringLiteral("Laminados Kappa")), 0);
+    EXPECT_GT(linhaCom(s, QStringLiteral("C"), QStringLiteral("00123456000149")), 0) << "its leading zeros kept";
+}
+
+// Last month's declarations: the invoice numbered 123, and every kind of sale of the CYCRED summary.
+TEST_F(PlanilhasDvnDemo, LastMonthsDeclarationsShowTheInvoice123AndEveryKindOfSale)
+{
+    TfrmFI_DVN_Analise_Mensal nota(&session.main());
+    nota.cbMes->setCurrentIndex(mesPassado.month() - 1);
+    nota.edtAno->setText(QString::number(mesPassado.year()));
+    const XlsxReadSheet f = gerar(nota, QStringLiteral("nota_por_nota"), false);
+    const int linha = linhaCom(f, QStringLiteral("E"), QStringLiteral("000123"));
+    ASSERT_GT(linha, 0);
+    EXPECT_EQ(f.text(QStringLiteral("A%1").arg(linha)), "Gama Sul");
+    EXPECT_EQ(f.cell(QStringLiteral("F%1").arg(linha)).number(), 7300.0);
+
+    TfrmFI_DVN_Cycred_Analise_Mensal cycred(&session.main());
+    escolher(cycred.cbMes, QStringLiteral("%1").arg(mesPassado.month(), 2, 10, QLatin1Char('0')));
+    escolher(cycred.cbAno, QString::number(mesPassado.year()));
+    const XlsxReadSheet c = gerar(cycred, QStringLiteral("cycred"));
+    for (const char *faixa : {"00 a 30 Dias", "31 a 60 Dias", "121 Dias ou mais", "Vendas à Vista", "Vendas à Empresa Vinculada",
+                              "Classificados como Nada", "Outros"})
+        EXPECT_GT(linhaCom(c, QStringLiteral("C"), QString::fromUtf8(faixa)), 0) << faixa;
+}

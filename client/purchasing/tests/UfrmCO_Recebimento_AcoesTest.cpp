@@ -285,3 +285,45 @@ TEST_F(Recebimento_Acoes, AnAccountGoesToTheWithholdingOfTheButtonPressedOnly)
     EXPECT_EQ(find<QLineEdit>(w.get(), "edtDescricao_CContabil_RF_ISS")->text(), "ISS a Recolher");
     EXPECT_TRUE(find<QLineEdit>(w.get(), "edtDescricao_CContabil_RF_IR")->text().isEmpty());
 }
+
+// ---- The demo ----
+
+namespace {
+
+class Recebimento_Acoes_Demo : public ::testing::Test {
+protected:
+    Recebimento_Acoes_Demo() { session.loadDemo(1); }
+    QString servidor(const QString &sql) { return session.server.value(sql); }
+    ClientSession session{QString()};
+    Messages messages;
+    Modals modals;
+};
+
+} // namespace
+
+// Receipt 8802 was entered today: the demo user cancels it once the reservation a user made on
+// its second lot is deactivated; the one the receiving process made on the first never stops it.
+TEST_F(Recebimento_Acoes_Demo, TheReceiptOfTheDayWaitsForTheUsersReservationOnly)
+{
+    auto w = std::make_unique<TfrmCO_Recebimento>(&session.main());
+    w->setProperty("ID_Numero_AR_a_Retornar", 8802);
+    showWindow(w.get());
+    ASSERT_EQ(w->cdsCO_Recebimento.fieldByName(QStringLiteral("ID_Recebimento"))->asInteger(), 8802);
+    messages.expect(Information, QStringLiteral("O Lote: A008822 possui Reserva Ativa, a qual não foi efetuada automaticamente \rpor este "
+                                                "processo de Recebimento. Favor desativá-la antes do Cancelamento!"));
+    w->btnCancelar_RecebimentoClick();
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 8802")), "2");
+
+    session.server.exec(QStringLiteral("UPDATE CE_Lote_Reserva SET Reserva_Ativa = 'N' WHERE ID_Lote_Reserva = 8822;"));
+    messages.expect(Confirmation, "Confirma cancelamento do recebimento?", Answer::Yes);
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &e) {
+        EXPECT_EQ(e.richEMail_Para->toPlainText(), "ana.souza");
+        click(&e, "btnEnviar");
+    });
+    w->btnCancelar_RecebimentoClick();
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 8802")), "3");
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE Serie_Lote = 'A' AND ID_Lote IN (8821, 8822)")), "0");
+}
