@@ -30,15 +30,6 @@ namespace Status_Item = vx::domain::Status_Sol_Verba_Item;
 // The fields a bank on the item makes required.
 constexpr const char *kDeposito_Obrigatorio[] = {"Deposito_Agencia", "Deposito_Agencia_Nome", "Deposito_Numero_Conta", "Deposito_Nome_Correntista"};
 
-QToolButton *Botao_Procura(vx::FormBuilder &linha, const QString &nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    vx::setHint(b, dica);
-    vx::onClick(b, std::move(acao));
-    return b;
-}
-
 } // namespace
 
 TfrmFI_Solicitacao_Verba_Item::TfrmFI_Solicitacao_Verba_Item(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -60,13 +51,13 @@ TfrmFI_Solicitacao_Verba_Item::TfrmFI_Solicitacao_Verba_Item(QWidget *owner) : T
 
     form.field({"ID_Conta", "Conta", FT::Integer, 0, vx::Required | vx::Hidden});
     auto conta = form.row();
-    btnProcura_Conta = Botao_Procura(conta.layout(), QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta de Despesa"), [this] { btnProcura_ContaClick(); });
+    btnProcura_Conta = conta.layout().searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta de Despesa"), [this] { btnProcura_ContaClick(); });
     edtDescricao_da_Conta = conta.layout().readOnlyText(QStringLiteral("edtDescricao_da_Conta"), QStringLiteral("Conta"), 30);
     edtGrupo = conta.layout().readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"), 20);
     conta.stretch();
     form.field({"ID_Centro_Custo", "Centro de Custo", FT::Integer, 0, vx::Required | vx::Hidden});
     auto centro = form.row();
-    btnProcura_Centro_Custo = Botao_Procura(centro.layout(), QStringLiteral("btnProcura_Centro_Custo"), QStringLiteral("Centro de Custo"),
+    btnProcura_Centro_Custo = centro.layout().searchButton(QStringLiteral("btnProcura_Centro_Custo"), QStringLiteral("Centro de Custo"),
                                             [this] { btnProcura_Centro_CustoClick(); });
     edtDescricao_CC = centro.layout().readOnlyText(QStringLiteral("edtDescricao_CC"), QStringLiteral("Centro de Custo"), 40);
     centro.stretch();
@@ -83,7 +74,7 @@ TfrmFI_Solicitacao_Verba_Item::TfrmFI_Solicitacao_Verba_Item(QWidget *owner) : T
     gbDeposito = deposito.layout().container();
     deposito.field({"Deposito_NRegistro_Banco", "Banco", FT::Integer, 0, vx::Hidden});
     auto banco = deposito.row();
-    btnProcura_Bancos = Botao_Procura(banco.layout(), QStringLiteral("btnProcura_Bancos"), QStringLiteral("Banco"), [this] { btnProcura_BancosClick(); });
+    btnProcura_Bancos = banco.layout().searchButton(QStringLiteral("btnProcura_Bancos"), QStringLiteral("Banco"), [this] { btnProcura_BancosClick(); });
     edtRazao = banco.layout().readOnlyText(QStringLiteral("edtRazao"), QStringLiteral("Banco"), 40);
     banco.stretch();
     auto agencia = deposito.row();

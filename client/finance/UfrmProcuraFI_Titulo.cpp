@@ -28,15 +28,6 @@ namespace {
 
 namespace Comp = vx::domain::Comportamento;
 
-QToolButton *Botao_Procura(vx::FormBuilder &linha, const QString &nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    vx::setHint(b, dica);
-    vx::onClick(b, std::move(acao));
-    return b;
-}
-
 QLineEdit *Somente_Leitura(QLineEdit *e)
 {
     e->setReadOnly(true);
@@ -115,10 +106,10 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     l5.stretch();
     auto l6 = form.row();
     edtTerceiro = Somente_Leitura(l6.field<QLineEdit>(QStringLiteral("Terceiro"), QStringLiteral("edtTerceiro")));
-    btnTerceiro = Botao_Procura(l6, QStringLiteral("btnTerceiro"), QStringLiteral("Terceiro"), [this] { btnTerceiroClick(); });
+    btnTerceiro = l6.searchButton(QStringLiteral("btnTerceiro"), QStringLiteral("Terceiro"), [this] { btnTerceiroClick(); });
     edtTerceiro_Cobranca = Somente_Leitura(l6.field<QLineEdit>(QStringLiteral("Terceiro de Cobrança"), QStringLiteral("edtTerceiro_Cobranca")));
     btnTerceiro_Cobranca =
-        Botao_Procura(l6, QStringLiteral("btnTerceiro_Cobranca"), QStringLiteral("Terceiro de Cobrança"), [this] { btnTerceiro_CobrancaClick(); });
+        l6.searchButton(QStringLiteral("btnTerceiro_Cobranca"), QStringLiteral("Terceiro de Cobrança"), [this] { btnTerceiro_CobrancaClick(); });
     l6.stretch();
     auto l7 = form.row();
     edtSerie = l7.field<QLineEdit>(QStringLiteral("Série"), QStringLiteral("edtSerie"));
@@ -129,7 +120,7 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     auto l8 = form.row();
     edtGrupo = Somente_Leitura(l8.field<QLineEdit>(QStringLiteral("Grupo"), QStringLiteral("edtGrupo")));
     edtDescricao_da_Conta = Somente_Leitura(l8.field<QLineEdit>(QStringLiteral("Conta"), QStringLiteral("edtDescricao_da_Conta")));
-    btnProcura_Conta = Botao_Procura(l8, QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
+    btnProcura_Conta = l8.searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
     l8.stretch();
     auto acoes = form.row();
     acoes.stretch();

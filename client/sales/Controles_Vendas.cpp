@@ -21,11 +21,7 @@
 
 QToolButton *Botao_Procura(vx::FormBuilder &Linha, const QString &Nome, const QString &Dica, std::function<void()> Acao)
 {
-    auto *b = Linha.add<QToolButton>(Nome, nullptr, Dica);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(Dica);
-    vx::onClick(b, std::move(Acao));
-    return b;
+    return Linha.searchButton(Nome, Dica, std::move(Acao));
 }
 
 QLineEdit *Texto_Somente_Leitura(vx::FormBuilder &Linha, const QString &Rotulo, const QString &Nome, int Largura)

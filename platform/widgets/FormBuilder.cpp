@@ -407,6 +407,15 @@ QPushButton *FormBuilder::button(const QString &name, const QString &caption,
     return button;
 }
 
+QToolButton *FormBuilder::searchButton(const QString &name, const QString &hint, std::function<void()> onClick)
+{
+    auto *b = add<QToolButton>(name, nullptr, hint);
+    b->setText(QStringLiteral("..."));
+    vx::setHint(b, hint);
+    vx::onClick(b, std::move(onClick));
+    return b;
+}
+
 FormBuilder FormBuilder::group(const QString &name, const QString &title)
 {
     auto *group = named(new QGroupBox(title), name);

@@ -92,6 +92,8 @@ public:
     QLineEdit *readOnlyText(const QString &name, const QString &caption, int characters = 0);
     QPushButton *button(const QString &name, const QString &caption,
                         std::function<void()> onClick = {});
+    // The "..." button beside a code that opens its search; the hint is its tooltip and name.
+    QToolButton *searchButton(const QString &name, const QString &hint, std::function<void()> onClick);
 
     // Builders for what goes inside a group box, a horizontal line or tab pages.
     FormBuilder group(const QString &name, const QString &title);
