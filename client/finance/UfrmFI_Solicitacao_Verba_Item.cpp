@@ -185,12 +185,10 @@ void TfrmFI_Solicitacao_Verba_Item::btnIncluirClick()
 void TfrmFI_Solicitacao_Verba_Item::btnAlterarClick()
 {
     const int status = Retornar_Status_Solicitacao_Verba();
-    bool todas = false;
-    if (Comportamento_Alterar_Conta_de_Despesa_ou_Centro_de_Custo && status == Status_SV::Paga && Inteiro("ID_Status_Sol_Verba_Item") == Status_Item::Ativo) {
-        todas = false;
-    } else if (ID_Resp_Inclusao == frmMain->Entidade_Atual && status == Status_SV::Aberta) {
-        todas = true;
-    } else {
+    const bool so_centro_de_custo = Comportamento_Alterar_Conta_de_Despesa_ou_Centro_de_Custo && status == Status_SV::Paga
+                                    && Inteiro("ID_Status_Sol_Verba_Item") == Status_Item::Ativo;
+    const bool todas = !so_centro_de_custo && ID_Resp_Inclusao == frmMain->Entidade_Atual && status == Status_SV::Aberta;
+    if (!so_centro_de_custo && !todas) {
         vx::information(QStringLiteral("Alteração não permitida!!!"));
         return;
     }

@@ -284,6 +284,12 @@ namespace {
     "SELECT ID_Status_Solicitacao_Verba, CASE WHEN Data_Assinatura IS NULL THEN 0 ELSE 1 END, CAST(Valor_Total_Solicitado * 100 AS INTEGER),"  \
     " CAST(Valor_Total_Aprovado * 100 AS INTEGER), CAST(Valor_Total_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = " id
 #define SV_RECUSA(texto) "<altera_status_solicitacao_verba><mensagem_rejeicao>" texto "</mensagem_rejeicao></altera_status_solicitacao_verba>"
+#define SV_CANCELAR(id, motivo)                                                                                              \
+    "<cancelar_item_solicitacao_de_verba><id_solicitacao_verba>" id "</id_solicitacao_verba><id_solicitacao_verba_item>1"        \
+    "</id_solicitacao_verba_item><id_resp_cancelamento>2</id_resp_cancelamento><motivo_do_cancelamento>" motivo                   \
+    "</motivo_do_cancelamento></cancelar_item_solicitacao_de_verba>"
+#define SV_CANCELAR_RECUSA(texto)                                                                                            \
+    "<cancelar_item_solicitacao_de_verba><mensagem_rejeicao>" texto "</mensagem_rejeicao></cancelar_item_solicitacao_de_verba>"
 
 // Remittance batches of company 1 for "inserir_fi_bordero_item": 7 awaits sending (species 1,
 // its item 1 is title 31), 8 awaits sending and holds title 33, 9 was remitted, 10 is an empty
@@ -639,6 +645,15 @@ const CommandRow FinanceRows[] = {
     {"SFI", FI_SV_FX, "<atualizar_totais_solicitacao_verba><id_solicitacao_verba>99</id_solicitacao_verba></atualizar_totais_solicitacao_verba>",
      "<atualizar_totais_solicitacao_verba><mensagem_rejeicao>Solicitação de Verba 99 não encontrada nesta empresa.</mensagem_rejeicao>"
      "</atualizar_totais_solicitacao_verba>"},
+    // An approved request's active item cancelled with its reason and responsible; the totals follow.
+    {"SFI", FI_SV_FX, SV_CANCELAR("25", "Duplicado"), "",
+     "SELECT I.ID_Status_Sol_Verba_Item, I.ID_Resp_Cancelamento, I.Motivo_do_Cancelamento, CAST(S.Valor_Total_Aprovado * 100 AS INTEGER)"
+     " FROM FI_Solicitacao_Verba_Item I JOIN FI_Solicitacao_Verba S ON S.ID_Solicitacao_Verba = I.ID_Solicitacao_Verba WHERE I.ID_Solicitacao_Verba = 25",
+     "2|2|Duplicado|0"},
+    {"SFI", FI_SV_FX, SV_CANCELAR("22", "Duplicado"),
+     SV_CANCELAR_RECUSA("Somente pode ser cancelado um item de uma Solicitação de Verba que esteja aprovada!")},
+    {"SFI", FI_SV_FX, SV_CANCELAR("25", " "), SV_CANCELAR_RECUSA("Deve ser informado o motivo do cancelamento!"),
+     "SELECT ID_Status_Sol_Verba_Item FROM FI_Solicitacao_Verba_Item WHERE ID_Solicitacao_Verba = 25", "1"},
 
     // ---- "solicitacao_de_baixa_de_titulo": a finalised treasury movement settles what is open of
     // a title at the bank against the account's contra account; the title is liquidated.
