@@ -67,9 +67,11 @@ xlsx(os.path.join(AQUI, 'sem_cabecalho.xlsx'), list(linhas('A123', [('IGUAL LTDA
                                                             cabecalho=False)))
 
 # The demo: Metalúrgica Gama's root granted what the head office's copy holds (the southern
-# branch's differs), Estampados Zeta missing, a buyer without customer.
+# branch's differs), Laminação Beta's granted as both companies hold it, Estampados Zeta missing, a
+# buyer without customer.
 os.makedirs(DEMO, exist_ok=True)
 xlsx(os.path.join(DEMO, 'CYCRED_Limites_Concedidos.xlsx'), list(linhas('987654321', [
     ('METALURGICA GAMA INDUSTRIA E COMERCIO LTDA', '55.667.788', 120000, '55.667.788/0001-86'),
+    ('LAMINACAO BETA S.A.', '44.555.666', 40000, '44.555.666/0001-81'),
     ('FUNDICAO SIGMA LTDA', '99.887.766', 45000, '99.887.766/0001-10'),
 ])))
