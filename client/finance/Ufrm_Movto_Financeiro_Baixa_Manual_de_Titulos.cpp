@@ -25,7 +25,6 @@ const QString kCheque_ou_Terceiros =
 
 Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos(QWidget *owner)
     : Tfrm_Movto_Financeiro_Padrao(owner, vx::domain::Tipo_Movimento::Baixa_Manual, Tipos_dos_Totais_do_Movimento, 4,
-                                   QStringLiteral("TfrmProcura_FI_Baixa_Manual_Titulos"),
                                    {QStringLiteral("Não é Possível Efetuar a Inclusão ou a Alteração deste Movimento, pois o Ano/Mês Contábil não está disponível!"),
                                     QStringLiteral("Não é Possível Efetuar o Cancelamento deste Movimento, pois o Ano/Mês Contábil não está Disponível!"),
                                     QStringLiteral("Informe o Motivo :")})
@@ -220,6 +219,11 @@ bool Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Reativacao_Permitida()
 }
 
 // ---- The kinds' controls
+
+QString Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Janela_de_Procura() const
+{
+    return QStringLiteral("TfrmProcura_FI_Baixa_Manual_Titulos");
+}
 
 QPushButton *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_do_Tipo(int ID_Tipo_Movimento_Item) const
 {

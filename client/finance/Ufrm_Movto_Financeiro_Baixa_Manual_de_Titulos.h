@@ -43,6 +43,7 @@ protected:
     QLabel *Total_Lancado() const override { return lbTotal_Lancado; }
     QLabel *Total_Recebido() const override { return lbTotal_Recebido; }
     QLabel *Total_Diferenca() const override { return lbTotal_Diferenca; }
+    QString Janela_de_Procura() const override;
 
 private:
     // The reactivation's own checks after the totals' (the cheques written off in this movement).

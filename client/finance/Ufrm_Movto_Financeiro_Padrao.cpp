@@ -33,9 +33,8 @@ const QString kEncerramento = QStringLiteral("Existem Lançamentos de Encerramen
 } // namespace
 
 Tfrm_Movto_Financeiro_Padrao::Tfrm_Movto_Financeiro_Padrao(QWidget *owner, int ID_Tipo_Movimento, std::span<const int> Tipos,
-                                                           std::size_t Lancamentos, QString Procura, Textos Textos_da_Janela)
-    : TfrmPadraoCadastro(owner), Totais(Tipos, Lancamentos), ID_Tipo_Movimento(ID_Tipo_Movimento), Procura(std::move(Procura)),
-      Textos_da_Janela(std::move(Textos_da_Janela))
+                                                           std::size_t Lancamentos, Textos Textos_da_Janela)
+    : TfrmPadraoCadastro(owner), Totais(Tipos, Lancamentos), ID_Tipo_Movimento(ID_Tipo_Movimento), Textos_da_Janela(std::move(Textos_da_Janela))
 {
     Atalhos_Somente_Habilitados = true;
 }
@@ -257,7 +256,7 @@ void Tfrm_Movto_Financeiro_Padrao::btnCancelarClick()
 void Tfrm_Movto_Financeiro_Padrao::btnFiltrarClick()
 {
     QString filtro;
-    vx::WindowRegistry::instance().open(Procura, this, {}, [&](QWidget &w) { filtro = w.property("Sentenca_SQL_Filtro").toString(); });
+    vx::WindowRegistry::instance().open(Janela_de_Procura(), this, {}, [&](QWidget &w) { filtro = w.property("Sentenca_SQL_Filtro").toString(); });
     if (filtro.trimmed().isEmpty())
         return;
     Sentenca_SQL_Atual = filtro;

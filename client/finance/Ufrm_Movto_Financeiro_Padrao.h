@@ -73,9 +73,8 @@ public:
     QString Motivo_Cancelamento;
 
 protected:
-    // Tipos and Lancamentos lay out the totals (Totais_Movimento); Procura is the registered
-    // name of the search dialog.
-    Tfrm_Movto_Financeiro_Padrao(QWidget *owner, int ID_Tipo_Movimento, std::span<const int> Tipos, std::size_t Lancamentos, QString Procura,
+    // Tipos and Lancamentos lay out the totals (Totais_Movimento).
+    Tfrm_Movto_Financeiro_Padrao(QWidget *owner, int ID_Tipo_Movimento, std::span<const int> Tipos, std::size_t Lancamentos,
                                  Textos Textos_da_Janela);
 
     // The header rows on the form page; the form for the descendant's rows after them.
@@ -95,6 +94,8 @@ protected:
     virtual QLabel *Total_Lancado() const = 0;
     virtual QLabel *Total_Recebido() const = 0;
     virtual QLabel *Total_Diferenca() const = 0;
+    // The registered name of the search dialog.
+    virtual QString Janela_de_Procura() const = 0;
     // Every kind button enabled (or not) after the row's state; a descendant may narrow it.
     virtual void Habilitar_Botoes_de_Lancamento(bool Habilitar);
 
@@ -107,6 +108,5 @@ protected:
     const int ID_Tipo_Movimento;
 
 private:
-    QString Procura;
     Textos Textos_da_Janela;
 };

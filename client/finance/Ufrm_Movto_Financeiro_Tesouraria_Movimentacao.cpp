@@ -19,7 +19,6 @@ namespace Kind = vx::domain::Tipo_Movimento_Item;
 
 Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Tfrm_Movto_Financeiro_Tesouraria_Movimentacao(QWidget *owner)
     : Tfrm_Movto_Financeiro_Padrao(owner, vx::domain::Tipo_Movimento::Tesouraria, Tipos_dos_Totais_da_Tesouraria, 7,
-                                   QStringLiteral("TfrmProcura_FI_Baixa_Tesouraria"),
                                    {QStringLiteral("Não é Possível Efetuar a Inclusão ou a Alteração deste Movimento, pois o Ano/Mês Contábil não esta disponível!"),
                                     QStringLiteral("Não é possível efetuar o Cancelamento deste Movimento, pois o Ano/Mês Contábil não esta disponível!"),
                                     QStringLiteral("Informe o motivo :")})
@@ -109,7 +108,7 @@ bool Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Existe_Pagamento_Lancado() c
 
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
 {
-    Abrir_Janela_do_Movimento(Janela_do_Tipo(ID_Tipo_Movimento_Item), ID_Tipo_Movimento_Item, Existe_Pagamento_Lancado());
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Existe_Pagamento_Lancado());
 }
 
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Pagamento(int ID_Tipo_Movimento_Item)
@@ -120,7 +119,7 @@ void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Pagamento(int ID_Ti
         vx::information(recusa);
         return;
     }
-    Abrir_Janela_do_Movimento(Janela_do_Tipo(ID_Tipo_Movimento_Item), ID_Tipo_Movimento_Item, false);
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, false);
 }
 
 QString Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Recusa_do_Pagamento(int ID_Tipo_Movimento_Item, const Totais_Movimento &Totais,
@@ -147,23 +146,33 @@ QString Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Recusa_do_Pagamento(int I
     }
 }
 
-QString Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Janela_do_Tipo(int ID_Tipo_Movimento_Item)
+void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar)
 {
-    switch (ID_Tipo_Movimento_Item) {
+    const int tipo = ID_Tipo_Movimento_Item;
+    switch (tipo) {
     case Kind::Baixa_Titulos_a_Pagar:
     case Kind::Baixa_Aviso_Credito:
     case Kind::Baixa_Aviso_Debito:
     case Kind::Baixa_Titulos_a_Receber:
-        return QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados");
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), tipo, Apenas_Visualizar);
+        break;
     case Kind::Inclusao_Aviso_Debito:
     case Kind::Cheques_Emitidos:
     case Kind::Inclusao_Aviso_Credito:
-        return QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos");
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), tipo, Apenas_Visualizar);
+        break;
     case Kind::Solicitacao_Verba:
-        return QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas");
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), tipo, Apenas_Visualizar);
+        break;
     default: // sundry expenses, credit and debit in an account, cash
-        return QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta");
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), tipo, Apenas_Visualizar);
+        break;
     }
+}
+
+QString Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Janela_de_Procura() const
+{
+    return QStringLiteral("TfrmProcura_FI_Baixa_Tesouraria");
 }
 
 // ---- The kinds' controls

@@ -46,8 +46,9 @@ protected:
     QLabel *Total_Lancado() const override { return lblTotLanc; }
     QLabel *Total_Recebido() const override { return lblTotRec; }
     QLabel *Total_Diferenca() const override { return LbDifRec; }
+    QString Janela_de_Procura() const override;
 
 private:
-    // The sub-window of each kind.
-    static QString Janela_do_Tipo(int ID_Tipo_Movimento_Item);
+    // The sub-window of each kind on the movement.
+    void Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar);
 };

@@ -174,7 +174,7 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
         for (const DeltaRow &d : request.delta)
             for (const auto &[name, value] : d.values)
                 if (same(name, p.column) && d.action != DeltaAction::Delete)
-                    throw Forbidden(QStringLiteral("A coluna %1 só é gravada pela publicação de uma versão no servidor.").arg(p.column));
+                    throw Forbidden(QStringLiteral("A coluna %1 só é gravada no servidor.").arg(p.column));
     }
     locked(core_, [&] {
         bool listed = false;
