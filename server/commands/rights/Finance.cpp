@@ -88,8 +88,7 @@ void rightsRows_Finance(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Parametro", "FI_Bordero", "FI_Solicitacao_Verba_Item",
-                                 "FI_Status_Solicitacao_Verba_Item"})
+        for (const char *lido : {"FI_Parametro", "FI_Bordero", "FI_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
         // author while open, and the status, signature and totals to the server); the workflow
@@ -99,6 +98,7 @@ void rightsRows_Finance(AreaRights &rows)
         for (const char *comando : {"finaliza_solicitacao_verba", "altera_status_solicitacao_verba", "atualizar_totais_solicitacao_verba"})
             r.push_back(command("SFI", comando, "FI_Solicitacao_Verba"));
         r.push_back(table("FI_Status_Solicitacao_Verba", "FI_Status_Solicitacao_Verba"));
+        r.push_back(table("FI_Status_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba_Item"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
