@@ -92,13 +92,17 @@ QString Sentenca_Financeiro_Contabil(const Escolhas_Financeiro_Contabil &e)
     return sql;
 }
 
+// The sums per third party over the titles select (%1), after its "Select" (the select read
+// from the sources cannot stand for the caller's).
+const char *const kSomas_por_Terceiro = (
+    "Z.ID_Terceiro, Cast(Sum(Z.Titulo_Valor) as decimal(18,2)) as Titulo_Valor, Cast(Sum(Z.Titulo_Saldo) as decimal(18,2)) as Titulo_Saldo,"
+    " Cast(Sum(Z.Juros_Saldo) as decimal(18,2)) as Juros_Saldo, Cast(Sum(Z.Multa_Saldo) as decimal(18,2)) as Multa_Saldo,"
+    " Cast(Sum(Z.Abatimento_Valor) as decimal(18,2)) as Abatimento_Valor"
+    "  From (%1) Z  Group By Z.ID_Terceiro  Order By Sum(Z.Titulo_Saldo) Desc, Z.ID_Terceiro");
+
 QString Sentenca_Financeiro_Contabil_Sintetico(const QString &Sentenca)
 {
-    return QStringLiteral("Select Z.ID_Terceiro, Cast(Sum(Z.Titulo_Valor) as decimal(18,2)) as Titulo_Valor,"
-                          " Cast(Sum(Z.Titulo_Saldo) as decimal(18,2)) as Titulo_Saldo, Cast(Sum(Z.Juros_Saldo) as decimal(18,2)) as Juros_Saldo,"
-                          " Cast(Sum(Z.Multa_Saldo) as decimal(18,2)) as Multa_Saldo, Cast(Sum(Z.Abatimento_Valor) as decimal(18,2)) as Abatimento_Valor"
-                          "  From (%1) Z  Group By Z.ID_Terceiro  Order By Sum(Z.Titulo_Saldo) Desc, Z.ID_Terceiro")
-        .arg(Sentenca);
+    return QStringLiteral("Select ") + QString::fromLatin1(kSomas_por_Terceiro).arg(Sentenca);
 }
 
 void Totalizar_por_Empresa_e_Terceiro(QList<Titulo_Financeiro_Contabil> &Titulos)

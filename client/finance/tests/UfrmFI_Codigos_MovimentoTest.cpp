@@ -6,6 +6,7 @@
 
 #include "client/finance/UfrmFI_Codigos_Movimento.h"
 #include "client/finance/UfrmFI_Status_Solicitacao_Verba.h"
+#include "client/finance/UfrmFI_Status_Solicitacao_Verba_Item.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DataControls.h"
@@ -22,6 +23,7 @@ INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movi
   (4, 'Baixa CR', 'Baixa de Títulos à Receber'), (13, 'Aviso Créd.', 'Inclusão de Aviso de Crédito');
 INSERT INTO FI_Status_Solicitacao_Verba (ID_Status_Solicitacao_Verba, Descr_Status_Solicitacao_Verba) VALUES (1, 'Aberta'), (3, 'Aprovada');
 INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas a Receber'), (5, 'Títulos a Pagar');
+INSERT INTO FI_Status_Solicitacao_Verba_Item (ID_Status_Sol_Verba_Item, Descr_Status_Sol_Verba_Item) VALUES (1, 'Ativo'), (2, 'Cancelado');
 INSERT INTO FI_Status_Titulo (ID_Status_Titulo, Descr_Status_Titulo) VALUES (1, 'Ativo'), (3, 'Liquidado');
 )");
 
@@ -30,7 +32,8 @@ protected:
     CodigosMovimento() : RegistroTeste(kCodigosMovimento)
     {
         session.server.grant({QStringLiteral("FI_Status_Movimento"), QStringLiteral("FI_Tipo_Movimento"), QStringLiteral("FI_Tipo_Movimento_Item"),
-                              QStringLiteral("FI_Status_Solicitacao_Verba"), QStringLiteral("FI_Especie_do_Titulo"), QStringLiteral("FI_Status_Titulo")});
+                              QStringLiteral("FI_Status_Solicitacao_Verba"), QStringLiteral("FI_Especie_do_Titulo"), QStringLiteral("FI_Status_Titulo"),
+                              QStringLiteral("FI_Status_Solicitacao_Verba_Item")});
     }
 };
 
@@ -53,6 +56,8 @@ const Membro kMembros[] = {
      "Espécie já cadastrado !!!"},
     {"TfrmFI_Status_Titulo", "Cadastro dos Status do Título", "FI_Status_Titulo", "ID_Status_Titulo", "Descr_Status_Titulo", "3", "6",
      "Status já cadastrado !!!"},
+    {"TfrmFI_Status_Solicitacao_Verba_Item", "Cadastro de Status dos Itens da Solicitação de Verba", "FI_Status_Solicitacao_Verba_Item",
+     "ID_Status_Sol_Verba_Item", "Descr_Status_Sol_Verba_Item", "2", "3", "Status já cadastrado !!!"},
 };
 
 } // namespace

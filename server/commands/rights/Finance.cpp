@@ -91,7 +91,7 @@ void rightsRows_Finance(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Bordero", "FI_Status_Solicitacao_Verba_Item"})
+        for (const char *lido : {"FI_Bordero"})
             r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
         // author while open, and the status, signature and totals to the server); the workflow
@@ -111,6 +111,7 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Parametro", "FI_Parametro"));
         r.push_back({RightRule::Target::Table, QString(), latin("FI_Parametro"), RightRule::Need::Grant,
                      {{latin("FI_Parametro"), domain::Comportamento::Dias_Minimos_para_Bordero}}, QString(), latin("Dias_Minimos_para_Bordero")});
+        r.push_back(table("FI_Status_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba_Item"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
