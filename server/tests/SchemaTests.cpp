@@ -626,8 +626,8 @@ TEST_P(DemoTest, TheDemoUserHoldsTheRightsOfTheLandedWindows)
                                             {{QStringLiteral("Observacao_de_Credito"), Value("ok")}}}}});
     EXPECT_TRUE(saved.errors.empty());
     // What no landed window writes stays closed, for him too.
-    EXPECT_THROW(demo.apply({QStringLiteral("Geral"), QStringLiteral("dspFI_Status_Solicitacao_Verba_Item"), 0,
-                             {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Status_Sol_Verba_Item"), Value(qint64(9))}}}}}),
+    EXPECT_THROW(demo.apply({QStringLiteral("Geral"), QStringLiteral("dspCO_Destinatario_Aprovacao_Pedido"), 0,
+                             {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(qint64(1))}, {QStringLiteral("ID_Entidade"), Value(qint64(1))}}}}}),
                  ConnectionError);
 }
 
