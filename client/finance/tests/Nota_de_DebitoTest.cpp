@@ -298,7 +298,9 @@ protected:
         w->edtVencimento_Inicial->setDate(QDate(2024, 3, 1));
         w->edtVencimento_Final->setDate(QDate(2024, 3, 31));
         w->rbOrdenar_Emissao->setChecked(true);
-        for (const auto &[id, cnpj] : terceiros) {
+        for (const auto &terceiro : terceiros) {
+            const auto id = terceiro.first;
+            const auto cnpj = terceiro.second;
             JanelaSubstituta busca(QStringLiteral("TfrmProcura_Terceiro_Grid"));
             Modals modals;
             modals.expect(QStringLiteral("TfrmProcura_Terceiro_Grid"), [&](QWidget &j) {

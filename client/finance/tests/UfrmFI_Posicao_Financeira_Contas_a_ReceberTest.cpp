@@ -234,7 +234,9 @@ TEST_F(PosicaoFinanceira, TheButtonsOpenTheTitlesGridPerPosition)
     const std::pair<QPushButton *, const char *> botoes[] = {{w->btnGrid_Titulos_a_Receber_a_Vencer, "Posicao_Atual_Titulos_a_Receber_a_Vencer=true"},
                                                               {w->btnGrid_Titulos_a_Receber_em_Atraso, "Posicao_Atual_Titulos_a_Receber_em_Atraso=true"},
                                                               {w->btnGrid_Titulos_a_Receber_Liquidados, "Posicao_Atual_Titulos_a_Receber_Liquidados=true"}};
-    for (const auto &[botao, posicao] : botoes) {
+    for (const auto &par : botoes) {
+        QPushButton *const botao = par.first;
+        const char *const posicao = par.second;
         modals.expect("TfrmFI_Titulo_Grid", [&](QWidget &g) { EXPECT_EQ(Propriedades_Recebidas(g, nomes), comuns + QStringList{posicao}); });
         click(botao);
     }
