@@ -4,6 +4,7 @@
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
 #include "client/tax/Arquivo_SPED.h"
+#include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
@@ -60,14 +61,15 @@ QString Sentenca_Outros_Creditos_CIAP_EFD(int Empresa, const QDate &Inicio, cons
 
 QString Sentenca_Documentos_CIAP_EFD(int Empresa, const QDate &Inicio, const QString &Bem, const QString &Tipo, const QString &Zeros_Produto)
 {
-    // A row names a receipt by its number; the invoice's fields win over the receipt's. An item
-    // code found in neither is null, written empty.
+    // A row names a receipt by its number; the invoice's fields win over the receipt's. The
+    // participant is coded as 0150 codes it (block 0 lists it). An item code found in neither is
+    // null, written empty.
     const QString recebimento = QStringLiteral("I.ID_Recebimento is not null");
     const QString produto_nota = Coluna_Produto(QStringLiteral("X.ID_Produto_Item_Fat"), Zeros_Produto);
     const QString produto_recebimento = Coluna_Produto(QStringLiteral("Y.ID_Produto"), Zeros_Produto);
     return QStringLiteral(
                "Select Distinct Case When %1 Then '1' Else '0' End as IND_EMIT,"
-               " Case When %1 Then TR.CNPJ_CPF Else TN.CNPJ_CPF End as COD_PART,"
+               " Case When %1 Then %6 Else %7 End as COD_PART,"
                " IsNull(EN.Codigo_do_Modelo, ER.Codigo_do_Modelo) as COD_MOD,"
                " Case When N.ID_Nota_Fiscal is not null Then Cast(N.ID_Serie As VarChar(10)) Else R.Serie_Nota_Fiscal_Receb End as Serie,"
                " IsNull(N.ID_Nota_Fiscal, R.Nota_Fiscal_Receb) as NUM_DOC,"
@@ -89,7 +91,8 @@ QString Sentenca_Documentos_CIAP_EFD(int Empresa, const QDate &Inicio, const QSt
                "  Where %4%5    and I.ID_CIAP_Tipo_Movto in ('MC', 'IM', 'IA', 'AT')"
                "  Order By IND_EMIT, NUM_DOC")
         .arg(recebimento, produto_nota, produto_recebimento, Filtro_Mes(QStringLiteral("I"), Empresa, Inicio),
-             Filtro_Movimento(QStringLiteral("I"), Bem, Tipo));
+             Filtro_Movimento(QStringLiteral("I"), Bem, Tipo), TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Cod_Part(QStringLiteral("TR")),
+             TfrmLF_Escrituracao_Fiscal_Digital::Coluna_Cod_Part(QStringLiteral("TN")));
 }
 
 QString Serie_G130(const QString &Serie)

@@ -312,6 +312,15 @@ QString TfrmLF_Escrituracao_Fiscal_Digital::Sentenca_Participantes() const
                   .arg(empresa)
                   .arg(Periodo_Inicial.year())
                   .arg(Periodo_Inicial.month());
+    // From layout 004 the suppliers and customers of the month's CIAP documents (G130).
+    if (Versao_do_Layout.toInt() >= 4)
+        partes << QStringLiteral("Select Case When I.ID_Recebimento is not null Then R.ID_Terceiro Else N.ID_Terceiro End From LF_CIAP_Movto_Item I"
+                                 "  Left Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+                                 "  Left Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento"
+                                 "  Where I.ID_Empresa = %1    and I.Ano = %2    and I.Mes = %3    and I.ID_CIAP_Tipo_Movto in ('MC', 'IM', 'IA', 'AT')")
+                      .arg(empresa)
+                      .arg(Periodo_Inicial.year())
+                      .arg(Periodo_Inicial.month());
     // The carriers of the exits' transport lines (C160), by their document without punctuation.
     const QString transportadoras =
         QStringLiteral("Select N.ID_Transportadora From LF_Mercadoria L  Inner Join PG_Especie E On E.ID_Especie = L.ID_Especie"

@@ -4,6 +4,7 @@
 #include "client/shell/Documentos.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/tax/Janela_GIA.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
@@ -176,12 +177,12 @@ void TfrmLF_GIA_Geracao_Arquivo::btnGerar_GIAClick()
 QStringList TfrmLF_GIA_Geracao_Arquivo::Montar_Arquivo(int Ano, int Mes, int &Empresa)
 {
     using L = vx::FixedWidthLine;
-    const QString periodo = QStringLiteral("ID_Empresa = %1 and Ano = %2 and Mes = %3")
-                                .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Ano), vx::sqlNumber(Mes));
+    const auto periodo_de = [&](const QString &alias) { return TfrmLF_GIA_Padrao::Condicao_Periodo(frmMain->Empresa_Atual, Ano, Mes, alias); };
+    const QString periodo = periodo_de({});
     Linhas_GIA gia(QStringLiteral("dspLF_GIA"),
                    QStringLiteral("Select G.*, E.CNPJ_Empresa, E.Inscricao_Estadual_Empresa From LF_GIA G"
-                                  " Join PG_Empresa E On E.ID_Empresa = G.ID_Empresa Where G.")
-                       + periodo.split(QStringLiteral(" and ")).join(QStringLiteral(" and G.")));
+                                  " Join PG_Empresa E On E.ID_Empresa = G.ID_Empresa Where ")
+                       + periodo_de(QStringLiteral("G")));
     if (gia.Tabela.isEmpty())
         return {};
     const vx::ClientDataSet &g = gia.Tabela;
@@ -197,13 +198,13 @@ QStringList TfrmLF_GIA_Geracao_Arquivo::Montar_Arquivo(int Ano, int Mes, int &Em
                                                                    + QStringLiteral(" Order By ID_Empresa, Ano, Mes, CFOP"));
     Linhas_GIA estados(QStringLiteral("dspLF_GIA_Detalhe_Interestadual"),
                        QStringLiteral("Select I.*, E.Codigo_Estado_na_Uniao From LF_GIA_Detalhe_Interestadual I"
-                                      " Join PG_Estado E On E.ID_Pais = I.ID_Pais and E.Codigo_Estado = I.Codigo_Estado Where I.")
-                           + periodo.split(QStringLiteral(" and ")).join(QStringLiteral(" and I."))
+                                      " Join PG_Estado E On E.ID_Pais = I.ID_Pais and E.Codigo_Estado = I.Codigo_Estado Where ")
+                           + periodo_de(QStringLiteral("I"))
                            + QStringLiteral(" Order By I.CFOP, E.Codigo_Estado_na_Uniao"));
     Linhas_GIA notas(QStringLiteral("dspLF_GIA_Detalhe_Zona_Franca"),
                      QStringLiteral("Select Z.*, M.Codigo_Municipio_na_Uniao From LF_GIA_Detalhe_Zona_Franca Z Left Join PG_Municipio M"
-                                    " On M.ID_Pais = Z.ID_Pais and M.Codigo_Estado = Z.Codigo_Estado and M.ID_Municipio = Z.ID_Municipio Where Z.")
-                         + periodo.split(QStringLiteral(" and ")).join(QStringLiteral(" and Z."))
+                                    " On M.ID_Pais = Z.ID_Pais and M.Codigo_Estado = Z.Codigo_Estado and M.ID_Municipio = Z.ID_Municipio Where ")
+                         + periodo_de(QStringLiteral("Z"))
                          + QStringLiteral(" Order By Z.CFOP, Z.ID_Pais, Z.Codigo_Estado, Z.CNPJ_Destinatario, Z.Numero_Nota_Fiscal"));
     Linhas_GIA ocorrencias(QStringLiteral("dspLF_GIA_Ocorrencia"), QStringLiteral("Select * From LF_GIA_Ocorrencia Where ") + periodo
                                                                        + QStringLiteral(" Order By Codigo_SubItem, Apuracao_ICMS_Propria_ou_ST"));

@@ -32,11 +32,9 @@ TfrmLF_GIA_Ocorrencia::TfrmLF_GIA_Ocorrencia(QWidget *owner) : TfrmLF_GIA_Detalh
     form.edit({"Fundamentacao_Legal", "Fundamentação Legal", FT::String});
     form.memo({"Descricao_Ocorrencia", "Descrição da Ocorrência", FT::String});
 
-    const auto sentenca = [this](const char *tabela, const char *ordem) {
-        return [this, tabela, ordem] {
-            return QStringLiteral("Select * From %1 Where ").arg(QLatin1String(tabela)) + Condicao_Ocorrencia() + QStringLiteral(" Order By ")
-                   + QLatin1String(ordem);
-        };
+    // The select of a registration grid: its table's rows of the occurrence, in their order.
+    const auto sentenca = [this](const char *selecao, const char *ordem) {
+        return [this, selecao, ordem] { return QLatin1String(selecao) + QStringLiteral(" Where ") + Condicao_Ocorrencia() + QStringLiteral(" Order By ") + QLatin1String(ordem); };
     };
     const vx::DBGridColumn valor{QStringLiteral("Valor"), QStringLiteral("Valor"), 0, true, {}, Formato_Valor};
     auto coluna = [&](const char *nome) {
@@ -46,21 +44,21 @@ TfrmLF_GIA_Ocorrencia::TfrmLF_GIA_Ocorrencia(QWidget *owner) : TfrmLF_GIA_Detalh
     };
     Grade_IE = &Adicionar_Grade(form, QStringLiteral("LF_GIA_Ocorrencia_IE"), QStringLiteral("IEs"),
                                 {{QStringLiteral("Inscricao_Estadual"), QStringLiteral("Inscrição Estadual")}, coluna("Valor_IE")},
-                                sentenca("LF_GIA_Ocorrencia_IE", "Inscricao_Estadual"),
+                                sentenca("Select * From LF_GIA_Ocorrencia_IE", "Inscricao_Estadual"),
                                 [this] { Abrir_Inscricoes<TfrmLF_GIA_Ocorrencia_IE>(*Grade_IE, "Inscricao_Estadual"); });
     Grade_IE_Substituto = &Adicionar_Grade(
         form, QStringLiteral("LF_GIA_Ocorrencia_IE_Substituto"), QStringLiteral("IE Substituto"),
         {{QStringLiteral("Inscricao_Estadual_Substituto"), QStringLiteral("Inscrição Estadual")},
          {QStringLiteral("Numero_Nota_Fiscal"), QStringLiteral("Nota Fiscal")},
          coluna("Valor_IE_Substituto")},
-        sentenca("LF_GIA_Ocorrencia_IE_Substituto", "Inscricao_Estadual_Substituto, Numero_Nota_Fiscal"),
+        sentenca("Select * From LF_GIA_Ocorrencia_IE_Substituto", "Inscricao_Estadual_Substituto, Numero_Nota_Fiscal"),
         [this] { Abrir_Inscricoes<TfrmLF_GIA_Ocorrencia_IE_Substituto>(*Grade_IE_Substituto, "Inscricao_Estadual_Substituto"); });
     Grade_IE_Substituido = &Adicionar_Grade(
         form, QStringLiteral("LF_GIA_Ocorrencia_IE_Substituido"), QStringLiteral("IE Substituído"),
         {{QStringLiteral("Inscricao_Estadual_Substituido"), QStringLiteral("Inscrição Estadual")},
          {QStringLiteral("Numero_Nota_Fiscal"), QStringLiteral("Nota Fiscal")},
          coluna("Valor_IE_Substituido")},
-        sentenca("LF_GIA_Ocorrencia_IE_Substituido", "Inscricao_Estadual_Substituido, Numero_Nota_Fiscal"),
+        sentenca("Select * From LF_GIA_Ocorrencia_IE_Substituido", "Inscricao_Estadual_Substituido, Numero_Nota_Fiscal"),
         [this] { Abrir_Inscricoes<TfrmLF_GIA_Ocorrencia_IE_Substituido>(*Grade_IE_Substituido, "Inscricao_Estadual_Substituido"); });
 
     cdsLF_GIA_Ocorrencia.afterInsert = [this](vx::ClientDataSet &d) { Preencher_Periodo(d); };

@@ -42,10 +42,8 @@ TfrmLF_GIA_Ocorrencia_Inscricoes::TfrmLF_GIA_Ocorrencia_Inscricoes(QWidget *owne
         d.fieldByName(QStringLiteral("Apuracao_ICMS_Propria_ou_ST"))->setAsInteger(Apuracao_ICMS_Propria_ou_ST);
     };
     // Nothing until the opener has named the occurrence (FormShow).
-    Abrir_Cadastro(QStringLiteral("SLF"), QStringLiteral("dsp") + QLatin1String(membro.Tabela), QStringLiteral("Select * From %1 Where ")
-                                                                                                   .arg(QLatin1String(membro.Tabela))
-                                                                                               + Condicao_Periodo(0, 0, 0)
-                                                                                               + QStringLiteral(" and Codigo_SubItem = 0"));
+    Abrir_Cadastro(QStringLiteral("SLF"), QStringLiteral("dsp") + QLatin1String(membro.Tabela),
+                   QLatin1String(membro.Selecao) + QStringLiteral(" Where ") + Condicao_Periodo(0, 0, 0) + QStringLiteral(" and Codigo_SubItem = 0"));
 }
 
 QString TfrmLF_GIA_Ocorrencia_Inscricoes::Condicao() const
@@ -64,7 +62,7 @@ void TfrmLF_GIA_Ocorrencia_Inscricoes::FormShow()
     if (membro_.Com_Nota_Fiscal)
         vx::takeProperty(this, "Numero_Nota_Fiscal_Selecionada", Numero_Nota_Fiscal_Selecionada);
     const QString inscricao = QString::fromLatin1(membro_.Inscricao);
-    Abrir_Selecao(QStringLiteral("Select * From %1 Where ").arg(QLatin1String(membro_.Tabela)) + Condicao() + QStringLiteral(" Order By ")
+    Abrir_Selecao(QLatin1String(membro_.Selecao) + QStringLiteral(" Where ") + Condicao() + QStringLiteral(" Order By ")
                   + inscricao + (membro_.Com_Nota_Fiscal ? QStringLiteral(", Numero_Nota_Fiscal") : QString()));
     if (Inscricao_Estadual_Selecionada_.trimmed().isEmpty())
         return;
@@ -83,14 +81,14 @@ void TfrmLF_GIA_Ocorrencia_Inscricoes::Registro_Mudou()
 
 TfrmLF_GIA_Ocorrencia_IE::TfrmLF_GIA_Ocorrencia_IE(QWidget *owner)
     : TfrmLF_GIA_Ocorrencia_Inscricoes(owner, {"LF_GIA_Ocorrencia_IE", "GIA Eletrônica - Ocorrências IEs", "LF_GIA_Ocorrencia_IE",
-                                               "Inscricao_Estadual", "Inscrição Estadual", "Valor_IE", "Valor IE",
+                                               "Select * From LF_GIA_Ocorrencia_IE", "Inscricao_Estadual", "Inscrição Estadual", "Valor_IE", "Valor IE",
                                                "Inscricao_Estadual_Selecionada", false})
 {
 }
 
 TfrmLF_GIA_Ocorrencia_IE_Substituto::TfrmLF_GIA_Ocorrencia_IE_Substituto(QWidget *owner)
     : TfrmLF_GIA_Ocorrencia_Inscricoes(owner, {"LF_GIA_Ocorrencia_IE_Substituto", "GIA Eletrônica - Ocorrências IE Substituto",
-                                               "LF_GIA_Ocorrencia_IE_Substituto", "Inscricao_Estadual_Substituto",
+                                               "LF_GIA_Ocorrencia_IE_Substituto", "Select * From LF_GIA_Ocorrencia_IE_Substituto", "Inscricao_Estadual_Substituto",
                                                "Inscrição Estadual Substituto", "Valor_IE_Substituto", "Valor IE Substituto",
                                                "Inscricao_Estadual_Substituto_Selecionada", true})
 {
@@ -98,7 +96,7 @@ TfrmLF_GIA_Ocorrencia_IE_Substituto::TfrmLF_GIA_Ocorrencia_IE_Substituto(QWidget
 
 TfrmLF_GIA_Ocorrencia_IE_Substituido::TfrmLF_GIA_Ocorrencia_IE_Substituido(QWidget *owner)
     : TfrmLF_GIA_Ocorrencia_Inscricoes(owner, {"LF_GIA_Ocorrencia_IE_Substituido", "GIA Eletrônica - Ocorrências IE Substituído",
-                                               "LF_GIA_Ocorrencia_IE_Substituido", "Inscricao_Estadual_Substituido",
+                                               "LF_GIA_Ocorrencia_IE_Substituido", "Select * From LF_GIA_Ocorrencia_IE_Substituido", "Inscricao_Estadual_Substituido",
                                                "Inscrição Estadual Substituído", "Valor_IE_Substituido", "Valor IE Substituído",
                                                "Inscricao_Estadual_Substituido_Selecionada", true})
 {

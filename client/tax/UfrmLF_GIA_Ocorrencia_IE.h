@@ -24,7 +24,8 @@ public:
 
 protected:
     struct Membro {
-        const char *Objeto, *Titulo, *Tabela, *Inscricao, *Rotulo_Inscricao, *Valor, *Rotulo_Valor, *Selecionada;
+        // Selecao: the table's select without its condition ("Select * From T").
+        const char *Objeto, *Titulo, *Tabela, *Selecao, *Inscricao, *Rotulo_Inscricao, *Valor, *Rotulo_Valor, *Selecionada;
         bool Com_Nota_Fiscal;
     };
     TfrmLF_GIA_Ocorrencia_Inscricoes(QWidget *owner, const Membro &membro);

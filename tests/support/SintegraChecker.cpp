@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace vx::test {
 

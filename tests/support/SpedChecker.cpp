@@ -574,6 +574,7 @@ SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
             } else if (reg == QLatin1String("G130")) {
                 exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_EMIT 0 ou 1"));
                 exigir(!campo(2).isEmpty() && campo(2).size() <= 60, QStringLiteral("COD_PART obrigatório, até 60"));
+                c100Part << qMakePair(n, campo(2));
                 exigir(campo(3).size() == 2, QStringLiteral("COD_MOD de dois caracteres ") + campo(3));
                 exigir(campo(4).size() <= 3, QStringLiteral("SERIE até 3"));
                 exigir(digitos(campo(5), 1, 9) && campo(5).toLongLong() > 0, QStringLiteral("NUM_DOC de um a nove dígitos"));

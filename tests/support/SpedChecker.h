@@ -4,8 +4,8 @@
 // bytes (Windows-1252, no byte-order mark, CR LF), each register's field count and field
 // forms, the register order and hierarchy, the block openings' IND_MOV, the closing counts,
 // the COD_VER of the period, the documents' participants against 0150, block E's adjustment
-// codes and the validator's sums of its balances and payments, block G's assets against 0300
-// and its index of eight decimals and, when block 9 is there, its 9900 lines and the file total.
+// codes and the validator's sums of its balances and payments, block G's assets against 0300,
+// its participants against 0150 and its index of eight decimals and, when block 9 is there, its 9900 lines and the file total.
 // The validator itself (a desktop Java program) does not run here.
 
 #include <QByteArray>

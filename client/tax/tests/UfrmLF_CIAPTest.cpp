@@ -11,7 +11,9 @@
 #include "client/tax/UfrmLF_CIAP_Tipo_Movto.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataControls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

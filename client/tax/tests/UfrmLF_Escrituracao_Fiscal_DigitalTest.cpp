@@ -2440,6 +2440,23 @@ TEST_F(BlocoG, BelowLayout004_NoBlockG_TheFileGoesFromE990ToH001)
     }
 }
 
+// A document's supplier the month's book does not name is listed in 0150 all the same.
+TEST_F(BlocoG, ADocumentsParticipant_IsListedInBlockZero)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, Data_Emissao_NF_Receb,"
+        " ID_Especie) VALUES (5700, 1, 3600, '2', 777, '2026-10-10 00:00:00', 12);"
+        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, Codigo_Unidade) VALUES (5700, 1, 7, 'TON');"
+        "INSERT INTO LF_CIAP_Movto_Item (ID_Empresa, Ano, Mes, Codigo_do_Bem, ID_CIAP_Tipo_Movto, ID_CIAP_Movto_Item, ID_Recebimento)"
+        " VALUES (1, 2026, 11, 'PRENSA Ê 250', 'IM', 3, 5700)"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("G130"), 3);
+    EXPECT_TRUE(linhas(v, "G130").contains("|G130|1|44555666000181|55|2|777||10102026|")) << linhas(v, "G130").join('\n').toStdString();
+    EXPECT_EQ(linhas(v, "0150").filter("|44555666000181|").size(), 1);
+}
+
 TEST(Bloco_G_EFD, SeriesInPlainDigits_OtherSeriesAsStoredTrimmed_AssetsAndTypesQuoted)
 {
     EXPECT_EQ(Serie_G130("001"), "1");
