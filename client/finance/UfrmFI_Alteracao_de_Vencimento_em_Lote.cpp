@@ -9,6 +9,8 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
+
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -27,9 +29,6 @@ namespace {
 
 const QString kVL_Declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO8859-1\" ?> \r");
 const QString kVL_Formato = QStringLiteral("#,###,###,##0.00");
-constexpr int kVL_Sem_Especies_a_Receber = 92;
-constexpr int kVL_Sem_Especies_a_Pagar = 93;
-constexpr int kVL_Destinatarios = 99;
 
 QString vlData(const QDate &d)
 {
@@ -95,8 +94,8 @@ TfrmFI_Alteracao_de_Vencimento_em_Lote::TfrmFI_Alteracao_de_Vencimento_em_Lote(Q
     alteracao.stretch();
 
     // FormCreate: the species the user may see.
-    Comportamento_92 = frmMain->Verificar_Comportamento_Entidade(kVL_Sem_Especies_a_Receber, false);
-    Comportamento_93 = !Comportamento_92 && frmMain->Verificar_Comportamento_Entidade(kVL_Sem_Especies_a_Pagar, false);
+    Comportamento_92 = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Somente_Contas_a_Pagar, false);
+    Comportamento_93 = !Comportamento_92 && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Somente_Contas_a_Receber, false);
     Abrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"),
                  QStringLiteral("Select ID_Especie_Titulo, Descr_Especie_Titulo  From FI_Especie_Titulo  Where 1 = 1")
                      + vlEspeciesVedadas(Comportamento_92, Comportamento_93, QStringLiteral("ID_Especie_Titulo"))
@@ -346,7 +345,7 @@ QString TfrmFI_Alteracao_de_Vencimento_em_Lote::Retornar_EMails_Destinatarios() 
     Abrir_Tabela(cdsCA_Entidade, QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"),
                  QStringLiteral("Select E.Endereco_EMail_Externo  From CA_Entidade E  Where E.ID_Entidade in"
                                 " (Select C.ID_Entidade From CA_Entidade_Comportamento C Where C.ID_Comportamento = %1)")
-                     .arg(kVL_Destinatarios));
+                     .arg(vx::domain::Comportamento::Supervisor_Financeiro));
     QStringList enderecos;
     for (cdsCA_Entidade.first(); !cdsCA_Entidade.eof(); cdsCA_Entidade.next())
         enderecos << cdsCA_Entidade.fieldByName(QStringLiteral("Endereco_EMail_Externo"))->asString().trimmed();

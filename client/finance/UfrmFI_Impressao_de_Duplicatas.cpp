@@ -32,7 +32,6 @@ namespace {
 const QString kDupM_Formato = QStringLiteral("#,###,###,##0.00");
 // ESC "!" 1: the ESC/P master select, elite pitch (12 characters per inch).
 const QString kDupM_Configuracao = QStringLiteral("\x1b!\x01");
-constexpr int kDupM_Comportamento_Liquidada = 116;
 
 // A failure of the raw print, shown after the common message.
 struct DupFalha : std::runtime_error {
@@ -103,7 +102,7 @@ void TfrmFI_Impressao_de_Duplicatas::btnImprimirClick()
         vx::information(QStringLiteral("Obrigatório selecionar o Tipo de Data de Emissão da Duplicata"));
         return;
     }
-    Permite_Impressao_de_Duplicata_Liquidada = frmMain->Verificar_Comportamento_Entidade(kDupM_Comportamento_Liquidada, false);
+    Permite_Impressao_de_Duplicata_Liquidada = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Duplicata_Liquidada, false);
 
     // The billing address: the drawee's own collection row where it has one, each column
     // falling back to the billing party's address.
