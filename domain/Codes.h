@@ -104,6 +104,7 @@ constexpr int Custo_do_Frete_da_NF = 111;               // custo do frete da not
 constexpr int Baixa_por_Requisicao = 112;               // baixa por requisição
 constexpr int Tesouraria_Somente_Avisos_Debito = 113;   // tesouraria: somente inclusão de aviso de débito e débito em conta
 constexpr int Imprimir_Consumo_de_Material = 115;       // imprimir consumo de material
+constexpr int Imprimir_Duplicata_Liquidada = 116;        // imprimir duplicata liquidada como em aberto
 constexpr int Alterar_Despesa_ou_Centro_Custo = 117;    // alterar despesa ou centro de custo
 constexpr int Imprimir_Certificado_Avulso = 119;        // imprimir certificado avulso
 constexpr int Lancamento_Despesas_e_Taxas = 120;        // lançamento de despesas e taxas

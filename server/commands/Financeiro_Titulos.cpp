@@ -272,7 +272,9 @@ void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     gravarMovimento(ctx, empresa, kTit_Inclusao, kTit_Item_Inclusao, n.usuario, agora, n.contaEmpresa, n.conta, titulo, {n.valor, {}, n.valor, {}, {}, {}});
 }
 
-void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
+// somenteVencimento: the batch due-date change, whose menu allows nothing but the due date and
+// the reason to change.
+void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora, bool somenteVencimento)
 {
     const qint64 id = ctx.whole(QStringLiteral("id_titulo"));
     const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_alteracao"));
@@ -297,6 +299,19 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
     const bool valorMudou = valor.round(2) != t.valor.round(2);
     const bool abatimentoMudou = abatimento.round(2) != t.abatimento.round(2);
     const bool vencimentoMudou = dia(vencimento) != dia(t.vencimento);
+    if (somenteVencimento) {
+        const auto atualTexto = [&](const char *coluna) {
+            return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(QLatin1String(coluna)), {Value(id)}).toString().trimmed();
+        };
+        const bool outroMudou = valorMudou || abatimentoMudou || juros.round(2) != t.juros.round(2) || multa.round(2) != t.multa.round(2)
+                                || numeroBancario != t.numeroBancario
+                                || (ctx.has(QStringLiteral("observacao_titulo"))
+                                    && ctx.text(QStringLiteral("observacao_titulo")).trimmed() != atualTexto("Observacao_Titulo"))
+                                || (ctx.has(QStringLiteral("nao_transferir_para_banco"))
+                                    && ctx.text(QStringLiteral("nao_transferir_para_banco")).trimmed() != atualTexto("Nao_Transferir_para_Banco"));
+        if (outroMudou)
+            ctx.refuse(QStringLiteral("Somente a Data de Vencimento pode ser alterada na Alteração de Vencimento em Lote!"));
+    }
     if (vencimento.isNull())
         ctx.refuse(QStringLiteral("Necessário informar os campos obrigatórios"));
     if (t.status == Status::Liquidado && (valorMudou || abatimentoMudou || vencimentoMudou || numeroBancario != t.numeroBancario))
@@ -382,6 +397,7 @@ void cancelarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
 
 // The movement windows reach the title command with their own menus; the register with its own.
 const QString kMenuTitulos = QStringLiteral("FI_Titulo");
+const QString kMenuVencimentoEmLote = QStringLiteral("FI_Alteracao_de_Vencimento_em_Lote");
 const QString kMenusMovimento[] = {QStringLiteral("Baixa_Manual_de_Titulos"), QStringLiteral("Tesouraria_Movimentao")};
 const QString kSemHabilitacao = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
 
@@ -486,9 +502,12 @@ QString updateFiTitulo(CommandContext &ctx)
         ctx.transaction([&] { incluirTituloNoMovimento(ctx, empresa, movimento, ctx.serverNow()); });
         return ctx.acknowledged();
     }
-    if (!holdsAnyMenu(ctx, {kMenuTitulos}))
-        ctx.refuse(kSemHabilitacao);
     const qint64 tipo = ctx.whole(QStringLiteral("id_tipo_movimento"));
+    // The batch due-date change alters titles with its own menu, their due dates alone.
+    const bool doCadastro = holdsAnyMenu(ctx, {kMenuTitulos});
+    const bool somenteVencimento = !doCadastro && tipo == kTit_Alteracao && holdsAnyMenu(ctx, {kMenuVencimentoEmLote});
+    if (!doCadastro && !somenteVencimento)
+        ctx.refuse(kSemHabilitacao);
     if (tipo != kTit_Inclusao && tipo != kTit_Alteracao && tipo != kTit_Cancelamento)
         ctx.refuseValue(QStringLiteral("id_tipo_movimento"));
     const int item = tipo == kTit_Inclusao ? kTit_Item_Inclusao : tipo == kTit_Alteracao ? kTit_Item_Alteracao : kTit_Item_Cancelamento;
@@ -499,7 +518,7 @@ QString updateFiTitulo(CommandContext &ctx)
         if (tipo == kTit_Inclusao)
             incluirTitulo(ctx, empresa, agora);
         else if (tipo == kTit_Alteracao)
-            alterarTitulo(ctx, empresa, agora);
+            alterarTitulo(ctx, empresa, agora, somenteVencimento);
         else
             cancelarTitulo(ctx, empresa, agora);
     });

@@ -79,6 +79,50 @@ TEST_P(TituloMenusTest, EachVariantNeedsItsOwnWindowsMenu)
               QStringList{QStringLiteral("4|9205|13|15050")});
 }
 
+// The batch due-date change's alteration of 00009905/01 (1.000,00 of which 400,00 paid): the
+// window sends the row as it read it, stale balances included.
+QString alterarEmLote(qint64 usuario, const char *valor, const char *vencimento)
+{
+    return QStringLiteral(
+               "<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>90905</id_titulo><id_empresa>1</id_empresa>"
+               "<id_tipo_movimento>2</id_tipo_movimento><id_status_titulo>1</id_status_titulo><id_tipo_movimento_item>3</id_tipo_movimento_item>"
+               "<id_resp_alteracao>%1</id_resp_alteracao><motivo_ultima_alteracao>Prorrogação Venc. alterado de 15/12/2026 para %3"
+               "</motivo_ultima_alteracao><id_especie_titulo>1</id_especie_titulo><id_empresa_conta>1</id_empresa_conta><id_conta>2</id_conta>"
+               "<id_resp_inclusao>%1</id_resp_inclusao><id_terceiro>1</id_terceiro><id_terceiro_cobranca>1</id_terceiro_cobranca>"
+               "<serie_documento>1</serie_documento><numero_documento>9905</numero_documento><data_emissao>01/12/2026</data_emissao>"
+               "<data_vencimento>%3</data_vencimento><observacao_titulo>Venda</observacao_titulo><numero_bancario></numero_bancario>"
+               "<id_troca>0</id_troca><titulo_valor>%2</titulo_valor><titulo_saldo>1000</titulo_saldo><juros_valor>0</juros_valor>"
+               "<multa_valor>0</multa_valor><juros_saldo>0</juros_saldo><multa_saldo>0</multa_saldo><abatimento_valor>0</abatimento_valor>"
+               "<nao_transferir_para_banco>N</nao_transferir_para_banco></update_fi_titulo>")
+        .arg(usuario)
+        .arg(QLatin1String(valor), QLatin1String(vencimento));
+}
+
+TEST_P(TituloMenusTest, BatchDueDateMenu_AltersTheDueDateAlone_KeepsTheServersBalance)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,"
+        " Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo,"
+        " Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta, Observacao_Titulo, Nao_Transferir_para_Banco)"
+        " VALUES (90905, 1, 1, 1, 1, '00009905', '01', '1', 9905, '2026-12-01 00:00:00', '2026-12-15 00:00:00', 1, 1000, 600, 0, 0, 0, 0, 0,"
+        " '', 1, 2, 'Venda', 'N')"));
+    const QString lote = user(9211, QStringLiteral("u9211"), 1, {QStringLiteral("FI_Alteracao_de_Vencimento_em_Lote")});
+    const QString outro = user(9212, QStringLiteral("u9212"), 1, {QStringLiteral("Baixa_Manual_de_Titulos")});
+    // The register's behaviours too: only the menu and the changed columns decide here.
+    db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                " VALUES (1, 9211, 27, 'S'), (1, 9211, 26, 'S'), (1, 9212, 27, 'S')"));
+    EXPECT_EQ(command(lote, QStringLiteral("SFI"), incluirNoCadastro(9211)), kSemHabilitacao) << "no inclusion with the batch menu";
+    EXPECT_EQ(command(lote, QStringLiteral("SFI"), alterarEmLote(9211, "1200", "20/12/2026")),
+              QStringLiteral("<update_fi_titulo><mensagem_rejeicao>Somente a Data de Vencimento pode ser alterada na Alteração de Vencimento em"
+                             " Lote!</mensagem_rejeicao></update_fi_titulo>"));
+    EXPECT_EQ(command(lote, QStringLiteral("SFI"), alterarEmLote(9211, "1000", "20/12/2026")), kOk);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CAST(Titulo_Saldo * 100 AS INTEGER), Motivo_Ultima_Alteracao FROM FI_Titulo"
+                                  " WHERE ID_Titulo = 90905 AND Data_Vencimento = ?"),
+                   {dateTimeValue(QDate(2026, 12, 20).startOfDay())}),
+              QStringList{QStringLiteral("60000|Prorrogação Venc. alterado de 15/12/2026 para 20/12/2026")});
+    EXPECT_EQ(command(outro, QStringLiteral("SFI"), alterarEmLote(9212, "1000", "21/12/2026")), kSemHabilitacao);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TituloMenusTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 // The demo's accounts as any client may apply them: the wallet group's accounts kept, no account

@@ -27,10 +27,12 @@ void rightsRows_Finance(AreaRights &rows)
         r = {
             // Financial titles: the register reads them and sends every inclusion, alteration
             // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86);
-            // the movement windows bring new titles into an open movement with it. The handler
-            // admits each variant only for its own menus.
+            // the movement windows bring new titles into an open movement with it, the batch
+            // due-date change alters due dates alone. The handler admits each variant only for
+            // its own menus.
             never("FI_Titulo"),
-            commandAny("SFI", "update_fi_titulo", {menu("FI_Titulo"), menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            commandAny("SFI", "update_fi_titulo", {menu("FI_Titulo"), menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao"),
+                                                   menu("FI_Alteracao_de_Vencimento_em_Lote")}),
             never("SnapShot_FI_Titulo"),
             // Movement lines and batch items: written by the server's commands only.
             never("FI_Movimento_Item"),
