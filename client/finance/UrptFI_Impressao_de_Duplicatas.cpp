@@ -138,7 +138,7 @@ std::unique_ptr<Report> TrptFI_Impressao_de_Duplicatas::Relatorio()
     const auto campo = [&b](const char *nome, const QRectF &r, Expression e) -> TextItem & {
         return b.addText(QString::fromLatin1(nome), r).setExpression(std::move(e)).setFontSize(8);
     };
-    const auto valor = [this](const ReportContext &c) {
+    const auto valor = [](const ReportContext &c) {
         return Valor_da_Duplicata(int(c.value(QStringLiteral("ID_Status_Titulo")).toLongLong()), c.decimal(QStringLiteral("Titulo_Valor")),
                                   c.decimal(QStringLiteral("Titulo_Saldo")));
     };
