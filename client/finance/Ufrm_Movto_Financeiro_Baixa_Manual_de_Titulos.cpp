@@ -125,14 +125,9 @@ void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_
     case Kind::Titulos_de_Terceiros:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, false);
         break;
-    case Kind::Solicitacao_Verba: {
-        // The funding requests' window knows its kind of line: it takes the movement alone.
-        const int movimento = Movimento_Atual();
-        vx::WindowRegistry::instance().open(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), this,
-                                            [movimento](QWidget &w) { w.setProperty("ID_Movimento", movimento); });
-        Atualizar_Totais();
+    case Kind::Solicitacao_Verba:
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), ID_Tipo_Movimento_Item, false);
         break;
-    }
     default:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, false);
         break;

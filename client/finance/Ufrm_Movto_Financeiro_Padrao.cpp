@@ -269,8 +269,12 @@ void Tfrm_Movto_Financeiro_Padrao::Abrir_Janela_do_Movimento(const QString &Jane
 {
     const int movimento = Movimento_Atual();
     const int tipo = ID_Tipo_Movimento;
+    // The funding requests' window knows its kind of line: it takes the movement and the view flag alone.
     if (ID_Tipo_Movimento_Item == Kind::Solicitacao_Verba)
-        vx::WindowRegistry::instance().open(Janela, this, [movimento](QWidget &w) { w.setProperty("ID_Movimento", movimento); });
+        vx::WindowRegistry::instance().open(Janela, this, [movimento, Apenas_Visualizar](QWidget &w) {
+            w.setProperty("ID_Movimento", movimento);
+            w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
+        });
     else
         vx::WindowRegistry::instance().open(Janela, this, [=](QWidget &w) {
             w.setProperty("ID_Movimento", movimento);

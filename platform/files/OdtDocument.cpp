@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
-#include <zlib.h>
+#include <zip.h>
 
 #include <algorithm>
 
@@ -123,71 +123,82 @@ QString nomeDaImagem(const QByteArray &jpeg)
     return QStringLiteral("Pictures/") + QString::fromLatin1(QCryptographicHash::hash(jpeg, QCryptographicHash::Sha1).toHex()) + QStringLiteral(".jpg");
 }
 
-// ---- The zip of stored entries
+// ---- The package, written with minizip straight into the save file
 
 struct Entrada {
     QByteArray nome;
     QByteArray dados;
 };
 
-void le16(QByteArray &b, quint16 v)
+// minizip's file functions over the open device it is handed as its "path".
+voidpf ZCALLBACK abrirDispositivo(voidpf, const void *dispositivo, int)
 {
-    b.append(char(v & 0xff));
-    b.append(char(v >> 8));
+    return const_cast<void *>(dispositivo);
 }
 
-void le32(QByteArray &b, quint32 v)
+uLong ZCALLBACK lerDispositivo(voidpf, voidpf d, void *buf, uLong tamanho)
 {
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
+    const qint64 lidos = static_cast<QIODevice *>(d)->read(static_cast<char *>(buf), qint64(tamanho));
+    return lidos < 0 ? 0 : uLong(lidos);
 }
 
-QByteArray zipArmazenado(const std::vector<Entrada> &entradas)
+uLong ZCALLBACK gravarDispositivo(voidpf, voidpf d, const void *buf, uLong tamanho)
 {
+    const qint64 gravados = static_cast<QIODevice *>(d)->write(static_cast<const char *>(buf), qint64(tamanho));
+    return gravados < 0 ? 0 : uLong(gravados);
+}
+
+ZPOS64_T ZCALLBACK posicaoDoDispositivo(voidpf, voidpf d)
+{
+    return ZPOS64_T(static_cast<QIODevice *>(d)->pos());
+}
+
+long ZCALLBACK irNoDispositivo(voidpf, voidpf d, ZPOS64_T deslocamento, int origem)
+{
+    QIODevice *dispositivo = static_cast<QIODevice *>(d);
+    qint64 alvo = qint64(deslocamento);
+    if (origem == ZLIB_FILEFUNC_SEEK_CUR)
+        alvo += dispositivo->pos();
+    else if (origem == ZLIB_FILEFUNC_SEEK_END)
+        alvo += dispositivo->size();
+    return dispositivo->seek(alvo) ? 0 : -1;
+}
+
+int ZCALLBACK fecharDispositivo(voidpf, voidpf)
+{
+    return 0; // the save file is committed by its owner
+}
+
+int ZCALLBACK erroDoDispositivo(voidpf, voidpf)
+{
+    return 0;
+}
+
+// The entries in order, "mimetype" stored (the format wants it readable at a fixed place), the
+// rest deflated; false when any write fails.
+bool gravarPacote(QIODevice &dispositivo, const std::vector<Entrada> &entradas)
+{
+    zlib_filefunc64_def funcoes{abrirDispositivo, lerDispositivo, gravarDispositivo, posicaoDoDispositivo,
+                                irNoDispositivo, fecharDispositivo, erroDoDispositivo, nullptr};
+    zipFile zip = zipOpen2_64(&dispositivo, APPEND_STATUS_CREATE, nullptr, &funcoes);
+    if (!zip)
+        return false;
     // 1 January 2020, 00:00: a fixed stamp keeps the file the same for the same document.
-    const quint16 hora = 0, data = quint16(((2020 - 1980) << 9) | (1 << 5) | 1);
-    QByteArray zip, central;
+    zip_fileinfo info{};
+    info.tmz_date.tm_mday = 1;
+    info.tmz_date.tm_year = 2020;
+    bool ok = true;
     for (const Entrada &e : entradas) {
-        const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(e.dados.constData()), uInt(e.dados.size())));
-        const quint32 posicao = quint32(zip.size());
-        const auto cabecalho = [&](QByteArray &b, bool doCentral) {
-            le32(b, doCentral ? 0x02014b50 : 0x04034b50);
-            if (doCentral)
-                le16(b, 20); // made by
-            le16(b, 20);     // needed to extract
-            le16(b, 0x0800); // names in UTF-8
-            le16(b, 0);      // stored
-            le16(b, hora);
-            le16(b, data);
-            le32(b, crc);
-            le32(b, quint32(e.dados.size()));
-            le32(b, quint32(e.dados.size()));
-            le16(b, quint16(e.nome.size()));
-            le16(b, 0); // extra
-            if (doCentral) {
-                le16(b, 0); // comment
-                le16(b, 0); // disk
-                le16(b, 0); // internal attributes
-                le32(b, 0); // external attributes
-                le32(b, posicao);
-            }
-            b.append(e.nome);
-        };
-        cabecalho(zip, false);
-        zip.append(e.dados);
-        cabecalho(central, true);
+        const bool armazenar = e.nome == "mimetype";
+        ok = zipOpenNewFileInZip64(zip, e.nome.constData(), &info, nullptr, 0, nullptr, 0, nullptr, armazenar ? 0 : Z_DEFLATED,
+                                   armazenar ? 0 : Z_DEFAULT_COMPRESSION, 0)
+                 == ZIP_OK
+             && zipWriteInFileInZip(zip, e.dados.constData(), unsigned(e.dados.size())) == ZIP_OK;
+        ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
+        if (!ok)
+            break;
     }
-    const quint32 inicio = quint32(zip.size());
-    zip.append(central);
-    le32(zip, 0x06054b50);
-    le16(zip, 0);
-    le16(zip, 0);
-    le16(zip, quint16(entradas.size()));
-    le16(zip, quint16(entradas.size()));
-    le32(zip, quint32(central.size()));
-    le32(zip, inicio);
-    le16(zip, 0);
-    return zip;
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
 } // namespace
@@ -435,7 +446,7 @@ bool OdtDocument::save(const QString &path, QString *error) const
     entradas.push_back({"META-INF/manifest.xml", manifesto});
 
     QSaveFile arquivo(path);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(zipArmazenado(entradas)) < 0 || !arquivo.commit()) {
+    if (!arquivo.open(QIODevice::WriteOnly) || !gravarPacote(arquivo, entradas) || !arquivo.commit()) {
         if (error)
             *error = arquivo.errorString();
         return false;

@@ -2,8 +2,8 @@
 // A small writer of OpenDocument text files (.odt) for documents the user opens in his word
 // processor: page margins, paragraphs of formatted runs, an inline JPEG kept inside the file, and
 // tables with per-cell borders, fixed row heights and column widths taken from their content.
-// The package is a zip of stored entries ("mimetype" first), written here with zlib's CRC-32: no
-// zip library, whose symbols would clash with the minizip libxlsxwriter links. docs/formats.md.
+// The package is written with minizip ("mimetype" first and stored, the rest deflated).
+// docs/formats.md.
 
 #include <QByteArray>
 #include <QColor>

@@ -2,7 +2,8 @@
 // processor reads it (unpacked by the spreadsheet tests' unzip program, read here with QtXml:
 // header paragraphs and their styles, the picture, margins, the table with its totals coloured,
 // the declaration's total) and the titles report window's button (its refusals before any
-// select, success opening the file, an unwritable folder keeping the window open).
+// select, success opening the file, the first row's branch named when the branches come along,
+// an unwritable folder keeping the window open).
 
 #include "client/finance/Nota_de_Debito.h"
 #include "client/finance/Selecao_de_Titulos.h"
@@ -379,6 +380,50 @@ TEST_F(NotaDeDebitoJanela, Success_WritesTheNoteInTheSystemFolderOpensItAndClose
     EXPECT_EQ(n.linhas[1][0].texto, QStringLiteral("103/01")) << "by emission";
     EXPECT_EQ(n.linhas[1][3].texto, QString()) << "paid with principal 0: no payment date";
     EXPECT_EQ(n.linhas[2][0].texto, QStringLiteral("101/01"));
+}
+
+TEST_F(NotaDeDebitoJanela, WithTheBranchesTicked_TheDeclarationNamesTheFirstRowsBranch_WithTheListedCNPJ)
+{
+    // VANDRELUX's branch (11, same CNPJ root) with a title emitted first; JOAO's CPF moved off
+    // that root, which its first eight digits share.
+    session.server.exec(QStringLiteral(
+        "UPDATE PG_Terceiro SET CNPJ_CPF = '98765432100' WHERE ID_Terceiro = 12;"
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa) VALUES"
+        " (11, 1, 'VANDRELUX FILIAL', 'VANDRELUX CLIENTE FILIAL LTDA', '12345678000276', 'J');"
+        "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Data_Emissao,"
+        " Data_Vencimento, FI_Numero_Titulo, FI_Parcela_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Saldo, Multa_Saldo, Abatimento_Valor,"
+        " ID_Empresa_Conta, ID_Conta) VALUES (5, 1, 11, NULL, 1, 1, '2024-03-01', '2024-03-18', '105', '01', 50, 50, 0, 0, 0, 1, 1);"));
+    gravarLogo();
+    struct Caso {
+        bool filiais;
+        const char *declara;
+        const char *total;
+        std::vector<const char *> titulos;
+    };
+    const Caso casos[] = {
+        {true, "a empresa VANDRELUX FILIAL - CNPJ.: 12.345.678/0001-95 liquidou", "R$ 70,00", {"105/01", "104/01"}},
+        {false, "a empresa VANDRELUX - CNPJ.: 12.345.678/0001-95 liquidou", "R$ 20,00", {"104/01"}},
+    };
+    for (const Caso &c : casos) {
+        abertos.clear();
+        auto w = abrir({{10, "12345678000195"}});
+        w->cbRetornar_Filiais_Terceiro->setChecked(c.filiais);
+        messages.expect(Information, QStringLiteral("Arquivo (Word) de Nota de Débito Gerado com Sucesso!"));
+        click(w->btnGerar_Nota_de_Debito);
+        messages.verify();
+        ASSERT_EQ(abertos.size(), 1);
+        const Nota_Lida n = ler(abertos[0]);
+        ASSERT_GE(n.paragrafos.size(), 8u);
+        EXPECT_TRUE(n.paragrafos[7].texto.contains(QString::fromUtf8(c.declara))) << n.paragrafos[7].texto.toStdString();
+        EXPECT_TRUE(n.paragrafos[7].texto.endsWith(QString::fromUtf8(c.total))) << n.paragrafos[7].texto.toStdString();
+        QStringList titulos;
+        for (std::size_t i = 1; i + 1 < n.linhas.size(); ++i)
+            titulos << n.linhas[i][0].texto;
+        QStringList esperados;
+        for (const char *t : c.titulos)
+            esperados << QString::fromLatin1(t);
+        EXPECT_EQ(titulos, esperados) << "branches " << c.filiais;
+    }
 }
 
 TEST_F(NotaDeDebitoJanela, AnUnwritableFolderIsReported_AndTheWindowStaysOpen)

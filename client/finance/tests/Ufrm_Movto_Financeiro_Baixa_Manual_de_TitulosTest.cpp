@@ -352,7 +352,7 @@ TEST_F(Baixa_Manual, KindButtons_OpenTheirWindowsOnTheMovement_LaunchesReadOnlyO
     EXPECT_FALSE(w->btnFinalizar->isHidden());
 
     modals.expect("Tfrm_Movto_Financeiro_SV_Selecionadas", [&](QWidget &j) {
-        EXPECT_EQ(Propriedades_Recebidas(j, campos), QStringList{QStringLiteral("ID_Movimento=7")});
+        EXPECT_EQ(Propriedades_Recebidas(j, campos), (QStringList{QStringLiteral("ID_Movimento=7"), QStringLiteral("Apenas_Visualizar_Lancamentos=false")}));
         reject(j);
     });
     click(w->btnSolicitacao_Verba);

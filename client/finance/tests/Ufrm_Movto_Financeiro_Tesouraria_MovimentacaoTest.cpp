@@ -5,6 +5,7 @@
 
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/UfrmProcura_FI_Baixa_Manual_Titulos.h"
+#include "client/finance/Ufrm_Movto_Financeiro_SV_Selecionadas.h"
 #include "client/finance/Ufrm_Movto_Financeiro_Tesouraria_Movimentacao.h"
 #include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace vx::test;
 
@@ -208,11 +210,10 @@ TEST_F(Tesouraria, DebitNoticeWriteOff_TwoBranchesOfOneRootPass_ASecondThirdPart
     messages.verify();
 }
 
-TEST_F(Tesouraria, EntryButtons_OnlyViewedOnceAPaymentExists_TheFundingRequestsGetTheMovementAlone)
+TEST_F(Tesouraria, EntryButtons_OnlyViewedOnceAPaymentExists_TheFundingRequestsGetTheMovementAndTheFlag)
 {
     JanelaSubstituta selecionados(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"));
     JanelaSubstituta incluidos(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"));
-    JanelaSubstituta verbas(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"));
     auto w = abrir<Tfrm_Movto_Financeiro_Tesouraria_Movimentacao>();
     modals.expect("Tfrm_Movto_Financeiro_Titulos_Selecionados", [&](QWidget &j) {
         EXPECT_EQ(j.property("ID_Tipo_Movimento_Item").toInt(), 28);
@@ -221,13 +222,21 @@ TEST_F(Tesouraria, EntryButtons_OnlyViewedOnceAPaymentExists_TheFundingRequestsG
     });
     click(w->btnTitulos_a_Pagar);
     modals.verify();
-    modals.expect("Tfrm_Movto_Financeiro_SV_Selecionadas", [&](QWidget &j) {
-        EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Movimento", "ID_Tipo_Movimento", "ID_Tipo_Movimento_Item", "Apenas_Visualizar_Lancamentos"}),
-                  QStringList{QStringLiteral("ID_Movimento=20")});
-        reject(j);
-    });
-    click(w->btnBaixa_Solicit_Verba);
-    modals.verify();
+    // The funding requests' own window: no type fields, the movement and the view flag.
+    const auto verbas = [&](bool visualizar) {
+        modals.expect<Tfrm_Movto_Financeiro_SV_Selecionadas>("Tfrm_Movto_Financeiro_SV_Selecionadas", [&](Tfrm_Movto_Financeiro_SV_Selecionadas &j) {
+            EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Tipo_Movimento", "ID_Tipo_Movimento_Item"}), QStringList());
+            EXPECT_EQ(j.ID_Movimento, 20);
+            EXPECT_EQ(j.Apenas_Visualizar_Lancamentos, visualizar);
+            EXPECT_EQ(j.btnAdicionar->isEnabled(), !visualizar);
+            EXPECT_EQ(j.btnRemover->isEnabled(), !visualizar);
+            EXPECT_TRUE(j.cdsSolicitacoes_em_Movto.active());
+            reject(j);
+        });
+        click(w->btnBaixa_Solicit_Verba);
+        modals.verify();
+    };
+    verbas(true);
 
     // Without payments the entries may be changed.
     session.server.exec(QStringLiteral("DELETE FROM FI_Movimento_Item WHERE ID_Movimento = 20 AND ID_Movimento_Item > 1;"));
@@ -239,6 +248,7 @@ TEST_F(Tesouraria, EntryButtons_OnlyViewedOnceAPaymentExists_TheFundingRequestsG
     });
     click(w->btnIncluir_Aviso_Debito);
     modals.verify();
+    verbas(false);
 }
 
 TEST_F(Tesouraria, Behaviour113_LeavesOnlyTheDebitNoticeInclusionAndTheDebitInAccount)

@@ -114,6 +114,12 @@ TEST(OdtDocument, ThePackageHoldsMarginsParagraphsPictureAndTable_AsAWordProcess
     EXPECT_EQ(bytes.mid(8, 2), QByteArray("\x00\x00", 2)) << "stored";
     EXPECT_EQ(bytes.mid(30, 8), QByteArray("mimetype"));
     EXPECT_EQ(bytes.mid(38, 39), QByteArray("application/vnd.oasis.opendocument.text"));
+    // The same document gives the same file (a fixed stamp on the entries).
+    const QString outra = pasta.filePath(QStringLiteral("outra.odt"));
+    ASSERT_TRUE(doc.save(outra));
+    QFile segunda(outra);
+    ASSERT_TRUE(segunda.open(QIODevice::ReadOnly));
+    EXPECT_EQ(segunda.readAll(), bytes);
 
     QTemporaryDir aberto;
     vx::test::unzipTo(arquivo, aberto.path());
