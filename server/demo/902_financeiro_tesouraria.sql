@@ -16,7 +16,7 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID
                        Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
                        Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
                        Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
-VALUES (90701, 1, 5, 3, NULL, '00097010', '01', '1', 97010, '2026-12-01 00:00:00', '2026-12-21 00:00:00', 1, 1500.00, 1500.00,
+VALUES (90780, 1, 5, 3, NULL, '00097010', '01', '1', 97010, '2026-12-01 00:00:00', '2026-12-21 00:00:00', 1, 1500.00, 1500.00,
         0, 0, 0, 0, 0, '', 1, 3, '2026-12-01 10:00:00', 1, 'Compra de bobinas', 'N');
 
 INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
@@ -36,4 +36,4 @@ VALUES (90701, 1, 28, 1, 3, 0, 1500.00), (90701, 2, 24, 1, 4, 1000.00, 0), (9070
 
 INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
                                       Abatimento_Valor)
-VALUES (90701, 1, 90701, 1500.00, 0, 0, 0);
+VALUES (90701, 1, 90780, 1500.00, 0, 0, 0);
