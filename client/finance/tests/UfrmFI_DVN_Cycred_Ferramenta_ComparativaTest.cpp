@@ -161,8 +161,9 @@ TEST_F(Ferramenta_Comparativa, AnotherPolicyNoHeadingRowOrNoWorkbookLeaveTheGrid
 // ---- The demo ----
 
 // The sample sheet the demo puts in the system folder's DVN against the demo's customers:
-// Estampados Zeta missing from it, Metalúrgica Gama's southern branch holding another limit than
-// granted, a buyer without customer.
+// Estampados Zeta missing from it (and Laminação Beta, whose limit the finance position's demo
+// sets in both companies), Metalúrgica Gama's southern branch holding another limit than granted,
+// a buyer without customer.
 TEST(Ferramenta_Comparativa_Demo, TheSampleSheetShowsOneOfEachKindOfRow)
 {
     ClientSession session{QString()};
@@ -173,9 +174,11 @@ TEST(Ferramenta_Comparativa_Demo, TheSampleSheetShowsOneOfEachKindOfRow)
     w.fneArquivo_a_Ser_Gerado->setText(fonte(QStringLiteral("scripts/dvn/CYCRED_Limites_Concedidos.xlsx")));
     w.edtNumero_Apolice->setText(QStringLiteral("987654321"));
     click(w.btnComparar);
-    ASSERT_EQ(w.sgDiferencas->rowCount(), 4);
+    ASSERT_EQ(w.sgDiferencas->rowCount(), 6);
     EXPECT_EQ(w.sgDiferencas->rowTexts(1), (QStringList{"Vandrelux Matriz", "Estampados Zeta Indústria Ltda", "00123456000149", "60.000,00", "0,00"}));
-    EXPECT_EQ(w.sgDiferencas->rowTexts(2),
+    EXPECT_EQ(w.sgDiferencas->rowTexts(2), (QStringList{"Vandrelux Matriz", "Laminação Beta S.A.", "44555666000181", "40.000,00", "0,00"}));
+    EXPECT_EQ(w.sgDiferencas->rowTexts(3), (QStringList{"Vandrelux Filial Sul", "Laminação Beta S.A.", "44555666000181", "40.000,00", "0,00"}));
+    EXPECT_EQ(w.sgDiferencas->rowTexts(4),
               (QStringList{"Vandrelux Filial Sul", "Metalúrgica Gama Indústria e Comércio Ltda", "55667788000267", "60.000,00", "120.000,00"}));
-    EXPECT_EQ(w.sgDiferencas->rowTexts(3), (QStringList{"Grupo Vandrelux/QTV", "FUNDICAO SIGMA LTDA", "99887766000110", "0,00", "45.000,00"}));
+    EXPECT_EQ(w.sgDiferencas->rowTexts(5), (QStringList{"Grupo Vandrelux/QTV", "FUNDICAO SIGMA LTDA", "99887766000110", "0,00", "45.000,00"}));
 }
