@@ -160,19 +160,20 @@ QString Sentenca_dos_Titulos_do_Bordero(const Bordero_do_Filtro &bordero, const 
         onde << QStringLiteral("B.Codigo_Estado = %1").arg(vx::sqlNumber(f.Codigo_Estado));
     if (f.Sem_Titulos_em_Carteira)
         onde << QStringLiteral("B.Titulos_Permanecem_em_Carteira = 'N'");
-    QString sentenca = QStringLiteral(
-                           "Select A.ID_Titulo, A.FI_Numero_Titulo, A.FI_Parcela_Titulo, A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento,"
-                           " B.Nome_Fantasia, A.Titulo_Valor, A.Titulo_Saldo, D.Nome_Fantasia_Empresa, B.Titulos_Permanecem_em_Carteira,"
-                           " (Select M.Nome_Municipio From PG_Municipio M Where (E.ID_Pais_Cobranca Is Not Null And M.ID_Pais = E.ID_Pais_Cobranca"
-                           " And M.Codigo_Estado = E.Codigo_Estado_Cobranca And M.ID_Municipio = E.ID_Municipio_Cobranca) Or (E.ID_Pais_Cobranca Is Null"
-                           " And M.ID_Pais = B.ID_Pais And M.Codigo_Estado = B.Codigo_Estado And M.ID_Municipio = B.ID_Municipio)) As Nome_Municipio"
-                           " From FI_Titulo A Inner Join PG_Terceiro B On B.ID_Terceiro = IsNull(A.ID_Terceiro_Cobranca, A.ID_Terceiro)"
-                           " Left Join PG_Terceiro_Cobranca E On E.ID_Terceiro = B.ID_Terceiro Inner Join FI_Conta C On C.ID_Empresa = A.ID_Empresa_Conta"
-                           " And C.ID_Conta = A.ID_Conta Inner Join PG_Empresa D On D.ID_Empresa = A.ID_Empresa Where %1")
-                           .arg(onde.join(QStringLiteral(" And ")));
+    // The municipality of the collection address when it has a country, else the third party's.
+    const QString municipio = QStringLiteral(
+        "Case When E.ID_Pais_Cobranca Is Not Null Then (Select M.Nome_Municipio From PG_Municipio M Where M.ID_Pais = E.ID_Pais_Cobranca"
+        " And M.Codigo_Estado = E.Codigo_Estado_Cobranca And M.ID_Municipio = E.ID_Municipio_Cobranca) Else (Select M.Nome_Municipio"
+        " From PG_Municipio M Where M.ID_Pais = B.ID_Pais And M.Codigo_Estado = B.Codigo_Estado And M.ID_Municipio = B.ID_Municipio) End");
     if (!f.Municipio.trimmed().isEmpty())
-        sentenca = QStringLiteral("Select * From (%1) T Where T.Nome_Municipio like %2").arg(sentenca, vx::padraoLike(f.Municipio.trimmed()));
-    return sentenca;
+        onde << QStringLiteral("%1 like %2").arg(municipio, vx::padraoLike(f.Municipio.trimmed()));
+    return QStringLiteral("Select A.ID_Titulo, A.FI_Numero_Titulo, A.FI_Parcela_Titulo, A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento,"
+                          " B.Nome_Fantasia, A.Titulo_Valor, A.Titulo_Saldo, D.Nome_Fantasia_Empresa, B.Titulos_Permanecem_em_Carteira,"
+                          " %1 As Nome_Municipio"
+                          " From FI_Titulo A Inner Join PG_Terceiro B On B.ID_Terceiro = IsNull(A.ID_Terceiro_Cobranca, A.ID_Terceiro)"
+                          " Left Join PG_Terceiro_Cobranca E On E.ID_Terceiro = B.ID_Terceiro Inner Join FI_Conta C On C.ID_Empresa = A.ID_Empresa_Conta"
+                          " And C.ID_Conta = A.ID_Conta Inner Join PG_Empresa D On D.ID_Empresa = A.ID_Empresa Where %2")
+        .arg(municipio, onde.join(QStringLiteral(" And ")));
 }
 
 QString Verificar_Vencimento_Inicial(int ID_Bordero, const QDate &inicio)
