@@ -17,6 +17,18 @@ QString checkerPackage(const QString &nameVersion);
 // scripts/test (and so CI) sets it.
 bool checkersRequired();
 
+// At the start of a test that needs a checker: `falta` is why it is missing (empty when it is
+// there); a missing checker fails the test under VX_REQUIRE_CHECKERS=1 and skips it otherwise.
+#define VX_CHECKER_OR_SKIP(falta) \
+    do { \
+        const QString vx_falta = (falta); \
+        if (!vx_falta.isEmpty()) { \
+            if (::vx::test::checkersRequired()) \
+                FAIL() << vx_falta.toStdString() << " (scripts/install-deps fetches it)"; \
+            GTEST_SKIP() << vx_falta.toStdString(); \
+        } \
+    } while (0)
+
 // The lines of a fixed-width file other systems read (Windows-1252, CR LF after every line):
 // a text in erros when the code page is missing or the file does not end with CR LF.
 QStringList linhasWindows1252(const QByteArray &arquivo, QStringList &erros);

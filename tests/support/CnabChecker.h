@@ -1,32 +1,42 @@
 #pragma once
-// Bank remittance files checked against the published layouts, not against our writer or its
-// layout rows: Itaú's CNAB 400 collection remittance (header 0, details 1, message records 2,
-// trailer 9; 400 characters, the sequence at 395-400) and FEBRABAN's CNAB 240 payment remittance
-// (file header 0, batches of header 1, segments J or O and trailer 5, file trailer 9; 240
-// characters). Every line ends in CR LF, in Windows-1252. Checked: lengths, record types and
-// their order, sequences, dates, numeric fields, the batch and file trailers' counts and total,
-// and each bar code's check digit. Also the slips themselves, as the FEBRABAN layouts build
-// them: a bank slip's typeable line from its parts and a utility bill's.
+// Bank remittance files checked against layouts that did not come from our writer: each line is
+// parsed with the record layout of its bank and record type that the npm package
+// @banco-br/cnab_yaml 2.1.0 ships (cnab400/<bank>/remessa/*.yml, cnab240/<bank>/..., the
+// generic FEBRABAN form where the bank has none): every field's positions, its picture (digits
+// in a 9 field, a valid date where a date format is given) and the fixed values of record types,
+// segments, literals and fillers. What a layout cannot say is checked here: lengths and CR LF
+// (Windows-1252), the record order, sequence numbers, batch numbers, the trailers' counts and
+// totals. Bank slips and utility bills are judged by @brazilian-utils/brazilian-utils
+// (isValidBoleto, getBoletoInfo), run by Node.js.
+//
+// Where the package is wrong or silent, CnabChecker.cpp says so field by field: fields whose
+// positions and picture disagree in length are not checked, Itaú's CNAB 400 message record and
+// the payment segment O have no layout there.
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace vx::test {
 
+// Why the bank-file checkers cannot run (a package not fetched, Node.js missing), or an empty
+// text; for VX_CHECKER_OR_SKIP.
+QString cnabCheckersAusentes();
+
 struct CnabDetalhe {
     QString segmento;       // "1" in a CNAB 400 file; "J" or "O" in a CNAB 240 one
-    QString usoDaEmpresa;   // CNAB 400: 38-62; CNAB 240: "seu número"
+    QString usoDaEmpresa;   // CNAB 400 uso_empresa; CNAB 240 seu_numero
     QString codigoDeBarras; // CNAB 240
     qint64 valorCentavos = 0;
     QDate vencimento;
 };
 
 struct CnabLote {
-    QString formaDeLancamento; // 12-13 of the batch header
+    QString formaDeLancamento; // forma_pagamento of the batch header
     std::vector<CnabDetalhe> detalhes;
     qint64 totalCentavos = 0;
 };
@@ -45,18 +55,18 @@ struct CnabVerificacao {
 CnabVerificacao verificarCnab400Itau(const QByteArray &arquivo);
 CnabVerificacao verificarCnab240Pagamentos(const QByteArray &arquivo);
 
-// The 47-digit typeable line of a bank slip: bank, due date, value in cents and the 25 digits
-// of the bank's free field, each field with its modulo-10 digit and the bar code's modulo-11.
-QString boletoLinhaDigitavel(const QString &banco, const QDate &vencimento, qint64 centavos, const QString &campoLivre);
-// The 44-digit bar code of that slip.
-QString boletoCodigoDeBarras(const QString &banco, const QDate &vencimento, qint64 centavos, const QString &campoLivre);
-// The 48-digit line of a utility bill (segment digit, value kind 6-9, value, the 29 digits of the
-// company and its free field): each block of eleven closed by its digit, by modulo 10 for kinds 6
-// and 7, by modulo 11 for 8 and 9.
-QString arrecadacaoLinhaDigitavel(char segmento, char identificacao, qint64 centavos, const QString &empresaELivre);
-QString arrecadacaoCodigoDeBarras(char segmento, char identificacao, qint64 centavos, const QString &empresaELivre);
+// What @brazilian-utils/brazilian-utils reads out of a slip's typeable line or bar code.
+struct BoletoLido {
+    bool valido = false; // isValidBoleto
+    qint64 centavos = 0;
+    QDate vencimento; // none on a utility bill
+    QString banco;    // empty on a utility bill
+};
+// Each value judged by the package in one run of Node.js; nothing when it cannot run.
+std::optional<std::vector<BoletoLido>> lerBoletos(const QStringList &valores);
 
-bool boletoDigitoValido(const QString &codigoDeBarras);
-bool arrecadacaoDigitoValido(const QString &codigoDeBarras);
+// The 44-digit bar code a typeable line stands for (a bank slip's 47 digits or a utility bill's
+// 48): its digits moved back into place, the fields' own check digits left out.
+QString codigoDeBarrasDaLinha(const QString &linhaDigitavel);
 
 } // namespace vx::test

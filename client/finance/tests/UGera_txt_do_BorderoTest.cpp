@@ -1,5 +1,6 @@
-// The remittance files of the demo's Itaú batches, each read back by a parser written from the
-// bank's CNAB 400 manual and FEBRABAN's CNAB 240 (not from the layout rows): a collection batch
+// The remittance files of the demo's Itaú batches, each line read back with the bank's record
+// layouts of npm @banco-br/cnab_yaml and each slip judged by @brazilian-utils (not by the layout
+// rows, nor by our own check digits): a collection batch
 // with and without its message records, a payment batch of two banks' bills in two batches, one
 // of utility bills; the sequence number written and advanced; the interest prompt; and the
 // failures, none of which leaves a file at the name.
@@ -10,6 +11,7 @@
 
 #include "platform/files/TextFileOutput.h"
 #include "platform/format/Format.h"
+#include "tests/support/Checkers.h"
 #include "tests/support/CnabChecker.h"
 #include "tests/support/Fixtures.h"
 
@@ -47,19 +49,24 @@ protected:
     // Nothing at the name, nor a temporary file beside it.
     bool sem_arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(); }
 
+    // The typeable line of a title to pay, as @brazilian-utils reads it, and the bar code it stands for.
+    QString linha_do_titulo(int titulo) { return servidor(QStringLiteral("Select Codigo_de_Barras_CPagar From FI_Titulo Where ID_Titulo = %1").arg(titulo)); }
+    BoletoLido boleto_do_titulo(int titulo)
+    {
+        const std::optional<std::vector<BoletoLido>> lido = lerBoletos({linha_do_titulo(titulo)});
+        return lido && lido->size() == 1 ? lido->front() : BoletoLido{};
+    }
+    QString codigo_do_titulo(int titulo) { return codigoDeBarrasDaLinha(linha_do_titulo(titulo)); }
+
     FixedClock clock;
     QTemporaryDir pasta;
 };
-
-// The demo's slips, built again here from their parts.
-const QString kLivre341 = QStringLiteral("1091234567815201234560000");
-const QString kLivre237 = QStringLiteral("1520090000012345600123450");
-const QString kEnergia = QStringLiteral("00482027032500000123456789012");
 
 } // namespace
 
 TEST_F(Gera_txt, CollectionBatch_HeaderDetailsWithTheirMessagesAndTrailer_AsTheBankReadsThem)
 {
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
     messages.expectInput(kJuros, QStringLiteral("2,5")).expect(Information, kSucesso);
     ASSERT_TRUE(gerar(90701));
     const CnabVerificacao v = verificarCnab400Itau(conteudo());
@@ -95,11 +102,15 @@ TEST_F(Gera_txt, CollectionBatch_HeaderDetailsWithTheirMessagesAndTrailer_AsTheB
 
 TEST_F(Gera_txt, PaymentBatch_OtherBanksBillsFirst_EachBatchCounted_SequenceAdvancedAfterTheFile)
 {
-    // The demo's lines are the slips' own.
-    EXPECT_EQ(servidor(QStringLiteral("Select Codigo_de_Barras_CPagar From FI_Titulo Where ID_Titulo = 90704")),
-              boletoLinhaDigitavel(QStringLiteral("341"), QDate(2027, 3, 15), 245000, kLivre341));
-    EXPECT_EQ(servidor(QStringLiteral("Select Codigo_de_Barras_CPagar From FI_Titulo Where ID_Titulo = 90705")),
-              boletoLinhaDigitavel(QStringLiteral("237"), QDate(2027, 3, 20), 118050, kLivre237));
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
+    // The demo's lines are sound slips of their bank, value and due date.
+    for (const auto &[titulo, banco, centavos, vencimento] : {std::tuple{90704, "341", 245000, QDate(2027, 3, 15)}, std::tuple{90705, "237", 118050, QDate(2027, 3, 20)}}) {
+        const BoletoLido b = boleto_do_titulo(titulo);
+        EXPECT_TRUE(b.valido) << titulo;
+        EXPECT_EQ(b.banco, QLatin1String(banco));
+        EXPECT_EQ(b.centavos, centavos);
+        EXPECT_EQ(b.vencimento, vencimento);
+    }
     session.server.exec(QStringLiteral("UPDATE FI_Banco_Layout SET Numero_Sequencial_da_Remessa = 15 WHERE ID_Banco_Layout = 3;"));
     messages.expect(Information, kSucesso);
     ASSERT_TRUE(gerar(90702));
@@ -111,11 +122,11 @@ TEST_F(Gera_txt, PaymentBatch_OtherBanksBillsFirst_EachBatchCounted_SequenceAdva
     ASSERT_EQ(v.lotes.size(), 2u);
     EXPECT_EQ(v.lotes[0].formaDeLancamento, QStringLiteral("31")) << "Bradesco's bill";
     ASSERT_EQ(v.lotes[0].detalhes.size(), 1u);
-    EXPECT_EQ(v.lotes[0].detalhes[0].codigoDeBarras, boletoCodigoDeBarras(QStringLiteral("237"), QDate(2027, 3, 20), 118050, kLivre237));
+    EXPECT_EQ(v.lotes[0].detalhes[0].codigoDeBarras, codigo_do_titulo(90705));
     EXPECT_EQ(v.lotes[0].detalhes[0].vencimento, QDate(2027, 3, 20));
     EXPECT_EQ(v.lotes[1].formaDeLancamento, QStringLiteral("30")) << "the account's bank";
     ASSERT_EQ(v.lotes[1].detalhes.size(), 1u);
-    EXPECT_EQ(v.lotes[1].detalhes[0].codigoDeBarras, boletoCodigoDeBarras(QStringLiteral("341"), QDate(2027, 3, 15), 245000, kLivre341));
+    EXPECT_EQ(v.lotes[1].detalhes[0].codigoDeBarras, codigo_do_titulo(90704));
     EXPECT_EQ(v.lotes[1].detalhes[0].usoDaEmpresa, QStringLiteral("00100052000000090704"));
     EXPECT_EQ(v.lotes[1].totalCentavos, 245000);
     EXPECT_EQ(Comandos_Enviados(session, "atualiza_numero_sequencial_da_remessa"),
@@ -127,8 +138,11 @@ TEST_F(Gera_txt, PaymentBatch_OtherBanksBillsFirst_EachBatchCounted_SequenceAdva
 
 TEST_F(Gera_txt, UtilityBills_OneBatchOfSegmentsO_TheirDigitByTheValueKind)
 {
-    EXPECT_EQ(servidor(QStringLiteral("Select Codigo_de_Barras_CPagar From FI_Titulo Where ID_Titulo = 90706")),
-              arrecadacaoLinhaDigitavel('3', '6', 23075, kEnergia));
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
+    const BoletoLido conta = boleto_do_titulo(90706);
+    EXPECT_TRUE(conta.valido);
+    EXPECT_EQ(conta.centavos, 23075);
+    EXPECT_TRUE(conta.banco.isEmpty()) << "a utility bill";
     messages.expect(Information, kSucesso);
     ASSERT_TRUE(gerar(90703));
     const CnabVerificacao v = verificarCnab240Pagamentos(conteudo());
@@ -137,12 +151,12 @@ TEST_F(Gera_txt, UtilityBills_OneBatchOfSegmentsO_TheirDigitByTheValueKind)
     EXPECT_EQ(v.lotes[0].formaDeLancamento, QStringLiteral("13"));
     ASSERT_EQ(v.lotes[0].detalhes.size(), 1u);
     EXPECT_EQ(v.lotes[0].detalhes[0].segmento, QStringLiteral("O"));
-    EXPECT_EQ(v.lotes[0].detalhes[0].codigoDeBarras, arrecadacaoCodigoDeBarras('3', '6', 23075, kEnergia));
-    EXPECT_TRUE(arrecadacaoDigitoValido(arrecadacaoCodigoDeBarras('9', '8', 23075, kEnergia))) << "the checker's modulo 11 too";
+    EXPECT_EQ(v.lotes[0].detalhes[0].codigoDeBarras, codigo_do_titulo(90706));
 }
 
 TEST_F(Gera_txt, SequenceStoredEmpty_TodaysRemittedBatchesOfTheAccountPlusOne_NothingStoredBack)
 {
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
     session.server.exec(QStringLiteral(
         "UPDATE FI_Banco_Layout SET Numero_Sequencial_da_Remessa = NULL WHERE ID_Banco_Layout = 5;"
         "INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, Data_Inclusao, ID_Especie_Titulo, ID_Especie_Banco_Layout)"
@@ -239,6 +253,7 @@ TEST_F(Gera_txt, UnwritableFolder_TheSystemsReasonShown)
 
 TEST_F(Gera_txt, LooseInstructionBatch_CollectionLayoutOfItsTitlesSpecies_OneRunWithoutMessages)
 {
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
     session.server.exec(QStringLiteral(
         "INSERT INTO FI_Bordero_Instrucao_Avulsa (ID_Bordero_Instrucao_Avulsa, ID_Empresa, ID_Conta, ID_Status_Bordero_Instr_Avulsa, ID_Especie_Titulo)"
         " VALUES (90790, 1, 51, 1, 1);"
@@ -255,25 +270,49 @@ TEST_F(Gera_txt, LooseInstructionBatch_CollectionLayoutOfItsTitlesSpecies_OneRun
     EXPECT_TRUE(v.linhas[1].mid(234, 30).startsWith(QStringLiteral("FORJARIA ALFA LTDA - FILIAL"))) << "read with its own third party";
 }
 
-TEST_F(Gera_txt, Checker_RefusesAWrongSequenceTotalOrBarCodeDigit)
+// Each rule broken once, each refused for its own reason: the package's layouts (a picture, a
+// fixed value), isValidBoleto, and the checks across lines.
+TEST_F(Gera_txt, Checker_RefusesALayoutBreachABadSlipOrAWrongSequenceOrTotal)
 {
+    VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
     messages.expectInput(kJuros, QStringLiteral("2,5")).expect(Information, kSucesso);
     ASSERT_TRUE(gerar(90701));
-    QByteArray cobranca = conteudo();
+    const QByteArray cobranca = conteudo();
     ASSERT_TRUE(verificarCnab400Itau(cobranca).ok());
-    cobranca[402 + 399] = '9'; // the second line's sequence
-    EXPECT_FALSE(verificarCnab400Itau(cobranca).ok());
-
     messages.expect(Information, kSucesso);
     ASSERT_TRUE(gerar(90702));
     const QByteArray pagamentos = conteudo();
     ASSERT_TRUE(verificarCnab240Pagamentos(pagamentos).ok());
-    QByteArray digito = pagamentos;
-    const int j = 2 * 242 + 17 + 4; // the first segment J's bar-code digit
-    digito[j] = digito[j] == '1' ? '2' : '1';
-    EXPECT_FALSE(verificarCnab240Pagamentos(digito).ok());
-    QByteArray total = pagamentos;
-    total[3 * 242 + 40] = total[3 * 242 + 40] == '0' ? '1' : '0'; // the first batch trailer's total
-    EXPECT_FALSE(verificarCnab240Pagamentos(total).ok());
+    messages.expect(Information, kSucesso);
+    ASSERT_TRUE(gerar(90703));
+    const QByteArray contas = conteudo();
+    ASSERT_TRUE(verificarCnab240Pagamentos(contas).ok());
+
+    struct Caso {
+        const QByteArray *arquivo;
+        int linha, posicao; // 1-based
+        char novo;
+        const char *motivo;
+    };
+    const Caso casos[] = {
+        {&cobranca, 2, 127, 'X', "detalhe.yml valor_titulo (127-139) não numérico"},
+        {&cobranca, 2, 121, '9', "vencimento (121-126) não é uma data"},
+        {&cobranca, 1, 2, '2', "literal_remessa (1-9) não é \"01REMESSA\""},
+        {&cobranca, 2, 400, '9', "sequencial"},
+        {&pagamentos, 1, 16, '2', "layout_arquivo (15-17) não é \"081\""},
+        {&pagamentos, 3, 14, 'K', "segmento \"K\""},
+        {&pagamentos, 3, 22, '0', "recusado por isValidBoleto"},
+        {&pagamentos, 4, 37, '9', "total do lote 118050"},
+        {&pagamentos, 8, 29, '9', "registros, o trailer diz"},
+        {&contas, 3, 21, '0', "recusado por isValidBoleto"},
+    };
+    for (const Caso &c : casos) {
+        QByteArray arquivo = *c.arquivo;
+        const int tamanho = arquivo.indexOf("\r\n") + 2;
+        const qsizetype i = qsizetype(c.linha - 1) * tamanho + c.posicao - 1;
+        arquivo[i] = arquivo[i] == c.novo ? char(c.novo + 1) : c.novo;
+        const CnabVerificacao v = tamanho == 402 ? verificarCnab400Itau(arquivo) : verificarCnab240Pagamentos(arquivo);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.motivo))) << c.linha << ":" << c.posicao << " " << v.texto().toStdString();
+    }
     EXPECT_FALSE(verificarCnab240Pagamentos(pagamentos.left(pagamentos.size() - 2)).ok()) << "no CR LF at the end";
 }
