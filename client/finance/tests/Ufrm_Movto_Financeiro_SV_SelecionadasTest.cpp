@@ -6,6 +6,8 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/widgets/DBGrid.h"
+
 
 #include <QDomDocument>
 #include <QToolButton>

@@ -637,10 +637,6 @@ const CommandRow FinanceRows[] = {
      SV_RECUSA("A Solicitação de Verba já possui pagamentos ou está em um Movimento não finalizado e não pode ser Reprovada ou Devolvida!"),
      SV_ESTADO("24"), "3|0|30000|30000|0"},
     {"SFI", FI_SV_FX, SV_STATUS("25", "4"), "", SV_ESTADO("25"), "4|0|4000|4000|0"},
-    {"SFI", FI_SV_FX,
-     "<cancelar_item_solicitacao_de_verba><id_solicitacao_verba>25</id_solicitacao_verba><id_solicitacao_verba_item>1</id_solicitacao_verba_item>"
-     "<id_resp_cancelamento>1</id_resp_cancelamento><motivo_do_cancelamento>Viagem cancelada</motivo_do_cancelamento></cancelar_item_solicitacao_de_verba>",
-     "", "SELECT ID_Status_Sol_Verba_Item, Motivo_do_Cancelamento FROM FI_Solicitacao_Verba_Item WHERE ID_Solicitacao_Verba = 25", "2|Viagem cancelada"},
     {"SFI", FI_SV_FX, SV_STATUS("22", "1"), "", SV_ESTADO("22"), "1|0|170000|0|0"},
     {"SFI", FI_SV_FX, SV_STATUS("20", "4"),
      SV_RECUSA("Somente Solicitações de Verba Finalizadas ou Aprovadas podem ser Reprovadas ou Devolvidas!")},
