@@ -101,6 +101,7 @@ protected:
 
     // Opens a sub-window of the movement; the funding requests' window gets only the movement.
     void Abrir_Janela_do_Movimento(const QString &Janela, int ID_Tipo_Movimento_Item, bool Apenas_Visualizar);
+    void Abrir_Solicitacoes_de_Verba(bool Apenas_Visualizar);
     void Mostrar_Relatorio_do_Movimento(int ID_Movimento);
     int Movimento_Atual() const;
     int Inteiro(const char *Campo) const;
