@@ -40,9 +40,9 @@ enum Coluna_Saida {
     kCodigo, kAnexo, kArtigo, kInciso, kAlinea, kParagrafo, kItem, kLetra,
 };
 
-// What the finalised receipts entered in the period return of an invoice, in its ICMS columns.
+// What the finalised receipts entered in the period return of an invoice (their items' totals).
 const char *const kDevolvidoNoPeriodo =
-    "SELECT SUM(COALESCE(I.ICMS_Base_Receb_Item, 0) + COALESCE(I.ICMS_Isentos_Receb_Item, 0) + COALESCE(I.ICMS_Outros_Receb_Item, 0)) "
+    "SELECT SUM(COALESCE(I.Valor_Total_Recebido, 0)) "
     "FROM CO_Recebimento R JOIN CO_Recebimento_Item I ON I.ID_Recebimento = R.ID_Recebimento "
     "WHERE R.ID_Empresa = ? AND R.ID_Status_Recebimento = 2 AND R.Data_Entrada_NF_Receb >= ? AND R.Data_Entrada_NF_Receb < ? "
     "AND I.ID_Serie_NF_Saida = ? AND I.ID_Nota_Fiscal_Saida = ?";
@@ -77,7 +77,7 @@ QString processarEcredacSimplificado(CommandContext &ctx)
                                             {Value(empresa), Value(qint64(domain::Status_Mercadoria::Cancelada)), de, ate});
         // One item per series, number, operation and rate: book rows sharing them add up.
         std::map<std::tuple<QString, qint64, qint64, QString>, Item> itens;
-        std::map<std::pair<QString, qint64>, Decimal> notas; // each invoice's value in its ICMS columns
+        std::map<std::pair<QString, qint64>, Decimal> notas; // each invoice's total value
         for (const Row &r : saidas.rows) {
             const QString serie = r[kSerie].toString().trimmed();
             const qint64 numero = inteiroOuZero(r[kNumero]);
@@ -90,7 +90,7 @@ QString processarEcredacSimplificado(CommandContext &ctx)
             i.isento += decimalOuZero(r[kIsento]);
             i.outros += decimalOuZero(r[kOutros]);
             i.total += decimalOuZero(r[kTotal]);
-            notas[{serie, numero}] += decimalOuZero(r[kBase]) + decimalOuZero(r[kIsento]) + decimalOuZero(r[kOutros]);
+            notas[{serie, numero}] += decimalOuZero(r[kTotal]);
         }
         // Wholly returned: the receipts give back at least the invoice's whole value.
         std::map<std::pair<QString, qint64>, bool> devolvidas;

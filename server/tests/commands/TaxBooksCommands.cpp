@@ -146,7 +146,8 @@ const char *const kGiaOcorrenciaCheck = "SELECT Mes, Codigo_SubItem, Apuracao_IC
 
 // The e-CredAc of March 2016 of company 1 (7,5 % average credit), with an item of an old run and
 // February's. March's exits: an export whose CFOP has a legal basis, a sale without one that a
-// finalised receipt of March returns whole, a cancelled exit; an entry and an exit of April.
+// finalised receipt of March returns whole (and part of the export), a cancelled exit; an entry
+// and an exit of April.
 #define LF_ECREDAC_FIXTURE                                                                                             \
     "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"          \
     "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (10, 1, 'Importadora', 'Importadora SA'), " \
@@ -167,7 +168,7 @@ const char *const kGiaOcorrenciaCheck = "SELECT Mes, Codigo_SubItem, Apuracao_IC
     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento, Data_Entrada_NF_Receb) VALUES "   \
     "(70, 1, 2, '2016-03-20 00:00:00');"                                                                               \
     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida, "    \
-    "ICMS_Base_Receb_Item) VALUES (70, 1, 1, 601, 300.00), (70, 2, 1, 601, 200.00);"
+    "Valor_Total_Recebido) VALUES (70, 1, 1, 601, 300.00), (70, 2, 1, 601, 200.00), (70, 3, 1, 600, 999.00);"
 const char *const kEcredacItensCheck =
     "SELECT Mes, Numero_Documento, ICMS_Codigo_Enquadramento, ICMS_Anexo, ICMS_Artigo, CAST(ROUND(Credito_Estimado_ICMS * 100) AS INTEGER), "
     "CAST(ROUND(Credito_Acumulado_Gerado_ICMS * 100) AS INTEGER), Cancelamento_Integral_no_Periodo, Nome_Fantasia, CFOP_NF "
