@@ -192,6 +192,10 @@ TfrmLF_eCredAC_Simplificado::TfrmLF_eCredAC_Simplificado(QWidget *owner) : TfrmL
                    + (Ordem_Itens_.isEmpty() ? QString() : QStringLiteral(" Order By ") + Ordem_Itens_);
         },
         [] {});
+    // The item's key columns the grid does not show, named for any message about them.
+    Grade_Itens->Tabela.setColumnLabels({{"Serie_Documento", "Série"}, {"Numero_Documento", "Nota Fiscal"},
+                                         {"ID_Entrada_Saida", "Entrada/Saída"}, {"Aliquota_ICMS", "Alíquota ICMS"},
+                                         {"ID_Terceiro", "Terceiro"}, {"Data_de_Emissao", "Data de Emissão"}});
     Grade_Itens->Grid->onDoubleClick = [this] {
         const vx::ClientDataSet &t = Grade_Itens->Tabela;
         if (Editando_Itens_ || t.isEmpty() || t.fieldByName(QStringLiteral("Numero_Documento"))->isNull())
