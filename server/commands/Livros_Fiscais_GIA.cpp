@@ -3,6 +3,7 @@
 // "atualizar_data_e_hora_geracao_arquivo" stamps the register row when its file was written.
 // The register's apply never writes that stamp. The rules are in docs/tax.md.
 
+#include "server/commands/Periodo_Livros_Fiscais.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -81,12 +82,9 @@ void exigirGia(CommandContext &ctx, qint64 empresa, qint64 ano, qint64 mes)
 // sends grants nothing: the session's own behaviour 100 decides.
 QString processarGiaEletronica(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
-    const qint64 ano = ctx.whole(QStringLiteral("ano"));
-    const qint64 mes = ctx.whole(QStringLiteral("mes"));
-    const QDate inicio(int(ano), int(mes), 1);
-    if (!inicio.isValid())
-        ctx.refuseValue(QStringLiteral("mes"));
+    const Periodo_Livros_Fiscais periodoPedido(ctx);
+    const qint64 empresa = periodoPedido.empresa, ano = periodoPedido.ano, mes = periodoPedido.mes;
+    const QDate inicio = periodoPedido.inicio;
     const bool estendido = ctx.holds(domain::Comportamento::Livros_Fiscais_Modo_Estendido);
 
     ctx.transaction([&] {

@@ -316,7 +316,7 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
     {
         Messages messages;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        item(m, "UfrmLF_ECREDAC_Simplificado")->trigger();
+        item(m, "Impressao_Movimento_Financeiro")->trigger();
     }
     item(m, "CadastrodeCustosdeFreteporTransportadora1")->trigger(); // a box here fails the strict harness
 

@@ -58,6 +58,13 @@ void rightsRows_TaxBooks(AreaRights &rows)
             table("LF_CIAP_Movto", "LF_CIAP"),
             table("LF_CIAP_Movto_Item", "LF_CIAP"),
             table("LF_CIAP_Outros_Creditos", "LF_CIAP"),
+            // The simplified e-CredAc: the period's parameters, its items (built by the
+            // processing; only their credit figures and legal basis are corrected: row check)
+            // and the legal bases per CFOP, kept by the server.
+            table("LF_eCredAC_Simplificado", "UfrmLF_ECREDAC_Simplificado"),
+            table("VW_LF_eCredAC_Simplificado_Item", "UfrmLF_ECREDAC_Simplificado"),
+            command("SLF", "processar_ecredac_simplificado", "UfrmLF_ECREDAC_Simplificado"),
+            never("LF_eCredAC_Enquadramento_CFOP"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -94,6 +101,10 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("LF_CIAP", {area("Livros_Fiscais")}),
             readers("LF_CIAP_Movto_Item", {area("Livros_Fiscais")}),
             readers("LF_CIAP_Outros_Creditos", {area("Livros_Fiscais")}),
+            // The simplified e-CredAc: its window.
+            readers("LF_eCredAC_Simplificado", {menu("UfrmLF_ECREDAC_Simplificado")}),
+            readers("VW_LF_eCredAC_Simplificado_Item", {menu("UfrmLF_ECREDAC_Simplificado")}),
+            readers("LF_eCredAC_Enquadramento_CFOP", {menu("UfrmLF_ECREDAC_Simplificado")}),
         };
     }
 }

@@ -144,6 +144,40 @@ const char *const kGiaOcorrenciaCheck = "SELECT Mes, Codigo_SubItem, Apuracao_IC
     "<validar_nfes_recebidas><id_empresa>1</id_empresa><data_inicial>" de "</data_inicial><data_final>" ate           \
     "</data_final></validar_nfes_recebidas>"
 
+// The e-CredAc of March 2016 of company 1 (7,5 % average credit), with an item of an old run and
+// February's. March's exits: an export whose CFOP has a legal basis, a sale without one that a
+// finalised receipt of March returns whole (and part of the export), a cancelled exit; an entry
+// and an exit of April.
+#define LF_ECREDAC_FIXTURE                                                                                             \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"          \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (10, 1, 'Importadora', 'Importadora SA'), " \
+    "(11, 1, 'Cliente SP', 'Cliente SP Ltda');"                                                                        \
+    "INSERT INTO LF_eCredAC_Simplificado (ID_Empresa, Ano, Mes, CNAE, Finalidade_Arquivo, IVA, Perc_Medio_Credito_Imposto, "     \
+    "Aliquota_Media_Entradas) VALUES (1, 2016, 3, '2451200', 1, 12.5, 7.5, 18), (1, 2016, 2, '2451200', 1, 12.5, 7.5, 18);"    \
+    "INSERT INTO LF_eCredAC_Enquadramento_CFOP (CFOP, ICMS_Codigo_Enquadramento, ICMS_Anexo, ICMS_Artigo) VALUES ('7.101', 1, 'I', '7');" \
+    "INSERT INTO VW_LF_eCredAC_Simplificado_Item (ID_Empresa, Ano, Mes, Serie_Documento, Numero_Documento, ID_Entrada_Saida, "  \
+    "Aliquota_ICMS) VALUES (1, 2016, 3, '1', 999, 1, 18), (1, 2016, 2, '1', 500, 1, 18);"                               \
+    "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, " \
+    "NF_Numero, Data_de_Emissao, Data_de_Entrada_ou_Saida, CFOP_NF, ID_Entrada_Saida, Aliquota_ICMS, Valor_Total_NF, ICMS_Base, "  \
+    "ICMS_Valor, ICMS_Isento, ICMS_Outros, ID_Status_Mercadoria) VALUES "                                              \
+    "(900, 1, 10, '1', 600, 'S', 600, '2016-03-02 00:00:00', '2016-03-02 00:00:00', '7.101', 7, 0, 1000.00, 0, 0, 1000.00, 0, 1), " \
+    "(901, 1, 11, '1', 601, 'S', 601, '2016-03-03 00:00:00', '2016-03-03 00:00:00', '5.101', 5, 18, 500.00, 500.00, 90.00, 0, 0, 1), " \
+    "(902, 1, 11, '1', 602, 'S', 602, '2016-03-04 00:00:00', '2016-03-04 00:00:00', '5.101', 5, 18, 300.00, 300.00, 54.00, 0, 0, 3), " \
+    "(903, 1, 11, '1', 90, 'E', 90, '2016-03-05 00:00:00', '2016-03-05 00:00:00', '1.101', 1, 18, 200.00, 200.00, 36.00, 0, 0, 1), " \
+    "(904, 1, 11, '1', 603, 'S', 603, '2016-04-01 00:00:00', '2016-04-01 00:00:00', '5.101', 5, 18, 400.00, 400.00, 72.00, 0, 0, 1);" \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento, Data_Entrada_NF_Receb) VALUES "   \
+    "(70, 1, 2, '2016-03-20 00:00:00');"                                                                               \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida, "    \
+    "Valor_Total_Recebido) VALUES (70, 1, 1, 601, 300.00), (70, 2, 1, 601, 200.00), (70, 3, 1, 600, 999.00);"
+const char *const kEcredacItensCheck =
+    "SELECT Mes, Numero_Documento, ICMS_Codigo_Enquadramento, ICMS_Anexo, ICMS_Artigo, CAST(ROUND(Credito_Estimado_ICMS * 100) AS INTEGER), "
+    "CAST(ROUND(Credito_Acumulado_Gerado_ICMS * 100) AS INTEGER), Cancelamento_Integral_no_Periodo, Nome_Fantasia, CFOP_NF "
+    "FROM VW_LF_eCredAC_Simplificado_Item ORDER BY Mes, Numero_Documento";
+#define LF_ECREDAC_PROCESSAR(mes)                                                                                       \
+    "<processar_ecredac_simplificado><id_empresa>1</id_empresa><ano>2016</ano><mes>" mes "</mes><iva>12,5</iva>"        \
+    "<perc_medio_credito_imposto>7,5</perc_medio_credito_imposto><aliquota_media_entradas>18</aliquota_media_entradas>"  \
+    "</processar_ecredac_simplificado>"
+
 const CommandRow TaxBooksRows[] = {
     // ---- The integration run: entries from the finalised receipt (one row per operation and
     // rate, the operation without CFOP left out) and the company's own entry invoice; the
@@ -229,6 +263,16 @@ const CommandRow TaxBooksRows[] = {
      "</validar_nfes_recebidas>"},
     {"SLF", LF_NFE_RECEBIDAS_FIXTURE, LF_NFE_RECEBIDAS("", "11/11/2026"),
      "<validar_nfes_recebidas><mensagem_rejeicao>Valor inválido em \"data_inicial\": \"\".</mensagem_rejeicao></validar_nfes_recebidas>"},
+    // ---- The e-CredAc processing: March's items made again from the exits (the old run's gone,
+    // February's kept): the export with its legal basis and its credit, the returned sale without
+    // basis (code 0, no accumulated credit below its ICMS).
+    {"SLF", LF_ECREDAC_FIXTURE, LF_ECREDAC_PROCESSAR("3"), "<processar_ecredac_simplificado><ok>S</ok></processar_ecredac_simplificado>",
+     kEcredacItensCheck, "2|500|~|~|~|~|~|~|~|~;3|600|1|I|7|7500|7500|N|Importadora|7.101;3|601|0|~|~|3750|0|S|Cliente SP|5.101"},
+    // A period without its parameter row: refused, nothing changes.
+    {"SLF", LF_ECREDAC_FIXTURE, LF_ECREDAC_PROCESSAR("4"),
+     "<processar_ecredac_simplificado><mensagem_rejeicao>e-CredAC de 04/2016 não cadastrado nesta empresa.</mensagem_rejeicao>"
+     "</processar_ecredac_simplificado>",
+     kEcredacItensCheck, "2|500|~|~|~|~|~|~|~|~;3|999|~|~|~|~|~|~|~|~"},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };
