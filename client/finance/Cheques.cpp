@@ -1,11 +1,13 @@
 #include "client/finance/Cheques.h"
 
+#include "client/finance/Impressao_Digital.h"
 #include "client/finance/Selecao_de_Titulos.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
@@ -39,9 +41,13 @@ QString Filtro_Empresas_do_Grupo()
     return Filtro_Empresas_dos_Titulos(true, frmMain->Empresa_Atual);
 }
 
-bool Enviar_Comando_de_Cheques(const QString &Comando, vx::DBGrid *Grade, vx::ClientDataSet &Cheques,
-                               const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso)
+bool Enviar_Comando_de_Cheques(QWidget *Dono, const QString &Pergunta, const QDate &Dia, const QString &Comando, vx::DBGrid *Grade,
+                               vx::ClientDataSet &Cheques, const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso)
 {
+    if (!Verificar_Impressao_Digital(Dono))
+        return false;
+    if (!vx::confirm(Pergunta + QStringLiteral(" \rcom Data de Movimento %1 ?").arg(Dia.toString(QStringLiteral("dd/MM/yyyy")))))
+        return false;
     QDomDocument comando;
     Criar_Raiz_XML(comando, Comando);
     const std::vector<vx::Bookmark> marcados = Cheques.active() && !Cheques.isEmpty() ? Grade->selectedBookmarks() : std::vector<vx::Bookmark>();
@@ -50,7 +56,10 @@ bool Enviar_Comando_de_Cheques(const QString &Comando, vx::DBGrid *Grade, vx::Cl
         QDomDocument titulo;
         Criar_Raiz_XML(titulo, QStringLiteral("titulo"));
         Adicionar_Elemento_XML(titulo, QStringLiteral("id_titulo"), Cheques.fieldByName(QStringLiteral("ID_Titulo"))->asString());
-        Campos(titulo);
+        Adicionar_Elemento_XML(titulo, QStringLiteral("data_movimento"), vx::xmlDate(Dia));
+        Adicionar_Elemento_XML(titulo, QStringLiteral("id_resp_inclusao"), QString::number(frmMain->Entidade_Atual));
+        if (Campos)
+            Campos(titulo);
         Anexar_Documento_XML(comando, titulo);
     }
     // With no row marked the server's refusal is what the user sees.

@@ -4,10 +4,13 @@
 
 #include "platform/widgets/FieldForm.h"
 
+#include <QDate>
 #include <QDomDocument>
 #include <QString>
 
 #include <functional>
+
+class QWidget;
 
 namespace vx {
 class ClientDataSet;
@@ -27,8 +30,10 @@ QString Coluna_Numero_do_Cheque();
 // The condition on A.ID_Empresa: every company of the current company's group.
 QString Filtro_Empresas_do_Grupo();
 
-// Sends `Comando` with one "titulo" per row marked in `Grade`, in the list's order, each with
-// "id_titulo" and what `Campos` adds to it. A refusal of the server is shown with its text and
-// answers false; an accepted command shows `Sucesso` and answers true.
-bool Enviar_Comando_de_Cheques(const QString &Comando, vx::DBGrid *Grade, vx::ClientDataSet &Cheques,
-                               const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso);
+// After the window's own checks: the fingerprint (Verificar_Impressao_Digital), the question
+// `Pergunta` + " \rcom Data de Movimento dd/mm/yyyy ?", then `Comando` with one "titulo" per row
+// marked in `Grade`, in the list's order, each with "id_titulo", "data_movimento" (`Dia`),
+// "id_resp_inclusao" (the current user) and what `Campos` adds. A refusal of the server is shown
+// with its text; an accepted command shows `Sucesso`. True when the server accepted it.
+bool Enviar_Comando_de_Cheques(QWidget *Dono, const QString &Pergunta, const QDate &Dia, const QString &Comando, vx::DBGrid *Grade,
+                               vx::ClientDataSet &Cheques, const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso);

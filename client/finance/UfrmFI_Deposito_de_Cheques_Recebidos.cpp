@@ -1,7 +1,6 @@
 #include "client/finance/UfrmFI_Deposito_de_Cheques_Recebidos.h"
 
 #include "client/finance/Cheques.h"
-#include "client/finance/Impressao_Digital.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -115,16 +114,10 @@ void TfrmFI_Deposito_de_Cheques_Recebidos::btnDepositar_Cheques_RecebidosClick()
         vx::information(QStringLiteral("Deve ser selecionada uma Data para o Movimento!"));
         return;
     }
-    if (!Verificar_Impressao_Digital(this))
-        return;
     const QDate dia = edtData_do_Movimento->date();
-    if (!vx::confirm(QStringLiteral("Deseja Depositar os Cheques Selecionados \rcom Data de Movimento %1 ?").arg(dia.toString(QStringLiteral("dd/MM/yyyy")))))
-        return;
     Enviar_Comando_de_Cheques(
-        QStringLiteral("deposito_de_cheques_recebidos"), dbgDeposito_de_Cheques_Recebidos, cdsFI_Titulo,
+        this, QStringLiteral("Deseja Depositar os Cheques Selecionados"), dia, QStringLiteral("deposito_de_cheques_recebidos"), dbgDeposito_de_Cheques_Recebidos, cdsFI_Titulo,
         [&](QDomDocument &titulo) {
-            Adicionar_Elemento_XML(titulo, QStringLiteral("data_movimento"), vx::xmlDate(dia));
-            Adicionar_Elemento_XML(titulo, QStringLiteral("id_resp_inclusao"), QString::number(frmMain->Entidade_Atual));
             Adicionar_Elemento_XML(titulo, QStringLiteral("id_empresa_conta_debito_credito"), QString::number(ID_Empresa_Conta_Debito_Credito));
             Adicionar_Elemento_XML(titulo, QStringLiteral("id_conta_debito_credito"), QString::number(ID_Conta_Debito_Credito));
         },

@@ -2,7 +2,9 @@
 // 6, 7 (the checks in order, one "titulo" per marked row, the server's refusal shown), the issued
 // cheques cleared and the liquidated ones returned, each posted by the server.
 
+#include "client/finance/UfrmFI_Compensacao_Cheques_Emitidos.h"
 #include "client/finance/UfrmFI_Deposito_de_Cheques_Recebidos.h"
+#include "client/finance/UfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos.h"
 #include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/XML_Comandos.h"
@@ -10,7 +12,9 @@
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
 
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,7 +24,8 @@ namespace {
 
 // Companies 1 and 2 of one group, 3 of none. Received cheques: 20 (1234/03, 300,00) of company
 // 1 and 21 (1234/12, 200,00) of company 2 open; 22 open with balance 0; 23 liquidated in account
-// 50; 25 of company 3. Issued cheque 24 (4321/01, 500,00) open on account 3 drawn on 50.
+// 50 (due 31/03/2024 18:00); 25 of company 3. Issued cheques open: 24 (4321/01, 500,00) and 26
+// (4321/02, 60,00) on account 3 drawn on 50, 27 (4321/03, 40,00) of company 2 drawn on its 50.
 const char *const kCheques = R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (1, 'Usuário de Teste', 'teste', 'S');
 INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo'), (2, 'Outro');
@@ -42,6 +47,8 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI
   (22, 1, 2, 7, '1234', '05', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 100, 0, 0, 0, 1, 5, NULL, NULL, NULL),
   (23, 1, 2, 7, '1234', '07', '2024-03-01 00:00:00', '2024-03-31 18:00:00', 3, 150, 0, 0, 0, 1, 5, 1, 50, 'Cheque de Beta'),
   (24, 1, 6, 7, '4321', '01', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 500, 500, 0, 0, 1, 3, 1, 50, NULL),
+  (26, 1, 6, 7, '4321', '02', '2024-03-01 00:00:00', '2024-03-11 00:00:00', 1, 60, 60, 0, 0, 1, 3, 1, 50, NULL),
+  (27, 2, 6, 7, '4321', '03', '2024-03-01 00:00:00', '2024-03-12 00:00:00', 1, 40, 40, 0, 0, 2, 5, 2, 50, NULL),
   (25, 3, 2, 7, '1234', '09', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 90, 90, 0, 0, 3, 5, NULL, NULL, NULL);
 )";
 
@@ -201,4 +208,99 @@ TEST_F(Cheques, Deposit_AnotherGroupsChequeIsNotFound)
     EXPECT_EQ(resposta, QStringLiteral("<deposito_de_cheques_recebidos><mensagem_rejeicao>Título 25 não encontrado nesta empresa.</mensagem_rejeicao>"
                                        "</deposito_de_cheques_recebidos>"));
     EXPECT_EQ(estado(25), QStringLiteral("1|9000"));
+}
+
+TEST_F(Cheques, Clearing_ButtonDisabledWithoutCheques_NoRowRefused_ThreeRowsOneCommandInListOrder)
+{
+    {
+        session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = 3 WHERE ID_Especie_Titulo = 6;"));
+        auto vazia = janela<TfrmFI_Compensacao_Cheques_Emitidos>();
+        EXPECT_FALSE(vazia->btnCompensar_Cheques_Emitidos->isEnabled()) << "no open issued cheque";
+        session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = 1 WHERE ID_Especie_Titulo = 6;"));
+    }
+    auto w = janela<TfrmFI_Compensacao_Cheques_Emitidos>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Compensação de Cheques Emitidos"));
+    EXPECT_TRUE(w->btnCompensar_Cheques_Emitidos->isEnabled());
+    EXPECT_EQ(w->edtData_Movimento->date(), QDate::currentDate());
+    EXPECT_EQ(coluna(w->cdsFI_Titulo, QStringLiteral("Numero_Titulo")),
+              (QStringList{QStringLiteral("4321/01"), QStringLiteral("4321/02"), QStringLiteral("4321/03")}));
+    EXPECT_EQ(coluna(w->cdsFI_Titulo, QStringLiteral("Descr_Conta")),
+              (QStringList{QStringLiteral("Banco c/c"), QStringLiteral("Banco c/c"), QStringLiteral("Banco da Filial")}));
+
+    messages.expect(Information, QStringLiteral("Favor Selecionar um Cheque à Compensar"));
+    click(w->btnCompensar_Cheques_Emitidos);
+    messages.verify();
+
+    marcarTodas(w->dbgCompensar_Cheques_Emitidos, w->cdsFI_Titulo);
+    w->edtData_Movimento->clearDate();
+    messages.expect(Information, QStringLiteral("Obrigatório informar a Data do Movimento"));
+    click(w->btnCompensar_Cheques_Emitidos);
+    messages.verify();
+
+    w->edtData_Movimento->setDate(QDate(2024, 3, 5));
+    messages.expect(Confirmation, QStringLiteral("Deseja Compensar os Cheques Selecionados \rcom Data de Movimento 05/03/2024 ?"), Answer::Yes);
+    messages.expect(Information, QStringLiteral("Compensação efetuada com sucesso!!!"));
+    click(w->btnCompensar_Cheques_Emitidos);
+    messages.verify();
+    const QString titulo = QStringLiteral("<titulo><id_titulo>%1</id_titulo><data_movimento>05/03/2024</data_movimento>"
+                                          "<id_resp_inclusao>1</id_resp_inclusao></titulo>");
+    EXPECT_EQ(Comandos_Enviados(session, "compensacao_cheques_emitidos"),
+              QStringList{QStringLiteral("<compensacao_cheques_emitidos>") + titulo.arg(24) + titulo.arg(26) + titulo.arg(27)
+                          + QStringLiteral("</compensacao_cheques_emitidos>")});
+    EXPECT_EQ(estado(24), QStringLiteral("3|0"));
+    EXPECT_EQ(estado(27), QStringLiteral("3|0")) << "the branch's, drawn on its own account";
+    EXPECT_EQ(saldoDaConta(1, 50), QStringLiteral("-56000")) << "the drawn account debited";
+    EXPECT_EQ(saldoDaConta(2, 50), QStringLiteral("-4000"));
+    EXPECT_TRUE(w->cdsFI_Titulo.isEmpty());
+    EXPECT_TRUE(w->btnCompensar_Cheques_Emitidos->isEnabled()) << "set on opening only";
+}
+
+TEST_F(Cheques, Return_FilterNeedsBothDates_TheFinalDayWhole_ChecksInOrder_TheChequeOpenAgain)
+{
+    auto w = janela<TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Devolução de Cheques Recebidos / Emitidos"));
+    EXPECT_EQ(w->dblkpEspecie_Titulo->keyValue().toInt(), 2);
+    EXPECT_TRUE(w->edtData_do_Movimento->isEmpty());
+    w->edtData_Vencimento_Inicial->setDate(QDate(2024, 3, 1));
+    messages.expect(Information, QStringLiteral("Obrigatório Informar o Intervalo de Datas a Pesquisar"));
+    click(w->btnFiltrar);
+    messages.verify();
+    w->edtData_Vencimento_Final->setDate(QDate(2024, 3, 31));
+    click(w->btnFiltrar);
+    EXPECT_TRUE(w->cdsFI_Titulo.commandText().contains(QStringLiteral("'20240331 23:59:59'")));
+    EXPECT_EQ(coluna(w->cdsFI_Titulo, QStringLiteral("Numero_Titulo")), QStringList{QStringLiteral("1234/07")}) << "due at 18:00 of the last day";
+    EXPECT_EQ(coluna(w->cdsFI_Titulo, QStringLiteral("Empresa_Conta")), QStringList{QStringLiteral("Matriz")});
+    EXPECT_EQ(coluna(w->cdsFI_Titulo, QStringLiteral("Descr_Conta")), QStringList{QStringLiteral("Banco c/c")});
+
+    messages.expect(Information, QStringLiteral("Deve ser selecionada uma Data para o Movimento!"));
+    click(w->btnDepositar_Cheques_Recebidos);
+    messages.verify();
+    w->edtData_do_Movimento->setDate(QDate(2024, 3, 5));
+    w->edtObservacao->setText(QStringLiteral("   "));
+    messages.expect(Information,
+                    QStringLiteral("É obrigatória a existência de uma observação para que seja efetuada a devolução do cheque selecionado!"));
+    click(w->btnDepositar_Cheques_Recebidos);
+    messages.verify();
+
+    w->edtObservacao->setText(QStringLiteral("Sem fundos"));
+    marcarTodas(w->dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos, w->cdsFI_Titulo);
+    messages.expect(Confirmation, QStringLiteral("Deseja efetuar a Devolução do Cheque Selecionado \rcom Data de Movimento 05/03/2024 ?"), Answer::Yes);
+    messages.expect(Information, QStringLiteral("Devolução efetuada com sucesso!!!"));
+    click(w->btnDepositar_Cheques_Recebidos);
+    messages.verify();
+    const QStringList enviados = Comandos_Enviados(session, "devolucao_de_cheques_recebidos_ou_emitidos");
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_EQ(enviados[0], QStringLiteral("<devolucao_de_cheques_recebidos_ou_emitidos><titulo><id_titulo>23</id_titulo><data_movimento>05/03/2024"
+                                          "</data_movimento><id_resp_inclusao>1</id_resp_inclusao><observacao_da_devolucao>Sem fundos"
+                                          "</observacao_da_devolucao></titulo></devolucao_de_cheques_recebidos_ou_emitidos>"));
+    EXPECT_EQ(estado(23), QStringLiteral("1|15000")) << "open again for its value";
+    EXPECT_EQ(session.server.value(QStringLiteral("SELECT Observacao_Titulo FROM FI_Titulo WHERE ID_Titulo = 23")), QStringLiteral("Cheque de Beta Sem fundos"));
+    EXPECT_EQ(saldoDaConta(1, 50), QStringLiteral("-15000")) << "the deposit account debited back";
+    EXPECT_TRUE(w->cdsFI_Titulo.isEmpty()) << "filtered again";
+
+    // With nothing marked the server's refusal is shown, not the success.
+    messages.expect(Confirmation, QStringLiteral("Deseja efetuar a Devolução do Cheque Selecionado \rcom Data de Movimento 05/03/2024 ?"), Answer::Yes);
+    messages.expect(Information, QStringLiteral("Nenhum cheque selecionado."));
+    click(w->btnDepositar_Cheques_Recebidos);
+    messages.verify();
 }
