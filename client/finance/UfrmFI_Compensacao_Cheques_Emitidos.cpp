@@ -25,11 +25,11 @@ TfrmFI_Compensacao_Cheques_Emitidos::TfrmFI_Compensacao_Cheques_Emitidos(QWidget
     Preparar_Lista_de_Cheques(cdsFI_Titulo, dsFI_Titulo,
                               {{"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
                                {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::DateTime},
-                               {"Data_Vencimento", "Vencimento", FT::DateTime},
+                               {"Data_Emissao", "Emissão", FT::Date},
+                               {"Data_Vencimento", "Vencimento", FT::Date},
                                {"Titulo_Valor", "Valor", FT::BCD},
                                {"Titulo_Saldo", "Saldo", FT::BCD},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 60},
+                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50},
                                {"Descr_Conta", "Conta Débito", FT::String, 50}});
     vx::FormBuilder form(this);
     dbgCompensar_Cheques_Emitidos = Grade_de_Cheques(form, QStringLiteral("dbgCompensar_Cheques_Emitidos"), dsFI_Titulo);

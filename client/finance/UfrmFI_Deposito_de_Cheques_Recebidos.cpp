@@ -30,12 +30,12 @@ TfrmFI_Deposito_de_Cheques_Recebidos::TfrmFI_Deposito_de_Cheques_Recebidos(QWidg
                               {{"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
                                {"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
                                {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::DateTime},
-                               {"Data_Vencimento", "Vencimento", FT::DateTime},
+                               {"Data_Emissao", "Emissão", FT::Date},
+                               {"Data_Vencimento", "Vencimento", FT::Date},
                                {"Titulo_Valor", "Valor", FT::BCD},
                                {"Titulo_Saldo", "Saldo", FT::BCD},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 60},
-                               {"Nome_Fantasia", "Cliente", FT::String, 60}});
+                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50},
+                               {"Nome_Fantasia", "Cliente", FT::String, 20}});
     vx::FormBuilder form(this);
     auto conta = form.group(QStringLiteral("gbConta"), QStringLiteral("Conta para Depósito"));
     auto linha = conta.row();

@@ -28,14 +28,14 @@ TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::TfrmFI_Devolucao_de_Cheques_R
     cdsFI_Especie_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"));
     Preparar_Lista_de_Cheques(cdsFI_Titulo, dsFI_Titulo,
                               {{"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
-                               {"Nome_Fantasia", "Cliente", FT::String, 60},
+                               {"Nome_Fantasia", "Cliente", FT::String, 20},
                                {"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
                                {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::DateTime, 0, vx::Hidden},
-                               {"Data_Vencimento", "Vencimento", FT::DateTime},
+                               {"Data_Emissao", "Emissão", FT::Date, 0, vx::Hidden},
+                               {"Data_Vencimento", "Vencimento", FT::Date},
                                {"Titulo_Valor", "Valor", FT::BCD},
                                {"Titulo_Saldo", "Saldo", FT::BCD, 0, vx::Hidden},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 60, vx::Hidden},
+                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50, vx::Hidden},
                                {"Empresa_Conta", "Empresa Conta Crédito / Débito", FT::String, 60},
                                {"Descr_Conta", "Conta de Crédito / Débito", FT::String, 50}});
     vx::FormBuilder form(this);

@@ -304,3 +304,15 @@ TEST_F(Cheques, Return_FilterNeedsBothDates_TheFinalDayWhole_ChecksInOrder_TheCh
     click(w->btnDepositar_Cheques_Recebidos);
     messages.verify();
 }
+
+TEST_F(Cheques, Deposit_TheBranchsChequeNeedsTheCommandInTheBranchToo)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CA_Modulo_Menu_Entidade WHERE ID_Empresa = 2;"));
+    const QString resposta = Enviar_Comando_SFI(QStringLiteral(
+        "<deposito_de_cheques_recebidos><titulo><id_titulo>21</id_titulo><data_movimento>05/03/2024</data_movimento><id_resp_inclusao>1"
+        "</id_resp_inclusao><id_empresa_conta_debito_credito>1</id_empresa_conta_debito_credito><id_conta_debito_credito>50"
+        "</id_conta_debito_credito></titulo></deposito_de_cheques_recebidos>"));
+    EXPECT_TRUE(resposta.contains(QStringLiteral("<mensagem_rejeicao>"))) << resposta.toStdString();
+    EXPECT_EQ(estado(21), QStringLiteral("1|20000"));
+    EXPECT_EQ(saldoDaConta(1, 50), QStringLiteral("0"));
+}
