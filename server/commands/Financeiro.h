@@ -5,6 +5,9 @@
 
 #include <QDate>
 
+#include <optional>
+#include <vector>
+
 namespace vx::server {
 
 // A money value for a NUMERIC(18,2) column, rounded at cents.
@@ -27,5 +30,19 @@ inline qint64 proximaLinhaDoMovimento(CommandContext &ctx, qint64 movimento)
 void recalcularSaldosDaConta(Database &db, qint64 empresa, qint64 conta, const QDate &desde);
 // The same for every account a movement has lines on, from the movement's date on.
 void recalcularSaldosDoMovimento(Database &db, qint64 movimento);
+
+// One line of a movement the server writes by itself: its kind, account and side, and the title
+// it settles (0: none) with the principal paid of it (negative: given back).
+struct Lancamento {
+    qint64 tipoItem = 0, empresaConta = 0, conta = 0;
+    std::optional<Decimal> credito, debito;
+    qint64 titulo = 0;
+    Decimal tituloValorPago;
+};
+// A movement of `empresa` of its type, date, user and remark with these lines, finalised at once
+// as "finalizar_movimento_financeiro" posts it (titles, funding requests, account balances);
+// answers its number. Inside the caller's transaction; a refusal undoes it.
+qint64 lancarMovimentoFinalizado(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDate &dia, qint64 usuario, const QString &observacao,
+                                 const std::vector<Lancamento> &linhas);
 
 } // namespace vx::server

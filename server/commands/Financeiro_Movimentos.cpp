@@ -109,6 +109,38 @@ qint64 inserirCabecalho(CommandContext &ctx, qint64 empresa, qint64 tipo, const 
 
 // ---- "inserir_movimento_financeiro"
 
+// The title a line settles, with what is paid of it.
+void gravarVinculoTitulo(CommandContext &ctx, qint64 movimento, qint64 linha, qint64 titulo, const Decimal &pago, const Decimal &juros,
+                         const Decimal &multa)
+{
+    ctx.insert(QStringLiteral("FI_Movimento_Item_Titulo"),
+               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Titulo"),
+                QStringLiteral("Titulo_Valor_Pago"), QStringLiteral("Juros_Valor_Pago"), QStringLiteral("Multa_Valor_Pago"),
+                QStringLiteral("Abatimento_Valor")},
+               {Value(movimento), Value(linha), Value(titulo), valorFinanceiro(pago), valorFinanceiro(juros), valorFinanceiro(multa),
+                valorFinanceiro(Decimal())});
+}
+
+// A new line of the movement on an existing account of `contaEmpresa`, one side above zero;
+// answers its number.
+qint64 gravarLinha(CommandContext &ctx, qint64 movimento, qint64 kind, qint64 contaEmpresa, qint64 conta, const std::optional<Decimal> &credito,
+                   const std::optional<Decimal> &debito)
+{
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"), {Value(contaEmpresa), Value(conta)}))
+        ctx.refuse(QStringLiteral("Conta %1 não cadastrada nesta empresa.").arg(conta));
+    const Decimal montante = credito && !credito->round(2).isZero() ? *credito : debito.value_or(Decimal());
+    if (montante.round(2).sign() <= 0 || (credito && debito && !credito->round(2).isZero() && !debito->round(2).isZero()))
+        ctx.refuse(QStringLiteral("O valor do lançamento deve ser maior que zero!"));
+    const qint64 linha = proximaLinhaDoMovimento(ctx, movimento);
+    ctx.insert(QStringLiteral("FI_Movimento_Item"),
+               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
+                QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
+               {Value(movimento), Value(linha), Value(kind), Value(contaEmpresa), Value(conta), valorFinanceiro(credito.value_or(Decimal())),
+                valorFinanceiro(debito.value_or(Decimal()))});
+    return linha;
+}
+
+
 void inserirTituloDaLinha(CommandContext &ctx, qint64 movimento, qint64 linha, qint64 kind, const QDomElement &t)
 {
     const qint64 titulo = inteiro(ctx, t, "id_titulo");
@@ -124,13 +156,8 @@ void inserirTituloDaLinha(CommandContext &ctx, qint64 movimento, qint64 linha, q
                                   " WHERE X.ID_Titulo = ? AND M.ID_Status_Movimento = ? AND M.ID_Movimento <> ?"),
                    {Value(titulo), Value(StatusMov::Nao_Finalizado), Value(movimento)}))
         ctx.refuse(QStringLiteral("O Título %1 já pertence a outro Movimento Não Finalizado!").arg(titulo));
-    const auto parte = [&](const char *nome) { return valorFinanceiro(valor(ctx, t, nome).value_or(Decimal())); };
-    ctx.insert(QStringLiteral("FI_Movimento_Item_Titulo"),
-               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Titulo"),
-                QStringLiteral("Titulo_Valor_Pago"), QStringLiteral("Juros_Valor_Pago"), QStringLiteral("Multa_Valor_Pago"),
-                QStringLiteral("Abatimento_Valor")},
-               {Value(movimento), Value(linha), Value(titulo), parte("titulo_valor_pago"), parte("juros_valor_pago"), parte("multa_valor_pago"),
-                valorFinanceiro(Decimal())});
+    const auto parte = [&](const char *nome) { return valor(ctx, t, nome).value_or(Decimal()); };
+    gravarVinculoTitulo(ctx, movimento, linha, titulo, parte("titulo_valor_pago"), parte("juros_valor_pago"), parte("multa_valor_pago"));
 }
 
 void inserirSolicitacaoDaLinha(CommandContext &ctx, qint64 movimento, qint64 linha, const QDomElement &s)
@@ -174,20 +201,9 @@ void inserirLinha(CommandContext &ctx, qint64 movimento, qint64 empresa, const Q
         ctx.refuse(QStringLiteral("Valor inválido em \"id_tipo_movimento_item\": \"%1\".").arg(kind));
     const qint64 contaEmpresa = inteiro(ctx, item, "id_empresa_conta");
     const qint64 conta = inteiro(ctx, item, "id_conta");
-    if (contaEmpresa != empresa
-        || !ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = ? AND ID_Conta = ?"), {Value(contaEmpresa), Value(conta)}))
+    if (contaEmpresa != empresa)
         ctx.refuse(QStringLiteral("Conta %1 não cadastrada nesta empresa.").arg(conta));
-    const std::optional<Decimal> credito = valor(ctx, item, "valor_credito");
-    const std::optional<Decimal> debito = valor(ctx, item, "valor_debito");
-    const Decimal montante = credito && !credito->round(2).isZero() ? *credito : debito.value_or(Decimal());
-    if (montante.round(2).sign() <= 0 || (credito && debito && !credito->round(2).isZero() && !debito->round(2).isZero()))
-        ctx.refuse(QStringLiteral("O valor do lançamento deve ser maior que zero!"));
-    const qint64 linha = proximaLinhaDoMovimento(ctx, movimento);
-    ctx.insert(QStringLiteral("FI_Movimento_Item"),
-               {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
-                QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
-               {Value(movimento), Value(linha), Value(kind), Value(contaEmpresa), Value(conta), valorFinanceiro(credito.value_or(Decimal())),
-                valorFinanceiro(debito.value_or(Decimal()))});
+    const qint64 linha = gravarLinha(ctx, movimento, kind, contaEmpresa, conta, valor(ctx, item, "valor_credito"), valor(ctx, item, "valor_debito"));
     if (const QDomElement t = item.firstChildElement(QStringLiteral("titulo")); !t.isNull())
         inserirTituloDaLinha(ctx, movimento, linha, kind, t);
     else if (const QDomElement s = item.firstChildElement(QStringLiteral("solicitacao_verba")); !s.isNull())
@@ -579,6 +595,20 @@ void recalcularSaldosDoMovimento(Database &db, qint64 movimento)
                                        {Value(movimento)});
     for (const Row &c : contas.rows)
         recalcularSaldosDaConta(db, inteiroOuZero(c[0]), inteiroOuZero(c[1]), dia);
+}
+
+qint64 lancarMovimentoFinalizado(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDate &dia, qint64 usuario, const QString &observacao,
+                                 const std::vector<Lancamento> &linhas)
+{
+    using namespace movimento_financeiro;
+    const qint64 movimento = inserirCabecalho(ctx, empresa, tipo, ctx.serverNow(), usuario, observacao, StatusMov::Nao_Finalizado, dia);
+    for (const Lancamento &l : linhas) {
+        const qint64 linha = gravarLinha(ctx, movimento, l.tipoItem, l.empresaConta, l.conta, l.credito, l.debito);
+        if (l.titulo > 0)
+            gravarVinculoTitulo(ctx, movimento, linha, l.titulo, l.tituloValorPago, Decimal(), Decimal());
+    }
+    finalizar(ctx, movimento, lerCabecalho(ctx, movimento));
+    return movimento;
 }
 
 void registerCommands_Financeiro_Movimentos(ServerCore &core)

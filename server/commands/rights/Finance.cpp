@@ -123,6 +123,18 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(table("FI_Fluxo_Caixa_Tipo_Lancto", "FI_Fluxo_Caixa_Tipo_Lancto"));
         r.push_back(table("FI_Fluxo_Caixa_Previsao", "FI_Fluxo_Caixa_Previsao"));
         r.push_back(never("Vandrelux_DW.DW_Fluxo_Caixa"));
+        // The cheques: deposit, clearing and return, each its window's; the handlers post the
+        // movement and stamp the session's user.
+        r.push_back(command("SFI", "deposito_de_cheques_recebidos", "Deposito_de_Cheques_Recebidos"));
+        r.push_back(command("SFI", "compensacao_cheques_emitidos", "CompensaodeChequesEmitidos"));
+        r.push_back(command("SFI", "devolucao_de_cheques_recebidos_ou_emitidos", "Devolucao_de_Cheques_Recebidos_ou_Emitidos"));
+    }
+    // Rows of other companies by design.
+    {
+        std::vector<CrossCompanyRule> &r = rows.crossCompany;
+        // The cheque windows list the cheques of the company group's companies.
+        for (const char *comando : {"deposito_de_cheques_recebidos", "compensacao_cheques_emitidos", "devolucao_de_cheques_recebidos_ou_emitidos"})
+            r.push_back(crossCommand("SFI", comando, false, "cheques of the group's companies, with the command's rights there"));
     }
     // Who may read the area's tables.
     {

@@ -316,6 +316,50 @@ namespace {
 #define BI_RECUSA(texto) "<inserir_fi_bordero_item><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_fi_bordero_item>"
 #define BI_ITENS "SELECT ID_Bordero, ID_Bordero_Item, ID_Titulo, ID_Empresa, ID_Instrucao_Bancaria FROM FI_Bordero_Item ORDER BY ID_Bordero, ID_Bordero_Item"
 
+// Cheques of company 1 beside FI_TITULOS: received 1234/03 (20, 300,00) and 1234/12 (21,
+// 200,00) open in the cheques account 5, 1234/05 (22) open with balance 0, issued 4321/01 (23,
+// 500,00) open on account 3 drawn on the current account 50, and received 1234/07 (24, 150,00)
+// deposited in 50.
+#define CH_FX                                                                                                                \
+    FI_TITULOS                                                                                                               \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (2, 'Cheques a Receber');"               \
+    "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (6, 'Tesouraria');"                     \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (18, 'Compensado'),"      \
+    " (19, 'Devolvido'), (21, 'Depositado');"                                                                                \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (5, 'Conta Corrente'), (8, 'Cheques');"          \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 5, 'Cheques', 8), (1, 50, 'Banco c/c', 5);" \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"    \
+    " Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Saldo, Multa_Saldo, ID_Empresa_Conta," \
+    " ID_Conta, ID_Empresa_Conta_Debito_Credito, ID_Conta_Debito_Credito, Observacao_Titulo) VALUES"                        \
+    " (20, 1, 2, 7, '1234', '03', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 300, 300, 0, 0, 1, 5, NULL, NULL, NULL)," \
+    " (21, 1, 2, 7, '1234', '12', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 200, 200, 0, 0, 1, 5, NULL, NULL, NULL)," \
+    " (22, 1, 2, 7, '1234', '05', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 100, 0, 0, 0, 1, 5, NULL, NULL, NULL),"   \
+    " (23, 1, 6, 7, '4321', '01', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 1, 500, 500, 0, 0, 1, 3, 1, 50, NULL),"     \
+    " (24, 1, 2, 7, '1234', '07', '2024-03-01 00:00:00', '2024-03-10 00:00:00', 3, 150, 0, 0, 0, 1, 5, 1, 50, 'Cheque de Beta');"
+// One "titulo" of a cheque command: the cheque, the date 05/03/2024 and Ana (2); `mais` the
+// command's other children.
+#define CH_TITULO(titulo, mais)                                                                                              \
+    "<titulo><id_titulo>" titulo "</id_titulo><data_movimento>05/03/2024</data_movimento><id_resp_inclusao>2</id_resp_inclusao>" \
+    mais "</titulo>"
+#define CH_CONTA(conta) "<id_empresa_conta_debito_credito>1</id_empresa_conta_debito_credito><id_conta_debito_credito>" conta "</id_conta_debito_credito>"
+#define CH_DEPOSITO(titulos) "<deposito_de_cheques_recebidos>" titulos "</deposito_de_cheques_recebidos>"
+#define CH_COMPENSACAO(titulos) "<compensacao_cheques_emitidos>" titulos "</compensacao_cheques_emitidos>"
+#define CH_DEVOLUCAO(titulo, observacao)                                                                                     \
+    "<devolucao_de_cheques_recebidos_ou_emitidos>" CH_TITULO(titulo, "<observacao_da_devolucao>" observacao "</observacao_da_devolucao>") \
+    "</devolucao_de_cheques_recebidos_ou_emitidos>"
+#define CH_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+// The cheques' status, balance and debit/credit account with the balances of the accounts 3, 5 and 50, by number.
+#define CH_ESTADO(titulos)                                                                                                   \
+    "SELECT ID_Titulo, ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER), ID_Conta_Debito_Credito FROM FI_Titulo"       \
+    " WHERE ID_Titulo IN (" titulos ") UNION ALL SELECT ID_Conta, 0, CAST(COALESCE(Saldo_Atual, 0) * 100 AS INTEGER), 0"    \
+    " FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta IN (3, 5, 50) ORDER BY 1"
+// The lines of the posted movement: type, status, user, kind, account, credit, debit, title.
+#define CH_LINHAS                                                                                                            \
+    "SELECT M.ID_Tipo_Movimento, M.ID_Status_Movimento, M.ID_Resp_Inclusao, I.ID_Tipo_Movimento_Item, I.ID_Conta,"          \
+    " CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER), X.ID_Titulo, CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)" \
+    " FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento LEFT JOIN FI_Movimento_Item_Titulo X" \
+    " ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE M.ID_Tipo_Movimento = 6 ORDER BY I.ID_Movimento_Item"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -705,6 +749,42 @@ const CommandRow FinanceRows[] = {
      "<somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>-1</somente_posicao_de_pagamento_ultimos_12_meses_contas_a_receber>"
      "</retornar_informacoes_financeiras_terceiro>",
      "<retornar_informacoes_financeiras_terceiro><posicao_pagamento_ultimos_12_meses_contas_a_receber/></retornar_informacoes_financeiras_terceiro>"},
+
+    // ---- The cheques: a deposit of two received cheques liquidates them in account 50, whose
+    // balance grows by their sum; the cheques account gives them up. A cheque with balance 0,
+    // an issued one, an account outside groups 2, 5, 6, 7 and no cheque at all are refused.
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("20", CH_CONTA("50")) CH_TITULO("21", CH_CONTA("50"))), FI_OK_DE("deposito_de_cheques_recebidos"),
+     CH_ESTADO("20, 21"), "3|0|0|0;5|0|-50000|0;20|3|0|50;21|3|0|50;50|0|50000|0"},
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("20", CH_CONTA("50")) CH_TITULO("21", CH_CONTA("50"))), FI_OK_DE("deposito_de_cheques_recebidos"),
+     CH_LINHAS, "6|2|2|21|5|0|30000|20|30000;6|2|2|21|5|0|20000|21|20000;6|2|2|21|50|50000|0|~|~"},
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("20", CH_CONTA("50")) CH_TITULO("22", CH_CONTA("50"))),
+     CH_RECUSA("deposito_de_cheques_recebidos", "O Cheque 1234/05 não está em aberto!"), CH_ESTADO("20, 22"), "3|0|0|0;5|0|0|0;20|1|30000|~;22|1|0|~;50|0|0|0"},
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("23", CH_CONTA("50"))), CH_RECUSA("deposito_de_cheques_recebidos", "O Título 4321/01 não é um Cheque Recebido!")},
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("20", CH_CONTA("2"))),
+     CH_RECUSA("deposito_de_cheques_recebidos", "Deve ser selecionada a Conta onde será efetuado o Depósito dos Cheques!")},
+    {"SFI", CH_FX, CH_DEPOSITO(CH_TITULO("20", CH_CONTA("50")) CH_TITULO("20", CH_CONTA("50"))),
+     CH_RECUSA("deposito_de_cheques_recebidos", "O Cheque 1234/03 foi selecionado mais de uma vez!"), "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", CH_FX, CH_DEPOSITO(""), CH_RECUSA("deposito_de_cheques_recebidos", "Nenhum cheque selecionado.")},
+    // Clearing: the issued cheque is liquidated, credited on its account 3 and debited on 50.
+    {"SFI", CH_FX, CH_COMPENSACAO(CH_TITULO("23", "")), FI_OK_DE("compensacao_cheques_emitidos"), CH_ESTADO("23"),
+     "3|0|50000|0;5|0|0|0;23|3|0|50;50|0|-50000|0"},
+    {"SFI", CH_FX, CH_COMPENSACAO(CH_TITULO("23", "")), FI_OK_DE("compensacao_cheques_emitidos"), CH_LINHAS,
+     "6|2|2|18|3|50000|0|23|50000;6|2|2|18|50|0|50000|~|~"},
+    {"SFI", CH_FX, CH_COMPENSACAO(CH_TITULO("20", "")), CH_RECUSA("compensacao_cheques_emitidos", "O Título 1234/03 não é um Cheque Emitido!")},
+    // Return: the deposited cheque is open again for its value, account 50 debited back, the
+    // observation added to the cheque's; one of blanks, or an open cheque, is refused.
+    {"SFI", CH_FX, CH_DEVOLUCAO("24", "Sem fundos"), FI_OK_DE("devolucao_de_cheques_recebidos_ou_emitidos"),
+     CH_ESTADO("24"), "3|0|0|0;5|0|15000|0;24|1|15000|50;50|0|-15000|0"},
+    {"SFI", CH_FX, CH_DEVOLUCAO("24", "Sem fundos"), FI_OK_DE("devolucao_de_cheques_recebidos_ou_emitidos"),
+     "SELECT Observacao_Titulo FROM FI_Titulo WHERE ID_Titulo = 24", "Cheque de Beta Sem fundos"},
+    {"SFI", CH_FX, CH_DEVOLUCAO("24", "Sem fundos"), FI_OK_DE("devolucao_de_cheques_recebidos_ou_emitidos"), CH_LINHAS,
+     "6|2|2|19|50|0|15000|~|~;6|2|2|19|5|15000|0|24|-15000"},
+    {"SFI", CH_FX, CH_DEVOLUCAO("24", "   "),
+     CH_RECUSA("devolucao_de_cheques_recebidos_ou_emitidos",
+               "É obrigatória a existência de uma observação para que seja efetuada a devolução do cheque selecionado!")},
+    {"SFI", CH_FX, CH_DEVOLUCAO("20", "Sem fundos"),
+     CH_RECUSA("devolucao_de_cheques_recebidos_ou_emitidos", "O Cheque 1234/03 não foi depositado nem compensado!"), CH_ESTADO("20"),
+     "3|0|0|0;5|0|0|0;20|1|30000|~;50|0|0|0"},
 };
 
 } // namespace
