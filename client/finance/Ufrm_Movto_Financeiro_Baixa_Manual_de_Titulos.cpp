@@ -126,7 +126,7 @@ void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, false);
         break;
     case Kind::Solicitacao_Verba:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), ID_Tipo_Movimento_Item, false);
+        Abrir_Solicitacoes_de_Verba(false);
         break;
     default:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, false);

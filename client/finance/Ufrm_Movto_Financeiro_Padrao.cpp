@@ -269,19 +269,22 @@ void Tfrm_Movto_Financeiro_Padrao::Abrir_Janela_do_Movimento(const QString &Jane
 {
     const int movimento = Movimento_Atual();
     const int tipo = ID_Tipo_Movimento;
-    // The funding requests' window knows its kind of line: it takes the movement and the view flag alone.
-    if (ID_Tipo_Movimento_Item == Kind::Solicitacao_Verba)
-        vx::WindowRegistry::instance().open(Janela, this, [movimento, Apenas_Visualizar](QWidget &w) {
-            w.setProperty("ID_Movimento", movimento);
-            w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
-        });
-    else
-        vx::WindowRegistry::instance().open(Janela, this, [=](QWidget &w) {
-            w.setProperty("ID_Movimento", movimento);
-            w.setProperty("ID_Tipo_Movimento", tipo);
-            w.setProperty("ID_Tipo_Movimento_Item", ID_Tipo_Movimento_Item);
-            w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
-        });
+    vx::WindowRegistry::instance().open(Janela, this, [=](QWidget &w) {
+        w.setProperty("ID_Movimento", movimento);
+        w.setProperty("ID_Tipo_Movimento", tipo);
+        w.setProperty("ID_Tipo_Movimento_Item", ID_Tipo_Movimento_Item);
+        w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
+    });
+    Atualizar_Totais();
+}
+
+void Tfrm_Movto_Financeiro_Padrao::Abrir_Solicitacoes_de_Verba(bool Apenas_Visualizar)
+{
+    const int movimento = Movimento_Atual();
+    vx::WindowRegistry::instance().open(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), this, [=](QWidget &w) {
+        w.setProperty("ID_Movimento", movimento);
+        w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
+    });
     Atualizar_Totais();
 }
 

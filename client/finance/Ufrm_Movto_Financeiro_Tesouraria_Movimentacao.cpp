@@ -162,7 +162,7 @@ void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Abrir_Janela_do_Tipo(int ID_
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), tipo, Apenas_Visualizar);
         break;
     case Kind::Solicitacao_Verba:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), tipo, Apenas_Visualizar);
+        Abrir_Solicitacoes_de_Verba(Apenas_Visualizar);
         break;
     default: // sundry expenses, credit and debit in an account, cash
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), tipo, Apenas_Visualizar);
