@@ -278,11 +278,10 @@ void Tfrm_Movto_Financeiro_Padrao::Abrir_Janela_do_Movimento(const QString &Jane
     Atualizar_Totais();
 }
 
-// The funding requests' window knows its kind of line: it takes the movement and the view flag alone.
 void Tfrm_Movto_Financeiro_Padrao::Abrir_Solicitacoes_de_Verba(bool Apenas_Visualizar)
 {
     const int movimento = Movimento_Atual();
-    vx::WindowRegistry::instance().open(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), this, [movimento, Apenas_Visualizar](QWidget &w) {
+    vx::WindowRegistry::instance().open(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"), this, [=](QWidget &w) {
         w.setProperty("ID_Movimento", movimento);
         w.setProperty("Apenas_Visualizar_Lancamentos", Apenas_Visualizar);
     });

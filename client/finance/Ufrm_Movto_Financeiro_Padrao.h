@@ -99,8 +99,9 @@ protected:
     // Every kind button enabled (or not) after the row's state; a descendant may narrow it.
     virtual void Habilitar_Botoes_de_Lancamento(bool Habilitar);
 
-    // Opens a sub-window of the movement; the funding requests' window gets only the movement.
+    // Opens a sub-window of the movement with its kind of line and the view flag.
     void Abrir_Janela_do_Movimento(const QString &Janela, int ID_Tipo_Movimento_Item, bool Apenas_Visualizar);
+    // The funding requests' window knows its kind of line: it takes the movement and the view flag.
     void Abrir_Solicitacoes_de_Verba(bool Apenas_Visualizar);
     void Mostrar_Relatorio_do_Movimento(int ID_Movimento);
     int Movimento_Atual() const;

@@ -1,6 +1,7 @@
 // The finance parameters window: behaviour 122 decides between the minimum days and the
 // fingerprint switch, the ceiling is never editable, every confirm mails the notice of the days
-// first (a failed notice shown, the row kept in editing), Enter never saves and Ctrl+S does.
+// first (a failed notice shown, the row kept in editing), Enter never saves and Ctrl+S does, and
+// the Ctrl keys act only while their buttons are enabled.
 
 #include "client/finance/UfrmFI_Parametro.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -130,4 +131,36 @@ TEST_F(Parametros, ANewRowStartsWithNao_EnterNeverSaves_CtrlSDoes)
     EXPECT_FALSE(w->Editando());
     EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Empresa || '|' || Verificacao_Impressao_Digital FROM FI_Parametro")), QStringLiteral("1|N"));
     EXPECT_EQ(session.server.commandTexts(QStringLiteral("email_sender_externo")).size(), 1);
+}
+
+TEST_F(Parametros, CtrlKeys_RunOnlyWhileTheirButtonIsEnabled_OtherKeysDoNothing)
+{
+    session.server.grant({QStringLiteral("FI_Parametro")}, {});
+    auto w = abrir<TfrmFI_Parametro>();
+    QWidget *alvo = w->dblkpVlr_Max_Titulo_CP_PgtoEletronico;
+    const auto nada = [&](const char *teclas, bool editando) {
+        pressKeys(alvo, QKeySequence(QString::fromLatin1(teclas)));
+        EXPECT_EQ(w->Editando(), editando) << teclas;
+        EXPECT_EQ(w->cdsFI_Parametro.recordCount(), 1) << teclas;
+        EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Parametro")), QStringLiteral("1")) << teclas;
+        EXPECT_TRUE(session.server.commandTexts(QStringLiteral("email_sender_externo")).isEmpty()) << teclas;
+    };
+    // Browsing: nothing to cancel or confirm.
+    ASSERT_FALSE(w->btnCancelar->isEnabled());
+    ASSERT_FALSE(w->btnconfirmar->isEnabled());
+    for (const char *teclas : {"Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+F", "Ctrl+Q"})
+        nada(teclas, false);
+
+    pressKeys(alvo, QKeySequence(QStringLiteral("Ctrl+A")));
+    ASSERT_TRUE(w->Editando());
+    EXPECT_TRUE(w->dblkpVerificacao_Impressao_Digital->isEnabled()) << "the window's alter ran";
+    // Editing: no include, alter or delete.
+    ASSERT_FALSE(w->btnIncluir->isEnabled());
+    ASSERT_FALSE(w->btnExcluir->isEnabled());
+    for (const char *teclas : {"Ctrl+I", "Ctrl+A", "Ctrl+D", "Ctrl+P", "Ctrl+Q"})
+        nada(teclas, true);
+
+    pressKeys(alvo, QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_FALSE(w->Editando());
+    EXPECT_FALSE(w->dblkpVerificacao_Impressao_Digital->isEnabled()) << "the window's cancel ran";
 }
