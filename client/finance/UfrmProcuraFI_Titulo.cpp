@@ -28,12 +28,6 @@ namespace {
 
 namespace Comp = vx::domain::Comportamento;
 
-QLineEdit *Somente_Leitura(QLineEdit *e)
-{
-    e->setReadOnly(true);
-    return e;
-}
-
 vx::DBLookupComboBox *Lista(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, vx::ClientDataSet &lista, const QString &chave,
                             const QString &exibicao)
 {
@@ -105,9 +99,9 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     edtMunicipio = l5.field<QLineEdit>(QStringLiteral("Município"), QStringLiteral("edtMunicipio"));
     l5.stretch();
     auto l6 = form.row();
-    edtTerceiro = Somente_Leitura(l6.field<QLineEdit>(QStringLiteral("Terceiro"), QStringLiteral("edtTerceiro")));
+    edtTerceiro = l6.readOnlyText(QStringLiteral("edtTerceiro"), QStringLiteral("Terceiro"));
     btnTerceiro = l6.searchButton(QStringLiteral("btnTerceiro"), QStringLiteral("Terceiro"), [this] { btnTerceiroClick(); });
-    edtTerceiro_Cobranca = Somente_Leitura(l6.field<QLineEdit>(QStringLiteral("Terceiro de Cobrança"), QStringLiteral("edtTerceiro_Cobranca")));
+    edtTerceiro_Cobranca = l6.readOnlyText(QStringLiteral("edtTerceiro_Cobranca"), QStringLiteral("Terceiro de Cobrança"));
     btnTerceiro_Cobranca =
         l6.searchButton(QStringLiteral("btnTerceiro_Cobranca"), QStringLiteral("Terceiro de Cobrança"), [this] { btnTerceiro_CobrancaClick(); });
     l6.stretch();
@@ -118,8 +112,8 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     edtNumero_Bancario = l7.field<QLineEdit>(QStringLiteral("Nº Bancário"), QStringLiteral("edtNumero_Bancario"));
     l7.stretch();
     auto l8 = form.row();
-    edtGrupo = Somente_Leitura(l8.field<QLineEdit>(QStringLiteral("Grupo"), QStringLiteral("edtGrupo")));
-    edtDescricao_da_Conta = Somente_Leitura(l8.field<QLineEdit>(QStringLiteral("Conta"), QStringLiteral("edtDescricao_da_Conta")));
+    edtGrupo = l8.readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"));
+    edtDescricao_da_Conta = l8.readOnlyText(QStringLiteral("edtDescricao_da_Conta"), QStringLiteral("Conta"));
     btnProcura_Conta = l8.searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
     l8.stretch();
     auto acoes = form.row();
