@@ -129,7 +129,7 @@ TEST_P(ContasTest, TheAccountsRowChecksHoldForEveryApply)
          "SELECT ID_Conta_Grupo FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "4"},
         {"a stored account's balance", DeltaAction::Update, 51, {{"Saldo_Atual", Value(999)}},
          "O campo Saldo_Atual da Conta é gravado somente pelo servidor.",
-         "SELECT CAST(Saldo_Atual AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "0"},
+         "SELECT CAST(Saldo_Atual AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "640"}, // the remitted batch 92312's title
         {"a collection account's message", DeltaAction::Update, 51, {{"Bordero_Mensagem_03", Value("NÃO CONCEDER DESCONTO")}}, "",
          "SELECT Bordero_Mensagem_03 FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "NÃO CONCEDER DESCONTO"},
         {"an expense account deleted", DeltaAction::Delete, 53, {}, "", "SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 53",
