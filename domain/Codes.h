@@ -82,6 +82,7 @@ constexpr int Cancelar_Titulos = 86;                    // cancelar títulos
 constexpr int Imprimir_OE = 87;                         // imprimir ordem de expedição
 constexpr int Alterar_Comissao_Item_PV = 88;            // alterar comissão do item do pedido de venda
 constexpr int Cancelar_Itens_Solicitacao_Verba = 89;    // cancelar itens de solicitações de verba
+constexpr int Cancelar_Bordero = 90;                    // cancelar borderô já remetido
 constexpr int Cancelar_Movimento_Finalizado = 91;       // cancelar movimento financeiro já finalizado
 constexpr int Somente_Contas_a_Pagar = 92;              // títulos: somente contas a pagar (sem as espécies 1, 2 e 3)
 constexpr int Somente_Contas_a_Receber = 93;            // títulos: somente contas a receber (sem as espécies 5 e 6)
@@ -414,6 +415,7 @@ constexpr int Finalizado = 2;     // finalizado
 // FI_Tipo_Movimento: the movement types whose sides must balance to be finalised.
 namespace Tipo_Movimento {
 constexpr int Saldo_Inicial = 1;        // saldo inicial de conta
+constexpr int Transferencia = 3;        // transferência de títulos (remessa de borderô e seu cancelamento)
 constexpr int Baixa_Manual = 4;         // baixa manual de títulos
 constexpr int Tesouraria = 6;           // tesouraria
 constexpr int Baixa_Eletronica = 7;     // baixa eletrônica de títulos
@@ -423,6 +425,7 @@ constexpr int Baixa_Eletronica = 7;     // baixa eletrônica de títulos
 // posting name.
 namespace Tipo_Movimento_Item {
 constexpr int Titulos_de_Terceiros = 2;       // títulos de terceiros recebidos
+constexpr int Remessa_de_Titulos = 7;         // títulos remetidos (borderô)
 constexpr int Baixa_Titulos_a_Receber = 4;    // baixa de títulos a receber
 constexpr int Inclusao_Aviso_Credito = 13;    // inclusão de aviso de crédito
 constexpr int Inclusao_Aviso_Debito = 14;     // inclusão de aviso de débito
@@ -457,6 +460,8 @@ constexpr int Cancelado = 2; // cancelado
 // FI_Status_Bordero: a remittance batch still to be sent.
 namespace Status_Bordero {
 constexpr int Aguardando_Envio = 1; // aguardando envio
+constexpr int Remetido = 2;         // remetido
+constexpr int Cancelado = 3;        // cancelado
 } // namespace Status_Bordero
 
 // CT_Lote: the batch types whose numbers the accounting windows and the server rely on.

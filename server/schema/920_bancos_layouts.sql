@@ -116,3 +116,10 @@ ALTER TABLE FI_Bordero ADD COLUMNS (
 ALTER TABLE FI_Bordero_Item ADD COLUMNS (
   ID_Instrucao_Bancaria INTEGER REFERENCES FI_Instrucao_Bancaria
 );
+
+-- The account each title of a remitted batch left, where its cancellation puts it back; written
+-- by the server's remittance only.
+ALTER TABLE FI_Bordero_Item ADD COLUMNS (
+  ID_Empresa_Conta_Anterior INTEGER,
+  ID_Conta_Anterior INTEGER
+);

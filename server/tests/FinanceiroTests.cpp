@@ -4,6 +4,8 @@
 
 #include "server/tests/CompanyFixture.h"
 
+#include "domain/Codes.h"
+
 using namespace vx;
 using namespace vx::server;
 using namespace vx::test;
@@ -171,7 +173,7 @@ TEST_P(ContasTest, TheAccountsRowChecksHoldForEveryApply)
          "SELECT ID_Conta_Grupo FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "4"},
         {"a stored account's balance", DeltaAction::Update, 51, {{"Saldo_Atual", Value(999)}},
          "O campo Saldo_Atual da Conta é gravado somente pelo servidor.",
-         "SELECT CAST(Saldo_Atual AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "0"},
+         "SELECT CAST(Saldo_Atual AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "640"}, // the remitted batch 92312's title
         {"a collection account's message", DeltaAction::Update, 51, {{"Bordero_Mensagem_03", Value("NÃO CONCEDER DESCONTO")}}, "",
          "SELECT Bordero_Mensagem_03 FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51", "NÃO CONCEDER DESCONTO"},
         {"an expense account deleted", DeltaAction::Delete, 53, {}, "", "SELECT COUNT(*) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 53",
@@ -524,5 +526,106 @@ TEST_P(ParametroFinanceiroTest, Behaviour122ChangesTheDaysOnly_TheOthersTheSwitc
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ParametroFinanceiroTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+} // namespace
+
+// The demo's remittance batches as a session reaches them: the header through the provider by
+// its row check, the commands by their menu, their own user and, to cancel, behaviour 90.
+namespace {
+
+class BorderoTest : public CompanyFixture {
+protected:
+    static DeltaRow linhaBordero(DeltaAction acao, qint64 bordero, const std::vector<std::pair<const char *, Value>> &valores)
+    {
+        DeltaRow linha;
+        linha.action = acao;
+        if (acao != DeltaAction::Insert)
+            linha.original = {{QStringLiteral("ID_Bordero"), Value(bordero)}};
+        for (const auto &[nome, v] : valores)
+            linha.values.push_back({QString::fromLatin1(nome), v});
+        return linha;
+    }
+};
+
+TEST_P(BorderoTest, TheHeaderThroughTheProvider_NewAwaitingSendingOfTheSession_ThenOnlyMessagesInstructionsAndCreditAccount)
+{
+    const QString credencial = user(9401, QStringLiteral("u9401"), 1, {QStringLiteral("FI_Bordero")});
+    const std::vector<std::pair<const char *, Value>> nova = {{"ID_Empresa", Value(1)}, {"ID_Conta", Value(51)}, {"ID_Especie_Titulo", Value(1)},
+                                                              {"ID_Status_Bordero", Value(1)}, {"ID_Resp_Inclusao", Value(9401)}};
+    auto com = [&](std::vector<std::pair<const char *, Value>> v, const char *coluna, Value valor) {
+        for (auto &[nome, atual] : v)
+            if (qstrcmp(nome, coluna) == 0) {
+                atual = valor;
+                return v;
+            }
+        v.push_back({coluna, valor});
+        return v;
+    };
+    const char *const novas = "SELECT COUNT(*) FROM FI_Bordero WHERE ID_Resp_Inclusao = 9401";
+    const char *const mensagem = "SELECT Bordero_Mensagem_02 FROM FI_Bordero WHERE ID_Bordero = ";
+    struct Caso {
+        const char *nome;
+        DeltaRow linha;
+        const char *recusa; // "" when written
+        QString verificacao;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"a new batch already remitted", linhaBordero(DeltaAction::Insert, 0, com(nova, "ID_Status_Bordero", Value(2))),
+         "Um novo Borderô é incluído aguardando envio.", QString::fromLatin1(novas), "0"},
+        {"a new batch in another user's name", linhaBordero(DeltaAction::Insert, 0, com(nova, "ID_Resp_Inclusao", Value(1))),
+         "O Borderô é incluído na empresa e em nome do próprio usuário.", QString::fromLatin1(novas), "0"},
+        {"a new batch with its movement", linhaBordero(DeltaAction::Insert, 0, com(nova, "ID_Movimento_Gerado", Value(92311))),
+         "O campo ID_Movimento_Gerado do Borderô é gravado somente pelo servidor.", QString::fromLatin1(novas), "0"},
+        {"a new batch of the session", linhaBordero(DeltaAction::Insert, 0, nova), "", QString::fromLatin1(novas), "1"},
+        {"a message of a batch awaiting sending", linhaBordero(DeltaAction::Update, 92311, {{"Bordero_Mensagem_02", Value("PROTESTAR")}}), "",
+         QString::fromLatin1(mensagem) + QStringLiteral("92311"), "PROTESTAR"},
+        {"the account of a batch awaiting sending", linhaBordero(DeltaAction::Update, 92311, {{"ID_Conta", Value(8)}}),
+         "Do Borderô aguardando envio alteram-se somente as mensagens, as instruções e a conta para crédito.",
+         QStringLiteral("SELECT ID_Conta FROM FI_Bordero WHERE ID_Bordero = 92311"), "51"},
+        {"a message of a remitted batch", linhaBordero(DeltaAction::Update, 92312, {{"Bordero_Mensagem_02", Value("PROTESTAR")}}),
+         "Somente Borderôs aguardando envio podem ser alterados.", QString::fromLatin1(mensagem) + QStringLiteral("92312"), "~"},
+        {"a batch deleted", linhaBordero(DeltaAction::Delete, 92311, {}), "O Borderô é excluído pelo comando de exclusão do Borderô.",
+         QStringLiteral("SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 92311"), "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(apply(credencial, QStringLiteral("FI_Bordero"), c.linha), QString::fromUtf8(c.recusa));
+        EXPECT_EQ(rows(c.verificacao), QStringList{QString::fromUtf8(c.esperado)});
+    }
+}
+
+TEST_P(BorderoTest, Commands_TheMenuAndTheSessionsOwnUser_CancellingAlsoBehaviour90)
+{
+    const QString semHabilitacao = QStringLiteral("(recusado) Você não tem Habilitação para acessar este Recurso do Sistema!");
+    const QString remeter = QStringLiteral("<remeter_fi_bordero><id_bordero>92311</id_bordero><id_resp_envio>%1</id_resp_envio></remeter_fi_bordero>");
+    const QString cancelar = QStringLiteral("<cancelar_fi_bordero><id_bordero>92312</id_bordero><id_resp_cancelamento>%1</id_resp_cancelamento>"
+                                            "<motivo_cancelamento>Remetido por engano</motivo_cancelamento></cancelar_fi_bordero>");
+    const QString semMenu = user(9402, QStringLiteral("u9402"), 1, {QStringLiteral("FI_Titulo")});
+    EXPECT_EQ(command(semMenu, QStringLiteral("SFI"), remeter.arg(9402)), semHabilitacao);
+    const QString comMenu = user(9403, QStringLiteral("u9403"), 1, {QStringLiteral("FI_Bordero")});
+    EXPECT_EQ(command(comMenu, QStringLiteral("SFI"), remeter.arg(1)), semHabilitacao) << "in another user's name";
+    EXPECT_EQ(command(comMenu, QStringLiteral("SFI"), cancelar.arg(9403)), semHabilitacao) << "without behaviour 90";
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Status_Bordero FROM FI_Bordero WHERE ID_Bordero IN (92311, 92312)")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    // Remitted by the session's user: the titles on Itaú's account 51, the sender the session's.
+    const QString enviado = command(comMenu, QStringLiteral("SFI"), remeter.arg(9403));
+    EXPECT_TRUE(enviado.startsWith(QStringLiteral("<remeter_fi_bordero><id_movimento>"))) << enviado.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT B.ID_Status_Bordero, B.ID_Resp_Envio, T.ID_Conta FROM FI_Bordero B JOIN FI_Bordero_Item I"
+                                  " ON I.ID_Bordero = B.ID_Bordero JOIN FI_Titulo T ON T.ID_Titulo = I.ID_Titulo WHERE B.ID_Bordero = 92311")),
+              (QStringList{QStringLiteral("2|9403|51"), QStringLiteral("2|9403|51")}));
+
+    db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                " VALUES (1, 9403, ?, 'S')"),
+                 {Value(qint64(vx::domain::Comportamento::Cancelar_Bordero))});
+    const QString cancelado = command(comMenu, QStringLiteral("SFI"), cancelar.arg(9403));
+    EXPECT_TRUE(cancelado.startsWith(QStringLiteral("<cancelar_fi_bordero><id_movimento>"))) << cancelado.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT B.ID_Status_Bordero, B.ID_Resp_Cancelamento, B.Motivo_Cancelamento, T.ID_Conta FROM FI_Bordero B"
+                                  " JOIN FI_Titulo T ON T.ID_Titulo = 92313 WHERE B.ID_Bordero = 92312")),
+              QStringList{QStringLiteral("3|9403|Remetido por engano|1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BorderoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/finance/Ufrm_Movto_Financeiro_SV_Selecionadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "platform/widgets/DBGrid.h"
 
 #include "platform/widgets/DBGrid.h"
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

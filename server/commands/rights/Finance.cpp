@@ -73,6 +73,16 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
         // A remittance batch's titles: the batch window's; the handler keeps to the session's company.
         r.push_back(command("SFI", "inserir_fi_bordero_item", "FI_Bordero"));
+        // The batch header: its window writes it (the row check keeps a new one awaiting sending
+        // in the session's company and user, a change to messages, instructions and the credit
+        // account while awaiting sending); remittance, cancellation (also behaviour 90, asked by
+        // the handler too) and deletion go through the commands, each for the session's own user.
+        r.push_back(table("FI_Bordero", "FI_Bordero"));
+        r.push_back(command("SFI", "remeter_fi_bordero", "FI_Bordero"));
+        r.push_back(ownUser("SFI", "remeter_fi_bordero", "id_resp_envio"));
+        r.push_back(command("SFI", "cancelar_fi_bordero", "FI_Bordero", domain::Comportamento::Cancelar_Bordero));
+        r.push_back(ownUser("SFI", "cancelar_fi_bordero", "id_resp_cancelamento"));
+        r.push_back(command("SFI", "excluir_fi_bordero", "FI_Bordero"));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
         // The title's species and statuses: each written by its register, opened by its menu item.
@@ -90,11 +100,6 @@ void rightsRows_Finance(AreaRights &rows)
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
-        // Tables of subsystems whose windows do not write them yet (the landed windows only read
-        // them, or the server's commands write them): no client writes them until the register
-        // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Bordero"})
-            r.push_back(unwritten(lido));
         // Funding requests: the request window writes the header (its row check keeps it to its
         // author while open, and the status, signature and totals to the server); the workflow
         // goes through its commands, which check the session's user against the request (the

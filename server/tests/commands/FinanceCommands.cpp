@@ -360,6 +360,45 @@ namespace {
     " FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento LEFT JOIN FI_Movimento_Item_Titulo X" \
     " ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE M.ID_Tipo_Movimento = 6 ORDER BY I.ID_Movimento_Item"
 
+// Remittance batches of company 1 for "remeter_fi_bordero", "cancelar_fi_bordero" and
+// "excluir_fi_bordero": Ana (2) cancels remitted batches (90), Bia (3) does not. 20 awaits sending
+// with titles 40 and 41 on the wallet account 1/1 (balances 100,00 and 250,50); 21 awaits sending
+// with the liquidated 42; 22 was remitted by movement 90 and its title 43 (300,00) lies on the
+// bank's account 1/8; 23 was remitted too, but its title 44 went back to the wallet.
+#define BR_FX                                                                                                                \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana'), (3, 'Bia', 'bia');"  \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 90, 'S');" \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas');"                     \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (1, 'Carteira'), (2, 'Cobrança');"               \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Carteira', 1), (1, 8, 'Banco', 2);" \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"     \
+    " ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, ID_Empresa_Conta, ID_Conta) VALUES"                                     \
+    " (40, 1, 1, 7, '00000140', '01', 1, 100, 100, 1, 1), (41, 1, 1, 7, '00000141', '01', 1, 300, 250.5, 1, 1),"            \
+    " (42, 1, 1, 7, '00000142', '01', 3, 100, 0, 1, 1), (43, 1, 1, 7, '00000143', '01', 1, 300, 300, 1, 8),"                \
+    " (44, 1, 1, 7, '00000144', '01', 1, 100, 100, 1, 1);"                                                                   \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento) VALUES (90, 1, 3, 2);"       \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito,"\
+    " Valor_Debito) VALUES (90, 1, 7, 1, 8, 300, 0), (90, 2, 7, 1, 1, 0, 300);"                                              \
+    "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (90, 2, 43, 300);" \
+    "INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, ID_Especie_Titulo, ID_Movimento_Gerado) VALUES" \
+    " (20, 1, 8, 1, 1, NULL), (21, 1, 8, 1, 1, NULL), (22, 1, 8, 2, 1, 90), (23, 1, 8, 2, 1, NULL);"                         \
+    "INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Empresa_Conta_Anterior, ID_Conta_Anterior) VALUES" \
+    " (20, 1, 1, 40, NULL, NULL), (20, 2, 1, 41, NULL, NULL), (21, 1, 1, 42, NULL, NULL), (22, 1, 1, 43, 1, 1), (23, 1, 1, 44, 1, 1);"
+#define BR_REMETER(bordero, usuario)                                                                                         \
+    "<remeter_fi_bordero><id_bordero>" bordero "</id_bordero><id_resp_envio>" usuario "</id_resp_envio></remeter_fi_bordero>"
+#define BR_CANCELAR(bordero, usuario, motivo)                                                                                \
+    "<cancelar_fi_bordero><id_bordero>" bordero "</id_bordero><id_resp_cancelamento>" usuario "</id_resp_cancelamento>"      \
+    "<motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_fi_bordero>"
+#define BR_EXCLUIR(bordero, item) "<excluir_fi_bordero><id_bordero>" bordero "</id_bordero>" item "</excluir_fi_bordero>"
+#define BR_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+#define BR_MOVIMENTO(comando) "<" comando "><id_movimento>…</id_movimento></" comando ">"
+// The lines of the movement a command created (the fixture has only 90).
+#define BR_LINHAS                                                                                                            \
+    "SELECT I.ID_Movimento_Item, I.ID_Tipo_Movimento_Item, I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER),"             \
+    " CAST(I.Valor_Debito * 100 AS INTEGER), M.ID_Tipo_Movimento, M.ID_Status_Movimento FROM FI_Movimento_Item I"           \
+    " JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento WHERE M.ID_Movimento <> 90" \
+    " ORDER BY I.ID_Movimento_Item"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -731,6 +770,54 @@ const CommandRow FinanceRows[] = {
      "SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 10", "0"},
     {"SFI", BI_FX, BI_PEDIDO("1", "10", "34"), FI_OK_DE("inserir_fi_bordero_item"), "SELECT ID_Titulo FROM FI_Bordero_Item WHERE ID_Bordero = 10", "34"},
     {"SFI", BI_FX, BI_PEDIDO("2", "7", "30"), BI_RECUSA("Borderô 7 não está aguardando remessa nesta empresa.")},
+
+    // ---- "remeter_fi_bordero": the titles go to the batch's account by a finalised transfer of
+    // their balances, each item keeping the account it left; a title not open refuses it all.
+    {"SFI", BR_FX, BR_REMETER("20", "2"), BR_MOVIMENTO("remeter_fi_bordero"),
+     "SELECT ID_Titulo, ID_Empresa_Conta, ID_Conta, CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo IN (40, 41) ORDER BY ID_Titulo",
+     "40|1|8|10000;41|1|8|25050"},
+    {"SFI", BR_FX, BR_REMETER("20", "2"), BR_MOVIMENTO("remeter_fi_bordero"), BR_LINHAS, "1|7|8|35050|0|3|2;2|7|1|0|35050|3|2"},
+    {"SFI", BR_FX, BR_REMETER("20", "2"), BR_MOVIMENTO("remeter_fi_bordero"),
+     "SELECT I.ID_Titulo, I.ID_Empresa_Conta_Anterior, I.ID_Conta_Anterior, X.ID_Movimento_Item, CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)"
+     " FROM FI_Bordero_Item I JOIN FI_Movimento_Item_Titulo X ON X.ID_Titulo = I.ID_Titulo AND X.ID_Movimento <> 90"
+     " WHERE I.ID_Bordero = 20 ORDER BY I.ID_Titulo",
+     "40|1|1|2|10000;41|1|1|2|25050"},
+    {"SFI", BR_FX, BR_REMETER("20", "2"), BR_MOVIMENTO("remeter_fi_bordero"),
+     "SELECT B.ID_Status_Bordero, B.ID_Resp_Envio, CASE WHEN B.Data_Envio IS NULL THEN 0 ELSE 1 END, M.ID_Tipo_Movimento FROM FI_Bordero B"
+     " JOIN FI_Movimento M ON M.ID_Movimento = B.ID_Movimento_Gerado WHERE B.ID_Bordero = 20",
+     "2|2|1|3"},
+    {"SFI", BR_FX, BR_REMETER("21", "2"), BR_RECUSA("remeter_fi_bordero", "O Título 00000142/01 não pode ser Remetido: não está em aberto."),
+     "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", BR_FX "UPDATE FI_Titulo SET ID_Conta = 8 WHERE ID_Titulo = 41;", BR_REMETER("20", "2"),
+     BR_RECUSA("remeter_fi_bordero", "O Título 00000141/01 não pode ser Remetido: não está mais em uma conta de carteira."),
+     "SELECT ID_Conta FROM FI_Titulo WHERE ID_Titulo = 40", "1"},
+    {"SFI", BR_FX, BR_REMETER("22", "2"), BR_RECUSA("remeter_fi_bordero", "Não é permitida a emissão de Borderôs que não estejam aguardando envio!")},
+    // ---- "cancelar_fi_bordero": the reverse transfer puts each title back where it came from.
+    {"SFI", BR_FX, BR_CANCELAR("22", "2", " Devolvido pelo banco "), BR_MOVIMENTO("cancelar_fi_bordero"), BR_LINHAS,
+     "1|7|8|0|30000|3|2;2|7|1|30000|0|3|2"},
+    {"SFI", BR_FX, BR_CANCELAR("22", "2", " Devolvido pelo banco "), BR_MOVIMENTO("cancelar_fi_bordero"),
+     "SELECT B.ID_Status_Bordero, B.ID_Resp_Cancelamento, B.Motivo_Cancelamento, CASE WHEN B.Data_Cancelamento IS NULL THEN 0 ELSE 1 END,"
+     " T.ID_Empresa_Conta, T.ID_Conta, CAST(T.Titulo_Saldo * 100 AS INTEGER), CASE WHEN M.ID_Movimento_Cancelamento = B.ID_Movimento_Cancelamento"
+     " THEN 1 ELSE 0 END FROM FI_Bordero B JOIN FI_Titulo T ON T.ID_Titulo = 43 JOIN FI_Movimento M ON M.ID_Movimento = 90 WHERE B.ID_Bordero = 22",
+     "3|2|Devolvido pelo banco|1|1|1|30000|1"},
+    {"SFI", BR_FX, BR_CANCELAR("20", "2", "x"), BR_RECUSA("cancelar_fi_bordero", "Borderô em status que impede seu cancelamento!")},
+    {"SFI", BR_FX, BR_CANCELAR("22", "3", "x"), BR_RECUSA("cancelar_fi_bordero", "Usuário não tem permissão para o cancelamento de Borderô"),
+     "SELECT ID_Status_Bordero FROM FI_Bordero WHERE ID_Bordero = 22", "2"},
+    {"SFI", BR_FX, BR_CANCELAR("23", "2", "x"),
+     BR_RECUSA("cancelar_fi_bordero", "Existe um ou mais títulos pertencentes a este Borderô que não estão mais em poder do Banco!")},
+    {"SFI", BR_FX, BR_CANCELAR("22", "2", "   "), BR_RECUSA("cancelar_fi_bordero", "Deve ser informado o motivo do cancelamento!"),
+     "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", BR_FX,
+     BR_CANCELAR("22", "2", "12345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901"),
+     BR_RECUSA("cancelar_fi_bordero", "O motivo do cancelamento deve ter no máximo 100 caracteres!")},
+    // ---- "excluir_fi_bordero": one item, or the batch with all of them, while awaiting sending.
+    {"SFI", BR_FX, BR_EXCLUIR("20", "<id_bordero_item>1</id_bordero_item>"), FI_OK_DE("excluir_fi_bordero"),
+     "SELECT ID_Bordero_Item, ID_Titulo FROM FI_Bordero_Item WHERE ID_Bordero = 20", "2|41"},
+    {"SFI", BR_FX, BR_EXCLUIR("20", ""), FI_OK_DE("excluir_fi_bordero"),
+     "SELECT (SELECT COUNT(*) FROM FI_Bordero WHERE ID_Bordero = 20) + (SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 20)", "0"},
+    {"SFI", BR_FX, BR_EXCLUIR("20", "<id_bordero_item>7</id_bordero_item>"), BR_RECUSA("excluir_fi_bordero", "Item 7 não encontrado no Borderô 20.")},
+    {"SFI", BR_FX, BR_EXCLUIR("22", ""), BR_RECUSA("excluir_fi_bordero", "Borderô em status que impede sua exclusão!"),
+     "SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 22", "1"},
 
     // ---- "retornar_informacoes_financeiras_terceiro" (server/tests/PosicaoFinanceiraTests.cpp
     // reads the demo's customer): an unknown third party is refused; the twelve months of one
