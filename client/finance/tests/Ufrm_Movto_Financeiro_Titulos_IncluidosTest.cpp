@@ -9,6 +9,7 @@
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
