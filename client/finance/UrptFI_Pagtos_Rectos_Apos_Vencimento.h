@@ -1,6 +1,6 @@
 #pragma once
 // "Relatório de Pagamentos/Recebimentos Efetuados Posterior ao Vencimento" (A4 landscape): the
-// liquidated titles whose first payment movement, finalised, is dated after the due date, one
+// liquidated titles whose first write-off movement, finalised, is dated after the due date, one
 // group per company (a new page each), with what was paid, the days late and the monthly rate
 // of the interest and fine paid, and the sums per company and of the report. The window sets the
 // four conditions (each empty or beginning "   and "), calls Buscar_Dados_Para_o_Relatorio and,

@@ -162,8 +162,8 @@ TEST_F(Solicitacoes_Liquidadas, ThePagesShowThePeriodTheCompaniesTheLinesAndWhoP
 // Title 60 (1.000,00, due 01/03) paid on 16/03 by movement 80: the value and interest on line 1,
 // the fine on line 2. 61 paid on its due date; 62 (payable, species 5) three days late without
 // charges; 63 (company 2) paid later on its due day; 64 of value 0 with interest; 65 still open;
-// 66 in an open movement; 67 of company 3; 68 a credit notice (species 4). Third parties 7 and 8
-// share one CNPJ.
+// 66 in an open movement; 67 of company 3; 68 a credit notice (species 4). Title 60 was included by
+// movement 79 (type 1) before: an inclusion is no payment. Third parties 7 and 8 share one CNPJ.
 const char *const kTitulos = R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (1, 'Usuário de Teste', 'teste', 'S');
 INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo Um'), (2, 'Grupo Dois');
@@ -174,8 +174,9 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, C
   (9, 1, 'Beta Comércio Ltda', 'Beta', '99888777000166');
 INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas'), (4, 'Avisos de Crédito'), (5, 'Títulos a Pagar');
 INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VALUES (1, 'Aberto'), (2, 'Finalizado');
-INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (6, 'Tesouraria');
-INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (4, 'Baixa', 'Baixa de Títulos');
+INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (1, 'Inclusão'), (6, 'Tesouraria');
+INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES
+  (2, 'Inclusão', 'Inclusão de Títulos'), (4, 'Baixa', 'Baixa de Títulos');
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento,
   ID_Status_Titulo, Titulo_Valor, Juros_Valor, Multa_Valor) VALUES
   (60, 1, 1, 7, '00000100', '01', '2024-02-01 00:00:00', '2024-03-01 00:00:00', 3, 1000, 20, 10),
@@ -188,13 +189,13 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI
   (67, 3, 1, 7, '00000107', '01', '2024-02-01 00:00:00', '2024-03-01 00:00:00', 3, 100, 0, 0),
   (68, 1, 4, 7, '00000108', '01', '2024-03-01 00:00:00', '2024-03-11 00:00:00', 3, 50, 0, 0);
 INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, Data_do_Movimento) VALUES
-  (80, 1, 6, 2, '2024-03-16'), (81, 1, 6, 2, '2024-03-10'), (82, 1, 6, 2, '2024-03-08'), (83, 2, 6, 2, '2024-03-12 15:00:00'),
+  (79, 1, 1, 2, '2024-02-01'), (80, 1, 6, 2, '2024-03-16'), (81, 1, 6, 2, '2024-03-10'), (82, 1, 6, 2, '2024-03-08'), (83, 2, 6, 2, '2024-03-12 15:00:00'),
   (84, 1, 6, 2, '2024-03-20'), (85, 1, 6, 1, '2024-03-20'), (86, 3, 6, 2, '2024-03-20'), (87, 1, 6, 2, '2024-03-21');
 INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito) VALUES
-  (80, 1, 4, 1, 1, 1020, 0), (80, 2, 4, 1, 1, 10, 0), (81, 1, 4, 1, 1, 500, 0), (82, 1, 4, 1, 1, 0, 300), (83, 1, 4, 2, 1, 205, 0),
+  (79, 1, 2, 1, 1, 1000, 0), (80, 1, 4, 1, 1, 1020, 0), (80, 2, 4, 1, 1, 10, 0), (81, 1, 4, 1, 1, 500, 0), (82, 1, 4, 1, 1, 0, 300), (83, 1, 4, 2, 1, 205, 0),
   (84, 1, 4, 1, 1, 2, 0), (85, 1, 4, 1, 1, 100, 0), (85, 2, 4, 1, 1, 100, 0), (86, 1, 4, 3, 1, 100, 0), (87, 1, 4, 1, 1, 50, 0);
 INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago) VALUES
-  (80, 1, 60, 1000, 20, 0), (80, 2, 60, 0, 0, 10), (81, 1, 61, 500, 0, 0), (82, 1, 62, 300, 0, 0), (83, 1, 63, 200, 5, 0),
+  (79, 1, 60, 1000, 7, 0), (80, 1, 60, 1000, 20, 0), (80, 2, 60, 0, 0, 10), (81, 1, 61, 500, 0, 0), (82, 1, 62, 300, 0, 0), (83, 1, 63, 200, 5, 0),
   (84, 1, 64, 0, 2, 0), (85, 1, 65, 100, 0, 0), (85, 2, 66, 100, 0, 0), (86, 1, 67, 100, 0, 0), (87, 1, 68, 50, 0, 0);
 )";
 
