@@ -361,3 +361,46 @@ TEST_F(Pagamentos_Apos_Vencimento, AUserKeptFromThePayablesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The demo's September: Ferragens Delta's two registrations paid late, the title paid on its due
+// date left out; the gloves paid by a cancelled movement left out of the paid requests.
+TEST(Relatorios_Tesouraria_Demo, LatePaymentsAndPaidRequestsOfSeptember)
+{
+    ClientSession session;
+    session.loadDemo();
+    Messages messages;
+    QStringList t;
+    Modals modals;
+    const auto guardar = [&](vx::report::ReportPreview &p) {
+        t = Textos_das_Paginas(p.model());
+        reject(p);
+    };
+    {
+        TfrmFI_Pagtos_Rectos_Apos_Vencimento w(&session.main());
+        showWindow(&w);
+        w.edtPagamento_Inicial->setDate(QDate(2026, 9, 1));
+        w.edtPagamento_Final->setDate(QDate(2026, 9, 30));
+        modals.expect<vx::report::ReportPreview>("ReportPreview", guardar);
+        click(w.btnImprimir);
+        modals.verify();
+        for (const char *esperado : {"00007701/01", "00007702/01", "6,00%", "2,73%", "Ferragens Delta Ltda", "Ferragens Delta Ltda (Sul)"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
+        EXPECT_FALSE(t.contains(QStringLiteral("00007703/01")));
+    }
+    {
+        TfrmFI_Listagem_de_Solicitacao_de_Verba w(&session.main());
+        showWindow(&w);
+        w.edtData_Pagamento_Inicial->setDate(QDate(2026, 9, 1));
+        w.edtData_Pagamento_Final->setDate(QDate(2026, 9, 30));
+        modals.expect<vx::report::ReportPreview>("ReportPreview", guardar);
+        click(w.btnImprimir);
+        modals.verify();
+        EXPECT_TRUE(t.contains(QStringLiteral("Capacetes")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Compra de EPIs")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Luvas")));
+    }
+}
+
+} // namespace
