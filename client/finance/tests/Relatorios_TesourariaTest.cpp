@@ -10,6 +10,8 @@
 #include "client/finance/UrptFI_Pagtos_Rectos_Apos_Vencimento.h"
 #include "client/finance/tests/Textos_das_Paginas.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "client/tax/tests/Linhas_Select.h"
+#include "tests/support/SchemaDatabases.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/ReportPreview.h"
@@ -142,6 +144,16 @@ TEST_F(Solicitacoes_Liquidadas, PaidItemsOfTheCompanyOrItsGroup_CancelledAndOpen
     EXPECT_EQ(imprimir(*w), QStringList{QStringLiteral("5/4")});
 }
 
+TEST_F(Solicitacoes_Liquidadas, TheSelectGivesTheSameRowsOnEachBackend)
+{
+    const QString sql = Sentenca_Solicitacoes_Liquidadas(QDate(2024, 3, 1), QDate(2024, 4, 30), true, QStringLiteral("o"), QString());
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(QString::fromUtf8(kSolicitacoes));
+        EXPECT_EQ(Linhas_do_Select(core, sql, {"ID_Solicitacao_Verba", "ID_Solicitacao_Verba_Item", "Descricao_Conta_Contabil"}),
+                  (QStringList{QStringLiteral("5|1|Caixa Geral"), QStringLiteral("5|4|Caixa Geral"), QStringLiteral("6|1|Caixa da Filial")}));
+    });
+}
+
 TEST_F(Solicitacoes_Liquidadas, ThePagesShowThePeriodTheCompaniesTheLinesAndWhoPrinted)
 {
     auto w = abrir<TfrmFI_Listagem_de_Solicitacao_de_Verba>();
@@ -253,6 +265,30 @@ TEST_F(Pagamentos_Apos_Vencimento, TheFirstPaymentDecides_TheRateIsMonthly_NoRat
     EXPECT_EQ(ds.fieldByName(QStringLiteral("Percentual"))->asDecimal(), vx::Decimal::fromString(QStringLiteral("6")));
     EXPECT_EQ(texto("Razao_Social_Empresa"), QStringLiteral("Matriz Indústria Ltda"));
     EXPECT_EQ(texto("Descr_Especie_Titulo"), QStringLiteral("Duplicatas"));
+}
+
+// The rate's exact division, the whole days and the zero guard as each backend runs them (63 paid a
+// day late here: a date column keeps no time of day on PostgreSQL).
+TEST_F(Pagamentos_Apos_Vencimento, TheSelectGivesTheSameRowsOnEachBackend)
+{
+    auto w = janela();
+    TrptFI_Pagtos_Rectos_Apos_Vencimento r;
+    w->Montar_Condicoes(r);
+    const QString sql = r.Sentenca();
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(QString::fromUtf8(kTitulos) +
+                               QStringLiteral("UPDATE FI_Movimento SET Data_do_Movimento = '2024-03-13' WHERE ID_Movimento = 83;"));
+        const auto linhas = core.select(sql);
+        QStringList out;
+        for (const auto &row : linhas.rows) {
+            const vx::Value &p = row[Indice_Coluna(linhas, QStringLiteral("Percentual"))];
+            out << row[Indice_Coluna(linhas, QStringLiteral("ID_Titulo"))].toString() + QLatin1Char('|') +
+                       row[Indice_Coluna(linhas, QStringLiteral("Dias_em_Atraso"))].toString() + QLatin1Char('|') +
+                       (p.isNull() ? QString() : vx::formatFloat(QStringLiteral("0.0000"), vx::Decimal::fromString(p.toString())));
+        }
+        EXPECT_EQ(out, (QStringList{QStringLiteral("64|10|"), QStringLiteral("62|3|"), QStringLiteral("60|15|6,0000"), QStringLiteral("68|10|"),
+                                    QStringLiteral("63|1|75,0000")}));
+    });
 }
 
 TEST_F(Pagamentos_Apos_Vencimento, CompaniesSpeciesDatesAndEveryRowOfTheThirdPartysCnpj)
