@@ -14,18 +14,6 @@ namespace Pagtos_Apos_Vencimento {
 const QString kValor = QStringLiteral("###,###,##0.00");
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 
-// The title's payment lines: those of the write-off movements (manual, treasury, bank return), so
-// the inclusion of the title, also a line of it, is not taken for its payment.
-const QString kLinhas_de_Pagamento = QStringLiteral(
-    "From FI_Movimento_Item_Titulo X Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
-    " Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7)");
-
-// What one payment line of the title paid of one kind: the first line that paid any of it.
-QString Primeiro_Pago(const char *coluna)
-{
-    return QStringLiteral("(Select Top 1 X.%1 %2 and X.%1 > 0 Order By X.ID_Movimento, X.ID_Movimento_Item)").arg(QString::fromLatin1(coluna), kLinhas_de_Pagamento);
-}
-
 } // namespace Pagtos_Apos_Vencimento
 
 TrptFI_Pagtos_Rectos_Apos_Vencimento::TrptFI_Pagtos_Rectos_Apos_Vencimento(QWidget *owner)
@@ -81,27 +69,42 @@ TrptFI_Pagtos_Rectos_Apos_Vencimento::TrptFI_Pagtos_Rectos_Apos_Vencimento(QWidg
 
 QString TrptFI_Pagtos_Rectos_Apos_Vencimento::Sentenca() const
 {
-    using Pagtos_Apos_Vencimento::Primeiro_Pago;
-    // The monthly rate divides by the value and the days late: either being zero gives no rate
-    // rather than a failed select.
-    const QString dias = QStringLiteral("DateDiff(day, T.Data_Vencimento, D.Data_do_Movimento)");
-    const QString encargos = QStringLiteral("(Select Sum(IsNull(X.Juros_Valor_Pago, 0) + IsNull(X.Multa_Valor_Pago, 0)) ") +
-                             Pagtos_Apos_Vencimento::kLinhas_de_Pagamento + QLatin1Char(')');
-    return QStringLiteral("Select T.ID_Titulo, T.ID_Empresa, E.Razao_Social_Empresa, T.FI_Numero_Titulo + '/' + T.FI_Parcela_Titulo As Numero_Titulo,"
-                          " S.Descr_Especie_Titulo, T.Data_Vencimento, D.Data_do_Movimento As Data_Pagamento, %1 As Dias_em_Atraso,"
-                          " R.Razao_Social, T.Titulo_Valor, T.Juros_Valor, T.Multa_Valor,"
-                          " %2 As Titulo_Valor_Pago, %3 As Juros_Valor_Pago, %4 As Multa_Valor_Pago,"
-                          " Case When %5 > 0 and T.Titulo_Valor <> 0 and %1 <> 0 Then (%5 * 100 / T.Titulo_Valor) / %1 * 30 End As Percentual"
-                          "  From FI_Titulo T"
-                          "  Inner Join PG_Terceiro R On R.ID_Terceiro = T.ID_Terceiro"
-                          "  Inner Join FI_Especie_Titulo S On S.ID_Especie_Titulo = T.ID_Especie_Titulo"
-                          "  Inner Join PG_Empresa E On E.ID_Empresa = T.ID_Empresa"
-                          "  Inner Join FI_Movimento D On D.ID_Movimento = (Select Top 1 X.ID_Movimento %6 Order By X.ID_Movimento, X.ID_Movimento_Item)"
-                          " Where T.ID_Status_Titulo = 3"
-                          "   and D.ID_Status_Movimento = 2"
-                          "   and D.Data_do_Movimento > T.Data_Vencimento")
-               .arg(dias, Primeiro_Pago("Titulo_Valor_Pago"), Primeiro_Pago("Juros_Valor_Pago"), Primeiro_Pago("Multa_Valor_Pago"), encargos,
-                    Pagtos_Apos_Vencimento::kLinhas_de_Pagamento) +
+    // The payment lines are those of the write-off movements (manual, treasury, bank return): the
+    // title's inclusion, also a line of it, is no payment. The monthly rate divides by the value and
+    // the days late: either being zero gives no rate rather than a failed select. The conditions
+    // follow the status, each beginning "   and ".
+    return QStringLiteral(
+               "Select T.ID_Titulo, T.ID_Empresa, E.Razao_Social_Empresa, T.FI_Numero_Titulo + '/' + T.FI_Parcela_Titulo As Numero_Titulo,"
+               " S.Descr_Especie_Titulo, T.Data_Vencimento, D.Data_do_Movimento As Data_Pagamento,"
+               " DateDiff(day, T.Data_Vencimento, D.Data_do_Movimento) As Dias_em_Atraso, R.Razao_Social, T.Titulo_Valor, T.Juros_Valor, T.Multa_Valor,"
+               " (Select Top 1 X.Titulo_Valor_Pago From FI_Movimento_Item_Titulo X Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "   Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7) and X.Titulo_Valor_Pago > 0"
+               "   Order By X.ID_Movimento, X.ID_Movimento_Item) As Titulo_Valor_Pago,"
+               " (Select Top 1 X.Juros_Valor_Pago From FI_Movimento_Item_Titulo X Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "   Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7) and X.Juros_Valor_Pago > 0"
+               "   Order By X.ID_Movimento, X.ID_Movimento_Item) As Juros_Valor_Pago,"
+               " (Select Top 1 X.Multa_Valor_Pago From FI_Movimento_Item_Titulo X Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "   Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7) and X.Multa_Valor_Pago > 0"
+               "   Order By X.ID_Movimento, X.ID_Movimento_Item) As Multa_Valor_Pago,"
+               " Case When (Select Sum(IsNull(X.Juros_Valor_Pago, 0) + IsNull(X.Multa_Valor_Pago, 0)) From FI_Movimento_Item_Titulo X"
+               "             Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "             Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7)) > 0"
+               "        and T.Titulo_Valor <> 0 and DateDiff(day, T.Data_Vencimento, D.Data_do_Movimento) <> 0"
+               "      Then ((Select Sum(IsNull(X.Juros_Valor_Pago, 0) + IsNull(X.Multa_Valor_Pago, 0)) From FI_Movimento_Item_Titulo X"
+               "             Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "             Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7)) * 100 / T.Titulo_Valor)"
+               "           / DateDiff(day, T.Data_Vencimento, D.Data_do_Movimento) * 30"
+               " End As Percentual"
+               "  From FI_Titulo T"
+               "  Inner Join PG_Terceiro R On R.ID_Terceiro = T.ID_Terceiro"
+               "  Inner Join FI_Especie_Titulo S On S.ID_Especie_Titulo = T.ID_Especie_Titulo"
+               "  Inner Join PG_Empresa E On E.ID_Empresa = T.ID_Empresa"
+               "  Inner Join FI_Movimento D On D.ID_Movimento = (Select Top 1 X.ID_Movimento From FI_Movimento_Item_Titulo X"
+               "   Inner Join FI_Movimento W On W.ID_Movimento = X.ID_Movimento"
+               "   Where X.ID_Titulo = T.ID_Titulo and W.ID_Tipo_Movimento In (4, 6, 7) Order By X.ID_Movimento, X.ID_Movimento_Item)"
+               " Where D.ID_Status_Movimento = 2"
+               "   and D.Data_do_Movimento > T.Data_Vencimento"
+               "   and T.ID_Status_Titulo = 3") +
            Sentenca_SQL_Filiais + Sentenca_SQL_Datas + Sentenca_SQL_Especie_Titulo + Sentenca_SQL_Terceiro +
            QStringLiteral(" Order By T.ID_Empresa, R.Razao_Social, T.ID_Titulo, T.Data_Vencimento");
 }

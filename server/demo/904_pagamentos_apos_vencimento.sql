@@ -8,20 +8,20 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, C
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, Cliente_de_Programacao,
                          ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado,
                          EMail_NFE, Titulos_Permanecem_em_Carteira)
-VALUES (9590, 1, 'Ferragens Delta', 'Ferragens Delta Ltda', '33444555000190', 'J', 'vendas@delta.example', '11', '43330000',
+VALUES (9596, 1, 'Ferragens Delta', 'Ferragens Delta Ltda', '33444555000190', 'J', 'vendas@delta.example', '11', '43330000',
         'Rua dos Parafusos', 90, 'Centro', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@delta.example', 'N'),
-       (9591, 2, 'Ferragens Delta', 'Ferragens Delta Ltda (Sul)', '33444555000190', 'J', 'sul@delta.example', '41', '33330000',
+       (9597, 2, 'Ferragens Delta', 'Ferragens Delta Ltda (Sul)', '33444555000190', 'J', 'sul@delta.example', '41', '33330000',
         'Rua dos Parafusos', 90, 'Centro', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@delta.example', 'N');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
                        Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
                        Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
                        Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
-VALUES (90901, 1, 5, 9590, NULL, '00007701', '01', '1', 7701, '2026-08-10 00:00:00', '2026-09-01 00:00:00', 3, 1000.00, 0,
+VALUES (90901, 1, 5, 9596, NULL, '00007701', '01', '1', 7701, '2026-08-10 00:00:00', '2026-09-01 00:00:00', 3, 1000.00, 0,
         20.00, 0, 10.00, 0, 0, '', 1, 3, '2026-08-10 09:00:00', 1, 'Paga com atraso', 'N'),
-       (90902, 1, 5, 9591, NULL, '00007702', '01', '1', 7702, '2026-08-12 00:00:00', '2026-09-05 00:00:00', 3, 600.00, 0,
+       (90902, 1, 5, 9597, NULL, '00007702', '01', '1', 7702, '2026-08-12 00:00:00', '2026-09-05 00:00:00', 3, 600.00, 0,
         6.00, 0, 0, 0, 0, '', 1, 3, '2026-08-12 09:00:00', 1, 'Paga com atraso', 'N'),
-       (90903, 1, 5, 9590, NULL, '00007703', '01', '1', 7703, '2026-08-15 00:00:00', '2026-09-10 00:00:00', 3, 400.00, 0,
+       (90903, 1, 5, 9596, NULL, '00007703', '01', '1', 7703, '2026-08-15 00:00:00', '2026-09-10 00:00:00', 3, 400.00, 0,
         0, 0, 0, 0, 0, '', 1, 3, '2026-08-15 09:00:00', 1, 'Paga no vencimento', 'N');
 
 INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, Data_Inclusao, ID_Resp_Inclusao,
