@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace Pagtos_Apos_Vencimento_Janela {

@@ -8,9 +8,9 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, C
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, Cliente_de_Programacao,
                          ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado,
                          EMail_NFE, Titulos_Permanecem_em_Carteira)
-VALUES (9596, 1, 'Ferragens Delta', 'Ferragens Delta Ltda', '33444555000190', 'J', 'vendas@delta.example', '11', '43330000',
+VALUES (9596, 1, 'Ferragens Delta', 'Ferragens Delta Ltda', '33444555000181', 'J', 'vendas@delta.example', '11', '43330000',
         'Rua dos Parafusos', 90, 'Centro', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@delta.example', 'N'),
-       (9597, 2, 'Ferragens Delta', 'Ferragens Delta Ltda (Sul)', '33444555000190', 'J', 'sul@delta.example', '41', '33330000',
+       (9597, 2, 'Ferragens Delta', 'Ferragens Delta Ltda (Sul)', '33444555000181', 'J', 'sul@delta.example', '41', '33330000',
         'Rua dos Parafusos', 90, 'Centro', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@delta.example', 'N');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
