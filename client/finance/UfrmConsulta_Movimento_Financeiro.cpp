@@ -186,14 +186,7 @@ void TfrmConsulta_Movimento_Financeiro::DBGItensDblClick()
 
 void TfrmConsulta_Movimento_Financeiro::btnImprimirClick()
 {
-    TrptFI_Movimento relatorio(this);
-    relatorio.ID_Movimento_Selecionado = ID_Movimento;
-    relatorio.Buscar_Dados_Para_o_Relatorio();
-    if (relatorio.cdsFI_Movimento_Item.isEmpty()) {
-        vx::information(QStringLiteral("Não existem informações a serem impressas para este movimento"));
-        return;
-    }
-    relatorio.Visualizar();
+    Imprimir_Movimento_com_Linhas(this, ID_Movimento);
 }
 
 // ---- The line consult

@@ -7,6 +7,7 @@
 #include "platform/report/DataSetRows.h"
 #include "platform/report/Listing.h"
 #include "platform/report/ReportPreview.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -360,6 +361,18 @@ void TrptFI_Movimento::Visualizar()
     ReportPreview janela(QrptFI_Movimento.layout(), owner_);
     janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
     vx::showModal(janela);
+}
+
+void Imprimir_Movimento_com_Linhas(QWidget *owner, int ID_Movimento)
+{
+    TrptFI_Movimento relatorio(owner);
+    relatorio.ID_Movimento_Selecionado = ID_Movimento;
+    relatorio.Buscar_Dados_Para_o_Relatorio();
+    if (relatorio.cdsFI_Movimento_Item.isEmpty()) {
+        vx::information(QStringLiteral("Não existem informações a serem impressas para este movimento"));
+        return;
+    }
+    relatorio.Visualizar();
 }
 
 void registerWindows_UrptFI_Movimento()

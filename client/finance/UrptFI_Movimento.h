@@ -49,3 +49,7 @@ private:
     // The movement's header, for the page header and footer.
     QString data_movimento_, data_inclusao_, empresa_, tipo_, responsavel_;
 };
+
+// The report of a movement shown in the preview, or, when the movement has no lines, the message
+// that there is nothing to print.
+void Imprimir_Movimento_com_Linhas(QWidget *owner, int ID_Movimento);

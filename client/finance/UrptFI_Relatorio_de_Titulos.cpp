@@ -84,6 +84,21 @@ void Mostrar_Relatorio_de_Titulos(Report &r, QWidget *dono, const QString &titul
     vx::showModal(janela);
 }
 
+double Pagina_de_Listagem_Financeira(Report &r, RowSource &fonte, const QString &titulo)
+{
+    r.setTitle(titulo);
+    r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
+    r.setSource(&fonte);
+    QFont fonte_padrao = r.defaultFont();
+    fonte_padrao.setPointSizeF(7);
+    r.setDefaultFont(fonte_padrao);
+    const double largura = r.pageSetup().printableRect().width();
+    Band &cabecalho = r.pageHeader();
+    cabecalho.setHeight(9);
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, largura, 6}, titulo).setFontSize(12).setBold(true).setAlignment(Qt::AlignHCenter);
+    return largura;
+}
+
 TrptFI_Relatorio_de_Titulos::TrptFI_Relatorio_de_Titulos(QWidget *owner) : owner_(owner), rows_(cdsFI_Titulo), movimentos_(cdsFI_Movimento)
 {
     namespace R = Relatorio_de_Titulos;

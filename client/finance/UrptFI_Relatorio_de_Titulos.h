@@ -24,6 +24,9 @@ void Somas_de_Titulos(vx::report::Report &r, vx::report::Band &banda, const QStr
                       const std::vector<vx::report::ListingColumn> &colunas, const std::vector<double> &esquerdas, vx::report::TotalScope escopo,
                       vx::report::Group *grupo, const QString &mascara);
 void Mostrar_Relatorio_de_Titulos(vx::report::Report &r, QWidget *dono, const QString &titulo);
+// The page of the treasury's listings: A4 landscape, 7 pt, the rows of fonte and the title
+// centred on a 9 mm page header ("qrlTitulo"). Returns the printable width.
+double Pagina_de_Listagem_Financeira(vx::report::Report &r, vx::report::RowSource &fonte, const QString &titulo);
 
 class TrptFI_Relatorio_de_Titulos {
 public:

@@ -6,12 +6,15 @@
 // consult's padded instalment and paid values, and the title opened on a double click.
 
 #include "client/finance/UfrmConsulta_Movimento_Financeiro.h"
+#include "client/finance/UfrmFI_Impressao_de_Movimentos.h"
 #include "client/finance/UfrmFI_Titulo.h"
 #include "client/finance/UrptFI_Movimento.h"
+#include "client/finance/tests/Textos_das_Paginas.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/Output.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/ReportPreview.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,7 +29,7 @@ namespace {
 // Movement 80 of company 1, finalised: title 60 (00000123/07) written off on line 1 (kind 4,
 // 200,00), title 61 remitted on line 2 (kind 7, 180,00, its balance 200,00), the credit notice 62 on
 // line 3 (kind 13), request 5 paid on line 4 (kind 17, items 1 and 2) and line 5 (kind 24) with
-// two details, one without cost centre. Movement 81 holds cash lines only; 82 none.
+// two details, one without cost centre. Movement 81 holds cash lines only; 82 none; 83 is open.
 const char *const kMovimentos_Relatorio = R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (1, 'Usuário de Teste', 'teste', 'S');
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, Razao_Social_Empresa) VALUES (1, 'Matriz', 'Matriz Indústria Ltda');
@@ -52,7 +55,7 @@ INSERT INTO PG_Centro_Custo (ID_Centro_Custo, Codigo_Centro_Custo, Descricao_CC)
 INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, ID_Status_Movimento,
   Data_do_Movimento, Integrado_para_Contabilidade) VALUES
   (80, 1, 6, '2024-03-05 09:15:00', 1, 2, '2024-03-05', 'N'), (81, 1, 6, '2024-03-06 10:00:00', 1, 2, '2024-03-06', 'S'),
-  (82, 1, 6, '2024-03-07 11:00:00', 1, 2, '2024-03-07', 'N');
+  (82, 1, 6, '2024-03-07 11:00:00', 1, 2, '2024-03-07', 'N'), (83, 1, 6, '2024-03-08 08:00:00', 1, 1, '2024-03-08', 'N');
 INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito) VALUES
   (80, 1, 4, 1, 2, 200, 0), (80, 2, 7, 1, 8, 0, 200), (80, 3, 13, 1, 4, 0, 50.25), (80, 4, 17, 1, 4, 450.25, 0), (80, 5, 24, 1, 4, 0, 400),
   (81, 1, 23, 1, 4, 100.1, 0), (81, 2, 23, 1, 4, 0, 100.1);
@@ -78,15 +81,7 @@ protected:
     }
 
     // Every text of the pages, in order.
-    static QStringList textos(const vx::report::PageModel &m)
-    {
-        QStringList out;
-        for (const vx::report::Page &p : m.pages())
-            for (const vx::report::PageItem &i : p.items)
-                if (i.kind == vx::report::PageItem::Kind::Text)
-                    out << i.text;
-        return out;
-    }
+    static QStringList textos(const vx::report::PageModel &m) { return Textos_das_Paginas(m); }
 };
 
 // A column as the grid shows it (its display format).
@@ -243,4 +238,37 @@ TEST_F(Relatorio_Movimento, LineConsult_InstalmentPaddedTo3_PaidValues_DoubleCli
     verba->setProperty("ID_Movimento_Item", 4);
     showWindow(verba.get());
     EXPECT_EQ(exibidos(verba->cdsFI_Movimento_Item_SV, "SV_Valor_Pago"), QStringList{QStringLiteral("450,25")});
+}
+
+// The reprint by number: what names no movement, an open movement and one without lines are
+// refused; a finalised movement with lines opens its report.
+TEST_F(Relatorio_Movimento, Reprint_RefusesUnknownOpenAndEmptyMovements_PrintsAFinalisedOne)
+{
+    TfrmFI_Impressao_de_Movimentos w(&session.main());
+    showWindow(&w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Impressão de Relatório de Movimentos"));
+    EXPECT_TRUE(w.edtNumero_Movimento->hasFocus());
+    const struct {
+        const char *numero, *mensagem;
+    } recusas[] = {{"999", "Informe um Movimento válido!"},
+                   {"", "Informe um Movimento válido!"},
+                   {"80 or 1=1", "Informe um Movimento válido!"},
+                   {"83", "Não é possível a impressão de Movimento não finalizado!"},
+                   {"82", "Não existem informações a serem impressas para este movimento"}};
+    for (const auto &c : recusas) {
+        w.edtNumero_Movimento->setText(QString::fromUtf8(c.numero));
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w.btnImprimir); // no preview: an unexpected modal would fail
+        messages.verify();
+    }
+    w.edtNumero_Movimento->setText(QStringLiteral(" 80 "));
+    QStringList t;
+    Modals modals;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        t = textos(p.model());
+        reject(p);
+    });
+    click(w.btnImprimir);
+    modals.verify();
+    EXPECT_TRUE(t.contains(QStringLiteral("Solicitações de Verba Pagas"))) << t.join(QLatin1Char('|')).toStdString();
 }
