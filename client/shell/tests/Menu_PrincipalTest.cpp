@@ -316,7 +316,7 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
     {
         Messages messages;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        item(m, "Impressao_Movimento_Financeiro")->trigger();
+        item(m, "FI_Relatorio_de_Titulos_Contas_a_Receber_Comissoes")->trigger();
     }
     item(m, "CadastrodeCustosdeFreteporTransportadora1")->trigger(); // a box here fails the strict harness
 
