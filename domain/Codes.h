@@ -82,6 +82,7 @@ constexpr int Cancelar_Titulos = 86;                    // cancelar títulos
 constexpr int Imprimir_OE = 87;                         // imprimir ordem de expedição
 constexpr int Alterar_Comissao_Item_PV = 88;            // alterar comissão do item do pedido de venda
 constexpr int Cancelar_Itens_Solicitacao_Verba = 89;    // cancelar itens de solicitações de verba
+constexpr int Cancelar_Bordero = 90;                    // cancelar borderô já remetido
 constexpr int Cancelar_Movimento_Finalizado = 91;       // cancelar movimento financeiro já finalizado
 constexpr int Somente_Contas_a_Pagar = 92;              // títulos: somente contas a pagar (sem as espécies 1, 2 e 3)
 constexpr int Somente_Contas_a_Receber = 93;            // títulos: somente contas a receber (sem as espécies 5 e 6)
@@ -466,6 +467,18 @@ constexpr int Notas_Fiscais = 2;         // entries of invoices
 constexpr int Movimentos_Financeiros = 3; // entries of financial movements
 constexpr int Encerramento = 7;          // closing entries
 } // namespace Lote_Contabil
+
+// FI_Status_Bordero_Instr_Avulsa: a loose-instruction batch's life.
+namespace Status_Bordero_Instr_Avulsa {
+constexpr int Aguardando_Envio = 1; // aguardando envio
+constexpr int Remetido = 2;         // remetido
+constexpr int Cancelado = 3;        // cancelado
+} // namespace Status_Bordero_Instr_Avulsa
+// FI_Instrucao_Bancaria: the loose instructions, sent to the bank about a title already there.
+namespace Instrucao_Avulsa {
+constexpr int Primeira = 27;
+constexpr int Ultima = 34;
+} // namespace Instrucao_Avulsa
 
 // AF_Tipo_Movimento: the type of an asset's movement gives its direction; every sum of an
 // asset's value reads these lists.
