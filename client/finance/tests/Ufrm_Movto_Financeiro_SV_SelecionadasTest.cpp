@@ -6,6 +6,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/widgets/DBGrid.h"
 
 #include <QDomDocument>
 #include <QToolButton>
