@@ -1,7 +1,9 @@
 // The loose-instruction batches' windows: the batch search (no criterion refused, the account
 // alone none, a title only by number and parcel together, whole-day periods) and what the server
-// finds with its select.
+// finds with its select; the instruction dialog (the bank's loose instructions only, "Não" takes
+// none).
 
+#include "client/finance/UfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao.h"
 #include "client/finance/UfrmProcura_FI_Bordero_Instrucao_Avulsa.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -9,6 +11,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 using namespace vx::test;
@@ -34,8 +37,14 @@ INSERT INTO FI_Bordero_Instrucao_Avulsa (ID_Bordero_Instrucao_Avulsa, ID_Empresa
   Data_Inclusao, Data_Cancelamento) VALUES (3, 1, 8, 1, 1, '2024-03-01 09:00:00', NULL), (4, 1, 9, 2, 1, '2024-03-01 10:00:00', NULL),
   (5, 1, 8, 3, 1, '2024-03-02 09:00:00', '2024-03-05 18:30:00'), (6, 1, 8, 3, 1, '2024-03-02 10:00:00', '2024-03-06 08:00:00'),
   (7, 2, 8, 1, 1, '2024-03-01 09:00:00', NULL);
+INSERT INTO FI_Banco (Numero_Registro_Banco, Nome_Fantasia_Banco) VALUES (341, 'Itaú'), (1, 'Banco do Brasil');
+INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa'), (2, 'Retorno');
+INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, ID_Tipo_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES
+  (1, 1, 'Entrada de Títulos'), (27, 1, 'Pedido de Baixa'), (30, 1, 'Alteração de Vencimento'), (35, 1, 'Outra');
+INSERT INTO FI_Banco_Instrucao_Bancaria (ID_Instrucao_Bancaria, Numero_Registro_Banco, Codigo_Instrucao_no_Banco) VALUES
+  (1, 341, '01'), (27, 341, '02'), (30, 341, '06'), (35, 341, '99'), (1, 1, '01');
 INSERT INTO FI_Bordero_Instrucao_Avulsa_Item (ID_Bordero_Instrucao_Avulsa, ID_Bordero_Instrucao_Avulsa_Item, ID_Empresa, ID_Titulo,
-  ID_Instrucao_Bancaria) VALUES (3, 1, 1, 40, NULL), (4, 1, 1, 41, NULL);
+  ID_Instrucao_Bancaria) VALUES (3, 1, 1, 40, 27), (4, 1, 1, 41, 27);
 )";
 
 class Procura_Bordero_Instrucao_Avulsa : public RegistroTeste {
@@ -114,5 +123,29 @@ TEST_F(Procura_Bordero_Instrucao_Avulsa, WhatTheServerFinds)
         EXPECT_TRUE(w->sSQL_Filtro.contains(QStringLiteral("Where A.ID_Empresa = 1"))) << w->sSQL_Filtro.toStdString();
         EXPECT_EQ(encontrados(w->sSQL_Filtro), c.lotes) << w->sSQL_Filtro.toStdString();
         EXPECT_EQ(w->property("sSQL_Filtro").toString(), w->sSQL_Filtro);
+    }
+}
+
+TEST_F(Procura_Bordero_Instrucao_Avulsa, InstructionDialog_TheBanksLooseOnes_NoTakesNone_YesTheChosen)
+{
+    session.server.grant({QStringLiteral("FI_Bordero_Instrucao_Avulsa")});
+    EXPECT_EQ(TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::Quantidade_Instrucoes_Avulsas(1), 0) << "only the entry instruction";
+    EXPECT_EQ(TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::Quantidade_Instrucoes_Avulsas(341), 2);
+    for (const Answer resposta : {Answer::No, Answer::Yes}) {
+        auto w = std::make_unique<TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao>(&session.main());
+        w->ID_Banco_Selecionado = 341;
+        showWindow(w.get());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Atribuir Instrução Bancária Avulsa"));
+        QStringList entradas;
+        for (int i = 0; i < w->cbInstrucao_Bancaria->count(); ++i)
+            entradas << w->cbInstrucao_Bancaria->itemText(i);
+        entradas.sort();
+        EXPECT_EQ(entradas, (QStringList{QStringLiteral("Alteração de Vencimento"), QStringLiteral("Pedido de Baixa")}));
+        const int baixa = w->cbInstrucao_Bancaria->findText(QStringLiteral("Pedido de Baixa"));
+        messages.expect(Confirmation, QStringLiteral("Deseja Adicionar Esta Instrução Avulsa ao Título?"), resposta);
+        w->cbInstrucao_BancariaSelect(baixa);
+        messages.verify();
+        EXPECT_FALSE(w->isVisible()) << "closed either way";
+        EXPECT_EQ(w->ID_Instrucao_Bancaria_Selecionada, resposta == Answer::Yes ? 27 : 0);
     }
 }
