@@ -16,12 +16,15 @@
 
 namespace {
 
-QString Condicao_Instrucoes_Avulsas(qint64 banco)
+// The loose instructions' range, as the selects below take it.
+QString Primeira()
 {
-    return QStringLiteral("  From FI_Instrucao_Bancaria A, FI_Banco_Instrucao_Bancaria B  Where B.ID_Instrucao_Bancaria = A.ID_Instrucao_Bancaria"
-                          "    and B.Numero_Registro_Banco = %1    and A.ID_Tipo_Instrucao_Bancaria = 1"
-                          "    and A.ID_Instrucao_Bancaria between %2 and %3")
-        .arg(vx::sqlNumber(banco), vx::sqlNumber(vx::domain::Instrucao_Avulsa::Primeira), vx::sqlNumber(vx::domain::Instrucao_Avulsa::Ultima));
+    return vx::sqlNumber(vx::domain::Instrucao_Avulsa::Primeira);
+}
+
+QString Ultima()
+{
+    return vx::sqlNumber(vx::domain::Instrucao_Avulsa::Ultima);
 }
 
 } // namespace
@@ -38,12 +41,21 @@ TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::TfrmFI_Bordero_Instrucao_Avu
 
 QString TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::Sentenca_Instrucoes_Avulsas(qint64 banco)
 {
-    return QStringLiteral("Select A.ID_Instrucao_Bancaria, A.Descr_Instrucao_Bancaria") + Condicao_Instrucoes_Avulsas(banco);
+    return QStringLiteral("Select A.ID_Instrucao_Bancaria, A.Descr_Instrucao_Bancaria  From FI_Instrucao_Bancaria A,"
+                          " FI_Banco_Instrucao_Bancaria B  Where B.ID_Instrucao_Bancaria = A.ID_Instrucao_Bancaria"
+                          "    and B.Numero_Registro_Banco = %1    and A.ID_Tipo_Instrucao_Bancaria = 1"
+                          "    and A.ID_Instrucao_Bancaria between %2 and %3")
+        .arg(vx::sqlNumber(banco), Primeira(), Ultima());
 }
 
 qint64 TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::Quantidade_Instrucoes_Avulsas(qint64 banco)
 {
-    return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)") + Condicao_Instrucoes_Avulsas(banco)).trimmed().toLongLong();
+    const QString sentenca = QStringLiteral("Select Count(*)  From FI_Instrucao_Bancaria A, FI_Banco_Instrucao_Bancaria B"
+                                            "  Where B.ID_Instrucao_Bancaria = A.ID_Instrucao_Bancaria"
+                                            "    and B.Numero_Registro_Banco = %1    and A.ID_Tipo_Instrucao_Bancaria = 1"
+                                            "    and A.ID_Instrucao_Bancaria between %2 and %3")
+                                 .arg(vx::sqlNumber(banco), Primeira(), Ultima());
+    return Select_Generico_Valor_SFI(sentenca).trimmed().toLongLong();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa_Atribuir_Instrucao::showEvent(QShowEvent *event)
