@@ -472,6 +472,18 @@ constexpr int Movimentos_Financeiros = 3; // entries of financial movements
 constexpr int Encerramento = 7;          // closing entries
 } // namespace Lote_Contabil
 
+// FI_Status_Bordero_Instr_Avulsa: a loose-instruction batch's life.
+namespace Status_Bordero_Instr_Avulsa {
+constexpr int Aguardando_Envio = 1; // aguardando envio
+constexpr int Remetido = 2;         // remetido
+constexpr int Cancelado = 3;        // cancelado
+} // namespace Status_Bordero_Instr_Avulsa
+// FI_Instrucao_Bancaria: the loose instructions, sent to the bank about a title already there.
+namespace Instrucao_Avulsa {
+constexpr int Primeira = 27;
+constexpr int Ultima = 34;
+} // namespace Instrucao_Avulsa
+
 // AF_Tipo_Movimento: the type of an asset's movement gives its direction; every sum of an
 // asset's value reads these lists.
 namespace Tipo_Movimento_Ativo {

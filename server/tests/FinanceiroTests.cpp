@@ -527,6 +527,99 @@ TEST_P(ParametroFinanceiroTest, Behaviour122ChangesTheDaysOnly_TheOthersTheSwitc
 
 INSTANTIATE_TEST_SUITE_P(Backends, ParametroFinanceiroTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
+// The loose-instruction batches as the window's users reach them: the demo's batch 90761 awaits
+// sending with 00009760/01; 90762 was sent with 00009761/01.
+class InstrucaoAvulsaTest : public CompanyFixture {};
+
+QString okAvulsa(const char *comando)
+{
+    return QStringLiteral("<%1><ok>S</ok></%1>").arg(QLatin1String(comando));
+}
+
+QString remeterAvulsa(qint64 lote, qint64 responsavel)
+{
+    return QStringLiteral("<remeter_fi_bordero_instrucao_avulsa><id_bordero_instrucao_avulsa>%1</id_bordero_instrucao_avulsa>"
+                          "<id_resp_envio>%2</id_resp_envio></remeter_fi_bordero_instrucao_avulsa>")
+        .arg(lote)
+        .arg(responsavel);
+}
+
+QString cancelarAvulsa(qint64 lote, qint64 responsavel)
+{
+    return QStringLiteral("<cancelar_fi_bordero_instrucao_avulsa><id_bordero_instrucao_avulsa>%1</id_bordero_instrucao_avulsa>"
+                          "<id_resp_cancelamento>%2</id_resp_cancelamento><motivo_cancelamento>Enviado em duplicidade</motivo_cancelamento>"
+                          "</cancelar_fi_bordero_instrucao_avulsa>")
+        .arg(lote)
+        .arg(responsavel);
+}
+
+TEST_P(InstrucaoAvulsaTest, TheCommandsNeedTheMenu_CancelAlso90_EachForTheSessionsOwnUser)
+{
+    const QStringList menu = {QStringLiteral("FI_Bordero_Instrucao_Avulsa")};
+    const QString sem = user(9501, QStringLiteral("u9501"), 1, menu);
+    const QString com = user(9502, QStringLiteral("u9502"), 1, menu);
+    const QString nenhum = user(9503, QStringLiteral("u9503"), 1, {QStringLiteral("FI_Bordero")});
+    db().execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                " VALUES (1, 9502, 90, 'S')"));
+    const QString sfi = QStringLiteral("SFI");
+    const QString atribuir = QStringLiteral(
+        "<atribuir_instrucao_avulsa_bordero><id_bordero_instrucao_avulsa>90761</id_bordero_instrucao_avulsa><id_empresa>1</id_empresa>"
+        "<id_titulo>90761</id_titulo><id_instrucao_bancaria>28</id_instrucao_bancaria></atribuir_instrucao_avulsa_bordero>");
+    EXPECT_TRUE(command(nenhum, sfi, atribuir).contains(QStringLiteral("Você não tem Habilitação"))) << "the menu item";
+    EXPECT_EQ(command(sem, sfi, atribuir), okAvulsa("atribuir_instrucao_avulsa_bordero"));
+    EXPECT_TRUE(command(sem, sfi, remeterAvulsa(90761, 9502)).contains(QStringLiteral("Você não tem Habilitação"))) << "another user's name";
+    EXPECT_EQ(command(sem, sfi, remeterAvulsa(90761, 9501)), okAvulsa("remeter_fi_bordero_instrucao_avulsa"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Status_Bordero_Instr_Avulsa, ID_Resp_Envio, ID_Movimento_Gerado FROM FI_Bordero_Instrucao_Avulsa"
+                                  " WHERE ID_Bordero_Instrucao_Avulsa = 90761")),
+              QStringList{QStringLiteral("2|9501|~")});
+    EXPECT_TRUE(command(sem, sfi, cancelarAvulsa(90762, 9501)).contains(QStringLiteral("Você não tem Habilitação"))) << "behaviour 90";
+    EXPECT_EQ(command(com, sfi, cancelarAvulsa(90762, 9502)), okAvulsa("cancelar_fi_bordero_instrucao_avulsa"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Status_Bordero_Instr_Avulsa, ID_Resp_Cancelamento, Motivo_Cancelamento FROM FI_Bordero_Instrucao_Avulsa"
+                                  " WHERE ID_Bordero_Instrucao_Avulsa = 90762")),
+              QStringList{QStringLiteral("3|9502|Enviado em duplicidade")});
+}
+
+TEST_P(InstrucaoAvulsaTest, TheHeaderThroughTheProvider_NewAwaitingSending_ChangedOnlyThen_NeverDeleted)
+{
+    const QString autor = user(9511, QStringLiteral("u9511"), 1, {QStringLiteral("FI_Bordero_Instrucao_Avulsa")});
+    const QString tabela = QStringLiteral("FI_Bordero_Instrucao_Avulsa");
+    const auto nova = [](qint64 status, qint64 responsavel) {
+        DeltaRow d;
+        d.action = DeltaAction::Insert;
+        d.values = {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Conta"), Value(51)},
+                    {QStringLiteral("ID_Status_Bordero_Instr_Avulsa"), Value(status)}, {QStringLiteral("ID_Resp_Inclusao"), Value(responsavel)},
+                    {QStringLiteral("ID_Especie_Titulo"), Value(1)}};
+        return d;
+    };
+    const auto alterar = [](qint64 id, const char *coluna, Value v) {
+        DeltaRow d;
+        d.action = DeltaAction::Update;
+        d.original = {{QStringLiteral("ID_Bordero_Instrucao_Avulsa"), Value(id)}};
+        d.values = {{QString::fromLatin1(coluna), v}};
+        return d;
+    };
+    EXPECT_EQ(apply(autor, tabela, nova(2, 9511)), QStringLiteral("Um novo Borderô de Instrução Avulsa é incluído aguardando envio."));
+    EXPECT_EQ(apply(autor, tabela, nova(1, 1)), QStringLiteral("O Borderô de Instrução Avulsa é incluído na empresa e em nome do próprio usuário."));
+    EXPECT_EQ(apply(autor, tabela, nova(1, 9511)), QString());
+    EXPECT_EQ(apply(autor, tabela, alterar(90761, "ID_Status_Bordero_Instr_Avulsa", Value(2))),
+              QStringLiteral("O campo ID_Status_Bordero_Instr_Avulsa do Borderô de Instrução Avulsa é gravado somente pelo servidor."));
+    EXPECT_EQ(apply(autor, tabela, alterar(90762, "ID_Especie_Titulo", Value(2))),
+              QStringLiteral("Somente Borderôs de Instrução Avulsa aguardando envio podem ser alterados."));
+    EXPECT_EQ(apply(autor, tabela, alterar(90761, "ID_Especie_Titulo", Value(2))), QString());
+    DeltaRow excluir;
+    excluir.action = DeltaAction::Delete;
+    excluir.original = {{QStringLiteral("ID_Bordero_Instrucao_Avulsa"), Value(90761)}};
+    EXPECT_EQ(apply(autor, tabela, excluir), QStringLiteral("O Borderô de Instrução Avulsa é excluído pelo comando de exclusão do Borderô."));
+    DeltaRow item;
+    item.action = DeltaAction::Delete;
+    item.original = {{QStringLiteral("ID_Bordero_Instrucao_Avulsa"), Value(90761)}, {QStringLiteral("ID_Bordero_Instrucao_Avulsa_Item"), Value(1)}};
+    EXPECT_FALSE(apply(autor, QStringLiteral("FI_Bordero_Instrucao_Avulsa_Item"), item).isEmpty()) << "the items only through the commands";
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM FI_Bordero_Instrucao_Avulsa_Item WHERE ID_Bordero_Instrucao_Avulsa = 90761")),
+              QStringList{QStringLiteral("1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InstrucaoAvulsaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
 } // namespace
 
 // The demo's remittance batches as a session reaches them: the header through the provider by

@@ -9,6 +9,7 @@
 
 #include "platform/widgets/DBGrid.h"
 
+#include "platform/widgets/DBGrid.h"
 
 #include <QDomDocument>
 #include <QToolButton>

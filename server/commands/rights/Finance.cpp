@@ -92,11 +92,22 @@ void rightsRows_Finance(AreaRights &rows)
         // slip line: each checks its title in the handler.
         r.push_back(command("SFI", "solicitacao_de_baixa_de_titulo", "FI_Titulo", 95));
         r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
-        // The loose instructions and the returns the title's history reads: written by the bank-file
-        // windows to come.
-        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero",
-                                       "FI_Status_Bordero_Instr_Avulsa"})
+        // The returns the title's history reads: written by the bank-file windows to come.
+        for (const char *instrucoes : {"FI_Retorno_Bordero", "FI_Status_Bordero_Instr_Avulsa"})
             r.push_back(unwritten(instrucoes));
+        // The loose-instruction batches: their window writes the header (the row check keeps a new
+        // one awaiting sending in the session's company and user, changes to a batch awaiting
+        // sending, its status and the sending and cancellation to the commands, no deletion); the
+        // titles, the sending, the cancellation (also behaviour 90, asked by the handler too) and
+        // the deletion go through the commands, each for the session's own user.
+        r.push_back(table("FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa"));
+        r.push_back(never("FI_Bordero_Instrucao_Avulsa_Item"));
+        r.push_back(command("SFI", "atribuir_instrucao_avulsa_bordero", "FI_Bordero_Instrucao_Avulsa"));
+        r.push_back(command("SFI", "remeter_fi_bordero_instrucao_avulsa", "FI_Bordero_Instrucao_Avulsa"));
+        r.push_back(ownUser("SFI", "remeter_fi_bordero_instrucao_avulsa", "id_resp_envio"));
+        r.push_back(command("SFI", "cancelar_fi_bordero_instrucao_avulsa", "FI_Bordero_Instrucao_Avulsa", domain::Comportamento::Cancelar_Bordero));
+        r.push_back(ownUser("SFI", "cancelar_fi_bordero_instrucao_avulsa", "id_resp_cancelamento"));
+        r.push_back(command("SFI", "excluir_fi_bordero_instrucao_avulsa", "FI_Bordero_Instrucao_Avulsa"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));

@@ -399,6 +399,60 @@ namespace {
     " JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento WHERE M.ID_Movimento <> 90" \
     " ORDER BY I.ID_Movimento_Item"
 
+// Loose-instruction batches of company 1 on account 8 (bank 341, which has codes for the entry
+// instruction 1 and the loose 27, not for the loose 28): 3 awaits sending (item 1 is title 40,
+// instruction 27), 4 was sent (title 41), 5 was cancelled, 6 awaits sending without titles.
+// Titles 40 to 45 sit on account 8 and were remitted in batch 9, except 42 (on account 9), 45
+// (in no remitted batch); 43 has interest, 44 no bank number. Ana (2) cancels batches (90), Bia (3)
+// does not.
+#define IA_FX                                                                                                                \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana'), (3, 'Bia', 'bia');"  \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 90, 'S');" \
+    "INSERT INTO FI_Banco (Numero_Registro_Banco, Nome_Fantasia_Banco) VALUES (341, 'Itaú');"                                \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas');"                      \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (2, 'Cobrança');"                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco) VALUES"                 \
+    " (1, 8, 'Banco', 2, 341), (1, 9, 'Outro Banco', 2, 341);"                                                               \
+    "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa');" \
+    "INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, ID_Tipo_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES"  \
+    " (1, 1, 'Entrada de Títulos'), (27, 1, 'Pedido de Baixa'), (28, 1, 'Concessão de Abatimento');"                       \
+    "INSERT INTO FI_Banco_Instrucao_Bancaria (ID_Instrucao_Bancaria, Numero_Registro_Banco, Codigo_Instrucao_no_Banco) VALUES" \
+    " (1, 341, '01'), (27, 341, '02');"                                                                                      \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, FI_Numero_Titulo, FI_Parcela_Titulo,"     \
+    " ID_Status_Titulo, Titulo_Valor, Titulo_Saldo, Juros_Valor, Multa_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,"  \
+    " Nao_Transferir_para_Banco) VALUES"                                                                                     \
+    " (40, 1, 1, 7, '00000140', '01', 1, 100, 100, 0, 0, 'N40', 1, 8, 'N'), (41, 1, 1, 7, '00000141', '01', 1, 100, 100, 0, 0, 'N41', 1, 8, 'N')," \
+    " (42, 1, 1, 7, '00000142', '01', 1, 100, 100, 0, 0, 'N42', 1, 9, 'N'), (43, 1, 1, 7, '00000143', '01', 1, 100, 100, 5, 0, 'N43', 1, 8, 'N')," \
+    " (44, 1, 1, 7, '00000144', '01', 1, 100, 100, 0, 0, ' ', 1, 8, 'N'), (45, 1, 1, 7, '00000145', '01', 1, 100, 100, 0, 0, 'N45', 1, 8, 'N');" \
+    "INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, ID_Especie_Titulo) VALUES (9, 1, 8, 2, 1);" \
+    "INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria) VALUES"       \
+    " (9, 1, 1, 40, 1), (9, 2, 1, 41, 1), (9, 3, 1, 42, 1), (9, 4, 1, 43, 1), (9, 5, 1, 44, 1);"                            \
+    "INSERT INTO FI_Bordero_Instrucao_Avulsa (ID_Bordero_Instrucao_Avulsa, ID_Empresa, ID_Conta, ID_Status_Bordero_Instr_Avulsa,"  \
+    " ID_Especie_Titulo, ID_Resp_Inclusao) VALUES (3, 1, 8, 1, 1, 2), (4, 1, 8, 2, 1, 2), (5, 1, 8, 3, 1, 2), (6, 1, 8, 1, 1, 2);" \
+    "INSERT INTO FI_Bordero_Instrucao_Avulsa_Item (ID_Bordero_Instrucao_Avulsa, ID_Bordero_Instrucao_Avulsa_Item, ID_Empresa,"      \
+    " ID_Titulo, ID_Instrucao_Bancaria) VALUES (3, 1, 1, 40, 27), (4, 1, 1, 41, 27);"
+#define IA_ATRIBUIR(lote, titulo, instrucao)                                                                                 \
+    "<atribuir_instrucao_avulsa_bordero><id_bordero_instrucao_avulsa>" lote "</id_bordero_instrucao_avulsa><id_empresa>1"    \
+    "</id_empresa><id_titulo>" titulo "</id_titulo><id_instrucao_bancaria>" instrucao "</id_instrucao_bancaria></atribuir_instrucao_avulsa_bordero>"
+#define IA_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+#define IA_ITENS                                                                                                             \
+    "SELECT ID_Bordero_Instrucao_Avulsa, ID_Bordero_Instrucao_Avulsa_Item, ID_Titulo, ID_Instrucao_Bancaria, ID_Empresa"    \
+    " FROM FI_Bordero_Instrucao_Avulsa_Item ORDER BY ID_Bordero_Instrucao_Avulsa, ID_Bordero_Instrucao_Avulsa_Item"
+#define IA_REMETER(lote, resp)                                                                                               \
+    "<remeter_fi_bordero_instrucao_avulsa><id_bordero_instrucao_avulsa>" lote "</id_bordero_instrucao_avulsa><id_resp_envio>" \
+    resp "</id_resp_envio></remeter_fi_bordero_instrucao_avulsa>"
+#define IA_CANCELAR(lote, resp, motivo)                                                                                      \
+    "<cancelar_fi_bordero_instrucao_avulsa><id_bordero_instrucao_avulsa>" lote "</id_bordero_instrucao_avulsa>"              \
+    "<id_resp_cancelamento>" resp "</id_resp_cancelamento><motivo_cancelamento>" motivo                                     \
+    "</motivo_cancelamento></cancelar_fi_bordero_instrucao_avulsa>"
+#define IA_EXCLUIR(lote, item)                                                                                               \
+    "<excluir_fi_bordero_instrucao_avulsa><id_bordero_instrucao_avulsa>" lote "</id_bordero_instrucao_avulsa>" item         \
+    "</excluir_fi_bordero_instrucao_avulsa>"
+#define IA_ESTADO(lote)                                                                                                      \
+    "SELECT ID_Status_Bordero_Instr_Avulsa, ID_Resp_Envio, CASE WHEN Data_Envio IS NULL THEN 0 ELSE 1 END, ID_Movimento_Gerado," \
+    " ID_Resp_Cancelamento, Motivo_Cancelamento, CASE WHEN Data_Cancelamento IS NULL THEN 0 ELSE 1 END"                    \
+    " FROM FI_Bordero_Instrucao_Avulsa WHERE ID_Bordero_Instrucao_Avulsa = " lote
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -818,6 +872,41 @@ const CommandRow FinanceRows[] = {
     {"SFI", BR_FX, BR_EXCLUIR("20", "<id_bordero_item>7</id_bordero_item>"), BR_RECUSA("excluir_fi_bordero", "Item 7 não encontrado no Borderô 20.")},
     {"SFI", BR_FX, BR_EXCLUIR("22", ""), BR_RECUSA("excluir_fi_bordero", "Borderô em status que impede sua exclusão!"),
      "SELECT COUNT(*) FROM FI_Bordero_Item WHERE ID_Bordero = 22", "1"},
+
+    // ---- The loose-instruction batches: a title on the batch's account after a remittance, with
+    // one of the bank's loose instructions; sending and cancelling move no value.
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "41", "27"), FI_OK_DE("atribuir_instrucao_avulsa_bordero"), IA_ITENS, "3|1|40|27|1;3|2|41|27|1;4|1|41|27|1"},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "40", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Título 00000140/01 já está neste borderô.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "42", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Título 00000142/01 não está na conta do borderô.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "43", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Título 00000143/01 tem juros ou multa.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "44", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Título 00000144/01 não tem número bancário.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "45", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Título 00000145/01 não foi remetido em um borderô."),
+     IA_ITENS, "3|1|40|27|1;4|1|41|27|1"},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "41", "28"),
+     IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Instrução 28 não é uma instrução avulsa do banco da conta do borderô.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("3", "41", "1"),
+     IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Instrução 1 não é uma instrução avulsa do banco da conta do borderô.")},
+    {"SFI", IA_FX, IA_ATRIBUIR("4", "40", "27"), IA_RECUSA("atribuir_instrucao_avulsa_bordero", "Borderô em status que impede a inclusão de novos títulos!")},
+    {"SFI", IA_FX, IA_REMETER("3", "2"), FI_OK_DE("remeter_fi_bordero_instrucao_avulsa"), IA_ESTADO("3"), "2|2|1|~|~|~|0"},
+    {"SFI", IA_FX, IA_REMETER("3", "2"), FI_OK_DE("remeter_fi_bordero_instrucao_avulsa"), "SELECT COUNT(*) FROM FI_Movimento", "0"},
+    {"SFI", IA_FX, IA_REMETER("6", "2"), IA_RECUSA("remeter_fi_bordero_instrucao_avulsa", "Borderô de Instrução Avulsa 6 não tem títulos."), IA_ESTADO("6"),
+     "1|~|0|~|~|~|0"},
+    {"SFI", IA_FX, IA_REMETER("4", "2"),
+     IA_RECUSA("remeter_fi_bordero_instrucao_avulsa", "Não é permitida a emissão de Borderôs que não estejam aguardando envio!")},
+    {"SFI", IA_FX, IA_CANCELAR("4", "2", "  Erro no envio  "), FI_OK_DE("cancelar_fi_bordero_instrucao_avulsa"), IA_ESTADO("4"), "3|~|0|~|2|Erro no envio|1"},
+    {"SFI", IA_FX, IA_CANCELAR("4", "3", "Erro"), IA_RECUSA("cancelar_fi_bordero_instrucao_avulsa", "Usuário não tem permissão para o cancelamento de Borderô"),
+     IA_ESTADO("4"), "2|~|0|~|~|~|0"},
+    {"SFI", IA_FX, IA_CANCELAR("3", "2", "Erro"), IA_RECUSA("cancelar_fi_bordero_instrucao_avulsa", "Borderô em status que impede seu cancelamento!")},
+    {"SFI", IA_FX, IA_CANCELAR("4", "2", "  "), IA_RECUSA("cancelar_fi_bordero_instrucao_avulsa", "Deve ser informado o motivo do cancelamento!")},
+    {"SFI", IA_FX "UPDATE FI_Titulo SET ID_Conta = 9 WHERE ID_Titulo = 41;", IA_CANCELAR("4", "2", "Erro"),
+     IA_RECUSA("cancelar_fi_bordero_instrucao_avulsa", "Existe um ou mais títulos pertencentes a este Borderô que não estão mais em poder do Banco!")},
+    {"SFI", IA_FX, IA_EXCLUIR("3", "<id_bordero_instrucao_avulsa_item>1</id_bordero_instrucao_avulsa_item>"), FI_OK_DE("excluir_fi_bordero_instrucao_avulsa"),
+     IA_ITENS, "4|1|41|27|1"},
+    {"SFI", IA_FX, IA_EXCLUIR("3", ""), FI_OK_DE("excluir_fi_bordero_instrucao_avulsa"),
+     "SELECT ID_Bordero_Instrucao_Avulsa FROM FI_Bordero_Instrucao_Avulsa ORDER BY 1", "4;5;6"},
+    {"SFI", IA_FX, IA_EXCLUIR("4", ""), IA_RECUSA("excluir_fi_bordero_instrucao_avulsa", "Borderô de Instrução Avulsa em Status que Impede sua Exclusão!")},
+    {"SFI", IA_FX, IA_EXCLUIR("3", "<id_bordero_instrucao_avulsa_item>9</id_bordero_instrucao_avulsa_item>"),
+     IA_RECUSA("excluir_fi_bordero_instrucao_avulsa", "Item 9 não encontrado no Borderô de Instrução Avulsa 3.")},
 
     // ---- "retornar_informacoes_financeiras_terceiro" (server/tests/PosicaoFinanceiraTests.cpp
     // reads the demo's customer): an unknown third party is refused; the twelve months of one
