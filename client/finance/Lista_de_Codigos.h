@@ -1,9 +1,14 @@
 #pragma once
-// A captioned code list of a finance search: the lookup combo on its list's key and description.
+// The captioned inputs of a finance search: a code list (the lookup combo on its list's key and
+// description) and a whole number of so many digits.
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
+
+#include <QIntValidator>
+#include <QLineEdit>
 
 inline vx::DBLookupComboBox *Lista_de_Codigos(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, vx::ClientDataSet &lista,
                                               const QString &chave, const QString &exibicao)
@@ -13,4 +18,13 @@ inline vx::DBLookupComboBox *Lista_de_Codigos(vx::FormBuilder &linha, const QStr
     c->setLookupField(chave);
     c->setLookupDisplay(exibicao);
     return c;
+}
+
+inline QLineEdit *Campo_Numerico(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int digitos)
+{
+    auto *e = linha.field<QLineEdit>(rotulo, nome);
+    e->setValidator(new QIntValidator(0, 2147483647, e));
+    e->setMaxLength(digitos);
+    vx::fixWidthToDigits(e, digitos, 16);
+    return e;
 }

@@ -1,3 +1,4 @@
+#include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/UfrmProcura_FI_Bordero.h"
 
 #include "client/finance/Conta_do_Bordero.h"
@@ -19,15 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-QLineEdit *numero(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int digitos)
-{
-    QLineEdit *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setValidator(new QIntValidator(0, 2147483647, e));
-    e->setMaxLength(digitos);
-    vx::fixWidthToDigits(e, digitos, 16);
-    return e;
-}
 
 void lookup(vx::DBLookupComboBox *c, vx::ClientDataSet *lista, const char *chave, const char *descricao)
 {
@@ -61,7 +53,7 @@ TfrmProcura_FI_Bordero::TfrmProcura_FI_Bordero(QWidget *owner) : QDialog(owner)
                  QStringLiteral("Select *  From FI_Especie_Titulo  Order By Descr_Especie_Titulo"));
     vx::FormBuilder form(this);
     auto l1 = form.row();
-    edtID_Bordero = numero(l1, QStringLiteral("Borderô"), QStringLiteral("edtID_Bordero"), 10);
+    edtID_Bordero = Campo_Numerico(l1, QStringLiteral("Borderô"), QStringLiteral("edtID_Bordero"), 10);
     edtTitulo = l1.field<QLineEdit>(QStringLiteral("Título"), QStringLiteral("edtTitulo"));
     edtTitulo->setMaxLength(8);
     edtParcela = l1.field<QLineEdit>(QStringLiteral("Parcela"), QStringLiteral("edtParcela"));
@@ -69,8 +61,8 @@ TfrmProcura_FI_Bordero::TfrmProcura_FI_Bordero(QWidget *owner) : QDialog(owner)
     vx::fixWidthToDigits(edtParcela, 2, 16);
     l1.stretch();
     auto l2 = form.row();
-    edtMovimento_Gerado = numero(l2, QStringLiteral("Movto. Gerado"), QStringLiteral("edtMovimento_Gerado"), 10);
-    edtMovimento_Cancelamento = numero(l2, QStringLiteral("Movto. Cancel."), QStringLiteral("edtMovimento_Cancelamento"), 10);
+    edtMovimento_Gerado = Campo_Numerico(l2, QStringLiteral("Movto. Gerado"), QStringLiteral("edtMovimento_Gerado"), 10);
+    edtMovimento_Cancelamento = Campo_Numerico(l2, QStringLiteral("Movto. Cancel."), QStringLiteral("edtMovimento_Cancelamento"), 10);
     l2.stretch();
     auto l3 = form.row();
     dblkpStatus = l3.field(QStringLiteral("Status"), QStringLiteral("dblkpStatus"), new vx::DBLookupComboBox);

@@ -18,14 +18,6 @@
 
 namespace {
 
-QLineEdit *numero(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int digitos)
-{
-    auto *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setValidator(new QIntValidator(0, 2147483647, e));
-    vx::fixWidthToDigits(e, digitos, digitos + 4);
-    return e;
-}
-
 } // namespace
 
 TfrmProcura_FI_Bordero_Instrucao_Avulsa::TfrmProcura_FI_Bordero_Instrucao_Avulsa(QWidget *owner) : QDialog(owner)
@@ -37,17 +29,17 @@ TfrmProcura_FI_Bordero_Instrucao_Avulsa::TfrmProcura_FI_Bordero_Instrucao_Avulsa
     Abrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"), QStringLiteral("Select * From FI_Especie_Titulo"));
     vx::FormBuilder form(this);
     auto l1 = form.row();
-    edtID_Bordero = numero(l1, QStringLiteral("Borderô"), QStringLiteral("edtID_Bordero"), 10);
+    edtID_Bordero = Campo_Numerico(l1, QStringLiteral("Borderô"), QStringLiteral("edtID_Bordero"), 10);
     cboStatus = Lista_de_Codigos(l1, QStringLiteral("Status"), QStringLiteral("cboStatus"), cdsFI_Status_Bordero_Instr_Avulsa,
                       QStringLiteral("ID_Status_Bordero_Instr_Avulsa"), QStringLiteral("Descr_Status_Bordero_InstrAvulsa"));
     cboEspecie = Lista_de_Codigos(l1, QStringLiteral("Espécie"), QStringLiteral("cboEspecie"), cdsFI_Especie_Titulo, QStringLiteral("ID_Especie_Titulo"),
                        QStringLiteral("Descr_Especie_Titulo"));
     l1.stretch();
     auto l2 = form.row();
-    edtMovimento_Gerado = numero(l2, QStringLiteral("Movto Gerado"), QStringLiteral("edtMovimento_Gerado"), 10);
-    edtMovimento_Cancelamento = numero(l2, QStringLiteral("Movto Cancel."), QStringLiteral("edtMovimento_Cancelamento"), 10);
-    edtNumero_Titulo = numero(l2, QStringLiteral("Título"), QStringLiteral("edtNumero_Titulo"), 8);
-    edtParcela_Titulo = numero(l2, QStringLiteral("Parcela"), QStringLiteral("edtParcela_Titulo"), 2);
+    edtMovimento_Gerado = Campo_Numerico(l2, QStringLiteral("Movto Gerado"), QStringLiteral("edtMovimento_Gerado"), 10);
+    edtMovimento_Cancelamento = Campo_Numerico(l2, QStringLiteral("Movto Cancel."), QStringLiteral("edtMovimento_Cancelamento"), 10);
+    edtNumero_Titulo = Campo_Numerico(l2, QStringLiteral("Título"), QStringLiteral("edtNumero_Titulo"), 8);
+    edtParcela_Titulo = Campo_Numerico(l2, QStringLiteral("Parcela"), QStringLiteral("edtParcela_Titulo"), 2);
     l2.stretch();
     auto l3 = form.row();
     edtGrupo = l3.readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"), 20);
