@@ -1,5 +1,6 @@
 #include "client/finance/UfrmProcuraFI_Titulo.h"
 
+#include "client/finance/Listas_de_Consulta.h"
 #include "client/finance/Numero_Titulo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
@@ -32,16 +33,6 @@ QLineEdit *Campo_Somente_Leitura(QLineEdit *e)
 {
     e->setReadOnly(true);
     return e;
-}
-
-vx::DBLookupComboBox *Lista(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, vx::ClientDataSet &lista, const QString &chave,
-                            const QString &exibicao)
-{
-    auto *c = linha.field(rotulo, nome, new vx::DBLookupComboBox);
-    c->setListSource(&lista);
-    c->setLookupField(chave);
-    c->setLookupDisplay(exibicao);
-    return c;
 }
 
 vx::DBCalcEdit *Valor(vx::FormBuilder &linha, const QString &rotulo, const QString &nome)
@@ -87,9 +78,9 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     dteVencto_Final = l2.field(QStringLiteral("até "), QStringLiteral("dteVencto_Final"), new vx::DBDateEdit);
     l2.stretch();
     auto l3 = form.row();
-    cboStatus = Lista(l3, QStringLiteral("Status"), QStringLiteral("cboStatus"), cdsFI_Status_Titulo, QStringLiteral("ID_Status_Titulo"),
+    cboStatus = Lista_de_Consulta(l3, QStringLiteral("Status"), QStringLiteral("cboStatus"), cdsFI_Status_Titulo, QStringLiteral("ID_Status_Titulo"),
                       QStringLiteral("Descr_Status_Titulo"));
-    dblkpFI_Especie_Titulo = Lista(l3, QStringLiteral("Espécie"), QStringLiteral("dblkpFI_Especie_Titulo"), cdsFI_Especie_Titulo,
+    dblkpFI_Especie_Titulo = Lista_de_Consulta(l3, QStringLiteral("Espécie"), QStringLiteral("dblkpFI_Especie_Titulo"), cdsFI_Especie_Titulo,
                                    QStringLiteral("ID_Especie_Titulo"), QStringLiteral("Descr_Especie_Titulo"));
     l3.stretch();
     auto l4 = form.row();
@@ -99,8 +90,8 @@ TfrmProcuraFI_Titulo::TfrmProcuraFI_Titulo(QWidget *owner) : QDialog(owner)
     calSaldo_Final = Valor(l4, QStringLiteral("Saldo Final"), QStringLiteral("calSaldo_Final"));
     l4.stretch();
     auto l5 = form.row();
-    dblkp_ID_Pais = Lista(l5, QStringLiteral("País"), QStringLiteral("dblkp_ID_Pais"), cdsPG_Pais, QStringLiteral("ID_Pais"), QStringLiteral("Nome_Pais"));
-    dblkp_Codigo_Estado = Lista(l5, QStringLiteral("Estado"), QStringLiteral("dblkp_Codigo_Estado"), cdsPG_Estado, QStringLiteral("Codigo_Estado"),
+    dblkp_ID_Pais = Lista_de_Consulta(l5, QStringLiteral("País"), QStringLiteral("dblkp_ID_Pais"), cdsPG_Pais, QStringLiteral("ID_Pais"), QStringLiteral("Nome_Pais"));
+    dblkp_Codigo_Estado = Lista_de_Consulta(l5, QStringLiteral("Estado"), QStringLiteral("dblkp_Codigo_Estado"), cdsPG_Estado, QStringLiteral("Codigo_Estado"),
                                 QStringLiteral("Sigla_Estado"));
     edtMunicipio = l5.field<QLineEdit>(QStringLiteral("Município"), QStringLiteral("edtMunicipio"));
     l5.stretch();
@@ -160,13 +151,7 @@ void TfrmProcuraFI_Titulo::FormShow()
 
 void TfrmProcuraFI_Titulo::Abrir_Estados()
 {
-    const vx::Value pais = dblkp_ID_Pais->keyValue();
-    const QString sentenca = QStringLiteral("Select *  From PG_Estado  Where ID_Pais = %1  Order By Sigla_Estado")
-                                 .arg(vx::sqlNumber(pais.isNull() ? qint64(0) : pais.toInt()));
-    if (cdsPG_Estado.active())
-        Reabrir_Tabela(cdsPG_Estado, sentenca);
-    else
-        Abrir_Tabela(cdsPG_Estado, QStringLiteral("Geral"), QStringLiteral("dspPG_Estado"), sentenca);
+    Abrir_Estados_do_Pais(cdsPG_Estado, dblkp_ID_Pais);
 }
 
 void TfrmProcuraFI_Titulo::dblkp_ID_PaisChange()
