@@ -235,7 +235,7 @@ void TfrmFI_Bordero_Item::btnFiltrarClick()
                              {.fieldName = QStringLiteral("Numero_Documento"), .title = QStringLiteral("Nº Documento")},
                              {.fieldName = QStringLiteral("Data_Emissao"), .title = QStringLiteral("Emissão")},
                              {.fieldName = QStringLiteral("Data_Vencimento"), .title = QStringLiteral("Vencimento")},
-                             {.fieldName = QStringLiteral("Titulo_Valor"), .title = QStringLiteral("Titulo_Valor")},
+                             {.fieldName = QStringLiteral("Titulo_Valor"), .title = QStringLiteral("Valor")},
                              {.fieldName = QStringLiteral("Titulo_Saldo"), .title = QStringLiteral("Saldo Atual")},
                              {.fieldName = QStringLiteral("Nome_Fantasia"), .title = QStringLiteral("Terceiro de Cobrança")},
                              {.fieldName = QStringLiteral("Nome_Municipio"), .title = QStringLiteral("Município")}});
