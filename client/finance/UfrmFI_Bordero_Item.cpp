@@ -33,6 +33,19 @@ int Chave(const vx::DBLookupComboBox *c)
     return v.isNull() ? 0 : int(v.toInt());
 }
 
+// Run from an exit: the focus goes back once the move that left the control is over.
+void Voltar_ao_Campo(QWidget *campo)
+{
+    QMetaObject::invokeMethod(
+        campo,
+        [campo] {
+            campo->setFocus();
+            if (auto *edit = qobject_cast<QLineEdit *>(campo))
+                edit->selectAll();
+        },
+        Qt::QueuedConnection);
+}
+
 bool Somente_Digitos(const QString &texto)
 {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -152,11 +165,7 @@ bool TfrmFI_Bordero_Item::Completar_Numero(QLineEdit *edit, int tamanho, const Q
     const QString texto = edit->text().trimmed();
     if (!Somente_Digitos(texto)) {
         vx::information(mensagem);
-        // After the edit's own focus-out, which would drop the selection.
-        QMetaObject::invokeMethod(edit, [edit] {
-            edit->setFocus();
-            edit->selectAll();
-        }, Qt::QueuedConnection);
+        Voltar_ao_Campo(edit);
         return false;
     }
     if (!texto.isEmpty())
@@ -183,7 +192,7 @@ void TfrmFI_Bordero_Item::edtParcelaExit()
         btnItens_SelecionadosClick();
         edtNumero_Titulo->clear();
         edtParcela->clear();
-        edtNumero_Titulo->setFocus();
+        Voltar_ao_Campo(edtNumero_Titulo);
     }
 }
 
@@ -196,7 +205,7 @@ void TfrmFI_Bordero_Item::edtData_Inicial_VctoExit()
         return;
     vx::information(mensagem);
     edtData_Inicial_Vcto->clearDate();
-    edtData_Inicial_Vcto->setFocus();
+    Voltar_ao_Campo(edtData_Inicial_Vcto);
 }
 
 void TfrmFI_Bordero_Item::btnFiltrarClick()

@@ -2,12 +2,14 @@
 // second supplier (90705, slip of 237), account 52 taken as a wallet account and the demo's
 // batches of it remitted, into the empty payables batch 90796: the one-title include by number
 // and parcel, the numeric checks, "Incluir Todos" taking one third party only, the totals, the
-// municipality refused without country and state, and a server refusal shown as it came.
+// municipality refused without country and state, a server refusal shown as it came, and a
+// due-date start inside the margin cleared with the focus kept.
 
 #include "client/finance/UfrmFI_Bordero_Item.h"
 #include "client/finance/tests/Comandos_Enviados.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -130,4 +132,17 @@ TEST_F(Bordero_Item, ServerRefusal_ShownAsItCame_NothingInserted_TheListKept)
     EXPECT_EQ(janela->Mensagem_Rejeicao, QStringLiteral("Título %1/01 já está em um borderô aguardando remessa.").arg(numero));
     EXPECT_TRUE(itens().isEmpty());
     EXPECT_TRUE(janela->cdsFI_Titulo.active());
+}
+
+TEST_F(Bordero_Item, DueDateStartWithinTheMargin_RefusedClearedAndFocusKept)
+{
+    FixedClock segunda(QDateTime(QDate(2024, 3, 11), QTime(10, 0)));
+    janela->edtData_Inicial_Vcto->setFocus();
+    janela->edtData_Inicial_Vcto->setDate(QDate(2024, 3, 8));
+    messages.expect(Information, QStringLiteral("Título a ser filtrado não pode estar a 3 dias da Data atual!"));
+    leave(janela->edtData_Inicial_Vcto);
+    messages.verify();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela->edtData_Inicial_Vcto->isEmpty());
+    EXPECT_TRUE(janela->edtData_Inicial_Vcto->hasFocus());
 }
