@@ -1,0 +1,71 @@
+#pragma once
+// "Filtro de Títulos": the titles a remittance batch may take, narrowed by the user's filters;
+// the rows chosen pass the batch's checks once more and the accepted ones are sent in one
+// "inserir_fi_bordero_item". The batch window opens it by name, setting ID_Bordero,
+// ID_Especie_Titulo, ID_Empresa_Bordero, ID_Conta_Bordero and ID_Especie_Banco_Layout as
+// properties; they are read when the window is shown.
+
+#include "client/finance/Filtro_de_Titulos_do_Bordero.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace vx {
+class DBDateEdit;
+class DBGrid;
+class DBLookupComboBox;
+} // namespace vx
+
+class TfrmFI_Bordero_Item : public QDialog {
+public:
+    explicit TfrmFI_Bordero_Item(QWidget *owner = nullptr);
+
+    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
+    vx::ClientDataSet cdsPG_Pais{QStringLiteral("cdsPG_Pais")};
+    vx::ClientDataSet cdsPG_Estado{QStringLiteral("cdsPG_Estado")};
+    vx::DataSource dsFI_Titulo;
+
+    QLineEdit *edtTerceiro = nullptr, *edtNumero_Titulo = nullptr, *edtParcela = nullptr, *edtMunicipio = nullptr;
+    QToolButton *btnBuscar_Terceiro = nullptr;
+    vx::DBDateEdit *edtData_Inicial_Vcto = nullptr, *edtData_Final_Vcto = nullptr, *edtData_Inicial_Emissao = nullptr,
+                   *edtData_Final_Emissao = nullptr;
+    vx::DBLookupComboBox *dblkpPG_Pais = nullptr, *dblkpPG_Estado = nullptr;
+    QCheckBox *cbSem_Titulos_em_Carteira = nullptr;
+    QPushButton *btnFiltrar = nullptr, *btnItens_Selecionados = nullptr, *btnTodos_Itens = nullptr, *btnTotalizar_Titulos_Selecionados = nullptr;
+    vx::DBGrid *gridTitulos = nullptr;
+    QLabel *lblTitulos_Selecionados = nullptr, *lblTotal_Selecionados = nullptr;
+
+    Bordero_do_Filtro Bordero;
+    QString CNPJ_CPF_do_Terceiro_Selecionado;
+    int Total_de_Titulos_Selecionados = 0;
+    vx::Decimal Somatoria_Titulos_Selecionados;
+    QString Mensagem_Rejeicao;
+
+    void btnBuscar_TerceiroClick();
+    void edtNumero_TituloExit();
+    void edtParcelaExit();
+    void edtData_Inicial_VctoExit();
+    void btnFiltrarClick();
+    void btnItens_SelecionadosClick();
+    void btnTodos_ItensClick();
+    void Totalizar_Titulos_Selecionados();
+    void Incluir_Titulos_Selecionados();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Abrir_Estados();
+    // A number or parcel field holding anything but digits: the message, the text selected
+    // and the focus kept. Otherwise the text is padded with zeros to its width.
+    bool Completar_Numero(QLineEdit *edit, int tamanho, const QString &mensagem);
+    void Fechar_Lista();
+};
