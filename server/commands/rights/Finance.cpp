@@ -71,6 +71,11 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(commandAny("SFI", "atualiza_numero_sequencial_da_remessa", {menu("FI_Bordero"), menu("FI_Bordero_Instrucao_Avulsa")}));
         // A remittance batch's titles: the batch window's; the handler keeps to the session's company.
         r.push_back(command("SFI", "inserir_fi_bordero_item", "FI_Bordero"));
+        // The bank returns: the return window's commands, each over its user's items (the handlers
+        // keep to them); the items never through the provider.
+        for (const char *comando : {"inserir_fi_bordero_retorno", "processar_fi_bordero_retorno", "excluir_fi_bordero_retorno"})
+            r.push_back(command("SFI", comando, "FI_Bordero_Retorno"));
+        r.push_back(ownUser("SFI", "processar_fi_bordero_retorno", "id_resp_processamento_do_retorno"));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
         // The title's species and statuses: each written by its register, opened by its menu item.
@@ -80,11 +85,11 @@ void rightsRows_Finance(AreaRights &rows)
         // slip line: each checks its title in the handler.
         r.push_back(command("SFI", "solicitacao_de_baixa_de_titulo", "FI_Titulo", 95));
         r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
-        // The loose instructions and the returns the title's history reads: written by the bank-file
+        // The loose instructions the title's history reads: written by the bank-file
         // windows to come.
-        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Retorno_Bordero",
-                                       "FI_Status_Bordero_Instr_Avulsa"})
+        for (const char *instrucoes : {"FI_Bordero_Instrucao_Avulsa", "FI_Bordero_Instrucao_Avulsa_Item", "FI_Status_Bordero_Instr_Avulsa"})
             r.push_back(unwritten(instrucoes));
+        r.push_back(never("FI_Retorno_Bordero"));
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
         r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
