@@ -8,6 +8,7 @@
 #include "platform/system/Clock.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DBGrid.h"
 
 #include <QGroupBox>
