@@ -156,6 +156,16 @@ TEST(Leitura_Retorno, ADetailLayoutWithoutItsRecordTypeIsAReadError)
     EXPECT_THROW(Ler_Retorno({Header400()}, p), TErro_Leitura_Retorno);
 }
 
+TEST(Leitura_Retorno, ALineWhoseRecordTypeOrTitleIsNotANumberIsAReadError)
+{
+    const QString detalhe = Detalhe400("06", "123", "00012345", "0000000123456", "0000000123456");
+    QString semTipo = detalhe, tituloTexto = detalhe;
+    semTipo[0] = u'X';
+    tituloTexto.replace(55, 3, QStringLiteral("A23"));
+    EXPECT_THROW(Ler_Retorno({Header400(), semTipo}, Parametros400()), TErro_Leitura_Retorno);
+    EXPECT_THROW(Ler_Retorno({Header400(), tituloTexto}, Parametros400()), TErro_Leitura_Retorno);
+}
+
 // ---- CNAB 240 (FEBRABAN): file header (143: 1 remittance, 2 return), batch header (12-13:
 // payment form), segment J (bar-code titles), O (utility bills), Z (authentication).
 
