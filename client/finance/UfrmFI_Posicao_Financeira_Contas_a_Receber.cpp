@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Posicao_Financeira_Contas_a_Receber.h"
 
 #include "client/finance/Escopo_Terceiro.h"
+#include "client/finance/Movimento_Financeiro.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -51,12 +52,6 @@ QString Valor(const QString &Texto)
 QString Flag(bool Marcado)
 {
     return Marcado ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
-QLineEdit *Somente_Leitura(QLineEdit *edit)
-{
-    edit->setReadOnly(true);
-    return edit;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "client/finance/UfrmProcuraFI_Titulo.h"
 
+#include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/Numero_Titulo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
@@ -27,12 +28,6 @@
 namespace {
 
 namespace Comp = vx::domain::Comportamento;
-
-QLineEdit *Somente_Leitura(QLineEdit *e)
-{
-    e->setReadOnly(true);
-    return e;
-}
 
 vx::DBLookupComboBox *Lista(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, vx::ClientDataSet &lista, const QString &chave,
                             const QString &exibicao)
