@@ -2,6 +2,7 @@
 
 #include "client/finance/Leitura_Retorno.h"
 #include "client/finance/Movimento_Financeiro.h"
+#include "client/finance/UrptFI_Bordero_Retorno.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
@@ -378,10 +379,10 @@ bool TfrmFI_Bordero_Retorno::Verificar_Exclusao_Permitida()
 
 void TfrmFI_Bordero_Retorno::Visualizar_Relatorio(const QString &Titulo)
 {
-    vx::WindowRegistry::instance().open(QStringLiteral("TrptFI_Bordero_Retorno"), this, [&](QWidget &w) {
-        w.setProperty("Titulo", Titulo);
-        w.setProperty("Sentenca", QString());
-    });
+    TrptFI_Bordero_Retorno relatorio(this);
+    relatorio.Titulo_Relatorio = Titulo;
+    relatorio.cdsFI_Retorno_Bordero.cloneCursor(cdsFI_Retorno_Bordero, true);
+    relatorio.Visualizar();
 }
 
 void registerWindows_UfrmFI_Bordero_Retorno()

@@ -7,6 +7,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/files/RecordFile.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 
@@ -124,7 +125,13 @@ TEST_F(Bordero_Retorno, Processing_NothingSelectedIsRefused_TheSelectedSentWithT
 
     w->dbgFI_Retorno_Bordero->selectAll();
     messages.expect(Confirmation, QStringLiteral("Deseja Efetuar o Processamento ?"), Answer::Yes);
-    messages.expect(Information, QStringLiteral("Esta janela ainda não está disponível."));
+    Modals modals;
+    vx::report::PageModel paginas;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Relatório de Retorno de Borderô"));
+        paginas = p.model();
+        reject(p);
+    });
     click(w->btn_Processar);
     const QStringList enviados = Comandos_Enviados(session, "processar_fi_bordero_retorno");
     ASSERT_EQ(enviados.size(), 1);
@@ -132,6 +139,33 @@ TEST_F(Bordero_Retorno, Processing_NothingSelectedIsRefused_TheSelectedSentWithT
                                           "<item><id_retorno_bordero>90122</id_retorno_bordero></item>"
                                           "<item><id_retorno_bordero>90121</id_retorno_bordero></item></processar_fi_bordero_retorno>"));
     EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Titulo FROM FI_Titulo WHERE ID_Titulo = 90701")), QStringLiteral("3"));
+    modals.verify();
+    ASSERT_GT(paginas.pageCount(), 0);
+    const auto &pagina = paginas.page(0);
+    EXPECT_EQ(pagina.texts("qrlTitulo_Relatorio"), QStringList{"Retorno Automático - Títulos Processados"});
+    EXPECT_EQ(pagina.texts("qrdbCodigo_da_Ocorrencia"), (QStringList{"02", "06"})) << "a group per occurrence";
+    EXPECT_EQ(pagina.texts("qrlTotal_Ocorrencia"), (QStringList{"Total da Ocorrência:", "Total da Ocorrência:"}));
+    EXPECT_EQ(pagina.texts("qrlOcorrencia_Valor_do_Titulo"), (QStringList{"800,00", "1.500,00"}));
+    EXPECT_EQ(pagina.texts("qrlOcorrencia_Mora_Pago"), (QStringList{"0,00", "4,50"}));
+    EXPECT_EQ(pagina.texts("qrdbData_de_Credito").value(0), QString()) << "a date the bank left empty prints blank";
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Titulo_Saldo FROM FI_Titulo WHERE ID_Titulo = 90701")), QStringLiteral("0"));
     EXPECT_TRUE(w->cdsFI_Retorno_Bordero.isEmpty());
     EXPECT_FALSE(w->btn_Processar->isEnabled());
+}
+
+TEST_F(Bordero_Retorno, Delete_AWriteOffOfATitleStillOnTheAccountStays_TheOthersGo)
+{
+    session.server.exec(QStringLiteral("UPDATE FI_Retorno_Bordero SET ID_Instrucao_Bancaria = 3,"
+                                       " ID_Empresa_Conta = (SELECT ID_Empresa_Conta FROM FI_Titulo WHERE ID_Titulo = 90701),"
+                                       " ID_Conta = (SELECT ID_Conta FROM FI_Titulo WHERE ID_Titulo = 90701) WHERE ID_Retorno_Bordero = 90121"));
+    auto w = abrirRetorno();
+    w->dbgFI_Retorno_Bordero->selectAll();
+    messages.expect(Confirmation, QStringLiteral("Deseja realmente excluir os itens selecionados?"), Answer::Yes);
+    messages.expect(Information,
+                    QStringLiteral("Título 00009701/01 só pode ser Excluído se estiver em Carteira ou tiver sido Remetido para outro Banco!"));
+    click(w->btn_Excluir);
+    messages.verify();
+    EXPECT_EQ(Comandos_Enviados(session, "excluir_fi_bordero_retorno"),
+              QStringList{"<excluir_fi_bordero_retorno><item><id_retorno_bordero>90122</id_retorno_bordero></item></excluir_fi_bordero_retorno>"});
+    EXPECT_EQ(coluna(w->cdsFI_Retorno_Bordero, QStringLiteral("ID_Retorno_Bordero")), QStringList{"90121"});
 }
