@@ -441,6 +441,7 @@ constexpr int Credito_em_Conta = 26;          // crédito em conta
 constexpr int Despesas_Diversas = 27;         // despesas diversas
 constexpr int Reativacao_Titulos_a_Receber = 29; // reativação de títulos a receber
 constexpr int Baixa_Titulos_a_Pagar = 28;      // baixa de títulos a pagar
+constexpr int Retorno_Bancario = 8;           // retorno bancário eletrônico de títulos
 } // namespace Tipo_Movimento_Item
 
 // FI_Status_Solicitacao_Verba and FI_Status_Solicitacao_Verba_Item: a funding request is paid
@@ -463,6 +464,19 @@ constexpr int Aguardando_Envio = 1; // aguardando envio
 constexpr int Remetido = 2;         // remetido
 constexpr int Cancelado = 3;        // cancelado
 } // namespace Status_Bordero
+
+// FI_Instrucao_Bancaria: the return instructions whose processing the server knows.
+namespace Instrucao_Bancaria {
+constexpr int Entrada_Confirmada = 2; // entrada confirmada
+constexpr int Baixa = 3;              // baixa
+constexpr int Liquidacao = 4;         // liquidação
+} // namespace Instrucao_Bancaria
+
+// FI_Status_Retorno_Bordero: a return line read, then processed.
+namespace Status_Retorno_Bordero {
+constexpr int Lido = 1;       // lido
+constexpr int Processado = 2; // processado
+} // namespace Status_Retorno_Bordero
 
 // CT_Lote: the batch types whose numbers the accounting windows and the server rely on.
 namespace Lote_Contabil {

@@ -13,6 +13,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
 
+#include <QLineEdit>
 #include <QSet>
 
 namespace {
@@ -328,6 +329,12 @@ vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataS
     Lookup->setLookupField(QString::fromLatin1(Chave));
     Lookup->setLookupDisplay(QString::fromLatin1(Exibido));
     return Lookup;
+}
+
+QLineEdit *Somente_Leitura(QLineEdit *Edit)
+{
+    Edit->setReadOnly(true);
+    return Edit;
 }
 
 int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup)

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
+
 struct Resposta_Comando;
 
 namespace vx {
@@ -132,6 +134,8 @@ int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento);
 
 // The combo lists the rows of Lista, keeps their Chave and shows their Exibido.
 vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido);
+// The edit made read-only, for a field the window only shows.
+QLineEdit *Somente_Leitura(QLineEdit *Edit);
 // The key chosen in the combo as a number (0 for none).
 int Inteiro_do_Lookup(const vx::DBLookupComboBox *Lookup);
 // The companies of the current company's group (ID_Empresa, Nome_Fantasia_Empresa) into Lista,

@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Posicao_Financeira_Contas_a_Receber.h"
 
 #include "client/finance/Escopo_Terceiro.h"
+#include "client/finance/Movimento_Financeiro.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -53,12 +54,6 @@ QString Flag(bool Marcado)
     return Marcado ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
-QLineEdit *Campo_Somente_Leitura(QLineEdit *edit)
-{
-    edit->setReadOnly(true);
-    return edit;
-}
-
 } // namespace
 
 TfrmFI_Posicao_Financeira_Contas_a_Receber::TfrmFI_Posicao_Financeira_Contas_a_Receber(QWidget *owner) : QDialog(owner)
@@ -96,17 +91,17 @@ TfrmFI_Posicao_Financeira_Contas_a_Receber::TfrmFI_Posicao_Financeira_Contas_a_R
     cbRetornar_Filiais_Terceiro->setChecked(true);
 
     const auto campo = [](vx::FormBuilder &f, const char *legenda, const char *nome) {
-        return Campo_Somente_Leitura(f.field<QLineEdit>(QString::fromUtf8(legenda), QString::fromLatin1(nome)));
+        return Somente_Leitura(f.field<QLineEdit>(QString::fromUtf8(legenda), QString::fromLatin1(nome)));
     };
     auto historico = escopo.row();
     edtData_Cliente_Desde = campo(historico, "Cliente desde:", "edtData_Cliente_Desde");
     edtData_Ultima_Compra = campo(historico, "Última Compra em", "edtData_Ultima_Compra");
-    edtValor_Ultima_Compra = Campo_Somente_Leitura(historico.add(QStringLiteral("edtValor_Ultima_Compra"), new QLineEdit, QStringLiteral("Valor da Última Compra")));
+    edtValor_Ultima_Compra = Somente_Leitura(historico.add(QStringLiteral("edtValor_Ultima_Compra"), new QLineEdit, QStringLiteral("Valor da Última Compra")));
     auto maiores = escopo.row();
     edtData_Maior_Fatura = campo(maiores, "Maior Fatura em", "edtData_Maior_Fatura");
-    edtValor_Maior_Fatura = Campo_Somente_Leitura(maiores.add(QStringLiteral("edtValor_Maior_Fatura"), new QLineEdit, QStringLiteral("Valor da Maior Fatura")));
+    edtValor_Maior_Fatura = Somente_Leitura(maiores.add(QStringLiteral("edtValor_Maior_Fatura"), new QLineEdit, QStringLiteral("Valor da Maior Fatura")));
     edtData_Maior_Acumulo = campo(maiores, "Maior Acúmulo em", "edtData_Maior_Acumulo");
-    edtValor_Maior_Acumulo = Campo_Somente_Leitura(maiores.add(QStringLiteral("edtValor_Maior_Acumulo"), new QLineEdit, QStringLiteral("Valor do Maior Acúmulo")));
+    edtValor_Maior_Acumulo = Somente_Leitura(maiores.add(QStringLiteral("edtValor_Maior_Acumulo"), new QLineEdit, QStringLiteral("Valor do Maior Acúmulo")));
 
     // One line per position: the count, the three balances (or values) and its titles.
     const auto posicao = [&](const char *legenda, QLineEdit *&quantidade, QLineEdit *&titulo, QLineEdit *&juros, QLineEdit *&multa,

@@ -346,3 +346,66 @@ VALUES (1, 1, 1, 1, 0, '0'),
        (5, 3, 24, 29, 73, NULL),
        (5, 3, 30, 240, 23, NULL),
        (5, 3, 241, 241, 72, NULL);
+
+-- The items of Itaú's return layouts. Collection (2): the bank's CNAB 400 return, the credit
+-- date of the header at 114-119; the detail (record type 1) with "uso da empresa" at 38-62, our
+-- number at 63-70, the occurrence at 109-110 and its date at 111-116, the amounts of 13 digits
+-- from 153 on. Payments (4: bills, segment J; 6: utility bills, segment O): FEBRABAN's CNAB 240
+-- return (record type 3 at 8), "seu número" at 183-202 or 123-142, the occurrence at 231-232;
+-- segment Z with the authentication at 15-78 and "seu número" again at 79-98.
+INSERT INTO FI_Banco_Layout_Item (ID_Banco_Layout, ID_Tipo_Layout, Posicao_Inicial, Posicao_Final, ID_Layout_Conteudo, Texto_Fixo)
+VALUES (2, 1, 114, 119, 43, NULL),
+       (2, 2, 1, 1, 0, '1'),
+       (2, 2, 2, 3, 36, NULL),
+       (2, 2, 4, 17, 37, NULL),
+       (2, 2, 38, 62, 30, NULL),
+       (2, 2, 63, 70, 41, NULL),
+       (2, 2, 83, 85, 18, NULL),
+       (2, 2, 109, 110, 42, NULL),
+       (2, 2, 111, 116, 44, NULL),
+       (2, 2, 117, 126, 4, NULL),
+       (2, 2, 147, 152, 5, NULL),
+       (2, 2, 153, 165, 6, NULL),
+       (2, 2, 166, 168, 45, NULL),
+       (2, 2, 169, 172, 46, NULL),
+       (2, 2, 174, 175, 31, NULL),
+       (2, 2, 176, 188, 47, NULL),
+       (2, 2, 215, 227, 53, NULL),
+       (2, 2, 228, 240, 11, NULL),
+       (2, 2, 241, 253, 56, NULL),
+       (2, 2, 254, 266, 50, NULL),
+       (2, 2, 267, 279, 51, NULL),
+       (2, 2, 280, 292, 52, NULL),
+       (4, 2, 8, 8, 0, '3'),
+       (4, 2, 92, 99, 5, NULL),
+       (4, 2, 100, 114, 6, NULL),
+       (4, 2, 115, 129, 56, NULL),
+       (4, 2, 130, 144, 51, NULL),
+       (4, 2, 145, 152, 44, NULL),
+       (4, 2, 153, 167, 50, NULL),
+       (4, 2, 183, 202, 62, NULL),
+       (4, 2, 203, 222, 41, NULL),
+       (4, 2, 231, 232, 42, NULL),
+       (4, 7, 15, 78, 78, NULL),
+       (4, 7, 79, 98, 62, NULL),
+       (6, 2, 8, 8, 0, '3'),
+       (6, 2, 92, 99, 5, NULL),
+       (6, 2, 100, 107, 44, NULL),
+       (6, 2, 108, 122, 50, NULL),
+       (6, 2, 123, 142, 62, NULL),
+       (6, 2, 143, 162, 41, NULL),
+       (6, 2, 231, 232, 42, NULL),
+       (6, 7, 15, 78, 78, NULL),
+       (6, 7, 79, 98, 62, NULL);
+
+-- The demo user's return items still to process: Itaú liquidated the collection title 90701 on
+-- account 51 (1.500,00 paid with 4,50 of late charge) and confirmed the entry of 90702.
+INSERT INTO FI_Retorno_Bordero (ID_Retorno_Bordero, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria, ID_Status_Retorno_Bordero, Data_Gravacao,
+                                ID_Resp_Retorno, Nome_Arquivo, ID_Banco_Layout, Numero_Registro_Banco, Numero_do_Titulo, ID_Empresa_Conta,
+                                ID_Conta, Numero_Bancario, Codigo_da_Ocorrencia, Data_de_Credito, Data_de_Vencimento, Data_de_Pagamento,
+                                Valor_do_Titulo, Tarifa_de_Cobranca, Outras_Despesas, Juros_Cobrado, Valor_do_Desconto, Valor_do_Abatimento,
+                                Valor_Pago, Mora_Pago, Valor_IOF, Outros_Creditos)
+VALUES (90121, 1, 90701, 4, 1, '2026-12-19 08:00:00', 1, 'CB181201.RET', 2, 341, '0000970101', 1, 51, '00090701', '06',
+        '2026-12-19 00:00:00', '2027-02-12 00:00:00', '2026-12-18 00:00:00', 1500.00, 2.50, 0, 0, 0, 0, 1500.00, 4.50, 0, 0),
+       (90122, 1, 90702, 2, 1, '2026-12-19 08:00:00', 1, 'CB181201.RET', 2, 341, '0000970201', 1, 51, '00090702', '02',
+        NULL, '2027-02-19 00:00:00', '2026-12-18 00:00:00', 800.00, 2.50, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -58,3 +58,45 @@ CREATE TABLE IF NOT EXISTS FI_Status_Bordero_Instr_Avulsa (
   Descr_Status_Bordero_InstrAvulsa VARCHAR(50)
 );
 COMMENT ON TABLE FI_Status_Bordero_Instr_Avulsa IS 'Status de Borderô de Instrução Avulsa';
+
+-- What a bank's return line brought, as the return window lists it: the file, the layout, the
+-- title and its account, the bank's dates and amounts (converted), the occurrence with the
+-- instruction it maps to, and who read and who processed it.
+ALTER TABLE FI_Retorno_Bordero ADD COLUMNS (
+  Nome_Arquivo VARCHAR(50),
+  ID_Banco_Layout INTEGER,
+  Numero_Registro_Banco INTEGER,
+  Numero_do_Titulo VARCHAR(25),
+  ID_Empresa_Conta INTEGER,
+  ID_Conta INTEGER,
+  Agencia_de_Credito VARCHAR(10),
+  Conta_de_Credito VARCHAR(20),
+  DigVerif_Conta_de_Credito VARCHAR(5),
+  Tipo_Inscr_Empresa VARCHAR(5),
+  Nr_Inscricao_Empresa VARCHAR(20),
+  Tipo_de_Moeda VARCHAR(5),
+  Tipo_de_Carteira VARCHAR(5),
+  Agencia_Cobradora VARCHAR(10),
+  Banco_Cobrador VARCHAR(5),
+  Tipo_de_Especie VARCHAR(5),
+  Numero_Bancario VARCHAR(50),
+  Autenticacao_Eletronica_CPagar VARCHAR(100),
+  Codigo_da_Ocorrencia VARCHAR(5),
+  Data_de_Credito DATETIME,
+  Data_de_Vencimento DATETIME,
+  Data_de_Pagamento DATETIME,
+  Valor_do_Titulo NUMERIC(18,2),
+  Tarifa_de_Cobranca NUMERIC(18,2),
+  Outras_Despesas NUMERIC(18,2),
+  Juros_Cobrado NUMERIC(18,2),
+  Valor_do_Desconto NUMERIC(18,2),
+  Valor_do_Abatimento NUMERIC(18,2),
+  Valor_Pago NUMERIC(18,2),
+  Mora_Pago NUMERIC(18,2),
+  Valor_IOF NUMERIC(18,2),
+  Outros_Creditos NUMERIC(18,2),
+  Sacador_Avalista VARCHAR(60),
+  ID_Resp_Retorno INTEGER REFERENCES CA_Entidade,
+  ID_Resp_Processamento_do_Retorno INTEGER REFERENCES CA_Entidade,
+  Data_Processamento_do_Retorno DATETIME
+);

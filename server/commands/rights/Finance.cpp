@@ -83,6 +83,11 @@ void rightsRows_Finance(AreaRights &rows)
         r.push_back(command("SFI", "cancelar_fi_bordero", "FI_Bordero", domain::Comportamento::Cancelar_Bordero));
         r.push_back(ownUser("SFI", "cancelar_fi_bordero", "id_resp_cancelamento"));
         r.push_back(command("SFI", "excluir_fi_bordero", "FI_Bordero"));
+        // The bank returns: the return window's commands, each over its user's items (the handlers
+        // keep to them); the items never through the provider.
+        for (const char *comando : {"inserir_fi_bordero_retorno", "processar_fi_bordero_retorno", "excluir_fi_bordero_retorno"})
+            r.push_back(command("SFI", comando, "FI_Bordero_Retorno"));
+        r.push_back(ownUser("SFI", "processar_fi_bordero_retorno", "id_resp_processamento_do_retorno"));
         // The accounts' daily balances: kept by the server's posting of the movements.
         r.push_back(never("FI_Conta_Saldo"));
         // The title's species and statuses: each written by its register, opened by its menu item.
@@ -92,9 +97,10 @@ void rightsRows_Finance(AreaRights &rows)
         // slip line: each checks its title in the handler.
         r.push_back(command("SFI", "solicitacao_de_baixa_de_titulo", "FI_Titulo", 95));
         r.push_back(command("SFI", "atribuir_fi_codigo_de_barras", "FI_Titulo"));
-        // The returns the title's history reads: written by the bank-file windows to come.
-        for (const char *instrucoes : {"FI_Retorno_Bordero", "FI_Status_Bordero_Instr_Avulsa"})
-            r.push_back(unwritten(instrucoes));
+        // The loose batches' statuses: written by no window yet. The bank returns: only their
+        // commands write them.
+        r.push_back(unwritten("FI_Status_Bordero_Instr_Avulsa"));
+        r.push_back(never("FI_Retorno_Bordero"));
         // The loose-instruction batches: their window writes the header (the row check keeps a new
         // one awaiting sending in the session's company and user, changes to a batch awaiting
         // sending, its status and the sending and cancellation to the commands, no deletion); the

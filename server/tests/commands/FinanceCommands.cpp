@@ -453,6 +453,43 @@ namespace {
     " ID_Resp_Cancelamento, Motivo_Cancelamento, CASE WHEN Data_Cancelamento IS NULL THEN 0 ELSE 1 END"                    \
     " FROM FI_Bordero_Instrucao_Avulsa WHERE ID_Bordero_Instrucao_Avulsa = " lote
 
+// Bank returns beside FI_TITULOS: bank 341 maps occurrence 06 to the liquidation (4), 02 to the
+// entry confirmed (2) and 09 to the write-off (3). Ana (2) read item 31 (liquidation of title 13,
+// 00000126/01, on the bank account 1/8: 500,00 less 10,00 of discount, 2,50 of late charge),
+// 32 (liquidation of title 12, already liquidated), 33 (entry confirmed of title 14) and 34 (write-off
+// of title 13, still on the account); 35 is Bia's.
+#define RB_FX                                                                                                                \
+    "INSERT INTO FI_Banco (Numero_Registro_Banco, Nome_Fantasia_Banco) VALUES (341, 'Itaú');"                                \
+    "INSERT INTO FI_Tipo_Instrucao_Bancaria (ID_Tipo_Instrucao_Bancaria, Descr_Tipo_Instrucao_Bancaria) VALUES (1, 'Remessa'), (2, 'Retorno');" \
+    "INSERT INTO FI_Instrucao_Bancaria (ID_Instrucao_Bancaria, ID_Tipo_Instrucao_Bancaria, Descr_Instrucao_Bancaria) VALUES"  \
+    " (1, 1, 'Entrada de Títulos'), (2, 2, 'Entrada Confirmada'), (3, 2, 'Baixa'), (4, 2, 'Liquidação');"                    \
+    "INSERT INTO FI_Banco_Instrucao_Bancaria (ID_Instrucao_Bancaria, Numero_Registro_Banco, Codigo_Instrucao_no_Banco) VALUES" \
+    " (1, 341, '06'), (2, 341, '02'), (3, 341, '09'), (4, 341, '06');"                                                       \
+    "INSERT INTO FI_Retorno_Bordero (ID_Retorno_Bordero, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria, ID_Status_Retorno_Bordero,"  \
+    " ID_Resp_Retorno, Numero_do_Titulo, ID_Empresa_Conta, ID_Conta, Numero_Bancario, Valor_do_Titulo, Valor_do_Desconto,"  \
+    " Valor_do_Abatimento, Juros_Cobrado, Mora_Pago) VALUES"                                                                 \
+    " (31, 1, 13, 4, 1, 2, '0000012601', 1, 8, '', 500, 10, 0, 0, 2.5), (32, 1, 12, 4, 1, 2, '0000012501', 1, 2, '', 1000, 0, 0, 0, 0)," \
+    " (33, 1, 14, 2, 1, 2, '0000012701', 1, 2, '77701', 500, 0, 0, 0, 0), (34, 1, 13, 3, 1, 2, '0000012601', 1, 8, '', 500, 0, 0, 0, 0)," \
+    " (35, 1, 14, 2, 1, 3, '0000012701', 1, 2, '77702', 500, 0, 0, 0, 0);"
+// One return line of title 10 (00000123/01) from file F, occurrence O, paid P.
+#define RB_LINHA(f, o, p)                                                                                                    \
+    "<item><nome_arquivo>" f "</nome_arquivo><id_banco_layout>5</id_banco_layout><id_empresa_conta>00001</id_empresa_conta>" \
+    "<id_conta>00002</id_conta><id_titulo>000000000000010</id_titulo><codigo_da_ocorrencia>" o "</codigo_da_ocorrencia>"     \
+    "<numero_titulo>0000012301</numero_titulo><data_de_credito>161226</data_de_credito><data_de_pagamento>15122026</data_de_pagamento>" \
+    "<numero_bancario>00012345</numero_bancario><data_de_vencimento>000000</data_de_vencimento>"                              \
+    "<valor_do_titulo>0000000123456</valor_do_titulo><valor_pago>" p "</valor_pago><mora_pago>0000000000250</mora_pago>"     \
+    "<tarifa_de_cobranca>0000000000000</tarifa_de_cobranca><sacador_avalista></sacador_avalista>"                            \
+    "<id_status_retorno_bordero>1</id_status_retorno_bordero><numero_registro_banco>341</numero_registro_banco>"            \
+    "<id_resp_retorno>2</id_resp_retorno></item>"
+#define RB_INSERIR(itens) "<inserir_fi_bordero_retorno>" itens "</inserir_fi_bordero_retorno>"
+#define RB_PROCESSAR(itens)                                                                                                  \
+    "<processar_fi_bordero_retorno><id_resp_processamento_do_retorno>2</id_resp_processamento_do_retorno>" itens           \
+    "</processar_fi_bordero_retorno>"
+#define RB_ITEM(id) "<item><id_retorno_bordero>" id "</id_retorno_bordero></item>"
+#define RB_PROCESSADOS(ids, mensagem)                                                                                        \
+    "<processar_fi_bordero_retorno><id_dos_retornos_de_bordero_processados>" ids "</id_dos_retornos_de_bordero_processados>" \
+    "<mensagem_titulos_nao_processados>" mensagem "</mensagem_titulos_nao_processados></processar_fi_bordero_retorno>"
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -907,6 +944,56 @@ const CommandRow FinanceRows[] = {
     {"SFI", IA_FX, IA_EXCLUIR("4", ""), IA_RECUSA("excluir_fi_bordero_instrucao_avulsa", "Borderô de Instrução Avulsa em Status que Impede sua Exclusão!")},
     {"SFI", IA_FX, IA_EXCLUIR("3", "<id_bordero_instrucao_avulsa_item>9</id_bordero_instrucao_avulsa_item>"),
      IA_RECUSA("excluir_fi_bordero_instrucao_avulsa", "Item 9 não encontrado no Borderô de Instrução Avulsa 3.")},
+
+    // ---- "inserir_fi_bordero_retorno": the bank's raw texts converted, the occurrence mapped to its
+    // return instruction; a line stored already is not stored again.
+    {"SFI", FI_TITULOS RB_FX, RB_INSERIR(RB_LINHA("RET001.RET", "06", "0000000123456")), FI_OK_DE("inserir_fi_bordero_retorno"),
+     "SELECT ID_Titulo, ID_Empresa, ID_Instrucao_Bancaria, ID_Status_Retorno_Bordero, ID_Resp_Retorno, Nome_Arquivo, ID_Empresa_Conta, ID_Conta,"
+     " Numero_do_Titulo, Numero_Bancario, CAST(Valor_do_Titulo * 100 AS INTEGER), CAST(Valor_Pago * 100 AS INTEGER),"
+     " CAST(Mora_Pago * 100 AS INTEGER), CAST(Tarifa_de_Cobranca * 100 AS INTEGER), Data_de_Vencimento"
+     " FROM FI_Retorno_Bordero WHERE Nome_Arquivo IS NOT NULL",
+     "10|1|4|1|2|RET001.RET|1|2|0000012301|00012345|123456|123456|250|0|~"},
+    {"SFI", FI_TITULOS RB_FX, RB_INSERIR(RB_LINHA("RET001.RET", "06", "0000000123456")), FI_OK_DE("inserir_fi_bordero_retorno"),
+     "SELECT Data_de_Pagamento, Data_de_Credito FROM FI_Retorno_Bordero WHERE Nome_Arquivo IS NOT NULL", "2026-12-15 00:00:00|2026-12-16 00:00:00"},
+    {"SFI", FI_TITULOS RB_FX,
+     RB_INSERIR(RB_LINHA("RET001.RET", "06", "0000000123456") RB_LINHA("RET002.RET", "06", "0000000123456")
+                    RB_LINHA("RET002.RET", "02", "0000000000000") RB_LINHA("RET002.RET", "77", "0000000000000")),
+     FI_OK_DE("inserir_fi_bordero_retorno"),
+     "SELECT Codigo_da_Ocorrencia, ID_Instrucao_Bancaria, Nome_Arquivo FROM FI_Retorno_Bordero WHERE Nome_Arquivo IS NOT NULL ORDER BY ID_Retorno_Bordero",
+     "06|4|RET001.RET;02|2|RET002.RET;77|~|RET002.RET"},
+    {"SFI", FI_TITULOS RB_FX, RB_INSERIR(RB_LINHA("RET001.RET", "06", "00000001234X6")),
+     "<inserir_fi_bordero_retorno><mensagem_rejeicao>Valor inválido em \"valor_pago\": \"00000001234X6\".</mensagem_rejeicao></inserir_fi_bordero_retorno>",
+     "SELECT COUNT(*) FROM FI_Retorno_Bordero", "5"},
+    // A segment Z line completes the pending item of its payable with the authentication.
+    {"SFI", FI_TITULOS RB_FX,
+     RB_INSERIR("<item><autenticacao_eletronica_cpagar>AUT123</autenticacao_eletronica_cpagar><id_titulo>13</id_titulo>"
+                "<id_resp_retorno>2</id_resp_retorno></item>"),
+     FI_OK_DE("inserir_fi_bordero_retorno"),
+     "SELECT ID_Retorno_Bordero FROM FI_Retorno_Bordero WHERE Autenticacao_Eletronica_CPagar = 'AUT123'", "34"},
+    // ---- "processar_fi_bordero_retorno": the liquidation settles the open title in the run's
+    // electronic write-off; a title not open stays, named; the entry confirmed gives the bank number.
+    {"SFI", FI_TITULOS RB_FX, RB_PROCESSAR(RB_ITEM("31") RB_ITEM("32") RB_ITEM("33") RB_ITEM("35")),
+     RB_PROCESSADOS("31, 33", "Título 00000125/01: título não está em aberto."),
+     "SELECT ID_Retorno_Bordero, ID_Status_Retorno_Bordero, ID_Resp_Processamento_do_Retorno FROM FI_Retorno_Bordero ORDER BY ID_Retorno_Bordero",
+     "31|2|2;32|1|~;33|2|2;34|1|~;35|1|~"},
+    {"SFI", FI_TITULOS RB_FX, RB_PROCESSAR(RB_ITEM("31")), RB_PROCESSADOS("31", ""),
+     "SELECT T.ID_Status_Titulo, CAST(T.Titulo_Saldo * 100 AS INTEGER), M.ID_Tipo_Movimento, M.ID_Status_Movimento, I.ID_Tipo_Movimento_Item,"
+     " I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER), CAST(X.Titulo_Valor_Pago * 100 AS INTEGER), CAST(X.Juros_Valor_Pago * 100 AS INTEGER)"
+     " FROM FI_Titulo T JOIN FI_Movimento_Item_Titulo X ON X.ID_Titulo = T.ID_Titulo JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento"
+     " AND I.ID_Movimento_Item = X.ID_Movimento_Item JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento WHERE T.ID_Titulo = 13",
+     "1|1000|7|2|8|8|49250|49000|250"},
+    {"SFI", FI_TITULOS RB_FX, RB_PROCESSAR(RB_ITEM("33")), RB_PROCESSADOS("33", ""),
+     "SELECT Numero_Bancario FROM FI_Titulo WHERE ID_Titulo = 14", "77701"},
+    // A liquidation read twice settles the title once.
+    {"SFI", FI_TITULOS RB_FX "UPDATE FI_Retorno_Bordero SET Valor_do_Desconto = 0, Mora_Pago = 0 WHERE ID_Retorno_Bordero = 31;"
+     "INSERT INTO FI_Retorno_Bordero (ID_Retorno_Bordero, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria, ID_Status_Retorno_Bordero,"
+     " ID_Resp_Retorno, Numero_do_Titulo, ID_Empresa_Conta, ID_Conta, Valor_do_Titulo) VALUES (36, 1, 13, 4, 1, 2, '0000012601', 1, 8, 500);",
+     RB_PROCESSAR(RB_ITEM("31") RB_ITEM("36")), RB_PROCESSADOS("31", "Título 00000126/01: título não está em aberto."),
+     "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = 13", "3|0"},
+    // ---- "excluir_fi_bordero_retorno": a write-off of an open title still on the account stays,
+    // and so does another user's item.
+    {"SFI", FI_TITULOS RB_FX, "<excluir_fi_bordero_retorno>" RB_ITEM("33") RB_ITEM("34") RB_ITEM("32") "</excluir_fi_bordero_retorno>",
+     FI_OK_DE("excluir_fi_bordero_retorno"), "SELECT ID_Retorno_Bordero FROM FI_Retorno_Bordero ORDER BY ID_Retorno_Bordero", "31;34;35"},
 
     // ---- "retornar_informacoes_financeiras_terceiro" (server/tests/PosicaoFinanceiraTests.cpp
     // reads the demo's customer): an unknown third party is refused; the twelve months of one
