@@ -20,10 +20,12 @@ class Filtro_Bordero : public RegistroTeste {
 protected:
     Filtro_Bordero() : RegistroTeste(QString()) { session.loadDemo(); }
 
-    // How many titles the select lists, run as the window runs it.
+    // How many of the bank demo's titles (90701-90706) the select lists, run as the
+    // window runs it (the other demo areas' titles on the same accounts are not counted).
     QString listados(const Bordero_do_Filtro &b, const Filtros_do_Bordero &f)
     {
-        return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*) From (%1) Q").arg(Sentenca_dos_Titulos_do_Bordero(b, f)));
+        return Select_Generico_Valor_SFI(
+            QStringLiteral("Select Count(*) From (%1) Q Where Q.ID_Titulo Between 90701 And 90706").arg(Sentenca_dos_Titulos_do_Bordero(b, f)));
     }
     Titulo_Escolhido titulo(int id, const char *valor, const char *carteira = "N")
     {
