@@ -104,7 +104,7 @@ bool Verificar_Tamanho_Nome_Endereco(const Bordero_do_Filtro &bordero, int ID_Ti
         QStringLiteral("Select Len(G.Razao_Social),"
                        " Len(IsNull(I.Endereco_Cobranca, G.Endereco) + Case When IsNull(I.Numero_Cobranca, G.Numero) Is Null Then ''"
                        " Else ', ' + Cast(IsNull(I.Numero_Cobranca, G.Numero) As Varchar(6)) End), %2, %3"
-                       " From FI_Titulo A Inner Join PG_Terceiro G On G.ID_Terceiro = A.ID_Terceiro_Cobranca"
+                       " From FI_Titulo A Inner Join PG_Terceiro G On G.ID_Terceiro = IsNull(A.ID_Terceiro_Cobranca, A.ID_Terceiro)"
                        " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = G.ID_Terceiro Where A.ID_Titulo = %1")
             .arg(vx::sqlNumber(ID_Titulo), largura.arg(12), largura.arg(13)));
     if (linha.size() < 4)

@@ -50,8 +50,9 @@ int Retornar_Terceiro_do_Bordero(int ID_Bordero);
 // The current company's limit of an electronic payment (cents kept); 0 when empty.
 vx::Decimal Retornar_Valor_Maximo_Pagamento();
 // Whether the collection third party's name or address is longer than the payer name or
-// address item of the batch's remittance layout; false for payment layouts, accounts without
-// a remittance file and titles without a collection third party.
+// address item of the batch's remittance layout (the payer of the batch's rows: the collection
+// third party, else the title's own); false for payment layouts and accounts without a remittance
+// file.
 bool Verificar_Tamanho_Nome_Endereco(const Bordero_do_Filtro &bordero, int ID_Titulo);
 
 // The select of the titles the batch may take, narrowed by the filters. Every typed value enters

@@ -149,4 +149,8 @@ TEST_F(Filtro_Bordero, Include_ANameLongerThanTheLayoutsPayerItemRefused)
                                             .arg(t.FI_Numero_Titulo, t.FI_Parcela_Titulo)}));
     EXPECT_EQ(r.Aceitos, (QList<int>{90703}));
     EXPECT_FALSE(Verificar_Tamanho_Nome_Endereco(kPagamentos, 90704)) << "a payment layout";
+    session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET Razao_Social = 'Alfa', Endereco = 'Rua A', Numero = 1 WHERE ID_Terceiro = 2;"));
+    EXPECT_FALSE(Verificar_Tamanho_Nome_Endereco(kCobranca, 90702));
+    session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET Razao_Social = '%1' WHERE ID_Terceiro = 2;").arg(QString(60, u'B')));
+    EXPECT_TRUE(Verificar_Tamanho_Nome_Endereco(kCobranca, 90702)) << "without a collection third party the title's own is the payer";
 }
