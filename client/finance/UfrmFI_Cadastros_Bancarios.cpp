@@ -7,28 +7,56 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 using FT = vx::FieldType;
 
-// A register of a typed code and its description, refused on insert when the code exists (the
-// selects written out whole, as the server's check of the client's selects reads them).
-TMembro_Cadastro_Codigo Codigo_e_Descricao(const char *Classe, const char *Titulo, const char *Tabela, const char *Codigo,
-                                           const char *Descricao, const char *Rotulo, const char *Sentenca, const char *Mensagem,
-                                           const char *Contagem)
+// The registers of a typed code and its description, refused on insert when the code exists: a
+// row each (the selects written out whole, as the server's check of the client's selects reads
+// them).
+struct TCodigo_e_Descricao {
+    const char *Classe, *Titulo, *Tabela, *Codigo, *Descricao, *Rotulo, *Sentenca, *Mensagem, *Contagem;
+};
+
+const TCodigo_e_Descricao kCodigos_e_Descricoes[] = {
+    {"TfrmFI_Status_Bordero", "Cadastro do Status do Bordero", "FI_Status_Bordero", "ID_Status_Bordero", "Descr_Status_Bordero", "Descrição",
+     "Select * From FI_Status_Bordero", "Status já cadastrado !!!", "Select Count(*) From FI_Status_Bordero Where ID_Status_Bordero = %1"},
+    {"TfrmFI_Tipo_Layout", "Cadastro de Tipo de Layout", "FI_Tipo_Layout", "ID_Tipo_Layout", "Descr_Tipo_Layout", "Descrição do Layout",
+     "Select * From FI_Tipo_Layout", "Tipo de Layout já cadastrado !!!", "Select Count(*) From FI_Tipo_Layout Where ID_Tipo_Layout = %1"},
+    {"TfrmFI_Especie_Banco_Layout", "Cadastro de Espécies de Layout Bancário", "FI_Especie_Banco_Layout", "ID_Especie_Banco_Layout",
+     "Descr_Especie_Banco_Layout", "Descrição Espécie Banco Layout", "Select * From FI_Especie_Banco_Layout",
+     "Espécie de Layout Bancário já cadastrado !!!", "Select Count(*) From FI_Especie_Banco_Layout Where ID_Especie_Banco_Layout = %1"},
+    {"TfrmFI_Layout_Conteudo", "Cadastro de Conteúdo do Layout", "FI_Layout_Conteudo", "ID_Layout_Conteudo", "Descr_Layout_Conteudo", "Descrição",
+     "Select * From FI_Layout_Conteudo", "Conteúdo já cadastrado !!!", "Select Count(*) From FI_Layout_Conteudo Where ID_Layout_Conteudo = %1"},
+    {"TfrmFI_Tipo_Instrucao_Bancario", "Cadastro Tipo Instrução Bancário", "FI_Tipo_Instrucao_Bancaria", "ID_Tipo_Instrucao_Bancaria",
+     "Descr_Tipo_Instrucao_Bancaria", "Descrição ", "Select * From FI_Tipo_Instrucao_Bancaria", "Tipo de Intrução já cadastrado !!!",
+     "Select Count(*) From FI_Tipo_Instrucao_Bancaria Where ID_Tipo_Instrucao_Bancaria = %1"},
+    {"TfrmFI_Status_Retorno_Bordero", "Cadastro de Status de Retorno de Bordero", "FI_Status_Retorno_Bordero", "ID_Status_Retorno_Bordero",
+     "Descr_Status_Retorno_Bordero", "Descrição do Status", "Select * From FI_Status_Retorno_Bordero", "Status já cadastrado !!!",
+     "Select Count(*) From FI_Status_Retorno_Bordero Where ID_Status_Retorno_Bordero = %1"},
+};
+
+TMembro_Cadastro_Codigo Codigo_e_Descricao(const char *Classe)
 {
-    const QString codigo = QString::fromLatin1(Codigo);
-    return {.Classe = QString::fromLatin1(Classe),
-            .Titulo = QString::fromUtf8(Titulo),
-            .Tabela = QString::fromLatin1(Tabela),
+    const auto linha = std::find_if(std::begin(kCodigos_e_Descricoes), std::end(kCodigos_e_Descricoes),
+                                    [Classe](const TCodigo_e_Descricao &l) { return std::string_view(l.Classe) == Classe; });
+    if (linha == std::end(kCodigos_e_Descricoes))
+        qFatal("%s: no row of a code and description register", Classe);
+    const QString codigo = QString::fromLatin1(linha->Codigo);
+    return {.Classe = QString::fromLatin1(linha->Classe),
+            .Titulo = QString::fromUtf8(linha->Titulo),
+            .Tabela = QString::fromLatin1(linha->Tabela),
             .Campos = {{{codigo, QStringLiteral("Código"), FT::Integer, 0, vx::Required}},
-                       {{QString::fromLatin1(Descricao), QString::fromUtf8(Rotulo), FT::String, 50}}},
-            .Sentenca = QString::fromLatin1(Sentenca),
+                       {{QString::fromLatin1(linha->Descricao), QString::fromUtf8(linha->Rotulo), FT::String, 50}}},
+            .Sentenca = QString::fromLatin1(linha->Sentenca),
             .Codigo = codigo,
             .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,
             .Foco_Inclusao = codigo,
             .Modulo = QStringLiteral("SFI"),
-            .Codigo_Existente = {QString::fromUtf8(Mensagem), QString::fromLatin1(Contagem)}};
+            .Codigo_Existente = {QString::fromUtf8(linha->Mensagem), QString::fromLatin1(linha->Contagem)}};
 }
 
 TMembro_Cadastro_Codigo Membro_Banco()
@@ -60,59 +88,8 @@ TfrmFI_Banco::TfrmFI_Banco(QWidget *owner) : TfrmCE_Cadastro_Codigo(owner, Membr
     Abrir();
 }
 
-TfrmFI_Status_Bordero::TfrmFI_Status_Bordero(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Status_Bordero", "Cadastro do Status do Bordero", "FI_Status_Bordero",
-                                                       "ID_Status_Bordero", "Descr_Status_Bordero", "Descrição",
-                                                       "Select * From FI_Status_Bordero", "Status já cadastrado !!!",
-                                                       "Select Count(*) From FI_Status_Bordero Where ID_Status_Bordero = %1"))
-{
-    Abrir();
-}
-
-TfrmFI_Tipo_Layout::TfrmFI_Tipo_Layout(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Tipo_Layout", "Cadastro de Tipo de Layout", "FI_Tipo_Layout", "ID_Tipo_Layout",
-                                                       "Descr_Tipo_Layout", "Descrição do Layout",
-                                                       "Select * From FI_Tipo_Layout", "Tipo de Layout já cadastrado !!!",
-                                                       "Select Count(*) From FI_Tipo_Layout Where ID_Tipo_Layout = %1"))
-{
-    Abrir();
-}
-
-TfrmFI_Especie_Banco_Layout::TfrmFI_Especie_Banco_Layout(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Especie_Banco_Layout", "Cadastro de Espécies de Layout Bancário",
-                                                       "FI_Especie_Banco_Layout", "ID_Especie_Banco_Layout", "Descr_Especie_Banco_Layout",
-                                                       "Descrição Espécie Banco Layout",
-                                                       "Select * From FI_Especie_Banco_Layout", "Espécie de Layout Bancário já cadastrado !!!",
-                                                       "Select Count(*) From FI_Especie_Banco_Layout Where ID_Especie_Banco_Layout = %1"))
-{
-    Abrir();
-}
-
-TfrmFI_Layout_Conteudo::TfrmFI_Layout_Conteudo(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Layout_Conteudo", "Cadastro de Conteúdo do Layout", "FI_Layout_Conteudo",
-                                                       "ID_Layout_Conteudo", "Descr_Layout_Conteudo", "Descrição",
-                                                       "Select * From FI_Layout_Conteudo", "Conteúdo já cadastrado !!!",
-                                                       "Select Count(*) From FI_Layout_Conteudo Where ID_Layout_Conteudo = %1"))
-{
-    Abrir();
-}
-
-TfrmFI_Tipo_Instrucao_Bancario::TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Tipo_Instrucao_Bancario", "Cadastro Tipo Instrução Bancário",
-                                                       "FI_Tipo_Instrucao_Bancaria", "ID_Tipo_Instrucao_Bancaria",
-                                                       "Descr_Tipo_Instrucao_Bancaria", "Descrição ",
-                                                       "Select * From FI_Tipo_Instrucao_Bancaria", "Tipo de Intrução já cadastrado !!!",
-                                                       "Select Count(*) From FI_Tipo_Instrucao_Bancaria Where ID_Tipo_Instrucao_Bancaria = %1"))
-{
-    Abrir();
-}
-
-TfrmFI_Status_Retorno_Bordero::TfrmFI_Status_Retorno_Bordero(QWidget *owner)
-    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao("TfrmFI_Status_Retorno_Bordero", "Cadastro de Status de Retorno de Bordero",
-                                                       "FI_Status_Retorno_Bordero", "ID_Status_Retorno_Bordero", "Descr_Status_Retorno_Bordero",
-                                                       "Descrição do Status",
-                                                       "Select * From FI_Status_Retorno_Bordero", "Status já cadastrado !!!",
-                                                       "Select Count(*) From FI_Status_Retorno_Bordero Where ID_Status_Retorno_Bordero = %1"))
+TfrmFI_Codigo_e_Descricao::TfrmFI_Codigo_e_Descricao(QWidget *owner, const char *Classe)
+    : TfrmCE_Cadastro_Codigo(owner, Codigo_e_Descricao(Classe))
 {
     Abrir();
 }

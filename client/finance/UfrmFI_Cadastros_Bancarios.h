@@ -17,34 +17,40 @@ public:
     vx::DBComboBox *cboDisponivel = nullptr; // read-only: a new bank is available
 };
 
-class TfrmFI_Status_Bordero : public TfrmCE_Cadastro_Codigo {
-public:
-    explicit TfrmFI_Status_Bordero(QWidget *owner = nullptr);
+// A register of a typed code and its description, made from its class's row.
+class TfrmFI_Codigo_e_Descricao : public TfrmCE_Cadastro_Codigo {
+protected:
+    TfrmFI_Codigo_e_Descricao(QWidget *owner, const char *Classe);
 };
 
-class TfrmFI_Tipo_Layout : public TfrmCE_Cadastro_Codigo {
+class TfrmFI_Status_Bordero : public TfrmFI_Codigo_e_Descricao {
 public:
-    explicit TfrmFI_Tipo_Layout(QWidget *owner = nullptr);
+    explicit TfrmFI_Status_Bordero(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Status_Bordero") {}
 };
 
-class TfrmFI_Especie_Banco_Layout : public TfrmCE_Cadastro_Codigo {
+class TfrmFI_Tipo_Layout : public TfrmFI_Codigo_e_Descricao {
 public:
-    explicit TfrmFI_Especie_Banco_Layout(QWidget *owner = nullptr);
+    explicit TfrmFI_Tipo_Layout(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Tipo_Layout") {}
 };
 
-class TfrmFI_Layout_Conteudo : public TfrmCE_Cadastro_Codigo {
+class TfrmFI_Especie_Banco_Layout : public TfrmFI_Codigo_e_Descricao {
 public:
-    explicit TfrmFI_Layout_Conteudo(QWidget *owner = nullptr);
+    explicit TfrmFI_Especie_Banco_Layout(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Especie_Banco_Layout") {}
 };
 
-class TfrmFI_Tipo_Instrucao_Bancario : public TfrmCE_Cadastro_Codigo {
+class TfrmFI_Layout_Conteudo : public TfrmFI_Codigo_e_Descricao {
 public:
-    explicit TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner = nullptr);
+    explicit TfrmFI_Layout_Conteudo(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Layout_Conteudo") {}
 };
 
-class TfrmFI_Status_Retorno_Bordero : public TfrmCE_Cadastro_Codigo {
+class TfrmFI_Tipo_Instrucao_Bancario : public TfrmFI_Codigo_e_Descricao {
 public:
-    explicit TfrmFI_Status_Retorno_Bordero(QWidget *owner = nullptr);
+    explicit TfrmFI_Tipo_Instrucao_Bancario(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Tipo_Instrucao_Bancario") {}
+};
+
+class TfrmFI_Status_Retorno_Bordero : public TfrmFI_Codigo_e_Descricao {
+public:
+    explicit TfrmFI_Status_Retorno_Bordero(QWidget *owner = nullptr) : TfrmFI_Codigo_e_Descricao(owner, "TfrmFI_Status_Retorno_Bordero") {}
 };
 
 class TfrmFI_Instrucao_Bancaria : public TfrmCE_Cadastro_Codigo {
