@@ -4,21 +4,13 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldForm.h"
-#include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QShowEvent>
-
-TfrmFI_Titulo_Historico_de_Instrucao::TfrmFI_Titulo_Historico_de_Instrucao(QWidget *owner) : QDialog(owner)
+TfrmFI_Titulo_Historico_de_Instrucao::TfrmFI_Titulo_Historico_de_Instrucao(QWidget *owner)
+    : TfrmFI_Historico_do_Titulo(owner, QStringLiteral("frmFI_Titulo_Historico_de_Instrucao"), QStringLiteral("Histórico de Instrução Bancária do Título"),
+                                 {760, 380})
 {
-    setObjectName(QStringLiteral("frmFI_Titulo_Historico_de_Instrucao"));
-    setWindowTitle(QStringLiteral("Histórico de Instrução Bancária do Título"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(760, 380);
     using FT = vx::FieldType;
     cdsFI_Titulo_Instrucao_Bancaria.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
     vx::declareFields(cdsFI_Titulo_Instrucao_Bancaria, {{"ID_Bordero", "Borderô", FT::Integer, 0, vx::Hidden},
@@ -28,24 +20,12 @@ TfrmFI_Titulo_Historico_de_Instrucao::TfrmFI_Titulo_Historico_de_Instrucao(QWidg
                                                         {"Descr_Conta", "Conta", FT::String, 50},
                                                         {"ID_Tipo", "Tipo", FT::String, 3, vx::Hidden}});
     cdsFI_Titulo_Instrucao_Bancaria.fieldByName(QStringLiteral("Data_Ocorrencia"))->setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    dsFI_Titulo_Instrucao_Bancaria.setDataSet(&cdsFI_Titulo_Instrucao_Bancaria);
-    dsFI_Titulo_Instrucao_Bancaria.setAutoEdit(false);
-    vx::FormBuilder form(this);
-    dbgFI_Titulo_Instrucao_Bancaria =
-        form.add(QStringLiteral("dbgFI_Titulo_Instrucao_Bancaria"), new vx::DBGrid(&dsFI_Titulo_Instrucao_Bancaria), QStringLiteral("Instruções"));
-    dbgFI_Titulo_Instrucao_Bancaria->setReadOnly(true);
+    dbgFI_Titulo_Instrucao_Bancaria = Grade_do_Historico(cdsFI_Titulo_Instrucao_Bancaria, dsFI_Titulo_Instrucao_Bancaria,
+                                                         QStringLiteral("dbgFI_Titulo_Instrucao_Bancaria"), QStringLiteral("Instruções"));
 }
 
-void TfrmFI_Titulo_Historico_de_Instrucao::showEvent(QShowEvent *event)
+void TfrmFI_Titulo_Historico_de_Instrucao::Carregar_Historico()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        vx::guarded([this] { FormShow(); });
-}
-
-void TfrmFI_Titulo_Historico_de_Instrucao::FormShow()
-{
-    vx::takeProperty(this, "ID_Titulo", ID_Titulo);
     // Each part with the title's current account; a batch or a return still in status 1 has
     // not reached the bank.
     const QString conta = QStringLiteral("  Inner Join FI_Titulo T On T.ID_Titulo = A.ID_Titulo"

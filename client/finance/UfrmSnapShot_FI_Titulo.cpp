@@ -4,21 +4,12 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FieldForm.h"
-#include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QShowEvent>
-
-TfrmSnapShot_FI_Titulo::TfrmSnapShot_FI_Titulo(QWidget *owner) : QDialog(owner)
+TfrmSnapShot_FI_Titulo::TfrmSnapShot_FI_Titulo(QWidget *owner)
+    : TfrmFI_Historico_do_Titulo(owner, QStringLiteral("frmSnapShot_FI_Titulo"), QStringLiteral("Consulta de Histórico de Alterações"), {1100, 480})
 {
-    setObjectName(QStringLiteral("frmSnapShot_FI_Titulo"));
-    setWindowTitle(QStringLiteral("Consulta de Histórico de Alterações"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(1100, 480);
     using FT = vx::FieldType;
     cdsSnapShotFI_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspSnapShot_FI_Titulo"));
     vx::declareFields(cdsSnapShotFI_Titulo, {{"Incl_SS_FI_Titulo", "Data do Espelhamento", FT::DateTime},
@@ -45,23 +36,12 @@ TfrmSnapShot_FI_Titulo::TfrmSnapShot_FI_Titulo(QWidget *owner) : QDialog(owner)
     cdsSnapShotFI_Titulo.fieldByName(QStringLiteral("Data_Vencimento"))->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     for (const char *momento : {"Incl_SS_FI_Titulo", "Data_Alteracao"})
         cdsSnapShotFI_Titulo.fieldByName(QString::fromLatin1(momento))->setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-    dsSnapShotFI_Titulo.setDataSet(&cdsSnapShotFI_Titulo);
-    dsSnapShotFI_Titulo.setAutoEdit(false);
-    vx::FormBuilder form(this);
-    dbgSnapShotFI_Titulo = form.add(QStringLiteral("dbgSnapShotFI_Titulo"), new vx::DBGrid(&dsSnapShotFI_Titulo), QStringLiteral("Alterações"));
-    dbgSnapShotFI_Titulo->setReadOnly(true);
+    dbgSnapShotFI_Titulo = Grade_do_Historico(cdsSnapShotFI_Titulo, dsSnapShotFI_Titulo, QStringLiteral("dbgSnapShotFI_Titulo"),
+                                              QStringLiteral("Alterações"));
 }
 
-void TfrmSnapShot_FI_Titulo::showEvent(QShowEvent *event)
+void TfrmSnapShot_FI_Titulo::Carregar_Historico()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        vx::guarded([this] { FormShow(); });
-}
-
-void TfrmSnapShot_FI_Titulo::FormShow()
-{
-    vx::takeProperty(this, "ID_Titulo", ID_Titulo);
     Reabrir_Tabela(cdsSnapShotFI_Titulo,
                    QStringLiteral("Select Distinct A.Incl_SS_FI_Titulo, A.FI_Numero_Titulo + '/' + A.FI_Parcela_Titulo as FI_Numero_Titulo,"
                                   " A.Data_Vencimento, T.Nome_Fantasia, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor, A.Juros_Saldo,"
