@@ -12,23 +12,51 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 
-void Preparar_Lista_de_Cheques(vx::ClientDataSet &Cheques, vx::DataSource &Fonte, std::initializer_list<vx::FieldDecl> Campos)
+#include <QPushButton>
+
+#include <utility>
+
+TfrmFI_Cheques::TfrmFI_Cheques(QWidget *owner, const QString &Nome, const QString &Titulo, QSize Tamanho,
+                               std::initializer_list<vx::FieldDecl> Antes, std::initializer_list<vx::FieldDecl> Depois)
+    : QDialog(owner)
 {
-    Cheques.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
-    vx::declareFields(Cheques, Campos);
+    setObjectName(Nome);
+    setWindowTitle(Titulo);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(Tamanho);
+    cdsFI_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"));
+    using FT = vx::FieldType;
+    vx::declareFields(cdsFI_Titulo, Antes);
+    vx::declareFields(cdsFI_Titulo, {{"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
+                                     {"Numero_Titulo", "Título", FT::String, 14},
+                                     {"Data_Emissao", "Emissão", FT::Date},
+                                     {"Data_Vencimento", "Vencimento", FT::Date},
+                                     {"Titulo_Valor", "Valor", FT::BCD},
+                                     {"Titulo_Saldo", "Saldo", FT::BCD},
+                                     {"Descr_Especie_Titulo", "Espécie", FT::String, 50}});
+    vx::declareFields(cdsFI_Titulo, Depois);
     for (const char *valor : {"Titulo_Valor", "Titulo_Saldo"})
-        Cheques.fieldByName(QString::fromLatin1(valor))->setDisplayFormat(QStringLiteral("#,###,##0.00"));
-    Fonte.setDataSet(&Cheques);
-    Fonte.setAutoEdit(false);
+        cdsFI_Titulo.fieldByName(QString::fromLatin1(valor))->setDisplayFormat(QStringLiteral("#,###,##0.00"));
+    dsFI_Titulo.setDataSet(&cdsFI_Titulo);
+    dsFI_Titulo.setAutoEdit(false);
 }
 
-vx::DBGrid *Grade_de_Cheques(vx::FormBuilder &Form, const QString &Nome, vx::DataSource &Fonte)
+vx::DBGrid *TfrmFI_Cheques::Grade_de_Cheques(vx::FormBuilder &Form, const QString &Nome)
 {
-    auto *grade = Form.add(Nome, new vx::DBGrid(&Fonte), QStringLiteral("Cheques"));
-    grade->setReadOnly(true);
-    grade->setMultiSelect(true);
-    grade->onTitleClick = [](vx::Field *f) { vx::DBGrid::sortByField(f); };
-    return grade;
+    grade_ = Form.add(Nome, new vx::DBGrid(&dsFI_Titulo), QStringLiteral("Cheques"));
+    grade_->setReadOnly(true);
+    grade_->setMultiSelect(true);
+    grade_->onTitleClick = [](vx::Field *f) { vx::DBGrid::sortByField(f); };
+    return grade_;
+}
+
+QPushButton *TfrmFI_Cheques::Botao_da_Acao(vx::FormBuilder &Acoes, const QString &Nome, const QString &Texto, std::function<void()> Acao)
+{
+    Acoes.stretch();
+    QPushButton *botao = Acoes.button(Nome, Texto, std::move(Acao));
+    botao->setDefault(true);
+    btnFechar = Acoes.button(QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
+    return botao;
 }
 
 QString Coluna_Numero_do_Cheque()
@@ -41,21 +69,22 @@ QString Filtro_Empresas_do_Grupo()
     return Filtro_Empresas_dos_Titulos(true, frmMain->Empresa_Atual);
 }
 
-bool Enviar_Comando_de_Cheques(QWidget *Dono, const QString &Pergunta, const QDate &Dia, const QString &Comando, vx::DBGrid *Grade,
-                               vx::ClientDataSet &Cheques, const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso)
+bool TfrmFI_Cheques::Enviar_Comando_de_Cheques(const QString &Pergunta, const QDate &Dia, const QString &Comando,
+                                               const std::function<void(QDomDocument &Titulo)> &Campos, const QString &Sucesso)
 {
-    if (!Verificar_Impressao_Digital(Dono))
+    if (!Verificar_Impressao_Digital(this))
         return false;
     if (!vx::confirm(Pergunta + QStringLiteral(" \rcom Data de Movimento %1 ?").arg(Dia.toString(QStringLiteral("dd/MM/yyyy")))))
         return false;
     QDomDocument comando;
     Criar_Raiz_XML(comando, Comando);
-    const std::vector<vx::Bookmark> marcados = Cheques.active() && !Cheques.isEmpty() ? Grade->selectedBookmarks() : std::vector<vx::Bookmark>();
+    const std::vector<vx::Bookmark> marcados =
+        cdsFI_Titulo.active() && !cdsFI_Titulo.isEmpty() ? grade_->selectedBookmarks() : std::vector<vx::Bookmark>();
     for (const vx::Bookmark marca : marcados) {
-        Cheques.gotoBookmark(marca);
+        cdsFI_Titulo.gotoBookmark(marca);
         QDomDocument titulo;
         Criar_Raiz_XML(titulo, QStringLiteral("titulo"));
-        Adicionar_Elemento_XML(titulo, QStringLiteral("id_titulo"), Cheques.fieldByName(QStringLiteral("ID_Titulo"))->asString());
+        Adicionar_Elemento_XML(titulo, QStringLiteral("id_titulo"), cdsFI_Titulo.fieldByName(QStringLiteral("ID_Titulo"))->asString());
         Adicionar_Elemento_XML(titulo, QStringLiteral("data_movimento"), vx::xmlDate(Dia));
         Adicionar_Elemento_XML(titulo, QStringLiteral("id_resp_inclusao"), QString::number(frmMain->Entidade_Atual));
         if (Campos)

@@ -15,31 +15,16 @@
 
 #include <QPushButton>
 
-TfrmFI_Compensacao_Cheques_Emitidos::TfrmFI_Compensacao_Cheques_Emitidos(QWidget *owner) : QDialog(owner)
+TfrmFI_Compensacao_Cheques_Emitidos::TfrmFI_Compensacao_Cheques_Emitidos(QWidget *owner)
+    : TfrmFI_Cheques(owner, QStringLiteral("frmFI_Compensacao_Cheques_Emitidos"), QStringLiteral("Compensação de Cheques Emitidos"), {860, 440},
+                     {}, {{"Descr_Conta", "Conta Débito", vx::FieldType::String, 50}})
 {
-    setObjectName(QStringLiteral("frmFI_Compensacao_Cheques_Emitidos"));
-    setWindowTitle(QStringLiteral("Compensação de Cheques Emitidos"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(860, 440);
-    using FT = vx::FieldType;
-    Preparar_Lista_de_Cheques(cdsFI_Titulo, dsFI_Titulo,
-                              {{"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
-                               {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::Date},
-                               {"Data_Vencimento", "Vencimento", FT::Date},
-                               {"Titulo_Valor", "Valor", FT::BCD},
-                               {"Titulo_Saldo", "Saldo", FT::BCD},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50},
-                               {"Descr_Conta", "Conta Débito", FT::String, 50}});
     vx::FormBuilder form(this);
-    dbgCompensar_Cheques_Emitidos = Grade_de_Cheques(form, QStringLiteral("dbgCompensar_Cheques_Emitidos"), dsFI_Titulo);
+    dbgCompensar_Cheques_Emitidos = Grade_de_Cheques(form, QStringLiteral("dbgCompensar_Cheques_Emitidos"));
     auto acoes = form.row();
     edtData_Movimento = acoes.field(QStringLiteral("Data do Movimento"), QStringLiteral("edtData_Movimento"), new vx::DBDateEdit);
-    acoes.stretch();
-    btnCompensar_Cheques_Emitidos = acoes.button(QStringLiteral("btnCompensar_Cheques_Emitidos"), QStringLiteral("Compensar Cheques"),
-                                                 [this] { btnCompensar_Cheques_EmitidosClick(); });
-    btnCompensar_Cheques_Emitidos->setDefault(true);
-    btnFechar = acoes.button(QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
+    btnCompensar_Cheques_Emitidos = Botao_da_Acao(acoes, QStringLiteral("btnCompensar_Cheques_Emitidos"), QStringLiteral("Compensar Cheques"),
+                                                  [this] { btnCompensar_Cheques_EmitidosClick(); });
     vx::guarded([this] { Atualizar_Dados(); });
     // Set on opening only: a clearing that empties the list leaves it as it was.
     btnCompensar_Cheques_Emitidos->setEnabled(cdsFI_Titulo.active() && !cdsFI_Titulo.isEmpty());
@@ -70,11 +55,8 @@ void TfrmFI_Compensacao_Cheques_Emitidos::btnCompensar_Cheques_EmitidosClick()
         vx::information(QStringLiteral("Obrigatório informar a Data do Movimento"));
         return;
     }
-    const QDate dia = edtData_Movimento->date();
-    Enviar_Comando_de_Cheques(
-        this, QStringLiteral("Deseja Compensar os Cheques Selecionados"), dia, QStringLiteral("compensacao_cheques_emitidos"), dbgCompensar_Cheques_Emitidos, cdsFI_Titulo,
-        {},
-        QStringLiteral("Compensação efetuada com sucesso!!!"));
+    Enviar_Comando_de_Cheques(QStringLiteral("Deseja Compensar os Cheques Selecionados"), edtData_Movimento->date(),
+                              QStringLiteral("compensacao_cheques_emitidos"), {}, QStringLiteral("Compensação efetuada com sucesso!!!"));
     Atualizar_Dados();
 }
 

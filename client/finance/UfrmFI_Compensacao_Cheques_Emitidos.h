@@ -4,27 +4,19 @@
 // "compensacao_cheques_emitidos", whose refusal is shown; the list is then reloaded. The button
 // is enabled on opening only when there are cheques.
 
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/dataset/DataSource.h"
-
-#include <QDialog>
-
-class QPushButton;
+#include "client/finance/Cheques.h"
 
 namespace vx {
 class DBDateEdit;
-class DBGrid;
 } // namespace vx
 
-class TfrmFI_Compensacao_Cheques_Emitidos : public QDialog {
+class TfrmFI_Compensacao_Cheques_Emitidos : public TfrmFI_Cheques {
 public:
     explicit TfrmFI_Compensacao_Cheques_Emitidos(QWidget *owner = nullptr);
 
-    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
-    vx::DataSource dsFI_Titulo;
     vx::DBGrid *dbgCompensar_Cheques_Emitidos = nullptr;
     vx::DBDateEdit *edtData_Movimento = nullptr;
-    QPushButton *btnCompensar_Cheques_Emitidos = nullptr, *btnFechar = nullptr;
+    QPushButton *btnCompensar_Cheques_Emitidos = nullptr;
 
     void Atualizar_Dados();
     void btnCompensar_Cheques_EmitidosClick();

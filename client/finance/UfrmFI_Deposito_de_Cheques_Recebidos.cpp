@@ -19,23 +19,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmFI_Deposito_de_Cheques_Recebidos::TfrmFI_Deposito_de_Cheques_Recebidos(QWidget *owner) : QDialog(owner)
+TfrmFI_Deposito_de_Cheques_Recebidos::TfrmFI_Deposito_de_Cheques_Recebidos(QWidget *owner)
+    : TfrmFI_Cheques(owner, QStringLiteral("frmFI_Deposito_de_Cheques_Recebidos"), QStringLiteral("Depósito de Cheques Recebidos"), {900, 480},
+                     {{"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60}},
+                     {{"Nome_Fantasia", "Cliente", vx::FieldType::String, 20}})
 {
-    setObjectName(QStringLiteral("frmFI_Deposito_de_Cheques_Recebidos"));
-    setWindowTitle(QStringLiteral("Depósito de Cheques Recebidos"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(900, 480);
-    using FT = vx::FieldType;
-    Preparar_Lista_de_Cheques(cdsFI_Titulo, dsFI_Titulo,
-                              {{"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
-                               {"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
-                               {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::Date},
-                               {"Data_Vencimento", "Vencimento", FT::Date},
-                               {"Titulo_Valor", "Valor", FT::BCD},
-                               {"Titulo_Saldo", "Saldo", FT::BCD},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50},
-                               {"Nome_Fantasia", "Cliente", FT::String, 20}});
     vx::FormBuilder form(this);
     auto conta = form.group(QStringLiteral("gbConta"), QStringLiteral("Conta para Depósito"));
     auto linha = conta.row();
@@ -44,13 +32,10 @@ TfrmFI_Deposito_de_Cheques_Recebidos::TfrmFI_Deposito_de_Cheques_Recebidos(QWidg
     edtDescricao_da_Conta_de_Debito = linha.readOnlyText(QStringLiteral("edtDescricao_da_Conta_de_Debito"), QStringLiteral("Conta"), 30);
     btnProcura_FI_Conta = linha.searchButton(QStringLiteral("btnProcura_FI_Conta"), QStringLiteral("Procura Contas"), [this] { btnProcura_FI_ContaClick(); });
     edtData_do_Movimento = form.field(QStringLiteral("Data do Movimento"), QStringLiteral("edtData_do_Movimento"), new vx::DBDateEdit);
-    dbgDeposito_de_Cheques_Recebidos = Grade_de_Cheques(form, QStringLiteral("dbgDeposito_de_Cheques_Recebidos"), dsFI_Titulo);
+    dbgDeposito_de_Cheques_Recebidos = Grade_de_Cheques(form, QStringLiteral("dbgDeposito_de_Cheques_Recebidos"));
     auto acoes = form.row();
-    acoes.stretch();
-    btnDepositar_Cheques_Recebidos = acoes.button(QStringLiteral("btnDepositar_Cheques_Recebidos"), QStringLiteral("Depositar Cheques"),
-                                                  [this] { btnDepositar_Cheques_RecebidosClick(); });
-    btnDepositar_Cheques_Recebidos->setDefault(true);
-    btnFechar = acoes.button(QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
+    btnDepositar_Cheques_Recebidos = Botao_da_Acao(acoes, QStringLiteral("btnDepositar_Cheques_Recebidos"), QStringLiteral("Depositar Cheques"),
+                                                   [this] { btnDepositar_Cheques_RecebidosClick(); });
 }
 
 void TfrmFI_Deposito_de_Cheques_Recebidos::showEvent(QShowEvent *event)
@@ -114,9 +99,8 @@ void TfrmFI_Deposito_de_Cheques_Recebidos::btnDepositar_Cheques_RecebidosClick()
         vx::information(QStringLiteral("Deve ser selecionada uma Data para o Movimento!"));
         return;
     }
-    const QDate dia = edtData_do_Movimento->date();
     Enviar_Comando_de_Cheques(
-        this, QStringLiteral("Deseja Depositar os Cheques Selecionados"), dia, QStringLiteral("deposito_de_cheques_recebidos"), dbgDeposito_de_Cheques_Recebidos, cdsFI_Titulo,
+        QStringLiteral("Deseja Depositar os Cheques Selecionados"), edtData_do_Movimento->date(), QStringLiteral("deposito_de_cheques_recebidos"),
         [&](QDomDocument &titulo) {
             Adicionar_Elemento_XML(titulo, QStringLiteral("id_empresa_conta_debito_credito"), QString::number(ID_Empresa_Conta_Debito_Credito));
             Adicionar_Elemento_XML(titulo, QStringLiteral("id_conta_debito_credito"), QString::number(ID_Conta_Debito_Credito));

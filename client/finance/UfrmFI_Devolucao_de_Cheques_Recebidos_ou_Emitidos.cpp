@@ -18,26 +18,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos(QWidget *owner) : QDialog(owner)
+TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos(QWidget *owner)
+    : TfrmFI_Cheques(owner, QStringLiteral("frmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos"), QStringLiteral("Devolução de Cheques Recebidos / Emitidos"),
+                     {960, 500},
+                     {{"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60}, {"Nome_Fantasia", "Cliente", vx::FieldType::String, 20}},
+                     {{"Empresa_Conta", "Empresa Conta Crédito / Débito", vx::FieldType::String, 60},
+                      {"Descr_Conta", "Conta de Crédito / Débito", vx::FieldType::String, 50}})
 {
-    setObjectName(QStringLiteral("frmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos"));
-    setWindowTitle(QStringLiteral("Devolução de Cheques Recebidos / Emitidos"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(960, 500);
-    using FT = vx::FieldType;
+    // The list shows no emission, balance or species.
+    for (const char *oculto : {"Data_Emissao", "Titulo_Saldo", "Descr_Especie_Titulo"})
+        cdsFI_Titulo.fieldByName(QString::fromLatin1(oculto))->setVisible(false);
     cdsFI_Especie_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"));
-    Preparar_Lista_de_Cheques(cdsFI_Titulo, dsFI_Titulo,
-                              {{"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
-                               {"Nome_Fantasia", "Cliente", FT::String, 20},
-                               {"ID_Titulo", "ID_Titulo", FT::Integer, 0, vx::Hidden},
-                               {"Numero_Titulo", "Título", FT::String, 14},
-                               {"Data_Emissao", "Emissão", FT::Date, 0, vx::Hidden},
-                               {"Data_Vencimento", "Vencimento", FT::Date},
-                               {"Titulo_Valor", "Valor", FT::BCD},
-                               {"Titulo_Saldo", "Saldo", FT::BCD, 0, vx::Hidden},
-                               {"Descr_Especie_Titulo", "Espécie", FT::String, 50, vx::Hidden},
-                               {"Empresa_Conta", "Empresa Conta Crédito / Débito", FT::String, 60},
-                               {"Descr_Conta", "Conta de Crédito / Débito", FT::String, 50}});
     vx::FormBuilder form(this);
     auto filtro = form.row();
     dblkpEspecie_Titulo = Ligar_Lookup(filtro.field(QStringLiteral("Espécie Selecionada"), QStringLiteral("dblkpEspecie_Titulo"), new vx::DBLookupComboBox),
@@ -46,17 +37,14 @@ TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::TfrmFI_Devolucao_de_Cheques_R
     edtData_Vencimento_Inicial = vencimento.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Vencimento_Inicial"), new vx::DBDateEdit);
     edtData_Vencimento_Final = vencimento.field(QStringLiteral("até"), QStringLiteral("edtData_Vencimento_Final"), new vx::DBDateEdit);
     btnFiltrar = filtro.button(QStringLiteral("btnFiltrar"), QStringLiteral("&Filtrar"), [this] { btnFiltrarClick(); });
-    dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos = Grade_de_Cheques(form, QStringLiteral("dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos"), dsFI_Titulo);
+    dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos = Grade_de_Cheques(form, QStringLiteral("dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos"));
     auto dados = form.row();
     edtData_do_Movimento = dados.field(QStringLiteral("Data do Movimento"), QStringLiteral("edtData_do_Movimento"), new vx::DBDateEdit);
     edtObservacao = dados.field<QLineEdit>(QStringLiteral("Observação sobre a Devolução"), QStringLiteral("edtObservacao"));
     edtObservacao->setMaxLength(100);
     auto acoes = form.row();
-    acoes.stretch();
-    btnDepositar_Cheques_Recebidos = acoes.button(QStringLiteral("btnDepositar_Cheques_Recebidos"), QStringLiteral("Efetuar Devolução do Cheque"),
-                                                  [this] { btnDepositar_Cheques_RecebidosClick(); });
-    btnDepositar_Cheques_Recebidos->setDefault(true);
-    btnFechar = acoes.button(QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
+    btnDepositar_Cheques_Recebidos = Botao_da_Acao(acoes, QStringLiteral("btnDepositar_Cheques_Recebidos"), QStringLiteral("Efetuar Devolução do Cheque"),
+                                                   [this] { btnDepositar_Cheques_RecebidosClick(); });
     vx::guarded([this] {
         Reabrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("Select ID_Especie_Titulo, Descr_Especie_Titulo From FI_Especie_Titulo"
                                                             " Where ID_Especie_Titulo in (2, 6) Order By ID_Especie_Titulo"));
@@ -105,10 +93,10 @@ void TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::btnDepositar_Cheques_Rec
         vx::information(QStringLiteral("É obrigatória a existência de uma observação para que seja efetuada a devolução do cheque selecionado!"));
         return;
     }
-    const QDate dia = edtData_do_Movimento->date();
     const QString observacao = edtObservacao->text();
     Enviar_Comando_de_Cheques(
-        this, QStringLiteral("Deseja efetuar a Devolução do Cheque Selecionado"), dia, QStringLiteral("devolucao_de_cheques_recebidos_ou_emitidos"), dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos, cdsFI_Titulo,
+        QStringLiteral("Deseja efetuar a Devolução do Cheque Selecionado"), edtData_do_Movimento->date(),
+        QStringLiteral("devolucao_de_cheques_recebidos_ou_emitidos"),
         [&](QDomDocument &titulo) {
             Adicionar_Elemento_XML(titulo, QStringLiteral("observacao_da_devolucao"), observacao);
         },

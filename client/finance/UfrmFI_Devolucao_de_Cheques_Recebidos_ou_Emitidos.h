@@ -5,32 +5,25 @@
 // "devolucao_de_cheques_recebidos_ou_emitidos", whose refusal is shown; the list is then
 // filtered again.
 
-#include "platform/dataset/ClientDataSet.h"
-#include "platform/dataset/DataSource.h"
-
-#include <QDialog>
+#include "client/finance/Cheques.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace vx {
 class DBDateEdit;
-class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
 
-class TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos : public QDialog {
+class TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos : public TfrmFI_Cheques {
 public:
     explicit TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos(QWidget *owner = nullptr);
 
     vx::ClientDataSet cdsFI_Especie_Titulo{QStringLiteral("cdsFI_Especie_Titulo")};
-    vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
-    vx::DataSource dsFI_Titulo;
     vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
     vx::DBDateEdit *edtData_Vencimento_Inicial = nullptr, *edtData_Vencimento_Final = nullptr, *edtData_do_Movimento = nullptr;
     QLineEdit *edtObservacao = nullptr;
     vx::DBGrid *dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos = nullptr;
-    QPushButton *btnFiltrar = nullptr, *btnDepositar_Cheques_Recebidos = nullptr, *btnFechar = nullptr;
+    QPushButton *btnFiltrar = nullptr, *btnDepositar_Cheques_Recebidos = nullptr;
 
     void btnFiltrarClick();
     void btnDepositar_Cheques_RecebidosClick();
