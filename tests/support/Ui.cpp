@@ -1,5 +1,7 @@
 #include "tests/support/Ui.h"
 
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
 #include "platform/widgets/DBGrid.h"
 
 #include <QAbstractButton>
@@ -353,6 +355,17 @@ void typeInCell(vx::DBGrid *grid, const QString &fieldName, const QString &text)
         fail(QStringLiteral("%1 opened no editor for %2").arg(describe(grid), fieldName));
     typeText(editor, text);
     pressKey(editor, Qt::Key_Return);
+}
+
+void markAllRows(vx::DBGrid *grid)
+{
+    vx::ClientDataSet *rows = grid->dataSource() ? grid->dataSource()->dataSet() : nullptr;
+    if (!rows)
+        fail(QStringLiteral("%1 shows no list").arg(describe(grid)));
+    std::vector<vx::Bookmark> marks;
+    for (rows->first(); !rows->eof(); rows->next())
+        marks.push_back(rows->bookmark());
+    grid->setSelectedBookmarks(marks);
 }
 
 } // namespace vx::test

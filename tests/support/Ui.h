@@ -114,5 +114,7 @@ void showPage(QTabWidget *pages, QWidget *page);
 // Types into the grid's cell of the current row: F2 opens its editor, the text is typed and
 // Enter writes it.
 void typeInCell(vx::DBGrid *grid, const QString &fieldName, const QString &text);
+// Marks every row of the grid's list (a grid that takes several); the list is left on its last row.
+void markAllRows(vx::DBGrid *grid);
 
 } // namespace vx::test

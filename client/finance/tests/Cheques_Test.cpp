@@ -71,14 +71,6 @@ protected:
         return w;
     }
 
-    static void marcarTodas(vx::DBGrid *grade, vx::ClientDataSet &ds)
-    {
-        std::vector<vx::Bookmark> marcas;
-        for (ds.first(); !ds.eof(); ds.next())
-            marcas.push_back(ds.bookmark());
-        grade->setSelectedBookmarks(marcas);
-    }
-
     // Picks the account at `caminho` (group, account) in the account tree, checking the accounts
     // it offers; an empty path closes it without a choice.
     void escolherConta(TfrmFI_Deposito_de_Cheques_Recebidos &w, const QStringList &oferecidas, const QStringList &caminho)
@@ -153,7 +145,7 @@ TEST_F(Cheques, Deposit_ChecksInOrder_OneTituloPerMarkedRow_TheServerPostsIt)
     messages.verify();
 
     w->edtData_do_Movimento->setDate(QDate(2024, 3, 5));
-    marcarTodas(w->dbgDeposito_de_Cheques_Recebidos, w->cdsFI_Titulo);
+    markAllRows(w->dbgDeposito_de_Cheques_Recebidos);
     messages.expect(Confirmation, kDeposito, Answer::No);
     click(w->btnDepositar_Cheques_Recebidos);
     messages.verify();
@@ -188,7 +180,7 @@ TEST_F(Cheques, Deposit_TheServersRefusalIsShown_NoRowMarkedToo)
 
     // Settled meanwhile: balance 0 now.
     session.server.exec(QStringLiteral("UPDATE FI_Titulo SET Titulo_Saldo = 0 WHERE ID_Titulo = 20;"));
-    marcarTodas(w->dbgDeposito_de_Cheques_Recebidos, w->cdsFI_Titulo);
+    markAllRows(w->dbgDeposito_de_Cheques_Recebidos);
     messages.expect(Confirmation, kDeposito, Answer::Yes);
     messages.expect(Information, QStringLiteral("O Cheque 1234/03 não está em aberto!"));
     click(w->btnDepositar_Cheques_Recebidos);
@@ -231,7 +223,7 @@ TEST_F(Cheques, Clearing_ButtonDisabledWithoutCheques_NoRowRefused_ThreeRowsOneC
     click(w->btnCompensar_Cheques_Emitidos);
     messages.verify();
 
-    marcarTodas(w->dbgCompensar_Cheques_Emitidos, w->cdsFI_Titulo);
+    markAllRows(w->dbgCompensar_Cheques_Emitidos);
     w->edtData_Movimento->clearDate();
     messages.expect(Information, QStringLiteral("Obrigatório informar a Data do Movimento"));
     click(w->btnCompensar_Cheques_Emitidos);
@@ -283,7 +275,7 @@ TEST_F(Cheques, Return_FilterNeedsBothDates_TheFinalDayWhole_ChecksInOrder_TheCh
     messages.verify();
 
     w->edtObservacao->setText(QStringLiteral("Sem fundos"));
-    marcarTodas(w->dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos, w->cdsFI_Titulo);
+    markAllRows(w->dbgDevolucao_de_Cheques_Recebidos_ou_Emitidos);
     messages.expect(Confirmation, QStringLiteral("Deseja efetuar a Devolução do Cheque Selecionado \rcom Data de Movimento 05/03/2024 ?"), Answer::Yes);
     messages.expect(Information, QStringLiteral("Devolução efetuada com sucesso!!!"));
     click(w->btnDepositar_Cheques_Recebidos);
