@@ -323,14 +323,6 @@ bool Movimento_Nao_Finalizado(int ID_Movimento)
 
 // ---- The inputs of the launch windows
 
-vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido)
-{
-    Lookup->setListSource(Lista);
-    Lookup->setLookupField(QString::fromLatin1(Chave));
-    Lookup->setLookupDisplay(QString::fromLatin1(Exibido));
-    return Lookup;
-}
-
 QLineEdit *Somente_Leitura(QLineEdit *Edit)
 {
     Edit->setReadOnly(true);

@@ -132,8 +132,6 @@ int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento);
 
 // ---- The inputs of the launch windows
 
-// The combo lists the rows of Lista, keeps their Chave and shows their Exibido.
-vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido);
 // The edit made read-only, for a field the window only shows.
 QLineEdit *Somente_Leitura(QLineEdit *Edit);
 // The key chosen in the combo as a number (0 for none).
