@@ -53,6 +53,14 @@ bool Totais_Movimento::Algum_Presente(std::initializer_list<int> Tipos) const
     return false;
 }
 
+bool Totais_Movimento::Algum_Recebido() const
+{
+    for (std::size_t i = Lancamentos; i < Valor.size(); ++i)
+        if (Valor[i].sign() > 0)
+            return true;
+    return false;
+}
+
 vx::Decimal Totais_Movimento::Lancado() const
 {
     vx::Decimal s;

@@ -46,6 +46,8 @@ struct Totais_Movimento {
     vx::Decimal Total(int ID_Tipo_Movimento_Item) const;
     bool Presente(int ID_Tipo_Movimento_Item) const { return Total(ID_Tipo_Movimento_Item).sign() > 0; }
     bool Algum_Presente(std::initializer_list<int> Tipos) const;
+    // Something received (or paid) already: a kind after the launched ones above zero.
+    bool Algum_Recebido() const;
     vx::Decimal Lancado() const;  // the launched kinds
     vx::Decimal Recebido() const; // the others
     vx::Decimal Diferenca() const { return Lancado() - Recebido(); }

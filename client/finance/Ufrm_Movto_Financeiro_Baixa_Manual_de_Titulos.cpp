@@ -80,17 +80,12 @@ Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Tfrm_Movto_Financeiro_Baixa_Manua
     Abrir_Movimentos();
 }
 
-bool Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Existem_Recebimentos_Lancados() const
-{
-    return Totais.Algum_Presente({Kind::Cheques_Recebidos, Kind::Dinheiro_Recebido, Kind::Baixa_Aviso_Credito, Kind::Credito_em_Conta,
-                                  Kind::Solicitacao_Verba, Kind::Reativacao_Titulos_a_Receber, Kind::Titulos_de_Terceiros});
-}
-
 // ---- The kind buttons
 
 void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
 {
-    const bool visualizar = Existem_Recebimentos_Lancados();
+    // Once something is received the launches are only viewed.
+    const bool visualizar = Totais.Algum_Recebido();
     switch (ID_Tipo_Movimento_Item) {
     case Kind::Inclusao_Aviso_Credito:
         Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, visualizar);

@@ -30,7 +30,6 @@ public:
     // A launch button (kinds 4, 13, 25, 16) or a receipt button (the other seven).
     void Botao_de_Lancamento(int ID_Tipo_Movimento_Item);
     void Botao_de_Recebimento(int ID_Tipo_Movimento_Item);
-    bool Existem_Recebimentos_Lancados() const;
 
     // The refusal of a receipt button by the totals (empty: the button opens its window). The
     // one-third-party check is asked only where a rule needs it.

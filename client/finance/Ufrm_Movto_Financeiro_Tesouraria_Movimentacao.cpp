@@ -98,17 +98,10 @@ void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Habilitar_Botoes_de_Lancamen
     Tfrm_Movto_Financeiro_Padrao::Habilitar_Botoes_de_Lancamento(Habilitar);
 }
 
-bool Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Existe_Pagamento_Lancado() const
-{
-    for (std::size_t i = Totais.Lancamentos; i < Totais.Valor.size(); ++i)
-        if (Totais.Valor[i].sign() > 0)
-            return true;
-    return false;
-}
-
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
 {
-    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Existe_Pagamento_Lancado());
+    // Once a payment is recorded the entries are only viewed.
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Totais.Algum_Recebido());
 }
 
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Pagamento(int ID_Tipo_Movimento_Item)

@@ -32,8 +32,6 @@ public:
     // An entry button (the left column) or a payment button (the right one), by its kind.
     void Botao_de_Lancamento(int ID_Tipo_Movimento_Item);
     void Botao_de_Pagamento(int ID_Tipo_Movimento_Item);
-    // Whether any payment is recorded: the entries are then only viewed.
-    bool Existe_Pagamento_Lancado() const;
 
     // The refusal of a payment button by the totals (empty: the button opens its window); the
     // one-third-party check is asked only where a rule needs it.
