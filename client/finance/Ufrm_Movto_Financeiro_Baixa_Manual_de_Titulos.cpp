@@ -220,10 +220,7 @@ QPushButton *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_do_Tipo(int ID
     QPushButton *const botoes[] = {btnBaixa_Titulos_a_Receber, btnIncluir_Aviso_Credito, btnReceitas, btnBaixar_Aviso_Debito, btnCheque, btnDinheiro,
                                    btnBaixa_Aviso_Credito, btnCredito_Conta, btnTitulos_Terceiros, btnSolicitacao_Verba,
                                    btnReativacao_de_Titulos_a_Receber};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
-            return botoes[i];
-    return nullptr;
+    return Controle_do_Tipo<QPushButton>(botoes, ID_Tipo_Movimento_Item);
 }
 
 QLabel *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Total_do_Tipo(int ID_Tipo_Movimento_Item) const
@@ -231,10 +228,7 @@ QLabel *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Total_do_Tipo(int ID_Tipo
     QLabel *const totais[] = {lblTotal_Titulos_Contas_a_Receber, lblTotal_Inclusao_Aviso_Credito, lblTotal_Receitas, lblTotal_Baixas_Aviso_Debito,
                               lblTotal_Cheque, lblTotal_Dinheiro, lblTotal_Baixa_Aviso_Credito, lblTotal_Credito_em_Conta, lblTotal_Titulos_Terceiros,
                               lblTotal_Solicitacao_Verba, lblTotal_Reativacao_de_Titulos_a_Receber};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
-            return totais[i];
-    return nullptr;
+    return Controle_do_Tipo<QLabel>(totais, ID_Tipo_Movimento_Item);
 }
 
 void registerWindows_Ufrm_Movto_Financeiro_Baixa_Manual_de_Titulos()

@@ -96,6 +96,15 @@ protected:
     virtual QLabel *Total_Diferenca() const = 0;
     // The registered name of the search dialog.
     virtual QString Janela_de_Procura() const = 0;
+    // The control of one kind among a descendant's, listed in the order of the totals' kinds.
+    template <class T>
+    T *Controle_do_Tipo(std::span<T *const> Controles, int ID_Tipo_Movimento_Item) const
+    {
+        for (std::size_t i = 0; i < Totais.Tipos.size() && i < Controles.size(); ++i)
+            if (Totais.Tipos[i] == ID_Tipo_Movimento_Item)
+                return Controles[i];
+        return nullptr;
+    }
     // Every kind button enabled (or not) after the row's state; a descendant may narrow it.
     virtual void Habilitar_Botoes_de_Lancamento(bool Habilitar);
 
