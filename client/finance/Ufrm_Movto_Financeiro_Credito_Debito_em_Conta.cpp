@@ -358,7 +358,8 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::btnExcluir_ItensClick()
         Adicionar_Item_Exclusao(comando, int(cdsMovimentos.fieldByName(QStringLiteral("ID_Movimento_Item"))->asInteger()),
                                 detalhe > 0 ? QStringLiteral("detalhe") : QString(), QStringLiteral("id_detalhe"), detalhe);
     }
-    Executar_Comando(Enviar_Comando_SFI, comando);
+    if (const QString mensagem = Mensagem_de_Retorno(Executar_Comando(Enviar_Comando_SFI, comando)); !mensagem.isEmpty())
+        vx::information(mensagem);
     Limpar_Campos_do_Lancamento();
     Carregar_Lancamentos_do_Movimento();
 }
