@@ -82,23 +82,6 @@ Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Tfrm_Movto_Financeiro_Baixa_Manua
 
 // ---- The kind buttons
 
-void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
-{
-    // Once something is received the launches are only viewed.
-    const bool visualizar = Totais.Algum_Recebido();
-    switch (ID_Tipo_Movimento_Item) {
-    case Kind::Inclusao_Aviso_Credito:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    case Kind::Receitas_Diversas:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    default:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    }
-}
-
 void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_Tipo_Movimento_Item)
 {
     const int movimento = Movimento_Atual();
@@ -108,23 +91,31 @@ void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_
         vx::information(recusa);
         return;
     }
-    switch (ID_Tipo_Movimento_Item) {
-    case Kind::Reativacao_Titulos_a_Receber:
-        if (Reativacao_Permitida())
-            Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, false);
-        break;
+    if (ID_Tipo_Movimento_Item == Kind::Reativacao_Titulos_a_Receber && !Reativacao_Permitida())
+        return;
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, false);
+}
+
+void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar)
+{
+    const int tipo = ID_Tipo_Movimento_Item;
+    switch (tipo) {
+    case Kind::Baixa_Titulos_a_Receber:
+    case Kind::Baixa_Aviso_Debito:
     case Kind::Baixa_Aviso_Credito:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, false);
+    case Kind::Reativacao_Titulos_a_Receber:
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), tipo, Apenas_Visualizar);
         break;
+    case Kind::Inclusao_Aviso_Credito:
     case Kind::Cheques_Recebidos:
     case Kind::Titulos_de_Terceiros:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, false);
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), tipo, Apenas_Visualizar);
         break;
     case Kind::Solicitacao_Verba:
-        Abrir_Solicitacoes_de_Verba(false);
+        Abrir_Solicitacoes_de_Verba(Apenas_Visualizar);
         break;
-    default:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, false);
+    default: // sundry receipts, cash, credit in an account
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), tipo, Apenas_Visualizar);
         break;
     }
 }

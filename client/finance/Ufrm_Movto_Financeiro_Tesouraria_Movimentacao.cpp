@@ -98,12 +98,6 @@ void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Habilitar_Botoes_de_Lancamen
     Tfrm_Movto_Financeiro_Padrao::Habilitar_Botoes_de_Lancamento(Habilitar);
 }
 
-void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
-{
-    // Once a payment is recorded the entries are only viewed.
-    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Totais.Algum_Recebido());
-}
-
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Pagamento(int ID_Tipo_Movimento_Item)
 {
     const int movimento = Movimento_Atual();

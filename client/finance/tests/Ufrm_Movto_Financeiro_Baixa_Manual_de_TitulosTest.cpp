@@ -345,3 +345,32 @@ TEST_F(Baixa_Manual, KindButtons_OpenTheirWindowsOnTheMovement_LaunchesReadOnlyO
     click(w->btnBaixar_Aviso_Debito);
     modals.verify();
 }
+
+TEST_F(Baixa_Manual, ReceiptButtons_OpenTheirKindsWindowToWrite)
+{
+    JanelaSubstituta selecionados(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"));
+    JanelaSubstituta incluidos(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"));
+    JanelaSubstituta conta(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"));
+    auto w = abrir<Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos>();
+    const struct {
+        QPushButton *botao;
+        const char *janela;
+        int tipo;
+    } casos[] = {
+        {w->btnCheque, "Tfrm_Movto_Financeiro_Titulos_Incluidos", 22},
+        {w->btnDinheiro, "Tfrm_Movto_Financeiro_Credito_Debito_em_Conta", 23},
+        {w->btnBaixa_Aviso_Credito, "Tfrm_Movto_Financeiro_Titulos_Selecionados", 15},
+        {w->btnCredito_Conta, "Tfrm_Movto_Financeiro_Credito_Debito_em_Conta", 26},
+        {w->btnTitulos_Terceiros, "Tfrm_Movto_Financeiro_Titulos_Incluidos", 2},
+    };
+    for (const auto &c : casos) {
+        modals.expect(QString::fromLatin1(c.janela), [&](QWidget &j) {
+            EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Movimento", "ID_Tipo_Movimento_Item", "Apenas_Visualizar_Lancamentos"}),
+                      (QStringList{QStringLiteral("ID_Movimento=7"), QStringLiteral("ID_Tipo_Movimento_Item=%1").arg(c.tipo),
+                                   QStringLiteral("Apenas_Visualizar_Lancamentos=false")}));
+            reject(j);
+        });
+        click(c.botao);
+        modals.verify();
+    }
+}
