@@ -53,6 +53,14 @@ bool Totais_Movimento::Algum_Presente(std::initializer_list<int> Tipos) const
     return false;
 }
 
+bool Totais_Movimento::Algum_Recebido() const
+{
+    for (std::size_t i = Lancamentos; i < Valor.size(); ++i)
+        if (Valor[i].sign() > 0)
+            return true;
+    return false;
+}
+
 vx::Decimal Totais_Movimento::Lancado() const
 {
     vx::Decimal s;
@@ -322,14 +330,6 @@ bool Movimento_Nao_Finalizado(int ID_Movimento)
 }
 
 // ---- The inputs of the launch windows
-
-vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido)
-{
-    Lookup->setListSource(Lista);
-    Lookup->setLookupField(QString::fromLatin1(Chave));
-    Lookup->setLookupDisplay(QString::fromLatin1(Exibido));
-    return Lookup;
-}
 
 QLineEdit *Somente_Leitura(QLineEdit *Edit)
 {

@@ -46,6 +46,8 @@ struct Totais_Movimento {
     vx::Decimal Total(int ID_Tipo_Movimento_Item) const;
     bool Presente(int ID_Tipo_Movimento_Item) const { return Total(ID_Tipo_Movimento_Item).sign() > 0; }
     bool Algum_Presente(std::initializer_list<int> Tipos) const;
+    // Something received (or paid) already: a kind after the launched ones above zero.
+    bool Algum_Recebido() const;
     vx::Decimal Lancado() const;  // the launched kinds
     vx::Decimal Recebido() const; // the others
     vx::Decimal Diferenca() const { return Lancado() - Recebido(); }
@@ -132,8 +134,6 @@ int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento);
 
 // ---- The inputs of the launch windows
 
-// The combo lists the rows of Lista, keeps their Chave and shows their Exibido.
-vx::DBLookupComboBox *Ligar_Lookup(vx::DBLookupComboBox *Lookup, vx::ClientDataSet *Lista, const char *Chave, const char *Exibido);
 // The edit made read-only, for a field the window only shows.
 QLineEdit *Somente_Leitura(QLineEdit *Edit);
 // The key chosen in the combo as a number (0 for none).

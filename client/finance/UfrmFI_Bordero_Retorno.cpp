@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Bordero_Retorno.h"
 
 #include "client/finance/Leitura_Retorno.h"
+#include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/UrptFI_Bordero_Retorno.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -102,11 +103,11 @@ TfrmFI_Bordero_Retorno::TfrmFI_Bordero_Retorno(QWidget *owner) : QDialog(owner)
 
     vx::FormBuilder form(this);
     auto filtro = form.row();
-    dblkpFI_Banco = Ligar_Lookup(filtro.field(QStringLiteral("Número do Banco"), QStringLiteral("dblkpFI_Banco"), new vx::DBLookupComboBox), &cdsFI_Banco,
-                                 "Numero_Registro_Banco", "Numero_Registro_Banco");
+    dblkpFI_Banco = Lista_de_Codigos(filtro, QStringLiteral("Número do Banco"), QStringLiteral("dblkpFI_Banco"), cdsFI_Banco,
+                                     QStringLiteral("Numero_Registro_Banco"), QStringLiteral("Numero_Registro_Banco"));
     dblkpFI_Especie_Banco_Layout =
-        Ligar_Lookup(filtro.field(QStringLiteral("Espécie de Layout Bancário"), QStringLiteral("dblkpFI_Especie_Banco_Layout"), new vx::DBLookupComboBox),
-                     &cdsFI_Especie_Banco_Layout, "ID_Especie_Banco_Layout", "Descr_Especie_Banco_Layout");
+        Lista_de_Codigos(filtro, QStringLiteral("Espécie de Layout Bancário"), QStringLiteral("dblkpFI_Especie_Banco_Layout"), cdsFI_Especie_Banco_Layout,
+                         QStringLiteral("ID_Especie_Banco_Layout"), QStringLiteral("Descr_Especie_Banco_Layout"));
     dblkpFI_Especie_Banco_Layout->onChange = [this] { dblkpFI_Especie_Banco_LayoutChange(); };
     auto arquivo = form.row();
     edtArquivo_Retorno = Somente_Leitura(arquivo.field(QStringLiteral("Arquivo de Retorno"), QStringLiteral("edtArquivo_Retorno"), new QLineEdit));

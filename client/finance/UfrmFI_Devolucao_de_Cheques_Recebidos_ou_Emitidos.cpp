@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos.h"
 
 #include "client/finance/Cheques.h"
+#include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
@@ -31,8 +32,8 @@ TfrmFI_Devolucao_de_Cheques_Recebidos_ou_Emitidos::TfrmFI_Devolucao_de_Cheques_R
     cdsFI_Especie_Titulo.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"));
     vx::FormBuilder form(this);
     auto filtro = form.row();
-    dblkpEspecie_Titulo = Ligar_Lookup(filtro.field(QStringLiteral("Espécie Selecionada"), QStringLiteral("dblkpEspecie_Titulo"), new vx::DBLookupComboBox),
-                                       &cdsFI_Especie_Titulo, "ID_Especie_Titulo", "Descr_Especie_Titulo");
+    dblkpEspecie_Titulo = Lista_de_Codigos(filtro, QStringLiteral("Espécie Selecionada"), QStringLiteral("dblkpEspecie_Titulo"), cdsFI_Especie_Titulo,
+                                           QStringLiteral("ID_Especie_Titulo"), QStringLiteral("Descr_Especie_Titulo"));
     auto vencimento = filtro.group(QStringLiteral("gbVencimento"), QStringLiteral("Vencimento")).row();
     edtData_Vencimento_Inicial = vencimento.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Vencimento_Inicial"), new vx::DBDateEdit);
     edtData_Vencimento_Final = vencimento.field(QStringLiteral("até"), QStringLiteral("edtData_Vencimento_Final"), new vx::DBDateEdit);

@@ -80,29 +80,7 @@ Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Tfrm_Movto_Financeiro_Baixa_Manua
     Abrir_Movimentos();
 }
 
-bool Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Existem_Recebimentos_Lancados() const
-{
-    return Totais.Algum_Presente({Kind::Cheques_Recebidos, Kind::Dinheiro_Recebido, Kind::Baixa_Aviso_Credito, Kind::Credito_em_Conta,
-                                  Kind::Solicitacao_Verba, Kind::Reativacao_Titulos_a_Receber, Kind::Titulos_de_Terceiros});
-}
-
 // ---- The kind buttons
-
-void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
-{
-    const bool visualizar = Existem_Recebimentos_Lancados();
-    switch (ID_Tipo_Movimento_Item) {
-    case Kind::Inclusao_Aviso_Credito:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    case Kind::Receitas_Diversas:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    default:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, visualizar);
-        break;
-    }
-}
 
 void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_Tipo_Movimento_Item)
 {
@@ -113,23 +91,31 @@ void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_de_Recebimento(int ID_
         vx::information(recusa);
         return;
     }
-    switch (ID_Tipo_Movimento_Item) {
-    case Kind::Reativacao_Titulos_a_Receber:
-        if (Reativacao_Permitida())
-            Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, false);
-        break;
+    if (ID_Tipo_Movimento_Item == Kind::Reativacao_Titulos_a_Receber && !Reativacao_Permitida())
+        return;
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, false);
+}
+
+void Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar)
+{
+    const int tipo = ID_Tipo_Movimento_Item;
+    switch (tipo) {
+    case Kind::Baixa_Titulos_a_Receber:
+    case Kind::Baixa_Aviso_Debito:
     case Kind::Baixa_Aviso_Credito:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), ID_Tipo_Movimento_Item, false);
+    case Kind::Reativacao_Titulos_a_Receber:
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"), tipo, Apenas_Visualizar);
         break;
+    case Kind::Inclusao_Aviso_Credito:
     case Kind::Cheques_Recebidos:
     case Kind::Titulos_de_Terceiros:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), ID_Tipo_Movimento_Item, false);
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"), tipo, Apenas_Visualizar);
         break;
     case Kind::Solicitacao_Verba:
-        Abrir_Solicitacoes_de_Verba(false);
+        Abrir_Solicitacoes_de_Verba(Apenas_Visualizar);
         break;
-    default:
-        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), ID_Tipo_Movimento_Item, false);
+    default: // sundry receipts, cash, credit in an account
+        Abrir_Janela_do_Movimento(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"), tipo, Apenas_Visualizar);
         break;
     }
 }
@@ -225,10 +211,7 @@ QPushButton *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Botao_do_Tipo(int ID
     QPushButton *const botoes[] = {btnBaixa_Titulos_a_Receber, btnIncluir_Aviso_Credito, btnReceitas, btnBaixar_Aviso_Debito, btnCheque, btnDinheiro,
                                    btnBaixa_Aviso_Credito, btnCredito_Conta, btnTitulos_Terceiros, btnSolicitacao_Verba,
                                    btnReativacao_de_Titulos_a_Receber};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
-            return botoes[i];
-    return nullptr;
+    return Controle_do_Tipo<QPushButton>(botoes, ID_Tipo_Movimento_Item);
 }
 
 QLabel *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Total_do_Tipo(int ID_Tipo_Movimento_Item) const
@@ -236,10 +219,7 @@ QLabel *Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Total_do_Tipo(int ID_Tipo
     QLabel *const totais[] = {lblTotal_Titulos_Contas_a_Receber, lblTotal_Inclusao_Aviso_Credito, lblTotal_Receitas, lblTotal_Baixas_Aviso_Debito,
                               lblTotal_Cheque, lblTotal_Dinheiro, lblTotal_Baixa_Aviso_Credito, lblTotal_Credito_em_Conta, lblTotal_Titulos_Terceiros,
                               lblTotal_Solicitacao_Verba, lblTotal_Reativacao_de_Titulos_a_Receber};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
-            return totais[i];
-    return nullptr;
+    return Controle_do_Tipo<QLabel>(totais, ID_Tipo_Movimento_Item);
 }
 
 void registerWindows_Ufrm_Movto_Financeiro_Baixa_Manual_de_Titulos()

@@ -27,10 +27,8 @@ public:
     QLabel *lbTotal_Lancado = nullptr, *lbTotal_Recebido = nullptr, *lbTotal_Diferenca = nullptr;
 
     // ---- Handlers ----
-    // A launch button (kinds 4, 13, 25, 16) or a receipt button (the other seven).
-    void Botao_de_Lancamento(int ID_Tipo_Movimento_Item);
+    // A receipt button (every kind but the launches 4, 13, 25 and 16, whose buttons are the base's).
     void Botao_de_Recebimento(int ID_Tipo_Movimento_Item);
-    bool Existem_Recebimentos_Lancados() const;
 
     // The refusal of a receipt button by the totals (empty: the button opens its window). The
     // one-third-party check is asked only where a rule needs it.
@@ -44,6 +42,7 @@ protected:
     QLabel *Total_Recebido() const override { return lbTotal_Recebido; }
     QLabel *Total_Diferenca() const override { return lbTotal_Diferenca; }
     QString Janela_de_Procura() const override;
+    void Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar) override;
 
 private:
     // The reactivation's own checks after the totals' (the cheques written off in this movement).

@@ -1,5 +1,6 @@
 #include "client/finance/Ufrm_Movto_Financeiro_Credito_Debito_em_Conta.h"
 
+#include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
@@ -91,12 +92,12 @@ Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::Tfrm_Movto_Financeiro_Credito_Deb
     vx::FormBuilder form(this);
     auto dados = form.group(QStringLiteral("gbLancamento"), QStringLiteral("Lançamento"));
     auto l1 = dados.row();
-    dblkpEmpresa = Ligar_Lookup(l1.field(QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), new vx::DBLookupComboBox), &cdsEmpresa, "ID_Empresa",
-                          "Nome_Fantasia_Empresa");
-    dblkpGrupo_Conta = Ligar_Lookup(l1.field(QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), new vx::DBLookupComboBox), &cdsGrupo_Conta,
-                              "ID_Conta_Grupo", "Descr_Conta_Grupo");
-    dblkpConta = Ligar_Lookup(l1.field(QStringLiteral("Conta"), QStringLiteral("dblkpConta"), new vx::DBLookupComboBox), &cdsConta, "ID_Conta",
-                        "Descr_Conta");
+    dblkpEmpresa = Lista_de_Codigos(l1, QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), cdsEmpresa,
+                                    QStringLiteral("ID_Empresa"), QStringLiteral("Nome_Fantasia_Empresa"));
+    dblkpGrupo_Conta = Lista_de_Codigos(l1, QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), cdsGrupo_Conta,
+                                        QStringLiteral("ID_Conta_Grupo"), QStringLiteral("Descr_Conta_Grupo"));
+    dblkpConta = Lista_de_Codigos(l1, QStringLiteral("Conta"), QStringLiteral("dblkpConta"), cdsConta,
+                                  QStringLiteral("ID_Conta"), QStringLiteral("Descr_Conta"));
     dblkpEmpresa->onChange = [this] { dblkpGrupo_ContaChange(); };
     dblkpGrupo_Conta->onChange = [this] { dblkpGrupo_ContaChange(); };
     auto l2 = dados.row();
@@ -357,7 +358,8 @@ void Tfrm_Movto_Financeiro_Credito_Debito_em_Conta::btnExcluir_ItensClick()
         Adicionar_Item_Exclusao(comando, int(cdsMovimentos.fieldByName(QStringLiteral("ID_Movimento_Item"))->asInteger()),
                                 detalhe > 0 ? QStringLiteral("detalhe") : QString(), QStringLiteral("id_detalhe"), detalhe);
     }
-    Executar_Comando(Enviar_Comando_SFI, comando);
+    if (const QString mensagem = Mensagem_de_Retorno(Executar_Comando(Enviar_Comando_SFI, comando)); !mensagem.isEmpty())
+        vx::information(mensagem);
     Limpar_Campos_do_Lancamento();
     Carregar_Lancamentos_do_Movimento();
 }

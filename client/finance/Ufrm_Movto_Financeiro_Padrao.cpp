@@ -176,6 +176,11 @@ void Tfrm_Movto_Financeiro_Padrao::Atualizar_Totais()
     btnFinalizar->setVisible(movimento > 0 && Inteiro("ID_Status_Movimento") == StatusMov::Nao_Finalizado && Totais.Lados_Conferem());
 }
 
+void Tfrm_Movto_Financeiro_Padrao::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
+{
+    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Totais.Algum_Recebido());
+}
+
 // ---- Include, alter, delete, confirm, cancel
 
 void Tfrm_Movto_Financeiro_Padrao::btnIncluirClick()

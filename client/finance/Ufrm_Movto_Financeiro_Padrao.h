@@ -62,6 +62,8 @@ public:
     void btnCancelar_MovimentoClick();
     void cdsFI_MovimentoAfterScroll();
     void cdsFI_MovimentoAfterInsert();
+    // A launch (entry) button: its kind's window, only viewed once something is received (paid).
+    void Botao_de_Lancamento(int ID_Tipo_Movimento_Item);
 
     // The list again with the select in force, on the last row after an insert, otherwise on
     // the same movement; then the row's state.
@@ -96,6 +98,17 @@ protected:
     virtual QLabel *Total_Diferenca() const = 0;
     // The registered name of the search dialog.
     virtual QString Janela_de_Procura() const = 0;
+    // The sub-window of each kind on the movement.
+    virtual void Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar) = 0;
+    // The control of one kind among a descendant's, listed in the order of the totals' kinds.
+    template <class T>
+    T *Controle_do_Tipo(std::span<T *const> Controles, int ID_Tipo_Movimento_Item) const
+    {
+        for (std::size_t i = 0; i < Totais.Tipos.size() && i < Controles.size(); ++i)
+            if (Totais.Tipos[i] == ID_Tipo_Movimento_Item)
+                return Controles[i];
+        return nullptr;
+    }
     // Every kind button enabled (or not) after the row's state; a descendant may narrow it.
     virtual void Habilitar_Botoes_de_Lancamento(bool Habilitar);
 

@@ -193,8 +193,9 @@ void Tfrm_Movto_Financeiro_SV_Selecionadas::Incluir_Solicitacoes_no_Movimento()
             Adicionar_Solicitacao_Verba_do_Item(comando, item, solicitacao, aprovado, {{SV_Inteiro(itens, "ID_Solicitacao_Verba_Item"), aprovado}});
         }
     }
-    // The reply is not read: the lists reloaded show what the server did.
-    Executar_Comando(Enviar_Comando_SFI, comando);
+    // A refusal (a line the server does not take) is told; the lists reloaded show the rest.
+    if (const QString mensagem = Mensagem_de_Retorno(Executar_Comando(Enviar_Comando_SFI, comando)); !mensagem.isEmpty())
+        vx::information(mensagem);
     Carregar_Solicitacoes_de_Verba();
 }
 
@@ -213,7 +214,8 @@ void Tfrm_Movto_Financeiro_SV_Selecionadas::Remover_Solicitacoes_do_Movimento()
         Adicionar_Item_Exclusao(comando, SV_Inteiro(cdsSolicitacoes_em_Movto, "ID_Movimento_Item"), QStringLiteral("solicitacao_verba"),
                                 QStringLiteral("id_solicitacao_verba"), SV_Inteiro(cdsSolicitacoes_em_Movto, "ID_Solicitacao_Verba"));
     }
-    Executar_Comando(Enviar_Comando_SFI, comando);
+    if (const QString mensagem = Mensagem_de_Retorno(Executar_Comando(Enviar_Comando_SFI, comando)); !mensagem.isEmpty())
+        vx::information(mensagem);
     Carregar_Solicitacoes_de_Verba();
 }
 

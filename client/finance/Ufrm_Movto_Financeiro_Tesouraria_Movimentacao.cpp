@@ -98,19 +98,6 @@ void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Habilitar_Botoes_de_Lancamen
     Tfrm_Movto_Financeiro_Padrao::Habilitar_Botoes_de_Lancamento(Habilitar);
 }
 
-bool Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Existe_Pagamento_Lancado() const
-{
-    for (std::size_t i = Totais.Lancamentos; i < Totais.Valor.size(); ++i)
-        if (Totais.Valor[i].sign() > 0)
-            return true;
-    return false;
-}
-
-void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Lancamento(int ID_Tipo_Movimento_Item)
-{
-    Abrir_Janela_do_Tipo(ID_Tipo_Movimento_Item, Existe_Pagamento_Lancado());
-}
-
 void Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_de_Pagamento(int ID_Tipo_Movimento_Item)
 {
     const int movimento = Movimento_Atual();
@@ -183,10 +170,7 @@ QPushButton *Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Botao_do_Tipo(int ID
     QPushButton *const botoes[] = {btnTitulos_a_Pagar, btnIncluir_Aviso_Debito, btnDespesas_Diversas, btnCredito_em_Conta, btnBaixa_Solicit_Verba,
                                    btnBaixa_Aviso_Credito, nullptr, btnEmissao_Cheque, btnDinheiro, btnBaixa_Aviso_Debito, btnDebito_em_Conta,
                                    btnBaixa_de_Titulos_a_Receber, btnIncluir_Aviso_Credito};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_da_Tesouraria.size(); ++i)
-        if (Tipos_dos_Totais_da_Tesouraria[i] == ID_Tipo_Movimento_Item)
-            return botoes[i];
-    return nullptr;
+    return Controle_do_Tipo<QPushButton>(botoes, ID_Tipo_Movimento_Item);
 }
 
 QLabel *Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Total_do_Tipo(int ID_Tipo_Movimento_Item) const
@@ -194,10 +178,7 @@ QLabel *Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Total_do_Tipo(int ID_Tipo
     QLabel *const totais[] = {lblBaixa_Titulos_a_Pagar, lblIncluir_Aviso_Debito, lblDespesas_Diversas, lblCredito_em_Conta, lblBaixa_Solicitacao_Verba,
                               lblBaixa_Aviso_Credito, lblBaixa_Comissoes, lblEmissao_Cheque, lblDinheiro, lblBaixa_Aviso_Debito, lblDebito_em_Conta,
                               lblTitulos_a_Receber, lblIncluir_Aviso_de_Credito};
-    for (std::size_t i = 0; i < Tipos_dos_Totais_da_Tesouraria.size(); ++i)
-        if (Tipos_dos_Totais_da_Tesouraria[i] == ID_Tipo_Movimento_Item)
-            return totais[i];
-    return nullptr;
+    return Controle_do_Tipo<QLabel>(totais, ID_Tipo_Movimento_Item);
 }
 
 void registerWindows_Ufrm_Movto_Financeiro_Tesouraria_Movimentacao()

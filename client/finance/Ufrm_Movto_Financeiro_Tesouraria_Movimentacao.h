@@ -29,11 +29,8 @@ public:
     QLabel *lblTotLanc = nullptr, *lblTotRec = nullptr, *LbDifRec = nullptr;
 
     // ---- Handlers ----
-    // An entry button (the left column) or a payment button (the right one), by its kind.
-    void Botao_de_Lancamento(int ID_Tipo_Movimento_Item);
+    // A payment button (the right column), by its kind; the entries' are the base's.
     void Botao_de_Pagamento(int ID_Tipo_Movimento_Item);
-    // Whether any payment is recorded: the entries are then only viewed.
-    bool Existe_Pagamento_Lancado() const;
 
     // The refusal of a payment button by the totals (empty: the button opens its window); the
     // one-third-party check is asked only where a rule needs it.
@@ -47,8 +44,5 @@ protected:
     QLabel *Total_Recebido() const override { return lblTotRec; }
     QLabel *Total_Diferenca() const override { return LbDifRec; }
     QString Janela_de_Procura() const override;
-
-private:
-    // The sub-window of each kind on the movement.
-    void Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar);
+    void Abrir_Janela_do_Tipo(int ID_Tipo_Movimento_Item, bool Apenas_Visualizar) override;
 };

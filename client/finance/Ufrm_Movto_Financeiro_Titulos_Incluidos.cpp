@@ -1,5 +1,6 @@
 #include "client/finance/Ufrm_Movto_Financeiro_Titulos_Incluidos.h"
 
+#include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/Numero_Titulo.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -118,15 +119,15 @@ Tfrm_Movto_Financeiro_Titulos_Incluidos::Tfrm_Movto_Financeiro_Titulos_Incluidos
     vx::FormBuilder form(this);
     auto dados = form.group(QStringLiteral("gbLancamento"), QStringLiteral("Lançamento"));
     auto l1 = dados.row();
-    dblkpEmpresa = Ligar_Lookup(l1.field(QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), new vx::DBLookupComboBox), &cdsEmpresa, "ID_Empresa",
-                          "Nome_Fantasia_Empresa");
+    dblkpEmpresa = Lista_de_Codigos(l1, QStringLiteral("Empresa"), QStringLiteral("dblkpEmpresa"), cdsEmpresa,
+                                    QStringLiteral("ID_Empresa"), QStringLiteral("Nome_Fantasia_Empresa"));
     edtTerceiro = l1.field<QLineEdit>(QStringLiteral("Terceiro"), QStringLiteral("edtTerceiro"));
     edtTerceiro->setReadOnly(true);
     btnTerceiro = l1.button(QStringLiteral("btnTerceiro"), QStringLiteral("..."), [this] { btnTerceiroClick(); });
-    dblkpGrupo_Conta = Ligar_Lookup(l1.field(QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), new vx::DBLookupComboBox), &cdsGrupo_Conta,
-                              "ID_Conta_Grupo", "Descr_Conta_Grupo");
-    dblkpConta = Ligar_Lookup(l1.field(QStringLiteral("Conta Corrente"), QStringLiteral("dblkpConta"), new vx::DBLookupComboBox), &cdsConta, "ID_Conta",
-                        "Descr_Conta");
+    dblkpGrupo_Conta = Lista_de_Codigos(l1, QStringLiteral("Grupo"), QStringLiteral("dblkpGrupo_Conta"), cdsGrupo_Conta,
+                                        QStringLiteral("ID_Conta_Grupo"), QStringLiteral("Descr_Conta_Grupo"));
+    dblkpConta = Lista_de_Codigos(l1, QStringLiteral("Conta Corrente"), QStringLiteral("dblkpConta"), cdsConta,
+                                  QStringLiteral("ID_Conta"), QStringLiteral("Descr_Conta"));
     dblkpEmpresa->onChange = [this] { Carregar_Contas(); };
     dblkpGrupo_Conta->onChange = [this] { Carregar_Contas(); };
     auto l2 = dados.row();

@@ -167,11 +167,7 @@ void Tfrm_Movto_Financeiro_Titulos_Selecionados::FormShow()
         especies << QStringLiteral("0");
     ID_Grupo_Especie_Titulo = especies.join(QStringLiteral(", "));
     lblMensagem_Reativacao_de_Titulos->setVisible(Reativacao());
-    Abrir_Tabela(cdsEmpresa, QStringLiteral("SFI"), QStringLiteral("dspPG_Empresa"),
-                 QStringLiteral("Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa  Where ID_Empresa_Grupo ="
-                                " (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1)  Order By Nome_Fantasia_Empresa")
-                     .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    dblkpEmpresa->setKeyValue(vx::Value(qint64(frmMain->Empresa_Atual)));
+    Abrir_Empresas_do_Grupo(cdsEmpresa, dblkpEmpresa);
     Abrir_Tabela(cdsEspecie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"),
                  QStringLiteral("Select *  From FI_Especie_Titulo  Where ID_Especie_Titulo in (%1)  Order By ID_Especie_Titulo").arg(ID_Grupo_Especie_Titulo));
     if (!cdsEspecie_Titulo.isEmpty()) {

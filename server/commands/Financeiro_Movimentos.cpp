@@ -140,7 +140,6 @@ qint64 gravarLinha(CommandContext &ctx, qint64 movimento, qint64 kind, qint64 co
     return linha;
 }
 
-
 void inserirTituloDaLinha(CommandContext &ctx, qint64 movimento, qint64 linha, qint64 kind, const QDomElement &t)
 {
     const qint64 titulo = inteiro(ctx, t, "id_titulo");

@@ -12,6 +12,9 @@
 
 #include "domain/Codes.h"
 
+#include <optional>
+#include <utility>
+
 namespace vx::server {
 
 namespace {
@@ -164,6 +167,16 @@ QString cancelarItem(CommandContext &ctx)
     return {};
 }
 
+// The status and author of a request as the provider's row checks see it (none: not found).
+std::optional<std::pair<qint64, qint64>> estadoDaSolicitacao(Database &db, const Value &id)
+{
+    const OpenResult r =
+        db.query(QStringLiteral("SELECT ID_Status_Solicitacao_Verba, ID_Resp_Inclusao FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {}, {id});
+    if (r.rows.empty())
+        return std::nullopt;
+    return std::pair{inteiroOuZero(r.rows[0][0]), inteiroOuZero(r.rows[0][1])};
+}
+
 // The items through the provider: written by the request's author while it is open; a holder of
 // behaviour 117 may change only the cost centre of an active item of a paid request (5). What
 // the server keeps (approved and paid values, status, cancellation) never comes this way.
@@ -176,12 +189,11 @@ void verificarItem(Database &db, const DeltaRow &d)
     const Value *id = columnValue(chave, "ID_Solicitacao_Verba");
     if (!id)
         return; // the apply refuses a row without its key
-    const OpenResult sv =
-        db.query(QStringLiteral("SELECT ID_Status_Solicitacao_Verba, ID_Resp_Inclusao FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {}, {*id});
-    if (sv.rows.empty())
+    const auto sv = estadoDaSolicitacao(db, *id);
+    if (!sv)
         throw DatabaseError(QStringLiteral("Solicitação de Verba %1 não encontrada.").arg(id->toString()));
-    const qint64 status = inteiroOuZero(sv.rows[0][0]);
-    const bool autor = inteiroOuZero(sv.rows[0][1]) == s.entidade;
+    const qint64 status = sv->first;
+    const bool autor = sv->second == s.entidade;
     const std::initializer_list<const char *> doServidor = {"Valor_Aprovado", "Valor_Pago", "ID_Status_Sol_Verba_Item", "ID_Resp_Cancelamento",
                                                            "Data_do_Cancelamento", "Motivo_do_Cancelamento"};
     if (d.action == DeltaAction::Insert) {
@@ -237,15 +249,14 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
     const Value *id = columnValue(d.original, "ID_Solicitacao_Verba");
     if (!id)
         return; // the apply refuses a row without its key
-    const OpenResult atual =
-        db.query(QStringLiteral("SELECT ID_Status_Solicitacao_Verba, ID_Resp_Inclusao FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = ?"), {}, {*id});
-    if (atual.rows.empty())
+    const auto atual = estadoDaSolicitacao(db, *id);
+    if (!atual)
         return; // the apply reports the row as not found
     if (d.action == DeltaAction::Update && writtenColumns(d).isEmpty())
         return;
-    if (inteiroOuZero(atual.rows[0][1]) != s.entidade)
+    if (atual->second != s.entidade)
         throw DatabaseError(QStringLiteral("Apenas o Usuário Responsável pela Inclusão da Solicitação de Verba pode Altera-la !"));
-    if (inteiroOuZero(atual.rows[0][0]) != Status::Aberta)
+    if (atual->first != Status::Aberta)
         throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Somente Solicitações de Verba não finalizadas podem ser excluídas !!!")
                                                             : QStringLiteral("Somente Solicitações de Verba Não Finalizadas podem ser Alteradas !!!"));
     if (d.action == DeltaAction::Update) {

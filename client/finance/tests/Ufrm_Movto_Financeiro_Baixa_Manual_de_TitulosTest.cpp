@@ -7,6 +7,7 @@
 #include "client/finance/UfrmProcura_FI_Baixa_Manual_Titulos.h"
 #include "client/shell/UfrmCA_Validar_Impressao_Digital.h"
 #include "client/finance/tests/Comandos_Enviados.h"
+#include "client/finance/tests/Movimento_Teste.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -23,20 +24,11 @@ using namespace vx::test;
 
 namespace {
 
-// Company 1, March 2024 open. The test's user (1) cancels finalised movements (91). Forjaria (7)
-// and its branch (8) share the CNPJ root 12345678; Bruno (9) is a person. Title 10 of Forjaria is
-// open (1.000,00), 11 of the branch (200,00) and 12 of Bruno (300,00) too; 13 of Bruno was
-// liquidated by movement 8. Movement 7 is the user's open write-off: title 10 settled (1.000,00)
-// against 999,99 cash.
+// Over the movements' third parties; the test's user cancels finalised movements (91). Title 10
+// of Forjaria is open (1.000,00), 11 of the branch (200,00) and 12 of Bruno (300,00) too; 13 of
+// Bruno was liquidated by movement 8. Movement 7 is the user's open write-off: title 10 settled
+// (1.000,00) against 999,99 cash.
 const char *const kMovimentos = R"(
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (1, 'Usuário de Teste', 'teste', 'S');
-INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2024, 3, 'S');
-INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz');
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, Tipo_de_Pessoa, CNPJ_CPF) VALUES
-  (7, 1, 'Forjaria Alfa Ltda', 'Forjaria', 'J', '12345678000195'),
-  (8, 1, 'Forjaria Alfa Filial', 'Forjaria Filial', 'J', '12345678000276'),
-  (9, 1, 'Bruno Lima', 'Bruno', 'F', '98765432100');
-INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VALUES (1, 'Não Finalizado'), (2, 'Finalizado');
 INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (4, 'Baixa Manual de Títulos');
 INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (4, 'Baixa de Títulos a Receber'),
   (23, 'Dinheiro Recebido');
@@ -59,9 +51,9 @@ INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo
   Abatimento_Valor) VALUES (7, 1, 10, 1000, 0, 0, 0), (8, 1, 13, 300, 0, 0, 0);
 )";
 
-class Baixa_Manual : public RegistroTeste {
+class Baixa_Manual : public Movimento_Teste<TfrmProcura_FI_Baixa_Manual_Titulos> {
 protected:
-    Baixa_Manual() : RegistroTeste(QString::fromUtf8(kMovimentos))
+    Baixa_Manual() : Movimento_Teste(kMovimentos, "TfrmProcura_FI_Baixa_Manual_Titulos")
     {
         session.server.grant({QStringLiteral("Baixa_Manual_de_Titulos")}, {91});
     }
@@ -69,18 +61,6 @@ protected:
     // The commands of that name sent, as sent.
     QStringList enviados(const char *comando) { return Comandos_Enviados(session, comando); }
 
-    // The search dialog opened by the filter button, with the movement number typed.
-    void procurar(Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos &w, const QString &movimento)
-    {
-        modals.expect<TfrmProcura_FI_Baixa_Manual_Titulos>("TfrmProcura_FI_Baixa_Manual_Titulos", [movimento](TfrmProcura_FI_Baixa_Manual_Titulos &p) {
-            typeText(p.edtMovimento, movimento);
-            click(p.btnFiltrar);
-        });
-        click(&w, "btnFiltrar");
-        modals.verify();
-    }
-
-    Modals modals;
 };
 
 } // namespace
@@ -151,11 +131,7 @@ TEST(Recebimentos, EachReceiptButtonRefusesByTheTotalsWithItsOwnText)
         {29, {{4, "100"}}, true, false, ""},
     };
     for (const Caso &c : casos) {
-        Totais_Movimento t;
-        for (const auto &[tipo, valor] : c.totais)
-            for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
-                if (Tipos_dos_Totais_do_Movimento[i] == tipo)
-                    t.Valor[i] = vx::Decimal::fromString(QString::fromLatin1(valor));
+        const Totais_Movimento t = Totais_com({}, c.totais);
         EXPECT_EQ(Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos::Recusa_do_Recebimento(c.botao, t, c.titulos, [&] { return c.umTerceiro; }),
                   QString::fromUtf8(c.recusa))
             << "button of kind " << c.botao;
@@ -368,4 +344,33 @@ TEST_F(Baixa_Manual, KindButtons_OpenTheirWindowsOnTheMovement_LaunchesReadOnlyO
     });
     click(w->btnBaixar_Aviso_Debito);
     modals.verify();
+}
+
+TEST_F(Baixa_Manual, ReceiptButtons_OpenTheirKindsWindowToWrite)
+{
+    JanelaSubstituta selecionados(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"));
+    JanelaSubstituta incluidos(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Incluidos"));
+    JanelaSubstituta conta(QStringLiteral("Tfrm_Movto_Financeiro_Credito_Debito_em_Conta"));
+    auto w = abrir<Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos>();
+    const struct {
+        QPushButton *botao;
+        const char *janela;
+        int tipo;
+    } casos[] = {
+        {w->btnCheque, "Tfrm_Movto_Financeiro_Titulos_Incluidos", 22},
+        {w->btnDinheiro, "Tfrm_Movto_Financeiro_Credito_Debito_em_Conta", 23},
+        {w->btnBaixa_Aviso_Credito, "Tfrm_Movto_Financeiro_Titulos_Selecionados", 15},
+        {w->btnCredito_Conta, "Tfrm_Movto_Financeiro_Credito_Debito_em_Conta", 26},
+        {w->btnTitulos_Terceiros, "Tfrm_Movto_Financeiro_Titulos_Incluidos", 2},
+    };
+    for (const auto &c : casos) {
+        modals.expect(QString::fromLatin1(c.janela), [&](QWidget &j) {
+            EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Movimento", "ID_Tipo_Movimento_Item", "Apenas_Visualizar_Lancamentos"}),
+                      (QStringList{QStringLiteral("ID_Movimento=7"), QStringLiteral("ID_Tipo_Movimento_Item=%1").arg(c.tipo),
+                                   QStringLiteral("Apenas_Visualizar_Lancamentos=false")}));
+            reject(j);
+        });
+        click(c.botao);
+        modals.verify();
+    }
 }

@@ -5,9 +5,6 @@
 #include "client/finance/Ufrm_Movto_Financeiro_SV_Selecionadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
-#include "platform/widgets/DBGrid.h"
-
-#include "platform/widgets/DBGrid.h"
 
 #include "platform/widgets/DBGrid.h"
 
@@ -144,6 +141,19 @@ TEST_F(Verbas_em_Movimento, Add_OneKind17LinePerActiveItemAtItsApprovedValue_InA
     EXPECT_EQ(enviados("excluir_movimento_financeiro")[0].count(QStringLiteral("<id_solicitacao_verba>40</id_solicitacao_verba>")), 2);
     EXPECT_TRUE(w->cdsSolicitacoes_em_Movto.isEmpty());
     EXPECT_EQ(coluna(w->cdsSolicitacoes_em_Aberto, QStringLiteral("ID_Solicitacao_Verba")), (QStringList{QStringLiteral("41"), QStringLiteral("40")}));
+}
+
+TEST_F(Verbas_em_Movimento, Add_TheServersRefusalIsTold_AndNothingIsOnTheMovement)
+{
+    // The branch's request pays from the branch's account, which this company's movement does not take.
+    auto w = janela(80);
+    ASSERT_TRUE(w->cdsSolicitacoes_em_Aberto.locate(QStringLiteral("ID_Solicitacao_Verba"), vx::Value(qint64(41))));
+    w->dbgSolicitacoes_em_Aberto->setSelectedBookmarks({w->cdsSolicitacoes_em_Aberto.bookmark()});
+    messages.expect(Information, QStringLiteral("Conta 53 não cadastrada nesta empresa."));
+    click(w->btnAdicionar);
+    messages.verify();
+    ASSERT_EQ(enviados("inserir_movimento_financeiro").size(), 1);
+    EXPECT_TRUE(w->cdsSolicitacoes_em_Movto.isEmpty());
 }
 
 TEST_F(Verbas_em_Movimento, AFinalisedMovement_Refused_ViewOnly_ButtonsOffAndNoDoubleClick)

@@ -8,6 +8,7 @@
 #include "client/finance/Ufrm_Movto_Financeiro_SV_Selecionadas.h"
 #include "client/finance/Ufrm_Movto_Financeiro_Tesouraria_Movimentacao.h"
 #include "client/finance/tests/Comandos_Enviados.h"
+#include "client/finance/tests/Movimento_Teste.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -26,19 +27,10 @@ using namespace vx::test;
 
 namespace {
 
-// Company 1, March 2024 open; the test's user (1) cancels finalised movements (91). Forjaria (7)
-// and its branch (8) share the CNPJ root 12345678; Bruno (9) is a person. Movement 20 is the
-// user's open treasury movement: Forjaria's payable 10 written off (1.500,00) against 1.000,00
-// cash and a 500,00 debit in account. Movement 22 is finalised; 23 was cancelled by 24.
+// Over the movements' third parties; the test's user cancels finalised movements (91). Movement
+// 20 is the user's open treasury movement: Forjaria's payable 10 written off (1.500,00) against
+// 1.000,00 cash and a 500,00 debit in account. Movement 22 is finalised; 23 was cancelled by 24.
 const char *const kTesouraria = R"(
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (1, 'Usuário de Teste', 'teste', 'S');
-INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2024, 3, 'S');
-INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz');
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, Tipo_de_Pessoa, CNPJ_CPF) VALUES
-  (7, 1, 'Forjaria Alfa Ltda', 'Forjaria', 'J', '12345678000195'),
-  (8, 1, 'Forjaria Alfa Filial', 'Forjaria Filial', 'J', '12345678000276'),
-  (9, 1, 'Bruno Lima', 'Bruno', 'F', '98765432100');
-INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento) VALUES (1, 'Não Finalizado'), (2, 'Finalizado');
 INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (6, 'Tesouraria');
 INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (1, 'Caixa'), (11, 'Carteira CP');
 INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Caixa', 1), (1, 3, 'Carteira - Contas a Pagar', 11);
@@ -60,23 +52,11 @@ INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo
   Abatimento_Valor) VALUES (20, 1, 10, 1500, 0, 0, 0);
 )";
 
-class Tesouraria : public RegistroTeste {
+class Tesouraria : public Movimento_Teste<TfrmProcura_FI_Baixa_Tesouraria> {
 protected:
-    Tesouraria() : RegistroTeste(QString::fromUtf8(kTesouraria)) { session.server.grant({QStringLiteral("Tesouraria_Movimentao")}, {91}); }
-
-    // The search dialog opened by the filter button, filled by the script.
-    void procurar(Tfrm_Movto_Financeiro_Tesouraria_Movimentacao &w, const std::function<void(TfrmProcura_FI_Baixa_Tesouraria &)> &criterios)
+    Tesouraria() : Movimento_Teste(kTesouraria, "TfrmProcura_FI_Baixa_Tesouraria")
     {
-        modals.expect<TfrmProcura_FI_Baixa_Tesouraria>("TfrmProcura_FI_Baixa_Tesouraria", [&](TfrmProcura_FI_Baixa_Tesouraria &p) {
-            criterios(p);
-            click(p.btnFiltrar);
-        });
-        click(&w, "btnFiltrar");
-        modals.verify();
-    }
-    void procurar(Tfrm_Movto_Financeiro_Tesouraria_Movimentacao &w, const QString &movimento)
-    {
-        procurar(w, [movimento](TfrmProcura_FI_Baixa_Tesouraria &p) { typeText(p.edtMovimento, movimento); });
+        session.server.grant({QStringLiteral("Tesouraria_Movimentao")}, {91});
     }
 
     // A line of the kind on movement 20 settling the title.
@@ -91,8 +71,6 @@ protected:
                                 .arg(titulo)
                                 .arg(QLatin1String(valor)));
     }
-
-    Modals modals;
 };
 
 QStringList textos(std::initializer_list<QLabel *> rotulos)
@@ -163,11 +141,7 @@ TEST(Pagamentos, EachPaymentButtonRefusesByTheTotalsWithItsOwnText)
         {20, {{26, "100"}}, false, ""},
     };
     for (const Caso &c : casos) {
-        Totais_Movimento t(Tipos_dos_Totais_da_Tesouraria, 7);
-        for (const auto &[tipo, valor] : c.totais)
-            for (std::size_t i = 0; i < Tipos_dos_Totais_da_Tesouraria.size(); ++i)
-                if (Tipos_dos_Totais_da_Tesouraria[i] == tipo)
-                    t.Valor[i] = vx::Decimal::fromString(QString::fromLatin1(valor));
+        const Totais_Movimento t = Totais_com({Tipos_dos_Totais_da_Tesouraria, 7}, c.totais);
         EXPECT_EQ(Tfrm_Movto_Financeiro_Tesouraria_Movimentacao::Recusa_do_Pagamento(c.botao, t, [&] { return c.umTerceiro; }),
                   QString::fromUtf8(c.recusa))
             << "button of kind " << c.botao;

@@ -10,7 +10,6 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DBLookupComboBox.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
