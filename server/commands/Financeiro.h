@@ -16,6 +16,12 @@ inline Value valorFinanceiro(const Decimal &v)
     return Value(v.round(2).toString(2));
 }
 
+// A title as the messages name it: "number/instalment".
+inline QString numeroDoTitulo(const Value &numero, const Value &parcela)
+{
+    return QStringLiteral("%1/%2").arg(numero.toString().trimmed(), parcela.toString().trimmed());
+}
+
 // The number the next line of a movement takes.
 inline qint64 proximaLinhaDoMovimento(CommandContext &ctx, qint64 movimento)
 {

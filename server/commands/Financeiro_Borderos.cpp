@@ -82,7 +82,7 @@ QString inserirFiBorderoItem(CommandContext &ctx)
                     motivo = QStringLiteral("é de outro terceiro que o do borderô de títulos a pagar.");
             }
             if (!motivo.isEmpty())
-                ctx.refuse(QStringLiteral("Título %1/%2 %3").arg(t[0].toString().trimmed(), t[1].toString().trimmed(), motivo));
+                ctx.refuse(QStringLiteral("Título %1 %2").arg(numeroDoTitulo(t[0], t[1]), motivo));
             empresas.push_back(t[2].toInt());
         }
         qint64 item = ctx.scalar("SELECT COALESCE(MAX(ID_Bordero_Item), 0) FROM FI_Bordero_Item WHERE ID_Bordero = ?", {Value(bordero)}).toInt();
@@ -158,11 +158,6 @@ qint64 movimentoDeTransferencia(CommandContext &ctx, const Bordero &b, qint64 us
                     {Value(movimento), Value(outras[{t.empresaConta, t.conta}].first), Value(t.titulo), valorFinanceiro(t.valor)});
     recalcularSaldosDoMovimento(ctx.db(), movimento);
     return movimento;
-}
-
-QString numeroDoTitulo(const Value &numero, const Value &parcela)
-{
-    return QStringLiteral("%1/%2").arg(numero.toString().trimmed(), parcela.toString().trimmed());
 }
 
 // "remeter_fi_bordero": a batch awaiting sending, with titles each open and still on a wallet

@@ -95,7 +95,7 @@ QString atribuir(CommandContext &ctx)
         const QString motivo = motivoDaRecusa(ctx, lote, id, titulo);
         if (!motivo.isEmpty()) {
             const OpenResult n = ctx.query("SELECT FI_Numero_Titulo, FI_Parcela_Titulo FROM FI_Titulo WHERE ID_Titulo = ?", {Value(titulo)});
-            ctx.refuse(QStringLiteral("Título %1/%2 %3").arg(n.rows[0][0].toString().trimmed(), n.rows[0][1].toString().trimmed(), motivo));
+            ctx.refuse(QStringLiteral("Título %1 %2").arg(numeroDoTitulo(n.rows[0][0], n.rows[0][1]), motivo));
         }
         const qint64 item = inteiroOuZero(ctx.scalar("SELECT MAX(ID_Bordero_Instrucao_Avulsa_Item) FROM FI_Bordero_Instrucao_Avulsa_Item"
                                                      " WHERE ID_Bordero_Instrucao_Avulsa = ?",
