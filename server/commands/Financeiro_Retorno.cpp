@@ -263,14 +263,8 @@ qint64 movimentoDoRetorno(CommandContext &ctx, qint64 &movimento, const Value &e
 {
     if (movimento)
         return movimento;
-    const NamedValues m = ctx.insert(QStringLiteral("FI_Movimento"),
-                                     {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"),
-                                      QStringLiteral("ID_Resp_Inclusao"), QStringLiteral("Observacao"), QStringLiteral("ID_Status_Movimento"),
-                                      QStringLiteral("Data_do_Movimento"), QStringLiteral("Integrado_para_Contabilidade")},
-                                     {empresa, Value(vx::domain::Tipo_Movimento::Baixa_Eletronica), dateTimeValue(agora), Value(usuario),
-                                      Value(QStringLiteral("Retorno Bancário")), Value(vx::domain::Status_Movimento::Finalizado),
-                                      dateTimeValue(QDateTime(agora.date(), QTime(0, 0))), Value(QStringLiteral("N"))});
-    movimento = inteiroOuZero(columnValue(m, "ID_Movimento"));
+    movimento = inserirCabecalhoDoMovimento(ctx, inteiroOuZero(empresa), vx::domain::Tipo_Movimento::Baixa_Eletronica, agora, usuario,
+                                            QStringLiteral("Retorno Bancário"), vx::domain::Status_Movimento::Finalizado, agora.date());
     return movimento;
 }
 
