@@ -315,11 +315,6 @@ QString liquidar(CommandContext &ctx, const ItemRetorno &i, qint64 &movimento, q
 // The bank wrote the title off: it goes back to the account it left for the batch.
 QString baixar(CommandContext &ctx, const ItemRetorno &i)
 {
-    bool registrada = false;
-    for (const TableColumn &c : ctx.db().tableColumns(QStringLiteral("FI_Bordero_Item")))
-        registrada = registrada || c.name.compare(QLatin1String("ID_Conta_Anterior"), Qt::CaseInsensitive) == 0;
-    if (!registrada)
-        return QStringLiteral("conta anterior do título não registrada.");
     const OpenResult r = ctx.query(QStringLiteral("SELECT I.ID_Empresa_Conta_Anterior, I.ID_Conta_Anterior FROM FI_Bordero_Item I"
                                                   " JOIN FI_Bordero B ON B.ID_Bordero = I.ID_Bordero"
                                                   " WHERE I.ID_Titulo = ? AND B.ID_Status_Bordero = 2 AND I.ID_Conta_Anterior IS NOT NULL"
