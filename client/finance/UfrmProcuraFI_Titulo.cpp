@@ -1,6 +1,6 @@
 #include "client/finance/UfrmProcuraFI_Titulo.h"
 
-#include "client/finance/Lista_de_Codigos.h"
+#include "client/finance/Listas_de_Consulta.h"
 #include "client/finance/Numero_Titulo.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
@@ -145,13 +145,7 @@ void TfrmProcuraFI_Titulo::FormShow()
 
 void TfrmProcuraFI_Titulo::Abrir_Estados()
 {
-    const vx::Value pais = dblkp_ID_Pais->keyValue();
-    const QString sentenca = QStringLiteral("Select *  From PG_Estado  Where ID_Pais = %1  Order By Sigla_Estado")
-                                 .arg(vx::sqlNumber(pais.isNull() ? qint64(0) : pais.toInt()));
-    if (cdsPG_Estado.active())
-        Reabrir_Tabela(cdsPG_Estado, sentenca);
-    else
-        Abrir_Tabela(cdsPG_Estado, QStringLiteral("Geral"), QStringLiteral("dspPG_Estado"), sentenca);
+    Abrir_Estados_do_Pais(cdsPG_Estado, dblkp_ID_Pais);
 }
 
 void TfrmProcuraFI_Titulo::dblkp_ID_PaisChange()

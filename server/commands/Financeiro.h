@@ -4,6 +4,7 @@
 #include "server/core/CommandContext.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <optional>
 #include <vector>
@@ -16,12 +17,23 @@ inline Value valorFinanceiro(const Decimal &v)
     return Value(v.round(2).toString(2));
 }
 
+// A title as the messages name it: "number/instalment".
+inline QString numeroDoTitulo(const Value &numero, const Value &parcela)
+{
+    return QStringLiteral("%1/%2").arg(numero.toString().trimmed(), parcela.toString().trimmed());
+}
+
 // The number the next line of a movement takes.
 inline qint64 proximaLinhaDoMovimento(CommandContext &ctx, qint64 movimento)
 {
     return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT MAX(ID_Movimento_Item) FROM FI_Movimento_Item WHERE ID_Movimento = ?"), {Value(movimento)}))
            + 1;
 }
+
+// A new movement header of the company, of its type, status and date, entered now by `usuario`
+// with the remark (cut at its column's 100); answers its number.
+qint64 inserirCabecalhoDoMovimento(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDateTime &agora, qint64 usuario, const QString &observacao,
+                                   qint64 status, const QDate &dia);
 
 // The daily balances (FI_Conta_Saldo) of one account from `desde` on, read again from its
 // finalised lines: each date with lines opens with the previous row's end balance and ends

@@ -82,7 +82,7 @@ QString inserirFiBorderoItem(CommandContext &ctx)
                     motivo = QStringLiteral("é de outro terceiro que o do borderô de títulos a pagar.");
             }
             if (!motivo.isEmpty())
-                ctx.refuse(QStringLiteral("Título %1/%2 %3").arg(t[0].toString().trimmed(), t[1].toString().trimmed(), motivo));
+                ctx.refuse(QStringLiteral("Título %1 %2").arg(numeroDoTitulo(t[0], t[1]), motivo));
             empresas.push_back(t[2].toInt());
         }
         qint64 item = ctx.scalar("SELECT COALESCE(MAX(ID_Bordero_Item), 0) FROM FI_Bordero_Item WHERE ID_Bordero = ?", {Value(bordero)}).toInt();
@@ -125,14 +125,8 @@ qint64 movimentoDeTransferencia(CommandContext &ctx, const Bordero &b, qint64 us
 {
     namespace Kind = vx::domain::Tipo_Movimento_Item;
     const QDateTime agora = ctx.serverNow();
-    const NamedValues m = ctx.insert(
-        QStringLiteral("FI_Movimento"),
-        {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"), QStringLiteral("ID_Resp_Inclusao"),
-         QStringLiteral("Observacao"), QStringLiteral("ID_Status_Movimento"), QStringLiteral("Data_do_Movimento"),
-         QStringLiteral("Integrado_para_Contabilidade")},
-        {Value(b.empresa), Value(qint64(vx::domain::Tipo_Movimento::Transferencia)), dateTimeValue(agora), Value(usuario), Value(observacao),
-         Value(qint64(vx::domain::Status_Movimento::Finalizado)), dateTimeValue(QDateTime(agora.date(), QTime(0, 0))), Value(QStringLiteral("N"))});
-    const qint64 movimento = inteiroOuZero(columnValue(m, "ID_Movimento"));
+    const qint64 movimento = inserirCabecalhoDoMovimento(ctx, b.empresa, vx::domain::Tipo_Movimento::Transferencia, agora, usuario, observacao,
+                                                         vx::domain::Status_Movimento::Finalizado, agora.date());
     auto linha = [&](qint64 numero, qint64 empresa, qint64 conta, const Decimal &valor, bool credito) {
         ctx.execute(QStringLiteral("INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta,"
                                    " Valor_Credito, Valor_Debito) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -158,11 +152,6 @@ qint64 movimentoDeTransferencia(CommandContext &ctx, const Bordero &b, qint64 us
                     {Value(movimento), Value(outras[{t.empresaConta, t.conta}].first), Value(t.titulo), valorFinanceiro(t.valor)});
     recalcularSaldosDoMovimento(ctx.db(), movimento);
     return movimento;
-}
-
-QString numeroDoTitulo(const Value &numero, const Value &parcela)
-{
-    return QStringLiteral("%1/%2").arg(numero.toString().trimmed(), parcela.toString().trimmed());
 }
 
 // "remeter_fi_bordero": a batch awaiting sending, with titles each open and still on a wallet

@@ -95,7 +95,7 @@ QString atribuir(CommandContext &ctx)
         const QString motivo = motivoDaRecusa(ctx, lote, id, titulo);
         if (!motivo.isEmpty()) {
             const OpenResult n = ctx.query("SELECT FI_Numero_Titulo, FI_Parcela_Titulo FROM FI_Titulo WHERE ID_Titulo = ?", {Value(titulo)});
-            ctx.refuse(QStringLiteral("Título %1/%2 %3").arg(n.rows[0][0].toString().trimmed(), n.rows[0][1].toString().trimmed(), motivo));
+            ctx.refuse(QStringLiteral("Título %1 %2").arg(numeroDoTitulo(n.rows[0][0], n.rows[0][1]), motivo));
         }
         const qint64 item = inteiroOuZero(ctx.scalar("SELECT MAX(ID_Bordero_Instrucao_Avulsa_Item) FROM FI_Bordero_Instrucao_Avulsa_Item"
                                                      " WHERE ID_Bordero_Instrucao_Avulsa = ?",
@@ -144,8 +144,10 @@ QString cancelar(CommandContext &ctx)
                        " OR T.ID_Empresa_Conta <> ? OR T.ID_Conta <> ?)",
                        {Value(id), Value(lote.empresa), Value(lote.conta)}))
             ctx.refuse(QStringLiteral("Existe um ou mais títulos pertencentes a este Borderô que não estão mais em poder do Banco!"));
-        if (motivo.isEmpty() || motivo.size() > 100)
+        if (motivo.isEmpty())
             ctx.refuse(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
+        if (motivo.size() > 100)
+            ctx.refuse(QStringLiteral("O motivo do cancelamento deve ter no máximo 100 caracteres!"));
         ctx.execute("UPDATE FI_Bordero_Instrucao_Avulsa SET ID_Status_Bordero_Instr_Avulsa = ?, Data_Cancelamento = ?, ID_Resp_Cancelamento = ?,"
                     " Motivo_Cancelamento = ? WHERE ID_Bordero_Instrucao_Avulsa = ?",
                     {Value(Status::Cancelado), dateTimeValue(ctx.serverNow()), Value(responsavel), Value(motivo), Value(id)});

@@ -17,6 +17,19 @@
 
 namespace vx::server {
 
+qint64 inserirCabecalhoDoMovimento(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDateTime &agora, qint64 usuario, const QString &observacao,
+                                   qint64 status, const QDate &dia)
+{
+    const NamedValues m = ctx.insert(
+        QStringLiteral("FI_Movimento"),
+        {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"), QStringLiteral("ID_Resp_Inclusao"),
+         QStringLiteral("Observacao"), QStringLiteral("ID_Status_Movimento"), QStringLiteral("Data_do_Movimento"),
+         QStringLiteral("Integrado_para_Contabilidade")},
+        {Value(empresa), Value(tipo), dateTimeValue(agora), Value(usuario), Value(observacao.left(100)), Value(status),
+         dateTimeValue(QDateTime(dia, QTime(0, 0))), Value(QStringLiteral("N"))});
+    return inteiroOuZero(columnValue(m, "ID_Movimento"));
+}
+
 namespace {
 namespace movimento_financeiro {
 
@@ -91,20 +104,6 @@ Cabecalho lerCabecalho(CommandContext &ctx, qint64 movimento)
                                   QStringLiteral("ID_Movimento_Cancelamento"), QStringLiteral("Data_do_Movimento")},
                                  naoEncontrado(movimento));
     return {inteiroOuZero(r[0]), inteiroOuZero(r[1]), inteiroOuZero(r[2]), r[3], r[4]};
-}
-
-// A new movement header of the company; answers its number.
-qint64 inserirCabecalho(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDateTime &agora, qint64 usuario, const QString &observacao,
-                        qint64 status, const QDate &dia)
-{
-    const NamedValues m = ctx.insert(
-        QStringLiteral("FI_Movimento"),
-        {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"), QStringLiteral("ID_Resp_Inclusao"),
-         QStringLiteral("Observacao"), QStringLiteral("ID_Status_Movimento"), QStringLiteral("Data_do_Movimento"),
-         QStringLiteral("Integrado_para_Contabilidade")},
-        {Value(empresa), Value(tipo), dateTimeValue(agora), Value(usuario), Value(observacao.left(100)), Value(status),
-         dateTimeValue(QDateTime(dia, QTime(0, 0))), Value(QStringLiteral("N"))});
-    return inteiroOuZero(columnValue(m, "ID_Movimento"));
 }
 
 // ---- "inserir_movimento_financeiro"
@@ -324,8 +323,8 @@ QString inserirMovimentoFinanceiro(CommandContext &ctx)
                 ctx.refuseValue(QStringLiteral("tipo_movimento"));
             const QDateTime agora = ctx.serverNow();
             const QDate dia = ctx.optionalDate(QStringLiteral("data_do_movimento")).value_or(agora).date();
-            movimento = inserirCabecalho(ctx, empresa, tipo, agora, usuario, ctx.text(QStringLiteral("observacao")).trimmed(),
-                                         StatusMov::Nao_Finalizado, dia);
+            movimento = inserirCabecalhoDoMovimento(ctx, empresa, tipo, agora, usuario, ctx.text(QStringLiteral("observacao")).trimmed(),
+                                                    StatusMov::Nao_Finalizado, dia);
         } else if (lerCabecalho(ctx, movimento).status != StatusMov::Nao_Finalizado) {
             ctx.refuse(kMovNaoFinalizado);
         }
@@ -402,8 +401,9 @@ QString cancelarMovimentoFinanceiro(CommandContext &ctx)
                        {Value(movimento), Value(movimento), Value(StatusMov::Finalizado)}))
             ctx.refuse(QStringLiteral("Não é possível cancelar este Movimento: seus Títulos foram movimentados posteriormente!"));
         const QDateTime agora = ctx.serverNow();
-        const qint64 reverso = inserirCabecalho(ctx, c.empresa, c.tipo, agora, usuario, QStringLiteral("Cancelamento do Movimento %1").arg(movimento),
-                                                StatusMov::Finalizado, agora.date());
+        const qint64 reverso = inserirCabecalhoDoMovimento(ctx, c.empresa, c.tipo, agora, usuario,
+                                                           QStringLiteral("Cancelamento do Movimento %1").arg(movimento), StatusMov::Finalizado,
+                                                           agora.date());
         ctx.execute(QStringLiteral("INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta,"
                                    " Valor_Credito, Valor_Debito) SELECT ?, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta,"
                                    " Valor_Debito, Valor_Credito FROM FI_Movimento_Item WHERE ID_Movimento = ?"),
@@ -600,7 +600,7 @@ qint64 lancarMovimentoFinalizado(CommandContext &ctx, qint64 empresa, qint64 tip
                                  const std::vector<Lancamento> &linhas)
 {
     using namespace movimento_financeiro;
-    const qint64 movimento = inserirCabecalho(ctx, empresa, tipo, ctx.serverNow(), usuario, observacao, StatusMov::Nao_Finalizado, dia);
+    const qint64 movimento = inserirCabecalhoDoMovimento(ctx, empresa, tipo, ctx.serverNow(), usuario, observacao, StatusMov::Nao_Finalizado, dia);
     for (const Lancamento &l : linhas) {
         const qint64 linha = gravarLinha(ctx, movimento, l.tipoItem, l.empresaConta, l.conta, l.credito, l.debito);
         if (l.titulo > 0)

@@ -263,14 +263,8 @@ qint64 movimentoDoRetorno(CommandContext &ctx, qint64 &movimento, const Value &e
 {
     if (movimento)
         return movimento;
-    const NamedValues m = ctx.insert(QStringLiteral("FI_Movimento"),
-                                     {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("Data_Inclusao"),
-                                      QStringLiteral("ID_Resp_Inclusao"), QStringLiteral("Observacao"), QStringLiteral("ID_Status_Movimento"),
-                                      QStringLiteral("Data_do_Movimento"), QStringLiteral("Integrado_para_Contabilidade")},
-                                     {empresa, Value(vx::domain::Tipo_Movimento::Baixa_Eletronica), dateTimeValue(agora), Value(usuario),
-                                      Value(QStringLiteral("Retorno Bancário")), Value(vx::domain::Status_Movimento::Finalizado),
-                                      dateTimeValue(QDateTime(agora.date(), QTime(0, 0))), Value(QStringLiteral("N"))});
-    movimento = inteiroOuZero(columnValue(m, "ID_Movimento"));
+    movimento = inserirCabecalhoDoMovimento(ctx, inteiroOuZero(empresa), vx::domain::Tipo_Movimento::Baixa_Eletronica, agora, usuario,
+                                            QStringLiteral("Retorno Bancário"), vx::domain::Status_Movimento::Finalizado, agora.date());
     return movimento;
 }
 
@@ -321,11 +315,6 @@ QString liquidar(CommandContext &ctx, const ItemRetorno &i, qint64 &movimento, q
 // The bank wrote the title off: it goes back to the account it left for the batch.
 QString baixar(CommandContext &ctx, const ItemRetorno &i)
 {
-    bool registrada = false;
-    for (const TableColumn &c : ctx.db().tableColumns(QStringLiteral("FI_Bordero_Item")))
-        registrada = registrada || c.name.compare(QLatin1String("ID_Conta_Anterior"), Qt::CaseInsensitive) == 0;
-    if (!registrada)
-        return QStringLiteral("conta anterior do título não registrada.");
     const OpenResult r = ctx.query(QStringLiteral("SELECT I.ID_Empresa_Conta_Anterior, I.ID_Conta_Anterior FROM FI_Bordero_Item I"
                                                   " JOIN FI_Bordero B ON B.ID_Bordero = I.ID_Bordero"
                                                   " WHERE I.ID_Titulo = ? AND B.ID_Status_Bordero = 2 AND I.ID_Conta_Anterior IS NOT NULL"

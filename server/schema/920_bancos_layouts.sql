@@ -121,5 +121,6 @@ ALTER TABLE FI_Bordero_Item ADD COLUMNS (
 -- by the server's remittance only.
 ALTER TABLE FI_Bordero_Item ADD COLUMNS (
   ID_Empresa_Conta_Anterior INTEGER,
-  ID_Conta_Anterior INTEGER
+  ID_Conta_Anterior INTEGER,
+  FOREIGN KEY (ID_Empresa_Conta_Anterior, ID_Conta_Anterior) REFERENCES FI_Conta
 );

@@ -8,7 +8,7 @@ CREATE TABLE IF NOT EXISTS FI_Bordero_Instrucao_Avulsa (
   ID_Bordero_Instrucao_Avulsa SERIAL PRIMARY KEY,
   ID_Empresa INTEGER REFERENCES PG_Empresa,
   ID_Conta INTEGER,
-  ID_Status_Bordero_Instr_Avulsa INTEGER,
+  ID_Status_Bordero_Instr_Avulsa INTEGER REFERENCES FI_Status_Bordero_Instr_Avulsa,
   Data_Inclusao DATETIME,
   Data_Envio DATETIME,
   FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
@@ -30,7 +30,7 @@ CREATE TABLE IF NOT EXISTS FI_Retorno_Bordero (
   ID_Empresa INTEGER REFERENCES PG_Empresa,
   ID_Titulo INTEGER REFERENCES FI_Titulo,
   ID_Instrucao_Bancaria INTEGER REFERENCES FI_Instrucao_Bancaria,
-  ID_Status_Retorno_Bordero INTEGER,
+  ID_Status_Retorno_Bordero INTEGER REFERENCES FI_Status_Retorno_Bordero,
   Data_Gravacao DATETIME
 );
 COMMENT ON TABLE FI_Retorno_Bordero IS 'Retornos de Borderôs';
@@ -64,8 +64,8 @@ COMMENT ON TABLE FI_Status_Bordero_Instr_Avulsa IS 'Status de Borderô de Instru
 -- instruction it maps to, and who read and who processed it.
 ALTER TABLE FI_Retorno_Bordero ADD COLUMNS (
   Nome_Arquivo VARCHAR(50),
-  ID_Banco_Layout INTEGER,
-  Numero_Registro_Banco INTEGER,
+  ID_Banco_Layout INTEGER REFERENCES FI_Banco_Layout,
+  Numero_Registro_Banco INTEGER REFERENCES FI_Banco,
   Numero_do_Titulo VARCHAR(25),
   ID_Empresa_Conta INTEGER,
   ID_Conta INTEGER,
@@ -98,5 +98,6 @@ ALTER TABLE FI_Retorno_Bordero ADD COLUMNS (
   Sacador_Avalista VARCHAR(60),
   ID_Resp_Retorno INTEGER REFERENCES CA_Entidade,
   ID_Resp_Processamento_do_Retorno INTEGER REFERENCES CA_Entidade,
-  Data_Processamento_do_Retorno DATETIME
+  Data_Processamento_do_Retorno DATETIME,
+  FOREIGN KEY (ID_Empresa_Conta, ID_Conta) REFERENCES FI_Conta
 );
