@@ -1,5 +1,6 @@
 #include "client/finance/Escopo_Terceiro.h"
 
+#include "client/finance/Selecao_de_Titulos.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -9,14 +10,9 @@
 
 QString Condicao_Empresas(const QString &Coluna, bool Todas_as_Filiais, bool Todas_as_Empresas)
 {
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    if (Todas_as_Filiais)
-        return QStringLiteral("%1 in (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="
-                              " (Select X.ID_Empresa_Grupo From PG_Empresa X Where X.ID_Empresa = %2))")
-            .arg(Coluna, empresa);
-    if (Todas_as_Empresas)
+    if (Todas_as_Empresas && !Todas_as_Filiais)
         return QString();
-    return Coluna + QStringLiteral(" = ") + empresa;
+    return Condicao_Empresas_dos_Titulos(Coluna, Todas_as_Filiais, frmMain->Empresa_Atual);
 }
 
 QString Condicao_Terceiros(const QString &Coluna, int ID_Terceiro, bool Todas_as_Filiais_do_Terceiro)

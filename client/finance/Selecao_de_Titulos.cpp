@@ -29,21 +29,21 @@ QList<int> Situacoes(const Escolhas_de_Titulos &e, int aberto, int baixado)
     return codigos;
 }
 
-QString Filtro_Empresas(const Escolhas_de_Titulos &e)
-{
-    return Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
-}
-
 } // namespace Selecao_de_Titulos
 
-QString Filtro_Empresas_dos_Titulos(bool Todas_as_Filiais, int Empresa_Atual)
+QString Condicao_Empresas_dos_Titulos(const QString &Coluna, bool Todas_as_Filiais, int Empresa_Atual)
 {
     const QString empresa = vx::sqlNumber(Empresa_Atual);
     if (Todas_as_Filiais)
-        return QStringLiteral("    and A.ID_Empresa In (Select ID_Empresa From PG_Empresa Where ID_Empresa_Grupo = "
-                              "(Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %1))")
-            .arg(empresa);
-    return QStringLiteral("    and A.ID_Empresa = ") + empresa;
+        return QStringLiteral("%1 In (Select ID_Empresa From PG_Empresa Where ID_Empresa_Grupo = "
+                              "(Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = %2))")
+            .arg(Coluna, empresa);
+    return Coluna + QStringLiteral(" = ") + empresa;
+}
+
+QString Filtro_Empresas_dos_Titulos(bool Todas_as_Filiais, int Empresa_Atual)
+{
+    return QStringLiteral("    and ") + Condicao_Empresas_dos_Titulos(QStringLiteral("A.ID_Empresa"), Todas_as_Filiais, Empresa_Atual);
 }
 
 QString Filtro_Terceiros_dos_Titulos(const QString &tabela, const QList<Terceiro_da_Lista> &linhas, bool filiais)
@@ -62,11 +62,6 @@ QString Filtro_Terceiros_dos_Titulos(const QString &tabela, const QList<Terceiro
 }
 
 namespace Selecao_de_Titulos {
-
-QString Filtro_Terceiros(const QString &tabela, const QList<Terceiro_da_Lista> &linhas, bool filiais)
-{
-    return Filtro_Terceiros_dos_Titulos(tabela, linhas, filiais);
-}
 
 const QString kOrdem_Terceiro = QStringLiteral("RTrim(B.Razao_Social) + Right('000000' + Convert(varchar, A.ID_Terceiro), 6)");
 
@@ -203,9 +198,9 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
     if (!e.Terceiros_de_Cobranca.isEmpty())
         sql.replace(QStringLiteral(" Left Join PG_Terceiro H "), QStringLiteral(" Inner Join PG_Terceiro H "));
     sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3));
-    sql += S::Filtro_Empresas(e);
-    sql += S::Filtro_Terceiros(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
-    sql += S::Filtro_Terceiros(QStringLiteral("H"), e.Terceiros_de_Cobranca, e.Filiais_dos_Terceiros_de_Cobranca);
+    sql += Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
+    sql += Filtro_Terceiros_dos_Titulos(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
+    sql += Filtro_Terceiros_dos_Titulos(QStringLiteral("H"), e.Terceiros_de_Cobranca, e.Filiais_dos_Terceiros_de_Cobranca);
     if (!e.Grupos_de_Contas.isEmpty())
         sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("D.ID_Conta_Grupo"), e.Grupos_de_Contas);
     if (!e.Contas.isEmpty())
@@ -249,7 +244,7 @@ QString Sentenca_Contas_Pagar_e_Solicitacoes_Verba(const Escolhas_de_Titulos &e)
 {
     namespace S = Selecao_de_Titulos;
     const QString periodo_final = e.Vencimento_Final.isValid() ? vx::sqlPeriodEnd(e.Vencimento_Final) : vx::sqlPeriodEnd(e.Vencimento_Inicial);
-    const QString empresas = S::Filtro_Empresas(e);
+    const QString empresas = Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
     QString sql = QStringLiteral(
         "Select A.ID_Empresa, G.Razao_Social_Empresa, A.Data_Vencimento as Campo_para_Agrupamento,"
         " IsNull(H.Nome_Fantasia, B.Nome_Fantasia) as Nome_Fantasia, IsNull(H.Razao_Social, B.Razao_Social) as Historico,"

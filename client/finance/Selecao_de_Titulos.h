@@ -59,6 +59,8 @@ QString Sentenca_Contas_Pagar_e_Solicitacoes_Verba(const Escolhas_de_Titulos &Es
 // its group, and one alternative per listed third party (a legal entity's CNPJ root with its
 // branches when asked, else the exact number); no third party listed gives no condition.
 QString Filtro_Empresas_dos_Titulos(bool Todas_as_Filiais, int Empresa_Atual);
+// The same company condition on any column, without the "    and ".
+QString Condicao_Empresas_dos_Titulos(const QString &Coluna, bool Todas_as_Filiais, int Empresa_Atual);
 QString Filtro_Terceiros_dos_Titulos(const QString &Tabela, const QList<Terceiro_da_Lista> &Linhas, bool Filiais);
 
 // The write-off movements of one title (types 4, 6 and 7); title 0 lists none.

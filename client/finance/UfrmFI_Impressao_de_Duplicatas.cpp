@@ -170,16 +170,7 @@ void TfrmFI_Impressao_de_Duplicatas::Imprimir_Matricial()
         }
         Fechar_Porta_Impressora(porta);
     } catch (const std::exception &e) {
-        const auto *erroPorta = dynamic_cast<const vx::PrinterPortError *>(&e);
-        const QString erro = erroPorta ? erroPorta->message() : QString::fromUtf8(e.what());
-        if (porta.isOpen()) {
-            try {
-                Fechar_Porta_Impressora(porta);
-            } catch (const vx::PrinterPortError &) {
-                // The first failure is the one reported.
-            }
-        }
-        vx::error(QStringLiteral("Erro na Impressão da Duplicata!!!\r") + erro);
+        vx::error(QStringLiteral("Erro na Impressão da Duplicata!!!\r") + Fechar_Porta_apos_Falha(porta, e));
     }
 }
 

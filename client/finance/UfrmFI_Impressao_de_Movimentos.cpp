@@ -3,6 +3,8 @@
 #include "client/finance/UrptFI_Movimento.h"
 #include "client/shell/Select_Generico.h"
 
+#include "domain/Codes.h"
+
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
@@ -10,11 +12,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace Impressao_de_Movimentos {
-// The movement status that is still being typed.
-constexpr int kStatus_Aberto = 1;
-} // namespace Impressao_de_Movimentos
 
 TfrmFI_Impressao_de_Movimentos::TfrmFI_Impressao_de_Movimentos(QWidget *owner) : QDialog(owner)
 {
@@ -46,7 +43,7 @@ void TfrmFI_Impressao_de_Movimentos::btnImprimirClick()
         vx::information(QStringLiteral("Informe um Movimento válido!"));
         return;
     }
-    if (status.trimmed().toInt() == Impressao_de_Movimentos::kStatus_Aberto) {
+    if (status.trimmed().toInt() == vx::domain::Status_Movimento::Nao_Finalizado) {
         vx::information(QStringLiteral("Não é possível a impressão de Movimento não finalizado!"));
         return;
     }

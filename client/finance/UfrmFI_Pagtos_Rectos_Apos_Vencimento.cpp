@@ -2,9 +2,12 @@
 
 #include "client/finance/Escopo_Terceiro.h"
 #include "client/finance/UrptFI_Pagtos_Rectos_Apos_Vencimento.h"
+#include "client/shell/Procura_Terceiro.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
+
+#include "domain/Codes.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -24,9 +27,6 @@
 #include <utility>
 
 namespace Pagtos_Apos_Vencimento_Janela {
-
-// Kept from the receivables' and from the payables' reports.
-constexpr int kSem_Contas_a_Receber = 92, kSem_Contas_a_Pagar = 93;
 
 QCheckBox *marcado(vx::FormBuilder &onde, const char *nome, const char *titulo)
 {
@@ -89,26 +89,21 @@ void TfrmFI_Pagtos_Rectos_Apos_Vencimento::showEvent(QShowEvent *event)
 
 void TfrmFI_Pagtos_Rectos_Apos_Vencimento::FormShow()
 {
-    using namespace Pagtos_Apos_Vencimento_Janela;
     const auto fechar = [](QGroupBox *grupo, std::initializer_list<QCheckBox *> caixas) {
         for (QCheckBox *cb : caixas)
             cb->setChecked(false);
         grupo->setEnabled(false);
     };
-    if (frmMain->Verificar_Comportamento_Entidade(kSem_Contas_a_Receber, false))
+    namespace Comportamento = vx::domain::Comportamento;
+    if (frmMain->Verificar_Comportamento_Entidade(Comportamento::Somente_Contas_a_Pagar, false))
         fechar(gbContas_a_Receber, {cbTitulos_a_Receber, cbCheques_a_Receber, cbDUT_a_Receber});
-    else if (frmMain->Verificar_Comportamento_Entidade(kSem_Contas_a_Pagar, false))
+    else if (frmMain->Verificar_Comportamento_Entidade(Comportamento::Somente_Contas_a_Receber, false))
         fechar(gbContas_a_Pagar, {cbTitulos_a_Pagar, cbCheques_a_Pagar});
 }
 
 void TfrmFI_Pagtos_Rectos_Apos_Vencimento::btnTerceiroClick()
 {
-    int escolhido = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Terceiro_Grid"), this, {}, [&](QWidget &j) {
-        escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-        nome = j.property("Razao_Social_Terceiro_Selecionado").toString();
-    });
+    const int escolhido = Procurar_Terceiro(this, edtTerceiro);
     if (escolhido <= 0) {
         ID_Terceiro_Procura = 0;
         edtTerceiro->clear();
@@ -116,7 +111,6 @@ void TfrmFI_Pagtos_Rectos_Apos_Vencimento::btnTerceiroClick()
         return;
     }
     ID_Terceiro_Procura = escolhido;
-    edtTerceiro->setText(nome);
     const QString cnpj = Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_CPF From PG_Terceiro Where ID_Terceiro = ") + vx::sqlNumber(escolhido));
     QStringList ids;
     QDomDocument resposta;

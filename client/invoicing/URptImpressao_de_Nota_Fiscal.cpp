@@ -134,16 +134,8 @@ void TRptImpressao_de_Nota_Fiscal::Execute()
         Saltar_Pagina_Impressora(porta);
         Fechar_Porta_Impressora(porta);
     } catch (const std::exception &e) {
-        const QString erro = dynamic_cast<const vx::PrinterPortError *>(&e) ? static_cast<const vx::PrinterPortError &>(e).message()
-                                                                             : QString::fromUtf8(e.what());
-        if (porta.isOpen()) {
-            try {
-                Fechar_Porta_Impressora(porta);
-            } catch (const vx::PrinterPortError &) {
-                // The first failure is the one reported.
-            }
-        }
-        vx::error(QStringLiteral("Erro na Impressão da Nota Fiscal!!!\rCaso a mesma tenha sido impressa, cancele a Nota no sistema!!!\r") + erro);
+        vx::error(QStringLiteral("Erro na Impressão da Nota Fiscal!!!\rCaso a mesma tenha sido impressa, cancele a Nota no sistema!!!\r")
+                  + Fechar_Porta_apos_Falha(porta, e));
     }
 }
 

@@ -50,6 +50,20 @@ void Fechar_Porta_Impressora(vx::PrinterPort& Arquivo)
     Arquivo.close();
 }
 
+QString Fechar_Porta_apos_Falha(vx::PrinterPort& Arquivo, const std::exception& Falha)
+{
+    const auto* erroPorta = dynamic_cast<const vx::PrinterPortError*>(&Falha);
+    const QString erro = erroPorta ? erroPorta->message() : QString::fromUtf8(Falha.what());
+    if (Arquivo.isOpen()) {
+        try {
+            Fechar_Porta_Impressora(Arquivo);
+        } catch (const vx::PrinterPortError&) {
+            // The first failure is the one reported.
+        }
+    }
+    return erro;
+}
+
 QString Converter_Acentos_Impressora(const QString& Texto)
 {
     QString result;

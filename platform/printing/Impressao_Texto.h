@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // Opens (creates or truncates) the port, sets the page length to 72 lines (ESC C H) and sends
 // Sequencia_Inicial on the next line; lines are counted from there (current line 0).
 void Abrir_Porta_Impressora(vx::PrinterPort& Arquivo, const QString& Porta_da_Impressora,
@@ -21,6 +23,9 @@ void Imprimir_na_Posicao(vx::PrinterPort& Arquivo, const QString& Texto, int Lin
 // Form feed, flushed.
 void Saltar_Pagina_Impressora(vx::PrinterPort& Arquivo);
 void Fechar_Porta_Impressora(vx::PrinterPort& Arquivo);
+// After a failure while printing: the port closed if still open (a failure of that close is not
+// reported over the first one) and the first failure's text, for the window's message.
+QString Fechar_Porta_apos_Falha(vx::PrinterPort& Arquivo, const std::exception& Falha);
 // Each À Á Â Ã Ç É Ê Í Ó Ô Õ Ú (either case) becomes its base letter, a backspace and the
 // mark (` ' ^ ~ ,); every other character passes unchanged.
 QString Converter_Acentos_Impressora(const QString& Texto);

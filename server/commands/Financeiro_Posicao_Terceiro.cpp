@@ -8,6 +8,7 @@
 #include "server/core/ServerCore.h"
 
 #include "domain/Codes.h"
+#include "domain/Titulos.h"
 
 #include <QDate>
 
@@ -45,12 +46,6 @@ QString data(const QDate &d)
 QString valor(const Decimal &v)
 {
     return v.round(2).toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-bool receber(qint64 especie)
-{
-    return especie == Especie::Duplicata_a_Receber || especie == Especie::Cheque_a_Receber || especie == Especie::Duplicata_de_Terceiros
-           || especie == Especie::Aviso_de_Debito;
 }
 
 // The scope of the request: the companies (nullopt: every one) and the third parties' CNPJ/CPF.
@@ -173,7 +168,7 @@ QString posicao(CommandContext &ctx, const Escopo &e)
             }
             continue;
         }
-        if (!receber(t.especie))
+        if (!domain::Especie_de_Contas_a_Receber(int(t.especie)))
             continue;
         if (t.emissao.isValid()) {
             if (!desde.isValid() || t.emissao < desde)

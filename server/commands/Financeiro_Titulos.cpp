@@ -299,10 +299,13 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora, 
     const bool valorMudou = valor.round(2) != t.valor.round(2);
     const bool abatimentoMudou = abatimento.round(2) != t.abatimento.round(2);
     const bool vencimentoMudou = dia(vencimento) != dia(t.vencimento);
+    // What the request leaves out keeps its value (the re-parcelling sends neither the flag nor the
+    // collection dates).
+    const auto atual = [&](const QString &coluna) {
+        return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(coluna), {Value(id)});
+    };
     if (somenteVencimento) {
-        const auto atualTexto = [&](const char *coluna) {
-            return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(QLatin1String(coluna)), {Value(id)}).toString().trimmed();
-        };
+        const auto atualTexto = [&](const char *coluna) { return atual(QString::fromLatin1(coluna)).toString().trimmed(); };
         const bool outroMudou = valorMudou || abatimentoMudou || juros.round(2) != t.juros.round(2) || multa.round(2) != t.multa.round(2)
                                 || numeroBancario != t.numeroBancario
                                 || (ctx.has(QStringLiteral("observacao_titulo"))
@@ -339,11 +342,6 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora, 
     if (motivo.isEmpty())
         ctx.refuse(QStringLiteral("Deve ser informado o motivo da alteração!"));
 
-    // What the request leaves out keeps its value (the re-parcelling sends neither the flag nor the
-    // collection dates).
-    const auto atual = [&](const QString &coluna) {
-        return ctx.scalar(QStringLiteral("SELECT %1 FROM FI_Titulo WHERE ID_Titulo = ?").arg(coluna), {Value(id)});
-    };
     const auto dataOuAtual = [&](const QString &nome, const QString &coluna) { return ctx.has(nome) ? dataOuNula(ctx, nome) : atual(coluna); };
     const QString bancoAtual = ctx.has(QStringLiteral("nao_transferir_para_banco"))
                                    || atual(QStringLiteral("Nao_Transferir_para_Banco")).toString().trimmed() != QLatin1String("S")

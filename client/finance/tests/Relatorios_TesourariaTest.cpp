@@ -8,7 +8,7 @@
 #include "client/finance/UfrmFI_Listagem_de_Solicitacao_de_Verba.h"
 #include "client/finance/UfrmFI_Pagtos_Rectos_Apos_Vencimento.h"
 #include "client/finance/UrptFI_Pagtos_Rectos_Apos_Vencimento.h"
-#include "client/finance/tests/Textos_das_Paginas.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 #include "client/tax/tests/Linhas_Select.h"
 #include "tests/support/SchemaDatabases.h"

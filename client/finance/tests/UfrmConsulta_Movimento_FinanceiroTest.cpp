@@ -9,7 +9,7 @@
 #include "client/finance/UfrmFI_Impressao_de_Movimentos.h"
 #include "client/finance/UfrmFI_Titulo.h"
 #include "client/finance/UrptFI_Movimento.h"
-#include "client/finance/tests/Textos_das_Paginas.h"
+#include "client/shell/tests/Paginas_Visualizadas.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/Output.h"

@@ -58,4 +58,15 @@ inline QStringList Textos_das_Paginas(const std::vector<vx::report::Page> &pagin
     return todos;
 }
 
+// Every text the pages hold, page after page in the order placed.
+inline QStringList Textos_das_Paginas(const vx::report::PageModel &paginas)
+{
+    QStringList todos;
+    for (const vx::report::Page &p : paginas.pages())
+        for (const vx::report::PageItem &i : p.items)
+            if (i.kind == vx::report::PageItem::Kind::Text)
+                todos << i.text;
+    return todos;
+}
+
 } // namespace vx::test
