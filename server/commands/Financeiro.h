@@ -57,4 +57,9 @@ struct Lancamento {
 qint64 lancarMovimentoFinalizado(CommandContext &ctx, qint64 empresa, qint64 tipo, const QDate &dia, qint64 usuario, const QString &observacao,
                                  const std::vector<Lancamento> &linhas);
 
+// A title the bank wrote off, open on the account of the remitted batch it is in: back on the
+// account it left for the batch by the reverse transfer of its balance, which stays as it is.
+// Empty when done, else why not.
+QString devolverTituloBaixado(CommandContext &ctx, qint64 titulo, qint64 usuario);
+
 } // namespace vx::server

@@ -1,8 +1,9 @@
 // The remittance batches' titles: "inserir_fi_bordero_item" puts the chosen titles into a batch
 // awaiting sending of the session's company, all of them or none. The batch's life after that:
 // "remeter_fi_bordero" hands its titles to the batch's account by a transfer movement,
-// "cancelar_fi_bordero" brings them back by the reverse one, "excluir_fi_bordero" deletes a batch
-// not sent or one of its titles. The header as the batch window writes it: the row check below.
+// "cancelar_fi_bordero" brings them back by the reverse one (as does the bank's write-off of one
+// title, from the return processing), "excluir_fi_bordero" deletes a batch not sent or one of its
+// titles. The header as the batch window writes it: the row check below.
 
 #include "server/commands/Financeiro.h"
 #include "server/core/CommandContext.h"
@@ -154,6 +155,16 @@ qint64 movimentoDeTransferencia(CommandContext &ctx, const Bordero &b, qint64 us
     return movimento;
 }
 
+// The reverse transfer: the titles leave the batch's account for the ones they came from.
+qint64 devolverTitulos(CommandContext &ctx, const Bordero &b, qint64 usuario, const QString &observacao, const std::vector<TituloMovido> &titulos)
+{
+    const qint64 movimento = movimentoDeTransferencia(ctx, b, usuario, observacao, titulos, false);
+    for (const TituloMovido &t : titulos)
+        ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Empresa_Conta = ?, ID_Conta = ? WHERE ID_Titulo = ?"),
+                    {Value(t.empresaConta), Value(t.conta), Value(t.titulo)});
+    return movimento;
+}
+
 // "remeter_fi_bordero": a batch awaiting sending, with titles each open and still on a wallet
 // account (group 1), is remitted: its titles go to the batch's account by a transfer movement
 // carrying their balances (which stay as they are), each item keeping the account it left.
@@ -231,10 +242,7 @@ QString cancelarFiBordero(CommandContext &ctx)
             ctx.refuse(QStringLiteral("O motivo do cancelamento deve ter no máximo 100 caracteres!"));
         if (titulos.empty())
             ctx.refuse(QStringLiteral("O Borderô %1 não possui títulos!").arg(bordero));
-        movimento = movimentoDeTransferencia(ctx, b, usuario, QStringLiteral("Cancelamento do Borderô %1").arg(bordero), titulos, false);
-        for (const TituloMovido &t : titulos)
-            ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Empresa_Conta = ?, ID_Conta = ? WHERE ID_Titulo = ?"),
-                        {Value(t.empresaConta), Value(t.conta), Value(t.titulo)});
+        movimento = devolverTitulos(ctx, b, usuario, QStringLiteral("Cancelamento do Borderô %1").arg(bordero), titulos);
         const Value agora = dateTimeValue(ctx.serverNow());
         ctx.execute(QStringLiteral("UPDATE FI_Bordero SET ID_Status_Bordero = ?, Data_Cancelamento = ?, ID_Resp_Cancelamento = ?, Motivo_Cancelamento = ?,"
                                    " ID_Movimento_Cancelamento = ? WHERE ID_Bordero = ?"),
@@ -305,6 +313,23 @@ void verificarBordero(Database &db, const DeltaRow &d)
 }
 
 } // namespace
+
+QString devolverTituloBaixado(CommandContext &ctx, qint64 titulo, qint64 usuario)
+{
+    const OpenResult r = ctx.query(
+        QStringLiteral("SELECT I.ID_Bordero, I.ID_Bordero_Item, I.ID_Empresa_Conta_Anterior, I.ID_Conta_Anterior, T.Titulo_Saldo FROM FI_Bordero_Item I"
+                       " JOIN FI_Bordero B ON B.ID_Bordero = I.ID_Bordero JOIN FI_Titulo T ON T.ID_Titulo = I.ID_Titulo"
+                       " WHERE I.ID_Titulo = ? AND B.ID_Status_Bordero = ? AND I.ID_Conta_Anterior IS NOT NULL"
+                       " AND B.ID_Empresa = T.ID_Empresa_Conta AND B.ID_Conta = T.ID_Conta ORDER BY B.ID_Bordero DESC"),
+        {Value(titulo), Value(qint64(StatusBordero::Remetido))});
+    if (r.rows.empty())
+        return QStringLiteral("título não foi remetido em um borderô.");
+    const Row &x = r.rows[0];
+    const qint64 bordero = inteiroOuZero(x[0]);
+    devolverTitulos(ctx, lerBordero(ctx, bordero), usuario, QStringLiteral("Baixa pelo Banco do Borderô %1").arg(bordero),
+                    {{inteiroOuZero(x[1]), titulo, inteiroOuZero(x[2]), inteiroOuZero(x[3]), decimalOuZero(x[4])}});
+    return {};
+}
 
 void registerCommands_Financeiro_Borderos(ServerCore &core)
 {

@@ -268,21 +268,31 @@ qint64 movimentoDoRetorno(CommandContext &ctx, qint64 &movimento, const Value &e
     return movimento;
 }
 
-// The settlement the bank paid: the principal (value less rebate and discount, up to the
-// balance) and the interest (interest and late charge) on a kind-8 line of the item's account.
-// Empty when done, else why not.
-QString liquidar(CommandContext &ctx, const ItemRetorno &i, qint64 &movimento, qint64 usuario, const QDateTime &agora)
+// The item's title, locked (status, balance, interest balance, account): why the item may not
+// touch it, empty when it is open on the item's account.
+QString motivoDoTitulo(CommandContext &ctx, const ItemRetorno &i, Row &titulo)
 {
     const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Titulo, Titulo_Saldo, Juros_Saldo, ID_Empresa_Conta, ID_Conta"
                                                          " FROM FI_Titulo WHERE ID_Titulo = ?"),
                                           {i.titulo});
     if (r.rows.empty())
         return QStringLiteral("título não encontrado.");
-    const Row &t = r.rows[0];
-    if (inteiroOuZero(t[0]) != StatusTit::Ativo)
+    titulo = r.rows[0];
+    if (inteiroOuZero(titulo[0]) != StatusTit::Ativo)
         return QStringLiteral("título não está em aberto.");
-    if (inteiroOuZero(t[3]) != inteiroOuZero(i.empresaConta) || inteiroOuZero(t[4]) != inteiroOuZero(i.conta))
+    if (inteiroOuZero(titulo[3]) != inteiroOuZero(i.empresaConta) || inteiroOuZero(titulo[4]) != inteiroOuZero(i.conta))
         return QStringLiteral("título não está na conta do retorno.");
+    return {};
+}
+
+// The settlement the bank paid: the principal (value less rebate and discount, up to the
+// balance) and the interest (interest and late charge) on a kind-8 line of the item's account.
+// Empty when done, else why not.
+QString liquidar(CommandContext &ctx, const ItemRetorno &i, qint64 &movimento, qint64 usuario, const QDateTime &agora)
+{
+    Row t;
+    if (const QString motivo = motivoDoTitulo(ctx, i, t); !motivo.isEmpty())
+        return motivo;
     const Decimal saldo = decimalOuZero(t[1]);
     Decimal principal = i.valor - i.abatimento - i.desconto;
     if (principal > saldo)
@@ -312,18 +322,14 @@ QString liquidar(CommandContext &ctx, const ItemRetorno &i, qint64 &movimento, q
     return {};
 }
 
-// The bank wrote the title off: it goes back to the account it left for the batch.
-QString baixar(CommandContext &ctx, const ItemRetorno &i)
+// The bank wrote the title off: open and still on the item's account, it goes back to the
+// account it left for the batch.
+QString baixar(CommandContext &ctx, const ItemRetorno &i, qint64 usuario)
 {
-    const OpenResult r = ctx.query(QStringLiteral("SELECT I.ID_Empresa_Conta_Anterior, I.ID_Conta_Anterior FROM FI_Bordero_Item I"
-                                                  " JOIN FI_Bordero B ON B.ID_Bordero = I.ID_Bordero"
-                                                  " WHERE I.ID_Titulo = ? AND B.ID_Status_Bordero = 2 AND I.ID_Conta_Anterior IS NOT NULL"
-                                                  " ORDER BY B.Data_Envio DESC, B.ID_Bordero DESC"),
-                                   {i.titulo});
-    if (r.rows.empty())
-        return QStringLiteral("conta anterior do título não registrada.");
-    ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Empresa_Conta = ?, ID_Conta = ? WHERE ID_Titulo = ?"), {r.rows[0][0], r.rows[0][1], i.titulo});
-    return {};
+    Row t;
+    if (const QString motivo = motivoDoTitulo(ctx, i, t); !motivo.isEmpty())
+        return motivo;
+    return devolverTituloBaixado(ctx, inteiroOuZero(i.titulo), usuario);
 }
 
 // "processar_fi_bordero_retorno": each named read item of the user does what its instruction
@@ -365,7 +371,7 @@ QString processarFiBorderoRetorno(CommandContext &ctx)
             else if (instrucao == Instrucao::Liquidacao)
                 motivo = liquidar(ctx, i, movimento, usuario, agora);
             else if (instrucao == Instrucao::Baixa)
-                motivo = baixar(ctx, i);
+                motivo = baixar(ctx, i, usuario);
             else if (instrucao == Instrucao::Entrada_Confirmada)
                 ctx.execute(QStringLiteral("UPDATE FI_Titulo SET Numero_Bancario = ? WHERE ID_Titulo = ?"), {Value(i.numeroBancario), i.titulo});
             if (!motivo.isEmpty()) {

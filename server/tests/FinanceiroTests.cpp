@@ -719,6 +719,69 @@ TEST_P(BorderoTest, Commands_TheMenuAndTheSessionsOwnUser_CancellingAlsoBehaviou
               QStringList{QStringLiteral("3|9403|Remetido por engano|1")});
 }
 
+// Itaú's write-off (occurrence 09) of a title of a batch the session remitted: read from the
+// return file, then processed, the title goes back to the wallet it left with its balance, by
+// a transfer off the bank's account; a write-off of a title never remitted stays, named.
+TEST_P(BorderoTest, BankWriteOff_PutsTheRemittedTitleBackOnItsFormerAccount_ATitleNotRemittedStays)
+{
+    const QString credencial = user(9404, QStringLiteral("u9404"), 1, {QStringLiteral("FI_Bordero"), QStringLiteral("FI_Bordero_Retorno")});
+    const QString enviado = command(credencial, QStringLiteral("SFI"),
+                                    QStringLiteral("<remeter_fi_bordero><id_bordero>92311</id_bordero><id_resp_envio>9404</id_resp_envio>"
+                                                   "</remeter_fi_bordero>"));
+    ASSERT_TRUE(enviado.startsWith(QStringLiteral("<remeter_fi_bordero><id_movimento>"))) << enviado.toStdString();
+    const QString saldoDoBanco = QStringLiteral("SELECT CAST(Saldo_Atual * 100 AS INTEGER) FROM FI_Conta WHERE ID_Empresa = 1 AND ID_Conta = 51");
+    const QStringList remetido = rows(saldoDoBanco);
+    ASSERT_EQ(remetido.size(), 1);
+
+    // One CNAB 400 line as the window cuts it: title, account 1/51, occurrence, bank number.
+    const auto linha = [](const char *titulo, const char *numero, const char *bancario) {
+        return QStringLiteral("<item><nome_arquivo>CB201201.RET</nome_arquivo><id_banco_layout>2</id_banco_layout>"
+                              "<id_empresa_conta>00001</id_empresa_conta><id_conta>00051</id_conta><id_titulo>%1</id_titulo>"
+                              "<codigo_da_ocorrencia>09</codigo_da_ocorrencia><numero_titulo>%2</numero_titulo>"
+                              "<numero_bancario>%3</numero_bancario><data_de_pagamento>000000</data_de_pagamento>"
+                              "<valor_do_titulo>0000000000000</valor_do_titulo><valor_pago>0000000000000</valor_pago>"
+                              "<id_status_retorno_bordero>1</id_status_retorno_bordero><numero_registro_banco>341</numero_registro_banco>"
+                              "<id_resp_retorno>9404</id_resp_retorno></item>")
+            .arg(QLatin1String(titulo), QLatin1String(numero), QLatin1String(bancario));
+    };
+    ASSERT_EQ(command(credencial, QStringLiteral("SFI"),
+                      QStringLiteral("<inserir_fi_bordero_retorno>") + linha("92311", "0009231101", "00092311")
+                          + linha("90702", "0000970201", "00090702") + QStringLiteral("</inserir_fi_bordero_retorno>")),
+              QStringLiteral("<inserir_fi_bordero_retorno><ok>S</ok></inserir_fi_bordero_retorno>"));
+    const QStringList lidos = rows(QStringLiteral("SELECT ID_Titulo, ID_Instrucao_Bancaria, ID_Status_Retorno_Bordero, ID_Retorno_Bordero"
+                                                  " FROM FI_Retorno_Bordero WHERE ID_Resp_Retorno = 9404"));
+    ASSERT_EQ(lidos.size(), 2);
+    const QString baixa = lidos[1].section(QLatin1Char('|'), 3), naoRemetido = lidos[0].section(QLatin1Char('|'), 3);
+    EXPECT_EQ(lidos[1], QStringLiteral("92311|3|1|") + baixa) << "the occurrence read as the write-off";
+
+    const QString processado = command(
+        credencial, QStringLiteral("SFI"),
+        QStringLiteral("<processar_fi_bordero_retorno><id_resp_processamento_do_retorno>9404</id_resp_processamento_do_retorno>"
+                       "<item><id_retorno_bordero>%1</id_retorno_bordero></item><item><id_retorno_bordero>%2</id_retorno_bordero></item>"
+                       "</processar_fi_bordero_retorno>")
+            .arg(baixa, naoRemetido));
+    EXPECT_EQ(processado, QStringLiteral("<processar_fi_bordero_retorno><id_dos_retornos_de_bordero_processados>%1"
+                                         "</id_dos_retornos_de_bordero_processados><mensagem_titulos_nao_processados>Título 00009702/01:"
+                                         " título não foi remetido em um borderô.</mensagem_titulos_nao_processados></processar_fi_bordero_retorno>")
+                              .arg(baixa));
+    // Back on the wallet 1/1 as the batch item recorded, open with its whole balance; its batch
+    // companion stays at the bank; the never-remitted 90702 stays on 51, its item read.
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Titulo, ID_Empresa_Conta, ID_Conta, ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER)"
+                                  " FROM FI_Titulo WHERE ID_Titulo IN (92311, 92312, 90702)")),
+              (QStringList{QStringLiteral("90702|1|51|1|80000"), QStringLiteral("92311|1|1|1|120000"), QStringLiteral("92312|1|51|1|85000")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ID_Titulo, ID_Status_Retorno_Bordero, ID_Resp_Processamento_do_Retorno FROM FI_Retorno_Bordero"
+                                  " WHERE ID_Resp_Retorno = 9404")),
+              (QStringList{QStringLiteral("90702|1|~"), QStringLiteral("92311|2|9404")}));
+    // The bank's account gives up the title's 1.200,00 by a finalised transfer to the wallet.
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER),"
+                                  " M.ID_Tipo_Movimento, M.ID_Status_Movimento, M.ID_Resp_Inclusao, COALESCE(X.ID_Titulo, 0)"
+                                  " FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento"
+                                  " LEFT JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item"
+                                  " WHERE M.Observacao = 'Baixa pelo Banco do Borderô 92311'")),
+              (QStringList{QStringLiteral("1|120000|0|3|2|9404|92311"), QStringLiteral("51|0|120000|3|2|9404|0")}));
+    EXPECT_EQ(rows(saldoDoBanco), QStringList{QString::number(remetido[0].toLongLong() - 120000)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BorderoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 } // namespace

@@ -489,6 +489,11 @@ namespace {
 #define RB_PROCESSADOS(ids, mensagem)                                                                                        \
     "<processar_fi_bordero_retorno><id_dos_retornos_de_bordero_processados>" ids "</id_dos_retornos_de_bordero_processados>" \
     "<mensagem_titulos_nao_processados>" mensagem "</mensagem_titulos_nao_processados></processar_fi_bordero_retorno>"
+// Title 13 went to the bank account 1/8 from the wallet 1/2 in the remitted batch 9.
+#define RB_REMETIDO                                                                                                          \
+    "INSERT INTO FI_Bordero (ID_Bordero, ID_Empresa, ID_Conta, ID_Status_Bordero, ID_Especie_Titulo) VALUES (9, 1, 8, 2, 1);"  \
+    "INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Empresa_Conta_Anterior, ID_Conta_Anterior)" \
+    " VALUES (9, 1, 1, 13, 1, 2);"
 
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
@@ -994,6 +999,24 @@ const CommandRow FinanceRows[] = {
      " ID_Resp_Retorno, Numero_do_Titulo, ID_Empresa_Conta, ID_Conta, Valor_do_Titulo) VALUES (36, 1, 13, 4, 1, 2, '0000012601', 1, 8, 500);",
      RB_PROCESSAR(RB_ITEM("31") RB_ITEM("36")), RB_PROCESSADOS("31", "Título 00000126/01: título não está em aberto."),
      "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = 13", "3|0"},
+    // The write-off puts the title back on the account it left for the remitted batch by the
+    // reverse transfer of its balance, which stays; without such a batch it stays, named.
+    {"SFI", FI_TITULOS RB_FX RB_REMETIDO, RB_PROCESSAR(RB_ITEM("34")), RB_PROCESSADOS("34", ""),
+     "SELECT T.ID_Empresa_Conta, T.ID_Conta, T.ID_Status_Titulo, CAST(T.Titulo_Saldo * 100 AS INTEGER), R.ID_Status_Retorno_Bordero,"
+     " R.ID_Resp_Processamento_do_Retorno FROM FI_Titulo T JOIN FI_Retorno_Bordero R ON R.ID_Retorno_Bordero = 34 WHERE T.ID_Titulo = 13",
+     "1|2|1|50000|2|2"},
+    {"SFI", FI_TITULOS RB_FX RB_REMETIDO, RB_PROCESSAR(RB_ITEM("34")), RB_PROCESSADOS("34", ""),
+     "SELECT I.ID_Movimento_Item, I.ID_Conta, CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER), M.ID_Tipo_Movimento,"
+     " M.ID_Status_Movimento, X.ID_Titulo FROM FI_Movimento_Item I JOIN FI_Movimento M ON M.ID_Movimento = I.ID_Movimento"
+     " LEFT JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item"
+     " WHERE M.ID_Movimento <> 70 ORDER BY I.ID_Movimento_Item",
+     "1|8|0|50000|3|2|~;2|2|50000|0|3|2|13"},
+    {"SFI", FI_TITULOS RB_FX, RB_PROCESSAR(RB_ITEM("34")), RB_PROCESSADOS("", "Título 00000126/01: título não foi remetido em um borderô."),
+     "SELECT T.ID_Empresa_Conta, T.ID_Conta, R.ID_Status_Retorno_Bordero FROM FI_Titulo T JOIN FI_Retorno_Bordero R ON R.ID_Retorno_Bordero = 34"
+     " WHERE T.ID_Titulo = 13",
+     "1|8|1"},
+    {"SFI", FI_TITULOS RB_FX RB_REMETIDO "UPDATE FI_Bordero SET ID_Status_Bordero = 3 WHERE ID_Bordero = 9;", RB_PROCESSAR(RB_ITEM("34")),
+     RB_PROCESSADOS("", "Título 00000126/01: título não foi remetido em um borderô."), "SELECT ID_Conta FROM FI_Titulo WHERE ID_Titulo = 13", "8"},
     // ---- "excluir_fi_bordero_retorno": a write-off of an open title still on the account stays,
     // and so does another user's item.
     {"SFI", FI_TITULOS RB_FX, "<excluir_fi_bordero_retorno>" RB_ITEM("33") RB_ITEM("34") RB_ITEM("32") "</excluir_fi_bordero_retorno>",
