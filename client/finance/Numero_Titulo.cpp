@@ -1,6 +1,9 @@
 #include "client/finance/Numero_Titulo.h"
 
 #include "client/shell/Rotinas_Texto.h"
+#include "client/shell/UfrmMain.h"
+
+#include "domain/Codes.h"
 
 #include "platform/widgets/Dialogs.h"
 
@@ -34,4 +37,14 @@ bool Completar_Numero_do_Titulo(QLineEdit *Edit)
 bool Completar_Parcela_do_Titulo(QLineEdit *Edit)
 {
     return Completar_Numero(Edit, 2, QStringLiteral("Verifique se tudo que foi digitado na Parcela é número !!!"));
+}
+
+QString Especies_Excluidas_do_Usuario()
+{
+    namespace Comp = vx::domain::Comportamento;
+    if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Pagar, false))
+        return QStringLiteral("1, 2, 3");
+    if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false))
+        return QStringLiteral("5, 6");
+    return QStringLiteral("0");
 }

@@ -4,6 +4,12 @@
 // (false). An empty edit passes as it is.
 
 class QLineEdit;
+class QString;
 
 bool Completar_Numero_do_Titulo(QLineEdit *Edit);
 bool Completar_Parcela_do_Titulo(QLineEdit *Edit);
+
+// The species the user's rights keep out of the title windows, as a list for "not in": the
+// receivables for one who sees only payables, the payables for one who sees only receivables,
+// otherwise "0" (no species is numbered 0).
+QString Especies_Excluidas_do_Usuario();

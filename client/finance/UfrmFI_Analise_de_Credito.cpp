@@ -5,6 +5,8 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "domain/Codes.h"
+
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -20,8 +22,8 @@
 
 namespace {
 
-constexpr int kCredito_Informacoes_Terceiro = 166;
-constexpr int kCredito_Analise_Terceiro = 167;
+namespace Comp = vx::domain::Comportamento;
+
 constexpr int kStatus_ao_Abrir = 4;
 
 // The statuses searched without a period.
@@ -116,8 +118,8 @@ void TfrmFI_Analise_de_Credito::btnFiltrarClick()
     }
     QString filtro = QStringLiteral("C.ID_Status_Terceiro_Credito = ") + vx::sqlNumber(status);
     if (!edtData_Inicial->isEmpty() && !edtData_Final->isEmpty())
-        filtro += QStringLiteral("    and C.Data_Inclusao Between '%1' and '%2 23:59:59'")
-                      .arg(edtData_Inicial->date().toString(QStringLiteral("yyyyMMdd")), edtData_Final->date().toString(QStringLiteral("yyyyMMdd")));
+        filtro += QStringLiteral("    and C.Data_Inclusao Between %1 and %2")
+                      .arg(vx::sqlDate(edtData_Inicial->date()), vx::sqlDateTime(QDateTime(edtData_Final->date(), QTime(23, 59, 59))));
     Mensagem_Aguarde aguarde;
     Reabrir_Tabela(cdsPG_Terceiro_Analise_Credito,
                    QStringLiteral("Select C.Raiz_do_CNPJ, C.Tipo_de_Analise_Credito, C.Data_Inclusao, C.Data_Aprov_Triagem, C.Data_Aprov_Gerencia,"
@@ -136,8 +138,8 @@ void TfrmFI_Analise_de_Credito::btnFiltrarClick()
 
 void TfrmFI_Analise_de_Credito::dbgContato_FiltroDblClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kCredito_Informacoes_Terceiro, false)
-        && !frmMain->Verificar_Comportamento_Entidade(kCredito_Analise_Terceiro, false))
+    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Analise_de_Credito, false)
+        && !frmMain->Verificar_Comportamento_Entidade(Comp::Dados_Restritos_de_Credito, false))
         return;
     if (!cdsPG_Terceiro_Analise_Credito.active() || cdsPG_Terceiro_Analise_Credito.isEmpty())
         return;

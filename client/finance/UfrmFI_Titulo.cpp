@@ -2,6 +2,7 @@
 
 #include "client/finance/Impressao_Digital.h"
 #include "client/finance/Linha_Digitavel.h"
+#include "client/finance/Numero_Titulo.h"
 #include "client/finance/UrptFI_Movimento.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
@@ -157,7 +158,7 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
     Abrir_Tabela(cdsFI_Status_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Status_Titulo"), QStringLiteral("Select *  From FI_Status_Titulo"));
     Abrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"),
                  QStringLiteral("Select *  From FI_Especie_Titulo  Where ID_Especie_Titulo not in (%1)  Order By Descr_Especie_Titulo")
-                     .arg(Especies_Excluidas()));
+                     .arg(Especies_Excluidas_do_Usuario()));
     cdsCA_Entidade.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
 
     // ---- Form page ----
@@ -265,7 +266,7 @@ void TfrmFI_Titulo::FormShow()
     if (ID_Titulo > 0) {
         Flag_Abertura = false;
         Sentenca_SQL_Atual = QStringLiteral("Select *  From FI_Titulo  Where ID_Titulo = %1    and ID_Especie_Titulo not in (%2)")
-                                 .arg(vx::sqlNumber(ID_Titulo), Especies_Excluidas());
+                                 .arg(vx::sqlNumber(ID_Titulo), Especies_Excluidas_do_Usuario());
         Reabrir_Tabela(cdsFI_Titulo, Sentenca_SQL_Atual);
         cdsFI_TituloAfterScroll();
     } else if (Flag_Abertura) {
@@ -1128,15 +1129,6 @@ bool TfrmFI_Titulo::Titulo_Livre(const QString &Em_Movimento, const QString &Em_
         return false;
     }
     return true;
-}
-
-QString TfrmFI_Titulo::Especies_Excluidas() const
-{
-    if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Pagar, false))
-        return QStringLiteral("1, 2, 3");
-    if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false))
-        return QStringLiteral("5, 6");
-    return QStringLiteral("0"); // none: no species is numbered 0
 }
 
 int TfrmFI_Titulo::Inteiro(const char *Campo) const

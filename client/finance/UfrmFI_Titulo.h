@@ -145,8 +145,6 @@ private:
     // Sends "update_fi_titulo" of the kind (1 inclusion, 2 alteration, 5 cancellation) and
     // shows the server's refusal; true when it was accepted.
     bool Enviar_Update_FI_Titulo(int Tipo);
-    // The species the user's rights hide (92: the receivables, else 93: the payables), as an "in" list.
-    QString Especies_Excluidas() const;
     int Inteiro(const char *Campo) const;
     vx::Decimal Valor(const char *Campo) const;
     // The value and the day the title had when it was read.

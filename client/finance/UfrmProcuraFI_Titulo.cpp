@@ -27,8 +27,6 @@
 
 namespace {
 
-namespace Comp = vx::domain::Comportamento;
-
 vx::DBCalcEdit *Valor(vx::FormBuilder &linha, const QString &rotulo, const QString &nome)
 {
     auto *e = linha.field(rotulo, nome, new vx::DBCalcEdit);
@@ -130,9 +128,7 @@ void TfrmProcuraFI_Titulo::FormShow()
     ID_Terceiro_Procura = 0;
     ID_Terceiro_Cobranca = 0;
     Sentenca_SQL_Filtro.clear();
-    const QString excluidas = frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Pagar, false)     ? QStringLiteral("1, 2, 3")
-                              : frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false) ? QStringLiteral("5, 6")
-                                                                                                                   : QStringLiteral("0");
+    const QString excluidas = Especies_Excluidas_do_Usuario();
     Abrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"),
                  QStringLiteral("Select *  From FI_Especie_Titulo  Where ID_Especie_Titulo not in (%1)  Order By Descr_Especie_Titulo").arg(excluidas));
     Abrir_Tabela(cdsFI_Status_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Status_Titulo"),
@@ -254,10 +250,8 @@ void TfrmProcuraFI_Titulo::btnFiltrarClick()
         return;
     QString sql = QStringLiteral("Select A.*  From FI_Titulo A  Where A.ID_Status_Titulo <> %1")
                       .arg(vx::sqlNumber(vx::domain::Status_Titulo::Em_Movimento));
-    if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Pagar, false))
-        sql += QStringLiteral("  and A.ID_Especie_Titulo not in (1, 2, 3)");
-    else if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false))
-        sql += QStringLiteral("  and A.ID_Especie_Titulo not in (5, 6)");
+    if (const QString excluidas = Especies_Excluidas_do_Usuario(); excluidas != QLatin1String("0"))
+        sql += QStringLiteral("  and A.ID_Especie_Titulo not in (%1)").arg(excluidas);
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
     if (checkFiliais->isChecked())
         sql += QStringLiteral("  and A.ID_Empresa in (Select G.ID_Empresa From PG_Empresa G Where G.ID_Empresa_Grupo ="

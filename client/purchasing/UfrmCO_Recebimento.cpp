@@ -9,6 +9,8 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
+
 #include "platform/format/Decimal.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -29,8 +31,6 @@
 
 namespace {
 
-constexpr int kRec_Cancelar_Qualquer = 21;
-constexpr int kRec_Inc_Alt_Excl = 66;
 constexpr int kRec_Custo_Frete = 111;
 constexpr int kRec_Contas_Retencao = 125;
 constexpr int kRec_Data_Entrada = 131;
@@ -360,9 +360,9 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
 
     // ---- Creation ----
     ID_Empresa_51 = Retornar_ID_Empresa_51(frmMain->Empresa_Atual);
-    Permite_Cancelar_Recebimento = frmMain->Verificar_Comportamento_Entidade(kRec_Cancelar_Qualquer, false);
+    Permite_Cancelar_Recebimento = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Recebimentos, false);
     Permite_Alterar_Contas_de_Retencao_em_Recebimento_Ativo = frmMain->Verificar_Comportamento_Entidade(kRec_Contas_Retencao, false);
-    Permite_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(kRec_Inc_Alt_Excl, false);
+    Permite_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Recebimentos, false);
     Permite_Alterar_Custo_Frete = frmMain->Verificar_Comportamento_Entidade(kRec_Custo_Frete, false);
     Permite_Alterar_Data_Entrada = frmMain->Verificar_Comportamento_Entidade(kRec_Data_Entrada, false);
     Permite_Alterar_Custo_Frete_Limitado = frmMain->Verificar_Comportamento_Entidade(kRec_Custo_Frete_Limitado, false);

@@ -12,6 +12,8 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UrptCE_Emissao_Registro_Entrada.h"
 
+#include "domain/Codes.h"
+
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -25,10 +27,8 @@
 
 namespace {
 
-constexpr int kAcao_Cancelar_Recebimentos = 21;
-constexpr int kAcao_Recebimentos = 66;
-constexpr int kAcao_Ativo_Fixo = 114;
-constexpr int kAcao_Etiqueta_Bloqueada = 139;
+namespace Comp = vx::domain::Comportamento;
+
 constexpr int kAcao_Usuario_do_Recebimento = 1; // reservations the receiving process made
 
 QString acaoLote(const QString &serie, qint64 lote)
@@ -55,8 +55,8 @@ void TfrmCO_Recebimento::btnCancelar_RecebimentoClick()
     }
     const vx::Field *campoEntrada = cdsCO_Recebimento.fieldByName(QStringLiteral("Data_Entrada_NF_Receb"));
     const QDate entrada = campoEntrada->isNull() ? QDate() : campoEntrada->asDateTime().date();
-    if (!frmMain->Verificar_Comportamento_Entidade(kAcao_Cancelar_Recebimentos, false)
-        && !(frmMain->Verificar_Comportamento_Entidade(kAcao_Recebimentos, false) && entrada.isValid() && entrada == vx::today())) {
+    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Cancelar_Recebimentos, false)
+        && !(frmMain->Verificar_Comportamento_Entidade(Comp::Recebimentos, false) && entrada.isValid() && entrada == vx::today())) {
         vx::information(QStringLiteral("Usuário não possui autorização para efetuar o Cancelamento de um Recebimento!!!"));
         return;
     }
@@ -155,7 +155,7 @@ void TfrmCO_Recebimento::btnCancelar_RecebimentoClick()
 
 void TfrmCO_Recebimento::btnReimprimir_EtiquetaClick()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(kAcao_Etiqueta_Bloqueada, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(Comp::Bloquear_Impressao_Etiquetas, false)) {
         vx::information(QStringLiteral("Usuário atual não tem permissão para impressão de Etiqueta"));
         return;
     }
@@ -210,7 +210,7 @@ void TfrmCO_Recebimento::btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick()
         vx::information(QStringLiteral("Status do Recebimento não permite criar Ativo Fixo"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(kAcao_Ativo_Fixo, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Ativo_Fixo_do_Recebimento, false)) {
         vx::information(QStringLiteral("Você não tem permissão para criar Ativo Fixo à partir do Recebimento"));
         return;
     }

@@ -76,8 +76,7 @@ TfrmCO_Recebimento_Vinculo_Frete::TfrmCO_Recebimento_Vinculo_Frete(QWidget *owne
     vx::Field *estado = form.field({"Importacao_Codigo_Estado", "Estado", FT::Integer});
 
     const auto detalhe = [](vx::FieldForm &linha, const char *rotulo, const char *nome) {
-        auto *e = linha.layout().field<QLineEdit>(QString::fromUtf8(rotulo), QString::fromLatin1(nome));
-        e->setReadOnly(true);
+        auto *e = linha.layout().readOnlyText(QString::fromLatin1(nome), QString::fromUtf8(rotulo));
         e->setFocusPolicy(Qt::NoFocus);
         return e;
     };

@@ -162,3 +162,17 @@ TEST_F(ProcuraTitulos, FoundByTheRegister_TheWholeLastDay_AndAllBranchesOfTheCnp
         EXPECT_EQ(achados(w->Sentenca_SQL_Filtro), QString::fromLatin1(c.esperados)) << w->Sentenca_SQL_Filtro.toStdString();
     }
 }
+
+TEST_F(ProcuraTitulos, PayablesOnly_TheReceivableSpeciesAreNeitherListedNorFound)
+{
+    session.server.exec(QStringLiteral("INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (5, 'Duplicatas a Pagar');"
+                                       "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                       " VALUES (1, 1, 92, 'S');"));
+    auto w = abrir<TfrmProcuraFI_Titulo>();
+    EXPECT_EQ(coluna(w->cdsFI_Especie_Titulo, QStringLiteral("ID_Especie_Titulo")), QStringList{QStringLiteral("5")});
+    typeText(w->edtTitulo, QStringLiteral("12"));
+    leave(w->edtTitulo);
+    click(w->btnFiltrar);
+    EXPECT_TRUE(w->Sentenca_SQL_Filtro.contains(QLatin1String("A.ID_Especie_Titulo not in (1, 2, 3)"))) << w->Sentenca_SQL_Filtro.toStdString();
+    EXPECT_EQ(achados(w->Sentenca_SQL_Filtro), QString()) << "title 10 is a receivable";
+}
