@@ -102,14 +102,8 @@ QString TfrmLF_GIA_Geracao_Arquivo::Formatar_Valor_GIA(const vx::Decimal &Valor)
 {
     if (Valor <= vx::Decimal())
         return QString(15, QLatin1Char('0'));
-    const QString texto = Valor.round(2).toString(); // "1234.50"
-    QString digitos;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            digitos += c;
-    const int ponto = int(texto.indexOf(QLatin1Char('.')));
-    const int decimais = ponto < 0 ? 0 : int(texto.size()) - ponto - 1;
-    digitos += QString(2 - decimais, QLatin1Char('0'));
+    // In cents: "1234.50" is written 123450.
+    const QString digitos = Valor.toString(2).remove(QLatin1Char('.'));
     return vx::FixedWidthLine::fill(QStringLiteral("Valor"), digitos, 15, vx::FixedWidthLine::Fill::Number);
 }
 

@@ -505,7 +505,7 @@ void TfrmLF_eCredAC_Simplificado::Escrever_Arquivo(vx::TextFileOutput &Saida)
                           Remover_Acentos(Campo_Texto(t, "Codigo_Pais")), Remover_Acentos(Campo_Texto(t, "CNPJ_CPF")),
                           juridica ? Remover_Pontuacao(Campo_Texto(t, "Inscricao_Estadual")) : QString(),
                           Remover_Acentos(Campo_Texto(t, "Sigla_Estado")), Campo_Texto(t, "CEP"),
-                          Remover_Acentos(Remover_Acentos(Campo_Texto(t, "Endereco").trimmed())), Remover_Acentos(Campo_Texto(t, "Numero")),
+                          Remover_Acentos(Campo_Texto(t, "Endereco").trimmed()), Remover_Acentos(Campo_Texto(t, "Numero")),
                           Remover_Acentos(Campo_Texto(t, "Complemento").trimmed()), Remover_Acentos(Campo_Texto(t, "Bairro").trimmed()),
                           Remover_Acentos(Campo_Texto(t, "Codigo_Municipio_IBGE")),
                           Remover_Acentos(Campo_Texto(t, "DDD_Comercial") + Campo_Texto(t, "Telefone_Comercial"))},

@@ -193,6 +193,13 @@ ALTER TABLE PG_Empresa ADD COLUMNS (
   Nome_do_Socio_Responsavel VARCHAR(60)
 );
 
+-- The CIAP register's movement types.
+CREATE TABLE IF NOT EXISTS LF_CIAP_Tipo_Movto (
+  ID_CIAP_Tipo_Movto CHAR(2) PRIMARY KEY,
+  Descr_CIAP_Tipo_Movto VARCHAR(50)
+);
+COMMENT ON TABLE LF_CIAP_Tipo_Movto IS 'Tipos de Movimento do CIAP';
+
 -- The CIAP register's movements: the ICMS credit of a fixed asset taken in instalments, one row
 -- per asset and movement type of a month. The EFD file's 0300 names the month's assets.
 CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
@@ -200,7 +207,7 @@ CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
   Ano INTEGER NOT NULL,
   Mes INTEGER NOT NULL,
   Codigo_do_Bem VARCHAR(60) NOT NULL,
-  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL,
+  ID_CIAP_Tipo_Movto CHAR(2) NOT NULL REFERENCES LF_CIAP_Tipo_Movto,
   Data_Movto DATETIME,
   Valor_ICMS_Operacao_Propria NUMERIC(18,2),
   Valor_ICMS_Subst_Tributaria NUMERIC(18,2),
@@ -212,14 +219,9 @@ CREATE TABLE IF NOT EXISTS LF_CIAP_Movto (
 );
 COMMENT ON TABLE LF_CIAP_Movto IS 'Movimentos do CIAP - Controle do Crédito de ICMS do Ativo Permanente';
 
--- The rest of the CIAP register: the movement types, the month's summary of a company, the
+-- The rest of the CIAP register: the month's summary of a company, the
 -- invoices and receipts that document a movement and a movement's other credits. Every figure
 -- is typed by the user; the EFD file's block G copies them.
-CREATE TABLE IF NOT EXISTS LF_CIAP_Tipo_Movto (
-  ID_CIAP_Tipo_Movto CHAR(2) PRIMARY KEY,
-  Descr_CIAP_Tipo_Movto VARCHAR(50)
-);
-COMMENT ON TABLE LF_CIAP_Tipo_Movto IS 'Tipos de Movimento do CIAP';
 CREATE TABLE IF NOT EXISTS LF_CIAP (
   ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Ano INTEGER NOT NULL,

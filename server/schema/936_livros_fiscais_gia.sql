@@ -57,8 +57,10 @@ CREATE TABLE IF NOT EXISTS LF_GIA_Detalhe_Interestadual (
   Outros_Produtos_ST NUMERIC(18,2),
   Beneficiada_Isencao_ICMS INTEGER NOT NULL,
   PRIMARY KEY (ID_Empresa, Ano, Mes, CFOP, ID_Pais, Codigo_Estado),
-  FOREIGN KEY (ID_Empresa, Ano, Mes, CFOP) REFERENCES LF_GIA_Detalhe_CFOP ON DELETE CASCADE
+  FOREIGN KEY (ID_Empresa, Ano, Mes, CFOP) REFERENCES LF_GIA_Detalhe_CFOP ON DELETE CASCADE,
+  FOREIGN KEY (ID_Pais, Codigo_Estado) REFERENCES PG_Estado
 );
+COMMENT ON TABLE LF_GIA_Detalhe_Interestadual IS 'Detalhes Interestaduais das GIAs';
 
 CREATE TABLE IF NOT EXISTS LF_GIA_Detalhe_Zona_Franca (
   ID_Empresa INTEGER NOT NULL,
@@ -73,8 +75,10 @@ CREATE TABLE IF NOT EXISTS LF_GIA_Detalhe_Zona_Franca (
   Valor_Nota_Fiscal NUMERIC(18,2),
   ID_Municipio INTEGER,
   PRIMARY KEY (ID_Empresa, Ano, Mes, CFOP, ID_Pais, Codigo_Estado, CNPJ_Destinatario, Numero_Nota_Fiscal, Data_Emissao_Nota_Fiscal),
-  FOREIGN KEY (ID_Empresa, Ano, Mes, CFOP, ID_Pais, Codigo_Estado) REFERENCES LF_GIA_Detalhe_Interestadual ON DELETE CASCADE
+  FOREIGN KEY (ID_Empresa, Ano, Mes, CFOP, ID_Pais, Codigo_Estado) REFERENCES LF_GIA_Detalhe_Interestadual ON DELETE CASCADE,
+  FOREIGN KEY (ID_Pais, Codigo_Estado, ID_Municipio) REFERENCES PG_Municipio
 );
+COMMENT ON TABLE LF_GIA_Detalhe_Zona_Franca IS 'Notas Fiscais para a Zona Franca das GIAs';
 
 -- Occurrences (the declaration's adjustment sub-items) of the own ICMS (0) or the tax
 -- substitution (1), and the registrations some sub-items list.

@@ -1,12 +1,12 @@
 #include "tests/support/EcredacChecker.h"
 
+#include "tests/support/Checkers.h"
 #include "tests/support/SpedChecker.h"
 
 #include <QDate>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace vx::test {
 
@@ -134,13 +134,7 @@ EcredacVerificacao verificarEcredac(const QByteArray &arquivo)
     const auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
     if (arquivo.startsWith("\xEF\xBB\xBF"))
         v.erros << QStringLiteral("marca de ordem de bytes no início");
-    if (!arquivo.endsWith("\r\n"))
-        v.erros << QStringLiteral("a última linha não termina com CR LF");
-    QStringDecoder decodificador("Windows-1252");
-    const QString texto = decodificador.decode(arquivo);
-    v.linhas = texto.split(QStringLiteral("\r\n"));
-    if (!v.linhas.isEmpty() && v.linhas.last().isEmpty())
-        v.linhas.removeLast();
+    v.linhas = linhasWindows1252(arquivo, v.erros);
 
     QString anterior;
     QSet<QString> participantes, codigosLegais;
