@@ -1,6 +1,7 @@
 #include "client/accounting/Periodo_Contabil.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Documentos.h"
 #include "client/shell/Meses_Contabeis.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -121,6 +122,19 @@ QString Filtro_de_Empresas(bool Todas_as_Filiais)
         return empresa;
     return QStringLiteral("Select ID_Empresa  From PG_Empresa  Where ID_Empresa = %1     or ID_Empresa_Grupo = (Select ID_Empresa_Grupo  From PG_Empresa  Where ID_Empresa = %1)")
         .arg(empresa);
+}
+
+QString Empresas_no_Cabecalho(bool Todas_as_Filiais)
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    if (Todas_as_Filiais)
+        return Select_Generico_Valor_SCT(QStringLiteral("Select B.Descricao_Empresa_Grupo  From PG_Empresa A, PG_Empresa_Grupo B"
+                                                        "  Where A.ID_Empresa = %1    and B.ID_Empresa_Grupo = A.ID_Empresa_Grupo")
+                                             .arg(empresa))
+            .trimmed();
+    // The company's own CNPJ, as the journal heads its pages: its third party is not every reader's.
+    return frmMain->Nome_Empresa_Atual + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
+           + Formatar_CNPJ_CPF(Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + empresa).trimmed());
 }
 
 bool Saldos_do_Mes_nas_Empresas(const QString &Filtro, const QDate &Data)

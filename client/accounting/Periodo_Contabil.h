@@ -63,6 +63,10 @@ bool Anos_das_Datas_Disponiveis(vx::DBDateEdit *Inicial, vx::DBDateEdit *Final);
 // group of its own).
 QString Filtro_de_Empresas(bool Todas_as_Filiais);
 
+// The companies' line of a heading: with Todas_as_Filiais the description of the current
+// company's group; else its name, " - ", "CNPJ : " and its formatted CNPJ.
+QString Empresas_no_Cabecalho(bool Todas_as_Filiais);
+
 // Whether every company of the filter has balances for the date's month; else "Totalização Mensal
 // não efetuada para as Empresas selecionadas!".
 bool Saldos_do_Mes_nas_Empresas(const QString &Filtro, const QDate &Data);

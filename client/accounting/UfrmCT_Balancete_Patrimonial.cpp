@@ -4,7 +4,6 @@
 #include "client/accounting/Selecao_de_Contas.h"
 #include "client/accounting/UrptCT_Balancete_Patrimonial.h"
 #include "client/shell/Abrir_Tabela.h"
-#include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -159,19 +158,14 @@ void TfrmCT_Balancete_Patrimonial::btnImprimirClick()
                            "  Order By ID_Empresa")
                 .arg(empresa),
             QStringLiteral(", "));
-        cabecalho = Select_Generico_Valor_SCT(QStringLiteral("Select B.Descricao_Empresa_Grupo  From PG_Empresa A, PG_Empresa_Grupo B"
-                                                             "  Where A.ID_Empresa = %1    and B.ID_Empresa_Grupo = A.ID_Empresa_Grupo")
-                                                  .arg(empresa))
-                        .trimmed();
+        cabecalho = Empresas_no_Cabecalho(true);
     } else if (cbTodas_as_Empresas_Ignorar_Grupos_de_Empresas->isChecked()) {
         Empresas_a_Serem_Filtradas =
             B::Ids_das_Empresas(cdsPG_Empresa, QStringLiteral("Select ID_Empresa  From PG_Empresa  Order By ID_Empresa"), QStringLiteral(","));
         cabecalho = QStringLiteral("Vandrelux - Todas as Empresas");
     } else {
         Empresas_a_Serem_Filtradas = empresa;
-        // The company's own CNPJ, as the journal heads its pages: its third party is not every reader's.
-        cabecalho = frmMain->Nome_Empresa_Atual + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
-                    + Formatar_CNPJ_CPF(Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + empresa).trimmed());
+        cabecalho = Empresas_no_Cabecalho(false);
     }
     // 7.
     const int ano = periodo_valido ? periodo.Ano_Escolhido() : edtData_Inicial->date().year();

@@ -3,10 +3,6 @@
 #include "client/accounting/Periodo_Contabil.h"
 #include "client/accounting/Selecao_de_Contas.h"
 #include "client/accounting/UrptCT_Razao_Analitico.h"
-#include "client/shell/Documentos.h"
-#include "client/shell/Select_Generico.h"
-#include "client/shell/UfrmMain.h"
-#include "client/shell/Verificacoes.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
@@ -60,18 +56,8 @@ void TfrmCT_Razao_Analitico::btnImprimirClick()
     }
     const QDate inicial = edtData_Inicial->date(), final_ = edtData_Final->date();
     // 2.
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
     const QString filtro = Filtro_de_Empresas(cbTodas_as_Filiais->isChecked());
-    QString nome;
-    if (cbTodas_as_Filiais->isChecked())
-        nome = Select_Generico_Valor_SCT(QStringLiteral("Select B.Descricao_Empresa_Grupo  From PG_Empresa A, PG_Empresa_Grupo B"
-                                                        "  Where A.ID_Empresa = %1    and B.ID_Empresa_Grupo = A.ID_Empresa_Grupo")
-                                             .arg(empresa))
-                   .trimmed();
-    else
-        // The company's own CNPJ, as the journal heads its pages: its third party is not every reader's.
-        nome = frmMain->Nome_Empresa_Atual + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
-               + Formatar_CNPJ_CPF(Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + empresa).trimmed());
+    const QString nome = Empresas_no_Cabecalho(cbTodas_as_Filiais->isChecked());
     // 3.
     const QStringList grupos = Grupos_Marcados(Grupos);
     const QStringList contas = Codigos_das_Contas(RxMDCT_Contas_Selecionadas);

@@ -17,16 +17,8 @@ namespace {
 
 const QString kValor_Razao = QStringLiteral("#,###,###,##0.00");
 
-struct ColunaRazao {
-    const char *campo;
-    const char *titulo;
-    double esquerda;
-    double largura;
-    bool direita;
-};
-
 // The lines' columns: field, heading, left edge and width in mm.
-const ColunaRazao kColunasRazao[] = {
+const Coluna_do_Razao kColunasRazao[] = {
     {"Descricao_Lote", "Lote", 0, 28, false},
     {"Documento_Numero", "Docto / Item", 29, 20, false},
     {"Codigo_Centro_Custo", "C.Custo", 50, 14, false},
@@ -39,15 +31,7 @@ const ColunaRazao kColunasRazao[] = {
     {"ID_Empresa", "Emp", 270, 7, true},
 };
 
-const ColunaRazao &Coluna_Razao(const char *campo)
-{
-    for (const ColunaRazao &c : kColunasRazao)
-        if (qstrcmp(c.campo, campo) == 0)
-            return c;
-    return kColunasRazao[0];
-}
-
-QString Texto_Razao(const ReportContext &c, const char *campo) { return c.text(QString::fromLatin1(campo)).trimmed(); }
+const Coluna_do_Razao &Coluna_Razao(const char *campo) { return Coluna_Nomeada(kColunasRazao, campo); }
 
 // The document and the identifier: the number zero-filled to 7, " / " and the item to 2 ("00"
 // without one); empty without a number.
@@ -60,9 +44,36 @@ QString Numero_e_Item(const char *numero, const char *item, const char *como)
 
 } // namespace
 
+const Coluna_do_Razao &Coluna_Nomeada(std::span<const Coluna_do_Razao> Colunas, const char *Campo)
+{
+    for (const Coluna_do_Razao &c : Colunas)
+        if (qstrcmp(c.campo, Campo) == 0)
+            return c;
+    return Colunas.front();
+}
+
+QString Texto_do_Razao(const ReportContext &c, const char *Campo) { return c.text(QString::fromLatin1(Campo)).trimmed(); }
+
+void Titulos_das_Colunas(Band &Banda, std::span<const Coluna_do_Razao> Colunas, double Topo)
+{
+    for (const Coluna_do_Razao &c : Colunas)
+        Banda.addText(QStringLiteral("qrl") + QLatin1String(c.campo), {c.esquerda, Topo, c.largura, 4}, QString::fromUtf8(c.titulo))
+            .setBold(true)
+            .setFontSize(7)
+            .setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void Itens_das_Colunas(Band &Banda, std::span<const Coluna_do_Razao> Colunas)
+{
+    for (const Coluna_do_Razao &c : Colunas)
+        Banda.addText(QStringLiteral("qrdb") + QLatin1String(c.campo), {c.esquerda, 0.25, c.largura, 3.5})
+            .setFontSize(7)
+            .setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
+}
+
 QString Empresa_do_Razao(const ReportContext &c)
 {
-    return Texto_Razao(c, "Razao_Social_Empresa") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ") + Formatar_CNPJ_CPF(Texto_Razao(c, "CNPJ_Empresa"));
+    return Texto_do_Razao(c, "Razao_Social_Empresa") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ") + Formatar_CNPJ_CPF(Texto_do_Razao(c, "CNPJ_Empresa"));
 }
 
 QString Periodo_do_Razao(const QDate &Inicial, const QDate &Final)
@@ -103,8 +114,8 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
     // A description that differs between merged companies is a group of its own.
     Group &conta = r.addGroup(QStringLiteral("qrgConta"));
     conta.setKey([](const ReportContext &c) {
-        return QVariant(Texto_Razao(c, "ID_Empresa") + QLatin1Char('|') + Texto_Razao(c, "ID_Conta_Contabil") + QLatin1Char('|')
-                        + Texto_Razao(c, "Descricao_Conta_Contabil"));
+        return QVariant(Texto_do_Razao(c, "ID_Empresa") + QLatin1Char('|') + Texto_do_Razao(c, "ID_Conta_Contabil") + QLatin1Char('|')
+                        + Texto_do_Razao(c, "Descricao_Conta_Contabil"));
     });
     conta.setNewPage(true);
     Band &topo = conta.header();
@@ -118,21 +129,17 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
         return Periodo_do_Razao(Data_Lancamento_Inicial, Data_Lancamento_Final);
     });
     topo.addText(QStringLiteral("qrlConta"), {0, 11, 120, 4.5}).setBold(true).setExpression([](const ReportContext &c) {
-        return QStringLiteral("Conta Contábil : ") + Texto_Razao(c, "ID_Conta_Contabil") + QStringLiteral("  ") + Texto_Razao(c, "Descricao_Conta_Contabil");
+        return QStringLiteral("Conta Contábil : ") + Texto_do_Razao(c, "ID_Conta_Contabil") + QStringLiteral("  ") + Texto_do_Razao(c, "Descricao_Conta_Contabil");
     });
     topo.addText(QStringLiteral("qrlTipo"), {125, 11, 40, 4.5}).setExpression([](const ReportContext &c) {
-        return Texto_Razao(c, "Tipo_de_Conta_Contabil") == QLatin1String("D") ? QStringLiteral("Tipo : Devedora") : QStringLiteral("Tipo : Credora");
+        return Texto_do_Razao(c, "Tipo_de_Conta_Contabil") == QLatin1String("D") ? QStringLiteral("Tipo : Devedora") : QStringLiteral("Tipo : Credora");
     });
     topo.addText(QStringLiteral("qrlSaldo_Anterior"), {170, 11, 27, 4.5}, QStringLiteral("Saldo Anterior:")).setBold(true);
     topo.addText(QStringLiteral("qrdbSaldo_Inicial"), {198, 11, 22, 4.5})
         .setField(QStringLiteral("Saldo_Inicial"))
         .setDisplayFormat(kValor_Razao)
         .setAlignment(Qt::AlignRight);
-    for (const ColunaRazao &c : kColunasRazao)
-        topo.addText(QStringLiteral("qrl") + QLatin1String(c.campo), {c.esquerda, 22, c.largura, 4}, QString::fromUtf8(c.titulo))
-            .setBold(true)
-            .setFontSize(7)
-            .setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
+    Titulos_das_Colunas(topo, kColunasRazao, 22);
     topo.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 27, largura);
     topo.afterPrint = [this](BandEvent &) {
         Total_Debitos = vx::Decimal();
@@ -146,11 +153,11 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
     Band &linha = linhas.band();
     linha_ = &linha;
     linha.setHeight(4);
-    for (const ColunaRazao &c : kColunasRazao) {
-        TextItem &t = linha.addText(QStringLiteral("qrdb") + QLatin1String(c.campo), {c.esquerda, 0.25, c.largura, 3.5});
-        t.setFontSize(7).setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
-        t.setExpression([campo = c.campo](const ReportContext &x) { return Texto_Razao(x, campo); });
-    }
+    Itens_das_Colunas(linha, kColunasRazao);
+    for (const Coluna_do_Razao &c : kColunasRazao)
+        linha.text(QStringLiteral("qrdb") + QLatin1String(c.campo)).setExpression([campo = c.campo](const ReportContext &x) {
+            return Texto_do_Razao(x, campo);
+        });
     linha.text(QStringLiteral("qrdbData_do_Lancamento")).setExpression([](const ReportContext &c) {
         return vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), c.value(QStringLiteral("Data_do_Lancamento")).toDateTime());
     });
@@ -167,7 +174,7 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
         .setBold(true);
     fim.addText(QStringLiteral("qrlSaldo_Final"), {Coluna_Razao("Historico_do_Lancamento").esquerda, 6, 60, 4}, QStringLiteral("Saldo Final:")).setBold(true);
     for (const auto &[coluna, total] : {std::pair{"Valor_Debito", "totDebitos"}, std::pair{"Valor_Credito", "totCreditos"}}) {
-        const ColunaRazao &c = Coluna_Razao(coluna);
+        const Coluna_do_Razao &c = Coluna_Razao(coluna);
         fim.addText(QStringLiteral("qrl") + QLatin1String(total), {c.esquerda, 1.5, c.largura, 4})
             .setTotal(QString::fromLatin1(total))
             .setDisplayFormat(kValor_Razao)
@@ -181,7 +188,7 @@ TrptCT_Razao_Analitico::TrptCT_Razao_Analitico(QWidget *owner) : owner_(owner), 
         .setExpression([](const ReportContext &c) {
             const vx::Decimal inicial = c.decimal(QStringLiteral("Saldo_Inicial")), debitos = c.total(QStringLiteral("totDebitos")),
                               creditos = c.total(QStringLiteral("totCreditos"));
-            const bool credora = Texto_Razao(c, "Tipo_de_Conta_Contabil") == QLatin1String("C");
+            const bool credora = Texto_do_Razao(c, "Tipo_de_Conta_Contabil") == QLatin1String("C");
             return QVariant::fromValue(credora ? inicial + creditos - debitos : inicial + debitos - creditos);
         });
     fim.beforePrint = [this](BandEvent &e) {

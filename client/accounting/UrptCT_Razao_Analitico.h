@@ -19,7 +19,30 @@
 #include <QDate>
 #include <QString>
 
+#include <span>
+
 class QWidget;
+
+// A column of a ledger's lines: its name (the line's field), heading, left edge and width in mm,
+// and whether it is right-aligned.
+struct Coluna_do_Razao {
+    const char *campo;
+    const char *titulo;
+    double esquerda;
+    double largura;
+    bool direita;
+};
+
+// The column of that name (the first one when none has it).
+const Coluna_do_Razao &Coluna_Nomeada(std::span<const Coluna_do_Razao> Colunas, const char *Campo);
+
+// The row's text of the field, trimmed.
+QString Texto_do_Razao(const vx::report::ReportContext &c, const char *Campo);
+
+// The columns' headings ("qrl" and the name, bold, 7 pt) at the height given, and the line's
+// items ("qrdb" and the name, 7 pt).
+void Titulos_das_Colunas(vx::report::Band &Banda, std::span<const Coluna_do_Razao> Colunas, double Topo);
+void Itens_das_Colunas(vx::report::Band &Banda, std::span<const Coluna_do_Razao> Colunas);
 
 // A group's company line: its trimmed Razao_Social_Empresa, " - ", "CNPJ : " and its formatted
 // CNPJ_Empresa (the ledgers' rows carry both).

@@ -18,16 +18,8 @@ namespace {
 
 const QString kValor_Terceiro = QStringLiteral("#,###,###,##0.00");
 
-struct ColunaTerceiro {
-    const char *nome;
-    const char *titulo;
-    double esquerda;
-    double largura;
-    bool direita;
-};
-
 // The lines' columns: name, heading, left edge and width in mm.
-const ColunaTerceiro kColunasTerceiro[] = {
+const Coluna_do_Razao kColunasTerceiro[] = {
     {"Lote", "Lote", 0, 30, false},
     {"Lancamento", "Lançamento", 31, 17, false},
     {"Serie", "Série", 49, 9, false},
@@ -38,21 +30,13 @@ const ColunaTerceiro kColunasTerceiro[] = {
     {"Valor_Credito", "Valor Crédito", 254, 23, true},
 };
 
-const ColunaTerceiro &Coluna_Terceiro(const char *nome)
-{
-    for (const ColunaTerceiro &c : kColunasTerceiro)
-        if (qstrcmp(c.nome, nome) == 0)
-            return c;
-    return kColunasTerceiro[0];
-}
-
-QString Texto_Terceiro(const ReportContext &c, const char *campo) { return c.text(QString::fromLatin1(campo)).trimmed(); }
+const Coluna_do_Razao &Coluna_Terceiro(const char *nome) { return Coluna_Nomeada(kColunasTerceiro, nome); }
 
 // The debit and credit sums of a footer line under their columns.
 void Somas(Band &banda, const QString &prefixo, const QString &debito, const QString &credito)
 {
     for (const auto &[coluna, total] : {std::pair{"Valor_Debito", debito}, std::pair{"Valor_Credito", credito}}) {
-        const ColunaTerceiro &c = Coluna_Terceiro(coluna);
+        const Coluna_do_Razao &c = Coluna_Terceiro(coluna);
         banda.addText(prefixo + QLatin1Char('_') + QString::fromLatin1(coluna).section(QLatin1Char('_'), 1), {c.esquerda, 1.5, c.largura, 4})
             .setTotal(total)
             .setDisplayFormat(kValor_Terceiro)
@@ -84,7 +68,7 @@ TrptCT_Razao_Analitico_por_Terceiro::TrptCT_Razao_Analitico_por_Terceiro(QWidget
     });
 
     Group &terceiro = r.addGroup(QStringLiteral("qrgTerceiro"));
-    terceiro.setKey([](const ReportContext &c) { return QVariant(Texto_Terceiro(c, "ID_Empresa") + QLatin1Char('|') + Texto_Terceiro(c, "CNPJ_CPF")); });
+    terceiro.setKey([](const ReportContext &c) { return QVariant(Texto_do_Razao(c, "ID_Empresa") + QLatin1Char('|') + Texto_do_Razao(c, "CNPJ_CPF")); });
     terceiro.setNewPage(true);
     Band &topo = terceiro.header();
     topo.setHeight(16);
@@ -92,36 +76,29 @@ TrptCT_Razao_Analitico_por_Terceiro::TrptCT_Razao_Analitico_por_Terceiro(QWidget
         return Empresa_do_Razao(c);
     });
     topo.addText(QStringLiteral("qrlTerceiro"), {0, 5, largura, 4.5}).setBold(true).setExpression([](const ReportContext &c) {
-        return Texto_Terceiro(c, "Razao_Social_Terceiro") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
-               + Formatar_CNPJ_CPF(Texto_Terceiro(c, "CNPJ_CPF"));
+        return Texto_do_Razao(c, "Razao_Social_Terceiro") + QStringLiteral(" - ") + QStringLiteral("CNPJ : ")
+               + Formatar_CNPJ_CPF(Texto_do_Razao(c, "CNPJ_CPF"));
     });
-    for (const ColunaTerceiro &c : kColunasTerceiro)
-        topo.addText(QStringLiteral("qrl") + QLatin1String(c.nome), {c.esquerda, 11, c.largura, 4}, QString::fromUtf8(c.titulo))
-            .setBold(true)
-            .setFontSize(7)
-            .setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
+    Titulos_das_Colunas(topo, kColunasTerceiro, 11);
     topo.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 15.5, largura);
 
     Band &linha = r.detail();
     linha.setHeight(4);
-    for (const ColunaTerceiro &c : kColunasTerceiro)
-        linha.addText(QStringLiteral("qrdb") + QLatin1String(c.nome), {c.esquerda, 0.25, c.largura, 3.5})
-            .setFontSize(7)
-            .setAlignment(c.direita ? Qt::AlignRight : Qt::AlignLeft);
-    linha.text(QStringLiteral("qrdbLote")).setExpression([](const ReportContext &c) { return Texto_Terceiro(c, "Descricao_Lote"); });
+    Itens_das_Colunas(linha, kColunasTerceiro);
+    linha.text(QStringLiteral("qrdbLote")).setExpression([](const ReportContext &c) { return Texto_do_Razao(c, "Descricao_Lote"); });
     linha.text(QStringLiteral("qrdbLancamento")).setExpression([](const ReportContext &c) {
         return vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), c.value(QStringLiteral("Data_do_Lancamento")).toDateTime());
     });
     // A series prints only when filled and above 0.
     linha.text(QStringLiteral("qrdbSerie")).setExpression([](const ReportContext &c) {
-        const QString serie = Texto_Terceiro(c, "Documento_Serie");
+        const QString serie = Texto_do_Razao(c, "Documento_Serie");
         return serie.toLongLong() > 0 ? serie : QString();
     });
-    linha.text(QStringLiteral("qrdbDocumento")).setExpression([](const ReportContext &c) { return Texto_Terceiro(c, "Documento"); });
+    linha.text(QStringLiteral("qrdbDocumento")).setExpression([](const ReportContext &c) { return Texto_do_Razao(c, "Documento"); });
     linha.text(QStringLiteral("qrdbConta")).setExpression([](const ReportContext &c) {
-        return Texto_Terceiro(c, "ID_Conta_Contabil") + QStringLiteral(" - ") + Texto_Terceiro(c, "Descricao_Conta_Contabil");
+        return Texto_do_Razao(c, "ID_Conta_Contabil") + QStringLiteral(" - ") + Texto_do_Razao(c, "Descricao_Conta_Contabil");
     });
-    linha.text(QStringLiteral("qrdbHistorico")).setExpression([](const ReportContext &c) { return Texto_Terceiro(c, "Historico_do_Lancamento"); });
+    linha.text(QStringLiteral("qrdbHistorico")).setExpression([](const ReportContext &c) { return Texto_do_Razao(c, "Historico_do_Lancamento"); });
     for (const char *valor : {"Valor_Debito", "Valor_Credito"})
         linha.text(QStringLiteral("qrdb") + QLatin1String(valor)).setField(QString::fromLatin1(valor)).setDisplayFormat(kValor_Terceiro);
     r.addSum(QStringLiteral("subDebito"), QStringLiteral("Valor_Debito"), TotalScope::Group, &terceiro);

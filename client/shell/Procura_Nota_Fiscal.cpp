@@ -12,10 +12,8 @@ bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, Nota_Fiscal_Escolh
         QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), Dono,
         [&](QWidget &w) {
             w.setProperty("Procura_Com_TreeView", true);
-            if (Seleciona_Capa)
-                w.setProperty("Seleciona_Capa", true);
-            if (auto *cliente = w.findChild<QWidget *>(QStringLiteral("btnProcura_Cliente")))
-                cliente->setVisible(true);
+            w.setProperty("Seleciona_Capa", Seleciona_Capa);
+            w.setProperty("Exibir_Procura_Cliente", true);
         },
         [&](QWidget &w) {
             escolhido = w.property("Item_Selecionado").toBool();

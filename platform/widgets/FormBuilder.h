@@ -88,7 +88,7 @@ public:
 
     QLabel *label(const QString &name, const QString &text);
     // A captioned text the window fills (a description read beside a code); with characters,
-    // at least as wide as that many of the widest letter's.
+    // at least as wide as that many "X".
     QLineEdit *readOnlyText(const QString &name, const QString &caption, int characters = 0);
     QPushButton *button(const QString &name, const QString &caption,
                         std::function<void()> onClick = {});

@@ -10,6 +10,8 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
+
 #include <QDateTime>
 
 namespace vx::server {
@@ -18,8 +20,6 @@ namespace {
 
 constexpr qint64 kCan_Ativo = 2;
 constexpr qint64 kCan_Cancelado = 3;
-constexpr qint64 kCan_Cancelar_Recebimentos = 21;
-constexpr qint64 kCan_Recebimentos = 66;
 constexpr qint64 kCan_Usuario_do_Recebimento = 1; // reservations the receiving process made
 
 // The receipt's entry date as a date (empty when it has none).
@@ -38,8 +38,8 @@ void verificarCancelamento(CommandContext &ctx, qint64 id, qint64 empresa, const
     if (inteiroOuZero(r.rows[0][0]) != kCan_Ativo)
         ctx.refuse(QStringLiteral("Não é possível cancelar um recebimento que não esteja Ativo!!!"));
     const QDate entrada = dataEntrada(r.rows[0][1]);
-    if (ctx.hasSession() && !ctx.holds(kCan_Cancelar_Recebimentos)
-        && !(ctx.holds(kCan_Recebimentos) && entrada.isValid() && entrada == hoje))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Cancelar_Recebimentos)
+        && !(ctx.holds(domain::Comportamento::Recebimentos) && entrada.isValid() && entrada == hoje))
         ctx.refuse(QStringLiteral("Usuário não possui autorização para efetuar o Cancelamento de um Recebimento!!!"));
     if (!entrada.isValid()
         || ctx.scalar(QStringLiteral("SELECT Disponivel FROM CT_Ano_Mes WHERE Ano = ? AND Mes = ?"),

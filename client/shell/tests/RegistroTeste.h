@@ -7,8 +7,8 @@
 #include "client/shell/Ufrm_Empresas.h"
 
 #include "platform/dataset/ClientDataSet.h"
-#include "tests/support/ClientSession.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
 #include <QComboBox>

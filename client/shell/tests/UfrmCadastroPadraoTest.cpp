@@ -447,6 +447,23 @@ TEST_F(CadastroPadrao, EscapeWhileEditing_CancelsAndKeepsTheWindowOpen)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(CadastroPadrao, ReadOnlyList_EditingKeysDoNothing_EscapeCloses)
+{
+    auto w = abrir();
+    w->Somente_Listagem = true;
+    for (const char *tecla : {"Ctrl+I", "Ctrl+A", "Ctrl+D", "Ctrl+S"}) {
+        SCOPED_TRACE(tecla);
+        pressKeys(w->dbedtNome, QKeySequence(QString::fromLatin1(tecla)));
+        EXPECT_TRUE(navegando(*w));
+        EXPECT_EQ(w->cdsTS_Cadastro_Teste.state(), vx::DataSetState::Browse);
+    }
+    EXPECT_EQ(w->cdsTS_Cadastro_Teste.recordCount(), 4);
+    EXPECT_TRUE(session.server.applies().empty());
+    EXPECT_TRUE(w->isVisible());
+    pressKey(w->dbedtNome, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(CadastroPadrao, CtrlD_RunsTheDescendantsRightsCheck_RefusedDeletesNothing)
 {
     session.server.exec("INSERT INTO CA_Comportamento VALUES (77, 'Excluir teste', 'Excluir registros de teste');");

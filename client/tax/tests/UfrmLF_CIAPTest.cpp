@@ -178,6 +178,7 @@ TEST_F(CIAP, InvoiceSearch_TheChoiceReadFromItsNumbers_NotFromTheKey)
         modals.expect("TfrmFA_Procura_Nota_Fiscal", [c](QWidget &n) {
             EXPECT_TRUE(n.property("Procura_Com_TreeView").toBool());
             EXPECT_TRUE(n.property("Seleciona_Capa").toBool());
+            EXPECT_TRUE(n.property("Exibir_Procura_Cliente").toBool()) << "its customer search shown";
             n.setProperty("Item_Selecionado", true);
             n.setProperty("Identificador", QString::fromLatin1(c.chave));
             n.setProperty("ID_Serie_Selecionada", c.serie);
