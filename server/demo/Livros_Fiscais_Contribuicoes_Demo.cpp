@@ -2,7 +2,7 @@
 // accounts to pay and the rates come with the accounting parameters), and the PIS and COFINS
 // totals of the November 2026 receipts behind the merchandise book's rows, the sums of their
 // rows (exact, summed here rather than by the database); an invoice's are its items'. The
-// processing invoice 16963 and the energy bill 1126 get theirs first.
+// processing invoice 16963, the energy bill 1126 and the import 14810 get theirs first.
 
 #include "platform/format/Decimal.h"
 #include "server/core/Database.h"
@@ -45,6 +45,15 @@ void createDemo_Livros_Fiscais_Contribuicoes_Demo(Database &db)
                               " WHERE ID_Empresa = 1 AND Tipo_de_Documento = 'S' AND Numero_Documento = 16963 AND PIS_Valor IS NULL"));
     db.execute(QStringLiteral("UPDATE LF_Mercadoria SET PIS_Base = 2360.00, PIS_Valor = 38.94, COFINS_Base = 2360.00, COFINS_Valor = 179.36"
                               " WHERE ID_LF_Mercadoria = 15 AND Numero_Documento = 1126"));
+
+    // The import 14810 bears the PIS and COFINS on import, 2,10% and 9,65% of its customs value, with
+    // the right to the credit: on the receipt's item and on the book row (its totals follow below).
+    db.execute(QStringLiteral("UPDATE CO_Recebimento_Item SET PIS_Base_Receb_Item = 18250.00, PIS_Aliquota_Receb_Item = 2.10,"
+                              " PIS_Valor_Receb_Item = 383.25, COFINS_Base_Receb_Item = 18250.00, COFINS_Aliquota_Receb_Item = 9.65,"
+                              " COFINS_Valor_Receb_Item = 1761.13, Codigo_PIS_COFINS_CST = '50'"
+                              " WHERE ID_Recebimento = 14810 AND ID_Recebimento_Item = 1 AND PIS_Valor_Receb_Item IS NULL"));
+    db.execute(QStringLiteral("UPDATE LF_Mercadoria SET PIS_Base = 18250.00, PIS_Valor = 383.25, COFINS_Base = 18250.00, COFINS_Valor = 1761.13"
+                              " WHERE ID_LF_Mercadoria = 4 AND Numero_Documento = 14810 AND PIS_Valor = 0"));
 
     // Document (type, series key, number) -> PIS and COFINS of its book rows.
     QMap<std::tuple<QString, QString, qint64>, QPair<Decimal, Decimal>> documentos;

@@ -626,6 +626,10 @@ TEST(Contribuicoes_Demo, TheNovemberDocumentsCarryTheirPisAndCofins_TheAccountsA
             w.cdsLF_Mercadoria.fieldByName(QStringLiteral("VL_PIS"))->asDecimal().toString(2);
     EXPECT_EQ(pis.value(16961), QStringLiteral("148.50"));
     EXPECT_EQ(pis.value(5601), QStringLiteral("231.00")); // the receipt's two rows, 165,00 and 66,00
+    EXPECT_EQ(pis.value(14810), QStringLiteral("383.25")); // the PIS on import
+    // The cancelled 16920 is selected, but its cancelled invoice gives it nothing.
+    ASSERT_TRUE(pis.contains(16920));
+    EXPECT_EQ(pis.value(16920), QStringLiteral("0.00"));
     w.Selecionar_Empresas();
     EXPECT_EQ(w.cdsPG_Empresa.recordCount(), 1);
     EXPECT_EQ(session.server.value(QStringLiteral("Select ID_CContabil_COFINS_a_Recuperar From CT_Parametro Where ID_Empresa = 2")),
@@ -866,6 +870,27 @@ TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsA
     EXPECT_TRUE(linhas.value(p + 1).startsWith(QStringLiteral("|C170|001|000000000000005601|")));
     EXPECT_EQ(linhas.value(p + 2), QStringLiteral("|C170|002|000000000000000001|CHAPA SAE 1008 1,50 X 1200,00 X 3000,00|1,000|TON|4500,00||1|050|5902|"
                                                   "5902|0,00|0,00|0,00||||0|55||0,00|0,00|0,00|08|0,00|0,00|||0,00|08|0,00|0,00|||0,00||"));
+    // The cancelled exit 16920: its cancelled invoice's items bear PIS and COFINS, but from 2016 the
+    // document's amounts are those of an active invoice, so it writes nothing at all.
+    EXPECT_EQ(session.server.value(QStringLiteral("Select ID_Status_Mercadoria From LF_Mercadoria Where ID_LF_Mercadoria = 9"
+                                                  " and Numero_Documento = 16920")),
+              QStringLiteral("3"));
+    EXPECT_EQ(session.server.value(QStringLiteral("Select ID_Status_Faturamento From FA_Nota_Fiscal Where ID_Serie = 1 and ID_Nota_Fiscal = 16920")),
+              QStringLiteral("5"));
+    EXPECT_EQ(session.server.value(QStringLiteral("Select Sum(PIS_Valor_Item_Fat) From FA_Nota_Fiscal_Item Where ID_Serie = 1"
+                                                  " and ID_Nota_Fiscal = 16920")).toDouble(),
+              132.0);
+    EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|([^|]*\\|){6}16920\\|"))).isEmpty());
+    // The import 14810 (the company's own entry NF-e 7702): its declaration in C120, then its item
+    // with the PIS and COFINS on import as stored.
+    const qsizetype i = linhas.indexOf(QRegularExpression(QStringLiteral("^\\|C100\\|0\\|1\\|[^|]*\\|01\\|00\\|1\\|7702\\|.*")));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(linhas.mid(i, 3),
+              Textos({"|C100|0|1|16400164000146|01|00|1|7702||03112026|12112026|18250,00|2|||18250,00||0,00|0,00|0,00|00,00|0,00|||"
+                      "0,00|383,25|1761,13|||",
+                      "|C120|0|2612345678||||",
+                      "|C170|001|000000000000000004|BOBINA SAE 1008 1,50 X 1200,00|5,000|TON|18250,00||1|040|3101|3101|0,00|0,00|0,00||||0|"
+                      "02||0,00|0,00|0,00|50|18250,00|2,10|||383,25|50|18250,00|9,65|||1761,13||"}));
     // The energy bill in its two items, then the freight and communication bills.
     EXPECT_EQ(registros(linhas, "C50[015]"),
               Textos({"|C500|61784152000117|06|00|1||1126|20112026|22112026|2360,00|424,80||38,94|179,36|", "|C501|50|760,00|01|760,00|1,65|12,54||",
