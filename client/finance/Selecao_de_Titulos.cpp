@@ -168,48 +168,27 @@ QString Descricao_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento)
     return {};
 }
 
-QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_Montar_SQL)
+QString Coluna_Representante_da_Nota(const QString &campo)
+{
+    return QStringLiteral("(Select Max(R.%1) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                          " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento"
+                          " and N.Data_Emissao_NF_Fat = A.Data_Emissao)")
+        .arg(campo);
+}
+
+QString Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento) { return Selecao_de_Titulos::Campo_Agrupamento(Agrupamento); }
+
+QString Filtro_Especies_Situacao_Empresas(const Escolhas_de_Titulos &e)
 {
     namespace S = Selecao_de_Titulos;
-    // One expression, so that the whole select reads as the server will run it.
-    QString sql = QStringLiteral(
-        "Select A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro, G.Nome_Fantasia_Empresa, G.Razao_Social_Empresa,"
-        " C.Descr_Especie_Titulo, IsNull(H.Nome_Fantasia, '') as Razao_Social_Terceiro_Cobranca, D.Descr_Conta, E.Descr_Conta_Grupo,"
-        " A.FI_Numero_Titulo + '/' + A.FI_Parcela_Titulo as Numero_Titulo, A.ID_Terceiro, A.ID_Conta, A.ID_Troca, A.ID_Movimento_Origem,"
-        " A.ID_Especie_Titulo, A.FI_Numero_Titulo, A.Serie_Documento, A.ID_Titulo, A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento,"
-        " A.Data_Envio_Cartorio, A.Data_Protesto, A.ID_Status_Titulo, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor, A.Juros_Saldo,"
-        " A.Multa_Valor, A.Multa_Saldo, A.Abatimento_Valor, A.Numero_Bancario,"
-        " Convert(int, A.Data_Vencimento - GetDate()) as Dav,"
-        " (Select Max(R.Nome_Razao_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
-        " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento"
-        " and N.Data_Emissao_NF_Fat = A.Data_Emissao) as Nome_Razao_Representante,"
-        " (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = ")
-        + S::Coluna_Municipio("ID_Pais", "ID_Pais_Cobranca") + QStringLiteral(" and M.Codigo_Estado = ")
-        + S::Coluna_Municipio("Codigo_Estado", "Codigo_Estado_Cobranca") + QStringLiteral(" and M.ID_Municipio = ")
-        + S::Coluna_Municipio("ID_Municipio", "ID_Municipio_Cobranca") + QStringLiteral(") as Municipio_do_Cliente")
-        + (Apenas_Montar_SQL ? QString() : QStringLiteral(", ") + S::Campo_Agrupamento(e.Agrupamento) + QStringLiteral(" as Campo_para_Agrupamento"))
-        + QStringLiteral(" From FI_Titulo A"
-                         " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
-                         " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
-                         " Inner Join FI_Conta D On D.ID_Empresa = A.ID_Empresa_Conta and D.ID_Conta = A.ID_Conta"
-                         " Inner Join FI_Conta_Grupo E On E.ID_Conta_Grupo = D.ID_Conta_Grupo"
-                         " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
-                         " Left Join PG_Terceiro H On H.ID_Terceiro = A.ID_Terceiro_Cobranca"
-                         " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = A.ID_Terceiro"
-                         " Left Join PG_Terceiro_Cobranca J On J.ID_Terceiro = A.ID_Terceiro_Cobranca"
-                         " Where ")
-        + S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies);
-    // A listed billing third party keeps only the titles that have a matching one.
-    if (!e.Terceiros_de_Cobranca.isEmpty())
-        sql.replace(QStringLiteral(" Left Join PG_Terceiro H "), QStringLiteral(" Inner Join PG_Terceiro H "));
-    sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3));
-    sql += S::Filtro_Empresas(e);
-    sql += S::Filtro_Terceiros(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
-    sql += S::Filtro_Terceiros(QStringLiteral("H"), e.Terceiros_de_Cobranca, e.Filiais_dos_Terceiros_de_Cobranca);
-    if (!e.Grupos_de_Contas.isEmpty())
-        sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("D.ID_Conta_Grupo"), e.Grupos_de_Contas);
-    if (!e.Contas.isEmpty())
-        sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Conta"), e.Contas);
+    return S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies) + QStringLiteral("    and ") +
+           S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3)) + S::Filtro_Empresas(e);
+}
+
+QString Filtro_Periodos_e_Troca(const Escolhas_de_Titulos &e)
+{
+    namespace S = Selecao_de_Titulos;
+    QString sql;
     // Only the due range takes in the whole of its last day.
     if (S::Completo(e.Emissao_Inicial, e.Emissao_Final))
         sql += S::Periodo(QStringLiteral("A.Data_Emissao"), e.Emissao_Inicial, vx::sqlDate(e.Emissao_Final));
@@ -225,6 +204,49 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
         sql += QStringLiteral("    and A.ID_Troca Is Null");
     if (e.Somente_Operacoes_Troca)
         sql += QStringLiteral("    and A.ID_Troca Is Not Null");
+    return sql;
+}
+
+QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_Montar_SQL)
+{
+    namespace S = Selecao_de_Titulos;
+    // One expression, so that the whole select reads as the server will run it.
+    QString sql = QStringLiteral(
+        "Select A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro, G.Nome_Fantasia_Empresa, G.Razao_Social_Empresa,"
+        " C.Descr_Especie_Titulo, IsNull(H.Nome_Fantasia, '') as Razao_Social_Terceiro_Cobranca, D.Descr_Conta, E.Descr_Conta_Grupo,"
+        " A.FI_Numero_Titulo + '/' + A.FI_Parcela_Titulo as Numero_Titulo, A.ID_Terceiro, A.ID_Conta, A.ID_Troca, A.ID_Movimento_Origem,"
+        " A.ID_Especie_Titulo, A.FI_Numero_Titulo, A.Serie_Documento, A.ID_Titulo, A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento,"
+        " A.Data_Envio_Cartorio, A.Data_Protesto, A.ID_Status_Titulo, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor, A.Juros_Saldo,"
+        " A.Multa_Valor, A.Multa_Saldo, A.Abatimento_Valor, A.Numero_Bancario,"
+        " Convert(int, A.Data_Vencimento - GetDate()) as Dav,"
+        " ")
+        + Coluna_Representante_da_Nota(QStringLiteral("Nome_Razao_Representante"))
+        + QStringLiteral(" as Nome_Razao_Representante, (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = ")
+        + S::Coluna_Municipio("ID_Pais", "ID_Pais_Cobranca") + QStringLiteral(" and M.Codigo_Estado = ")
+        + S::Coluna_Municipio("Codigo_Estado", "Codigo_Estado_Cobranca") + QStringLiteral(" and M.ID_Municipio = ")
+        + S::Coluna_Municipio("ID_Municipio", "ID_Municipio_Cobranca") + QStringLiteral(") as Municipio_do_Cliente")
+        + (Apenas_Montar_SQL ? QString() : QStringLiteral(", ") + S::Campo_Agrupamento(e.Agrupamento) + QStringLiteral(" as Campo_para_Agrupamento"))
+        + QStringLiteral(" From FI_Titulo A"
+                         " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
+                         " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
+                         " Inner Join FI_Conta D On D.ID_Empresa = A.ID_Empresa_Conta and D.ID_Conta = A.ID_Conta"
+                         " Inner Join FI_Conta_Grupo E On E.ID_Conta_Grupo = D.ID_Conta_Grupo"
+                         " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
+                         " Left Join PG_Terceiro H On H.ID_Terceiro = A.ID_Terceiro_Cobranca"
+                         " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = A.ID_Terceiro"
+                         " Left Join PG_Terceiro_Cobranca J On J.ID_Terceiro = A.ID_Terceiro_Cobranca"
+                         " Where ")
+        + Filtro_Especies_Situacao_Empresas(e);
+    // A listed billing third party keeps only the titles that have a matching one.
+    if (!e.Terceiros_de_Cobranca.isEmpty())
+        sql.replace(QStringLiteral(" Left Join PG_Terceiro H "), QStringLiteral(" Inner Join PG_Terceiro H "));
+    sql += S::Filtro_Terceiros(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
+    sql += S::Filtro_Terceiros(QStringLiteral("H"), e.Terceiros_de_Cobranca, e.Filiais_dos_Terceiros_de_Cobranca);
+    if (!e.Grupos_de_Contas.isEmpty())
+        sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("D.ID_Conta_Grupo"), e.Grupos_de_Contas);
+    if (!e.Contas.isEmpty())
+        sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Conta"), e.Contas);
+    sql += Filtro_Periodos_e_Troca(e);
     if (e.Nao_Listar_Somente_Juros_Multas)
         sql += QStringLiteral("    and A.Titulo_Saldo > 0");
     if (e.Listar_Somente_Juros_Multas)
