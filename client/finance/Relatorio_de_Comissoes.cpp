@@ -4,37 +4,39 @@
 
 #include <QStringList>
 
-namespace {
+// Named: the unity build puts other finance files beside this one. Each select below is written
+// out whole, its pieces constants of this file, so that it reads as the server will run it.
+namespace Sentencas_de_Comissoes {
 
 // The title's invoice: the one of its company and third party with its number and issue date.
 const QString kNota_do_Titulo = QStringLiteral(
     "N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento and N.Data_Emissao_NF_Fat = A.Data_Emissao");
+// Its representative's name and id.
+const QString kNome_Representante_da_Nota =
+    QStringLiteral("(Select Max(R.Nome_Razao_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                   " Where ")
+    + kNota_do_Titulo + QStringLiteral(")");
+const QString kID_Representante_da_Nota =
+    QStringLiteral("(Select Max(R.ID_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                   " Where ")
+    + kNota_do_Titulo + QStringLiteral(")");
+// The titles with their third party B, species C and company G.
+const QString kTitulos = QStringLiteral(" From FI_Titulo A"
+                                        " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
+                                        " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
+                                        " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
+                                        " Where ");
 
-const QString kValores = QStringLiteral("Titulo_Valor, Titulo_Saldo, Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor");
-
-QString Com_Prefixo(const QString &prefixo, const QString &colunas)
+QString Filtros(const Escolhas_de_Comissoes &e)
 {
-    QStringList out;
-    for (const QString &c : colunas.split(QStringLiteral(", ")))
-        out << prefixo + c;
-    return out.join(QStringLiteral(", "));
+    return Filtro_Especies_Situacao_Empresas(e.Titulos) + Filtro_Periodos_e_Troca(e.Titulos) + Filtro_Representantes_dos_Titulos(e.Representantes);
 }
 
-// The titles of the choices with their third party B, species C and company G.
-QString Origem_e_Filtros(const Escolhas_de_Comissoes &e)
-{
-    return QStringLiteral(" From FI_Titulo A"
-                          " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
-                          " Inner Join FI_Especie_Titulo C On C.ID_Especie_Titulo = A.ID_Especie_Titulo"
-                          " Inner Join PG_Empresa G On G.ID_Empresa = A.ID_Empresa"
-                          " Where ")
-           + Filtro_Especies_Situacao_Empresas(e.Titulos) + Filtro_Periodos_e_Troca(e.Titulos) + Filtro_Representantes_dos_Titulos(e.Representantes);
-}
-
-} // namespace
+} // namespace Sentencas_de_Comissoes
 
 QString Filtro_Representantes_dos_Titulos(const QList<int> &Representantes)
 {
+    using namespace Sentencas_de_Comissoes;
     if (Representantes.isEmpty())
         return {};
     QStringList ids;
@@ -50,37 +52,41 @@ QString Filtro_Representantes_dos_Titulos(const QList<int> &Representantes)
 
 QString Sentenca_Comissoes_Resumido(const Escolhas_de_Comissoes &e)
 {
-    const QString chaves = QStringLiteral("X.ID_Empresa, X.Nome_Razao_Representante, X.Razao_Social_Terceiro, X.Nome_Fantasia_Empresa,"
-                                          " X.Descr_Especie_Titulo, X.Razao_Social_Empresa, X.ID_Terceiro");
-    QStringList somas;
-    for (const QString &c : kValores.split(QStringLiteral(", ")))
-        somas << QStringLiteral("Sum(X.%1) as %1").arg(c);
-    return QStringLiteral("Select ") + chaves + QStringLiteral(", ") + somas.join(QStringLiteral(", "))
-           + QStringLiteral(", X.Nome_Razao_Representante as Campo_para_Agrupamento From (Select A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro,"
-                            " G.Nome_Fantasia_Empresa, C.Descr_Especie_Titulo, G.Razao_Social_Empresa, A.ID_Terceiro, ")
-           + Com_Prefixo(QStringLiteral("A."), kValores) + QStringLiteral(", IsNull(")
-           + Coluna_Representante_da_Nota(QStringLiteral("Nome_Razao_Representante"))
+    using namespace Sentencas_de_Comissoes;
+    return QStringLiteral("Select X.ID_Empresa, X.Nome_Razao_Representante, X.Razao_Social_Terceiro, X.Nome_Fantasia_Empresa, X.Descr_Especie_Titulo,"
+                          " X.Razao_Social_Empresa, X.ID_Terceiro, Sum(X.Titulo_Valor) as Titulo_Valor, Sum(X.Titulo_Saldo) as Titulo_Saldo,"
+                          " Sum(X.Juros_Valor) as Juros_Valor, Sum(X.Juros_Saldo) as Juros_Saldo, Sum(X.Multa_Valor) as Multa_Valor,"
+                          " Sum(X.Multa_Saldo) as Multa_Saldo, Sum(X.Abatimento_Valor) as Abatimento_Valor,"
+                          " X.Nome_Razao_Representante as Campo_para_Agrupamento"
+                          " From (Select A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro, G.Nome_Fantasia_Empresa, C.Descr_Especie_Titulo,"
+                          " G.Razao_Social_Empresa, A.ID_Terceiro, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor, A.Juros_Saldo, A.Multa_Valor,"
+                          " A.Multa_Saldo, A.Abatimento_Valor, IsNull(")
+           + kNome_Representante_da_Nota
            // Titles whose invoice names nobody come together under an empty name.
-           + QStringLiteral(", '') as Nome_Razao_Representante") + Origem_e_Filtros(e) + QStringLiteral(") X Group By ") + chaves
-           + QStringLiteral(" Order By X.ID_Empresa, X.Nome_Razao_Representante, X.Razao_Social_Terceiro");
+           + QStringLiteral(", '') as Nome_Razao_Representante") + kTitulos + Filtros(e)
+           + QStringLiteral(") X Group By X.ID_Empresa, X.Nome_Razao_Representante, X.Razao_Social_Terceiro, X.Nome_Fantasia_Empresa,"
+                            " X.Descr_Especie_Titulo, X.Razao_Social_Empresa, X.ID_Terceiro"
+                            " Order By X.ID_Empresa, X.Nome_Razao_Representante, X.Razao_Social_Terceiro");
 }
 
 QString Sentenca_Comissoes_Detalhado(const Escolhas_de_Comissoes &e)
 {
+    using namespace Sentencas_de_Comissoes;
     return QStringLiteral("Select A.ID_Titulo, A.ID_Empresa, B.Nome_Fantasia as Razao_Social_Terceiro, G.Nome_Fantasia_Empresa, C.Descr_Especie_Titulo,"
                           " G.Razao_Social_Empresa, A.FI_Numero_Titulo + '/' + A.FI_Parcela_Titulo as Numero_Titulo, A.FI_Numero_Titulo,"
                           " A.FI_Parcela_Titulo, A.ID_Terceiro, A.ID_Especie_Titulo, IsNull(A.Serie_Documento, '0') as Serie_Documento,"
-                          " A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento, A.ID_Status_Titulo, ")
-           + Com_Prefixo(QStringLiteral("A."), kValores) + QStringLiteral(", ") + Coluna_Representante_da_Nota(QStringLiteral("Nome_Razao_Representante"))
-           + QStringLiteral(" as Nome_Razao_Representante, ") + Coluna_Representante_da_Nota(QStringLiteral("ID_Representante"))
+                          " A.Numero_Documento, A.Data_Emissao, A.Data_Vencimento, A.ID_Status_Titulo, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor,"
+                          " A.Juros_Saldo, A.Multa_Valor, A.Multa_Saldo, A.Abatimento_Valor, ")
+           + kNome_Representante_da_Nota + QStringLiteral(" as Nome_Razao_Representante, ") + kID_Representante_da_Nota
            + QStringLiteral(" as ID_Representante, ") + Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos::Terceiro)
-           + QStringLiteral(" as Campo_para_Agrupamento") + Origem_e_Filtros(e)
+           + QStringLiteral(" as Campo_para_Agrupamento") + kTitulos + Filtros(e)
            // Name, then id (whatever its length), then due date.
            + QStringLiteral(" Order By A.ID_Empresa, RTrim(B.Razao_Social), A.ID_Terceiro, A.Data_Vencimento");
 }
 
 QString Sentenca_Familias_do_Titulo(int ID_Titulo)
 {
+    using namespace Sentencas_de_Comissoes;
     // The invoice of the title's own company and third party: another company's invoice of the
     // same number adds nothing.
     return QStringLiteral("Select Distinct T.Descricao_Tipo_Produto From FI_Titulo A Inner Join FA_Nota_Fiscal N On %1"

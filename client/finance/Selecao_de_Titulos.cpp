@@ -168,14 +168,6 @@ QString Descricao_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento)
     return {};
 }
 
-QString Coluna_Representante_da_Nota(const QString &campo)
-{
-    return QStringLiteral("(Select Max(R.%1) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
-                          " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento"
-                          " and N.Data_Emissao_NF_Fat = A.Data_Emissao)")
-        .arg(campo);
-}
-
 QString Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento) { return Selecao_de_Titulos::Campo_Agrupamento(Agrupamento); }
 
 QString Filtro_Especies_Situacao_Empresas(const Escolhas_de_Titulos &e)
@@ -219,9 +211,10 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
         " A.Data_Envio_Cartorio, A.Data_Protesto, A.ID_Status_Titulo, A.Titulo_Valor, A.Titulo_Saldo, A.Juros_Valor, A.Juros_Saldo,"
         " A.Multa_Valor, A.Multa_Saldo, A.Abatimento_Valor, A.Numero_Bancario,"
         " Convert(int, A.Data_Vencimento - GetDate()) as Dav,"
-        " ")
-        + Coluna_Representante_da_Nota(QStringLiteral("Nome_Razao_Representante"))
-        + QStringLiteral(" as Nome_Razao_Representante, (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = ")
+        " (Select Max(R.Nome_Razao_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+        " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento"
+        " and N.Data_Emissao_NF_Fat = A.Data_Emissao) as Nome_Razao_Representante,"
+        " (Select Max(M.Nome_Municipio) From PG_Municipio M Where M.ID_Pais = ")
         + S::Coluna_Municipio("ID_Pais", "ID_Pais_Cobranca") + QStringLiteral(" and M.Codigo_Estado = ")
         + S::Coluna_Municipio("Codigo_Estado", "Codigo_Estado_Cobranca") + QStringLiteral(" and M.ID_Municipio = ")
         + S::Coluna_Municipio("ID_Municipio", "ID_Municipio_Cobranca") + QStringLiteral(") as Municipio_do_Cliente")

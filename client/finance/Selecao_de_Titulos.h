@@ -63,12 +63,10 @@ QString Filtro_Terceiros_dos_Titulos(const QString &Tabela, const QList<Terceiro
 
 // The fragments the commission reports share with the titles select, over FI_Titulo A: the
 // species, situation and companies (a condition without a leading "and"); the emission, due and
-// payment ranges and the exchange options (conditions each beginning "    and "); a column of
-// the representative of the title's invoice (its company, third party, number and issue date);
-// the grouping column.
+// payment ranges and the exchange options (conditions each beginning "    and "); the grouping
+// column.
 QString Filtro_Especies_Situacao_Empresas(const Escolhas_de_Titulos &Escolhas);
 QString Filtro_Periodos_e_Troca(const Escolhas_de_Titulos &Escolhas);
-QString Coluna_Representante_da_Nota(const QString &Campo);
 QString Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento);
 
 // The write-off movements of one title (types 4, 6 and 7); title 0 lists none.
