@@ -163,6 +163,37 @@ QString Descricao_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento)
     return {};
 }
 
+QString Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento) { return Selecao_de_Titulos::Campo_Agrupamento(Agrupamento); }
+
+QString Filtro_Especies_Situacao_Empresas(const Escolhas_de_Titulos &e)
+{
+    namespace S = Selecao_de_Titulos;
+    return S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies) + QStringLiteral("    and ") +
+           S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3)) + Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
+}
+
+QString Filtro_Periodos_e_Troca(const Escolhas_de_Titulos &e)
+{
+    namespace S = Selecao_de_Titulos;
+    QString sql;
+    // Only the due range takes in the whole of its last day.
+    if (S::Completo(e.Emissao_Inicial, e.Emissao_Final))
+        sql += S::Periodo(QStringLiteral("A.Data_Emissao"), e.Emissao_Inicial, vx::sqlDate(e.Emissao_Final));
+    if (S::Completo(e.Vencimento_Inicial, e.Vencimento_Final))
+        sql += S::Periodo(QStringLiteral("A.Data_Vencimento"), e.Vencimento_Inicial, vx::sqlPeriodEnd(e.Vencimento_Final));
+    if (S::Completo(e.Pagamento_Inicial, e.Pagamento_Final))
+        // The latest write-off of the title.
+        sql += QStringLiteral("    and (Select Max(M.Data_do_Movimento) From FI_Movimento_Item_Titulo T Inner Join FI_Movimento M"
+                              " On M.ID_Movimento = T.ID_Movimento Where T.ID_Titulo = A.ID_Titulo and M.ID_Tipo_Movimento In (4, 6, 7))"
+                              " Between ")
+               + vx::sqlDate(e.Pagamento_Inicial) + QStringLiteral(" and ") + vx::sqlDate(e.Pagamento_Final);
+    if (!e.Mostrar_Operacoes_Troca)
+        sql += QStringLiteral("    and A.ID_Troca Is Null");
+    if (e.Somente_Operacoes_Troca)
+        sql += QStringLiteral("    and A.ID_Troca Is Not Null");
+    return sql;
+}
+
 QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_Montar_SQL)
 {
     namespace S = Selecao_de_Titulos;
@@ -193,33 +224,17 @@ QString Sentenca_Relatorio_de_Titulos(const Escolhas_de_Titulos &e, bool Apenas_
                          " Left Join PG_Terceiro_Cobranca I On I.ID_Terceiro = A.ID_Terceiro"
                          " Left Join PG_Terceiro_Cobranca J On J.ID_Terceiro = A.ID_Terceiro_Cobranca"
                          " Where ")
-        + S::Na_Lista(QStringLiteral("A.ID_Especie_Titulo"), e.Especies);
+        + Filtro_Especies_Situacao_Empresas(e);
     // A listed billing third party keeps only the titles that have a matching one.
     if (!e.Terceiros_de_Cobranca.isEmpty())
         sql.replace(QStringLiteral(" Left Join PG_Terceiro H "), QStringLiteral(" Inner Join PG_Terceiro H "));
-    sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Status_Titulo"), S::Situacoes(e, 1, 3));
-    sql += Filtro_Empresas_dos_Titulos(e.Todas_as_Filiais, e.Empresa_Atual);
     sql += Filtro_Terceiros_dos_Titulos(QStringLiteral("B"), e.Terceiros, e.Filiais_dos_Terceiros);
     sql += Filtro_Terceiros_dos_Titulos(QStringLiteral("H"), e.Terceiros_de_Cobranca, e.Filiais_dos_Terceiros_de_Cobranca);
     if (!e.Grupos_de_Contas.isEmpty())
         sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("D.ID_Conta_Grupo"), e.Grupos_de_Contas);
     if (!e.Contas.isEmpty())
         sql += QStringLiteral("    and ") + S::Na_Lista(QStringLiteral("A.ID_Conta"), e.Contas);
-    // Only the due range takes in the whole of its last day.
-    if (S::Completo(e.Emissao_Inicial, e.Emissao_Final))
-        sql += S::Periodo(QStringLiteral("A.Data_Emissao"), e.Emissao_Inicial, vx::sqlDate(e.Emissao_Final));
-    if (S::Completo(e.Vencimento_Inicial, e.Vencimento_Final))
-        sql += S::Periodo(QStringLiteral("A.Data_Vencimento"), e.Vencimento_Inicial, vx::sqlPeriodEnd(e.Vencimento_Final));
-    if (S::Completo(e.Pagamento_Inicial, e.Pagamento_Final))
-        // The latest write-off of the title.
-        sql += QStringLiteral("    and (Select Max(M.Data_do_Movimento) From FI_Movimento_Item_Titulo T Inner Join FI_Movimento M"
-                              " On M.ID_Movimento = T.ID_Movimento Where T.ID_Titulo = A.ID_Titulo and M.ID_Tipo_Movimento In (4, 6, 7))"
-                              " Between ")
-               + vx::sqlDate(e.Pagamento_Inicial) + QStringLiteral(" and ") + vx::sqlDate(e.Pagamento_Final);
-    if (!e.Mostrar_Operacoes_Troca)
-        sql += QStringLiteral("    and A.ID_Troca Is Null");
-    if (e.Somente_Operacoes_Troca)
-        sql += QStringLiteral("    and A.ID_Troca Is Not Null");
+    sql += Filtro_Periodos_e_Troca(e);
     if (e.Nao_Listar_Somente_Juros_Multas)
         sql += QStringLiteral("    and A.Titulo_Saldo > 0");
     if (e.Listar_Somente_Juros_Multas)

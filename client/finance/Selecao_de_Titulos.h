@@ -63,5 +63,13 @@ QString Filtro_Empresas_dos_Titulos(bool Todas_as_Filiais, int Empresa_Atual);
 QString Condicao_Empresas_dos_Titulos(const QString &Coluna, bool Todas_as_Filiais, int Empresa_Atual);
 QString Filtro_Terceiros_dos_Titulos(const QString &Tabela, const QList<Terceiro_da_Lista> &Linhas, bool Filiais);
 
+// The fragments the commission reports share with the titles select, over FI_Titulo A: the
+// species, situation and companies (a condition without a leading "and"); the emission, due and
+// payment ranges and the exchange options (conditions each beginning "    and "); the grouping
+// column.
+QString Filtro_Especies_Situacao_Empresas(const Escolhas_de_Titulos &Escolhas);
+QString Filtro_Periodos_e_Troca(const Escolhas_de_Titulos &Escolhas);
+QString Campo_Agrupamento_de_Titulos(Agrupamento_de_Titulos Agrupamento);
+
 // The write-off movements of one title (types 4, 6 and 7); title 0 lists none.
 QString Sentenca_Movimentos_de_Baixa(int ID_Titulo);

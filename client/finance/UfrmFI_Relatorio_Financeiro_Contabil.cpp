@@ -101,15 +101,8 @@ TfrmFI_Relatorio_Financeiro_Contabil::TfrmFI_Relatorio_Financeiro_Contabil(QWidg
     topo.stretch();
 
     auto especies = form.row();
-    auto receber = especies.group(QStringLiteral("grboxContas_a_Receber"), QStringLiteral("Contas à Receber"));
-    grboxContas_a_Receber = qobject_cast<QGroupBox *>(receber.container());
-    auto receber1 = receber.row();
-    cbDuplicatas_Contas_Receber = J::Caixa(receber1, "cbDuplicatas_Contas_Receber", "Títulos à Receber", true);
-    cbCheques_Contas_Receber = J::Caixa(receber1, "cbCheques_Contas_Receber", "Cheques à Receber", true);
-    cbDUT_Contas_Receber = J::Caixa(receber1, "cbDUT_Contas_Receber", "Dupl. de Terceiros à Receber", true);
-    auto receber2 = receber.row();
-    cbAviso_Debito_CR = J::Caixa(receber2, "cbAviso_Debito_CR", "Avisos de Débito", true);
-    cbAviso_Credito_CR = J::Caixa(receber2, "cbAviso_Credito_CR", "Avisos de Crédito");
+    grboxContas_a_Receber = J::Caixas_Contas_a_Receber(especies, cbDuplicatas_Contas_Receber, cbCheques_Contas_Receber, cbDUT_Contas_Receber,
+                                                       cbAviso_Debito_CR, cbAviso_Credito_CR);
     auto pagar = especies.group(QStringLiteral("grboxContas_a_Pagar"), QStringLiteral("Contas à Pagar"));
     grboxContas_a_Pagar = qobject_cast<QGroupBox *>(pagar.container());
     auto pagar1 = pagar.row();

@@ -11,24 +11,15 @@
 
 using namespace vx::report;
 
-namespace Relatorio_Financeiro_Contabil {
+namespace {
 
-const QString kDetalhe = QStringLiteral("#,###,##0.00");
 const QString kTotal = QStringLiteral("###,###,##0.00");
-const QString kData = QStringLiteral("dd/mm/yyyy");
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 
-ListingColumn coluna(const char *campo, const char *titulo, double largura) { return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura}; }
-ListingColumn valor(const char *campo, const char *titulo, double largura, const QString &mascara)
-{
-    return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, kDireita, mascara};
-}
-
-} // namespace Relatorio_Financeiro_Contabil
+} // namespace
 
 TrptFI_Relatorio_Financeiro_Contabil::TrptFI_Relatorio_Financeiro_Contabil(QWidget *owner) : owner_(owner), rows_(RxMDFI_Titulo_Impressao)
 {
-    namespace R = Relatorio_Financeiro_Contabil;
+    namespace R = Relatorio_de_Titulos;
     using FT = vx::FieldType;
     vx::declareFields(RxMDFI_Titulo_Impressao, {{"ID_Empresa", "Empresa", FT::Integer},
                                                 {"Nome_Fantasia_Empresa", "Empresa", FT::String, 60},
@@ -53,22 +44,9 @@ TrptFI_Relatorio_Financeiro_Contabil::TrptFI_Relatorio_Financeiro_Contabil(QWidg
     Report &r = QrptFI_Relatorio_Financeiro_Contabil;
     r.setTitle(QStringLiteral("Relatório Financeiro / Contábil"));
     r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
-    r.setPrintIfEmpty(true);
-    r.setSource(&rows_);
-    QFont fonte = r.defaultFont();
-    fonte.setPointSizeF(6.5);
-    r.setDefaultFont(fonte);
+    Group &empresa = Cabecalho_e_Empresa_de_Titulos(r, rows_, 6.5, Titulo_Relatorio, QStringLiteral("Nome_Fantasia_Empresa"), 120);
     const double largura = r.pageSetup().printableRect().width();
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(9);
-    cabecalho.addText(QStringLiteral("qrlTitulo_Relatorio"), {0, 1, largura, 6}).setFontSize(12).setBold(true).setAlignment(Qt::AlignHCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(Titulo_Relatorio); });
-
-    Group &empresa = r.addGroup(QStringLiteral("Grupo_Empresa"));
-    empresa.setKeyField(QStringLiteral("ID_Empresa")).setNewPage(true);
-    Band &cab_empresa = empresa.header().setHeight(6);
-    cab_empresa.addText(QStringLiteral("qrlEmpresa"), {0, 1, 16, 4.5}, QStringLiteral("Empresa:")).setBold(true).setFontSize(9);
-    cab_empresa.addField(QStringLiteral("qrdbNome_Fantasia_Empresa"), {16, 1, 120, 4.5}, QStringLiteral("Nome_Fantasia_Empresa")).setBold(true).setFontSize(9);
+    Band &cab_empresa = empresa.header();
     cab_empresa.addText(QStringLiteral("qrlData_Base"), {largura - 60, 1, 60, 4.5}).setBold(true).setFontSize(9).setAlignment(Qt::AlignRight)
         .setExpression([this](const ReportContext &) { return QVariant(QStringLiteral("Data Base: ") + Data_Base.toString(QStringLiteral("dd/MM/yyyy"))); });
 
@@ -86,8 +64,8 @@ TrptFI_Relatorio_Financeiro_Contabil::TrptFI_Relatorio_Financeiro_Contabil(QWidg
         R::coluna("Nome_Fantasia_Terceiro_Cobranca", "Terceiro Cobrança", 30),
         R::coluna("Descr_Especie_Titulo", "Espécie", 20),
         R::coluna("Numero_Titulo", "Título", 17),
-        {QStringLiteral("Data_Emissao"), QStringLiteral("Emissão"), 13, Qt::AlignLeft, R::kData},
-        {QStringLiteral("Data_Vencimento"), QStringLiteral("Vencimento"), 13, Qt::AlignLeft, R::kData},
+        R::data("Data_Emissao", "Emissão", 13),
+        R::data("Data_Vencimento", "Vencimento", 13),
         R::coluna("Descr_Conta_Grupo", "Grupo", 18),
         R::valor("Titulo_Valor", "Valor", 17, R::kDetalhe),
         R::valor("Titulo_Saldo", "Saldo", 17, R::kDetalhe),
@@ -103,13 +81,10 @@ TrptFI_Relatorio_Financeiro_Contabil::TrptFI_Relatorio_Financeiro_Contabil(QWidg
     const std::vector<double> esquerdas = addColumns(titulos, banda, colunas, 0.5);
     titulos.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 5, largura);
 
-    Somas_de_Titulos(r, atual.footer(), QStringLiteral("Agrupamento"), QStringLiteral("Total por Agrupamento"), colunas, esquerdas, TotalScope::Group, &atual,
-             R::kDetalhe);
-    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group, &empresa,
-             R::kTotal);
-    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr, R::kTotal);
-    addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"), [](const ReportContext &) { return QVariant(); });
-    r.beforePrint = [this](Report &, bool) { emissao_ = vx::now(); };
+    Totais_de_Titulos totais;
+    totais.Mascara_Grupo = R::kDetalhe;
+    totais.Mascara_Totais = kTotal;
+    Totais_e_Rodape_de_Titulos(r, atual, empresa, colunas, esquerdas, totais, emissao_);
 }
 
 vx::report::PageModel TrptFI_Relatorio_Financeiro_Contabil::Paginas() { return QrptFI_Relatorio_Financeiro_Contabil.layout(); }
@@ -119,7 +94,7 @@ void TrptFI_Relatorio_Financeiro_Contabil::Visualizar() { Mostrar_Relatorio_de_T
 TrptFI_Relatorio_Financeiro_Contabil_Sintetico::TrptFI_Relatorio_Financeiro_Contabil_Sintetico(QWidget *owner)
     : owner_(owner), rows_(cdsFI_Relatorio_Financeiro_Contabil_Sintetico)
 {
-    namespace R = Relatorio_Financeiro_Contabil;
+    namespace R = Relatorio_de_Titulos;
     using FT = vx::FieldType;
     vx::declareFields(cdsFI_Relatorio_Financeiro_Contabil_Sintetico,
                       {{"ID_Terceiro", "Código", FT::Integer}, {"Nome_Fantasia", "Terceiro", FT::String, 60}, {"Titulo_Valor", "Título Valor", FT::BCD},

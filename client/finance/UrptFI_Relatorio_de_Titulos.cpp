@@ -14,14 +14,11 @@ using namespace vx::report;
 
 namespace Relatorio_de_Titulos {
 
-const QString kDetalhe = QStringLiteral("#,###,##0.00");
 const QString kEmpresa = QStringLiteral("###,###,##0.00");
-const QString kData = QStringLiteral("dd/mm/yyyy");
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kReceber = 2;
 
 ListingColumn coluna(const char *campo, const char *titulo, double largura) { return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura}; }
-ListingColumn valor(const char *campo, const char *titulo, double largura, const QString &mascara = kDetalhe)
+ListingColumn valor(const char *campo, const char *titulo, double largura, const QString &mascara)
 {
     return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, kDireita, mascara};
 }
@@ -37,9 +34,10 @@ bool Tem_Data(const ReportContext &c, const char *campo)
     return v.isValid() && !v.isNull() && v.toDate() > QDate(1899, 12, 30);
 }
 
-// What both printouts begin with: the rows, the font, the title across the page and the
-// company group, a new page for each company.
-Group &Cabecalho_e_Empresa(Report &r, RowSource &linhas, double pontos, const QString &titulo)
+} // namespace Relatorio_de_Titulos
+
+Group &Cabecalho_e_Empresa_de_Titulos(Report &r, RowSource &linhas, double pontos, const QString &titulo, const QString &campo_empresa,
+                                      double largura_empresa)
 {
     r.setPrintIfEmpty(true);
     r.setSource(&linhas);
@@ -55,12 +53,21 @@ Group &Cabecalho_e_Empresa(Report &r, RowSource &linhas, double pontos, const QS
     empresa.setKeyField(QStringLiteral("ID_Empresa")).setNewPage(true);
     Band &cab_empresa = empresa.header().setHeight(6);
     cab_empresa.addText(QStringLiteral("qrlEmpresa"), {0, 1, 16, 4.5}, QStringLiteral("Empresa:")).setBold(true).setFontSize(9);
-    cab_empresa.addField(QStringLiteral("qrdbRazao_Social_Empresa"), {16, 1, largura - 16, 4.5}, QStringLiteral("Razao_Social_Empresa"))
+    cab_empresa.addField(QStringLiteral("qrdb") + campo_empresa, {16, 1, largura_empresa > 0 ? largura_empresa : largura - 16, 4.5}, campo_empresa)
         .setBold(true).setFontSize(9);
     return empresa;
 }
 
-} // namespace Relatorio_de_Titulos
+void Totais_e_Rodape_de_Titulos(Report &r, Group &atual, Group &empresa, const std::vector<ListingColumn> &colunas, const std::vector<double> &esquerdas,
+                                const Totais_de_Titulos &t, QDateTime &emissao)
+{
+    Somas_de_Titulos(r, atual.footer(), t.Prefixo_Grupo, t.Rotulo_Grupo, colunas, esquerdas, TotalScope::Group, &atual, t.Mascara_Grupo);
+    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group, &empresa,
+                     t.Mascara_Totais);
+    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr, t.Mascara_Totais);
+    addIssueFooter(r.pageFooter(), r.pageSetup().printableRect().width(), emissao, t.Item_Quem, t.Quem);
+    r.beforePrint = [&emissao](Report &, bool) { emissao = vx::now(); };
+}
 
 void Somas_de_Titulos(Report &r, Band &banda, const QString &prefixo, const QString &rotulo, const std::vector<ListingColumn> &colunas,
                       const std::vector<double> &esquerdas, TotalScope escopo, Group *grupo, const QString &mascara)
@@ -105,7 +112,7 @@ TrptFI_Relatorio_de_Titulos::TrptFI_Relatorio_de_Titulos(QWidget *owner) : owner
     Report &r = QrptFI_Relatorio_de_Titulos;
     r.setTitle(QStringLiteral("Relatório de Títulos"));
     r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
-    Group &empresa = R::Cabecalho_e_Empresa(r, rows_, 6.5, Titulo_Relatorio);
+    Group &empresa = Cabecalho_e_Empresa_de_Titulos(r, rows_, 6.5, Titulo_Relatorio, QStringLiteral("Razao_Social_Empresa"));
     const double largura = r.pageSetup().printableRect().width();
 
     Group &atual = r.addGroup(QStringLiteral("Grupo_Atual"));
@@ -183,14 +190,10 @@ TrptFI_Relatorio_de_Titulos::TrptFI_Relatorio_de_Titulos(QWidget *owner) : owner
     par("Multa", "Multa_Valor_Pago", 16, R::kDetalhe, R::kDireita);
     par("Abatimento", "Abatimento_Valor", 16, R::kDetalhe, R::kDireita);
 
-    Somas_de_Titulos(r, atual.footer(), QStringLiteral("Agrupamento"), QStringLiteral("Total por Agrupamento"), colunas, esquerdas, TotalScope::Group,
-             &atual, R::kDetalhe);
-    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
-             &empresa, R::kEmpresa);
-    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr,
-             R::kEmpresa);
-    addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"), [](const ReportContext &) { return QVariant(); });
-    r.beforePrint = [this](Report &, bool) { emissao_ = vx::now(); };
+    Totais_de_Titulos totais;
+    totais.Mascara_Grupo = R::kDetalhe;
+    totais.Mascara_Totais = R::kEmpresa;
+    Totais_e_Rodape_de_Titulos(r, atual, empresa, colunas, esquerdas, totais, emissao_);
 }
 
 void TrptFI_Relatorio_de_Titulos::cdsFI_TituloAfterScroll(const ReportContext &Linha)
@@ -214,7 +217,7 @@ TrptFI_Relatorio_de_Solicitacao_de_Verba::TrptFI_Relatorio_de_Solicitacao_de_Ver
     Report &r = QrptFI_Relatorio_de_Solicitacao_de_Verba;
     r.setTitle(QStringLiteral("Relatório de Títulos"));
     r.setPageSetup(PageSetup::a4(Orientation::Portrait).setMargins(8, 8, 8, 8));
-    Group &empresa = R::Cabecalho_e_Empresa(r, rows_, 7, Titulo_Relatorio);
+    Group &empresa = Cabecalho_e_Empresa_de_Titulos(r, rows_, 7, Titulo_Relatorio, QStringLiteral("Razao_Social_Empresa"));
     const double largura = r.pageSetup().printableRect().width();
 
     Group &data = r.addGroup(QStringLiteral("Grupo_Data"));
@@ -238,13 +241,11 @@ TrptFI_Relatorio_de_Solicitacao_de_Verba::TrptFI_Relatorio_de_Solicitacao_de_Ver
     const std::vector<double> esquerdas = addColumns(titulos, banda, colunas, 0.5);
     titulos.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 5, largura);
 
-    Somas_de_Titulos(r, data.footer(), QStringLiteral("Vencimento"), QStringLiteral("Total por Vencimento"), colunas, esquerdas, TotalScope::Group, &data,
-             R::kDetalhe);
-    Somas_de_Titulos(r, empresa.footer(), QStringLiteral("Empresa"), QStringLiteral("Total por Empresa"), colunas, esquerdas, TotalScope::Group,
-             &empresa, R::kDetalhe);
-    Somas_de_Titulos(r, r.summary(), QStringLiteral("Geral"), QStringLiteral("Total Geral"), colunas, esquerdas, TotalScope::Report, nullptr, R::kDetalhe);
-    addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"), [](const ReportContext &) { return QVariant(); });
-    r.beforePrint = [this](Report &, bool) { emissao_ = vx::now(); };
+    Totais_de_Titulos totais;
+    totais.Prefixo_Grupo = QStringLiteral("Vencimento");
+    totais.Rotulo_Grupo = QStringLiteral("Total por Vencimento");
+    totais.Mascara_Grupo = totais.Mascara_Totais = R::kDetalhe;
+    Totais_e_Rodape_de_Titulos(r, data, empresa, colunas, esquerdas, totais, emissao_);
 }
 
 PageModel TrptFI_Relatorio_de_Solicitacao_de_Verba::Paginas() { return QrptFI_Relatorio_de_Solicitacao_de_Verba.layout(); }

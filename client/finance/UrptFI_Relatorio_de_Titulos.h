@@ -18,6 +18,35 @@
 
 class QWidget;
 
+// The columns of the titles listings: a text, an amount (right-aligned, with its mask) and a date.
+namespace Relatorio_de_Titulos {
+const QString kDetalhe = QStringLiteral("#,###,##0.00");
+const QString kData = QStringLiteral("dd/mm/yyyy");
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+vx::report::ListingColumn coluna(const char *campo, const char *titulo, double largura);
+vx::report::ListingColumn valor(const char *campo, const char *titulo, double largura, const QString &mascara = kDetalhe);
+vx::report::ListingColumn data(const char *campo, const char *titulo, double largura);
+} // namespace Relatorio_de_Titulos
+
+// What the titles listings begin with: the rows, the font, the title across the page header and
+// the company group ("Empresa:" and campo_empresa, largura_empresa wide or to the right edge),
+// a new page for each company.
+vx::report::Group &Cabecalho_e_Empresa_de_Titulos(vx::report::Report &r, vx::report::RowSource &linhas, double pontos, const QString &titulo,
+                                                  const QString &campo_empresa, double largura_empresa = 0);
+
+// What they end with: the sums per grouping, per company and of the report, and the page footer
+// with the moment of issue, the text of Item_Quem and the page number.
+struct Totais_de_Titulos {
+    QString Prefixo_Grupo = QStringLiteral("Agrupamento");
+    QString Rotulo_Grupo = QStringLiteral("Total por Agrupamento");
+    QString Mascara_Grupo, Mascara_Totais; // empty: each column's own
+    QString Item_Quem = QStringLiteral("qrlResponsavel");
+    vx::report::Expression Quem = [](const vx::report::ReportContext &) { return QVariant(); };
+};
+void Totais_e_Rodape_de_Titulos(vx::report::Report &r, vx::report::Group &atual, vx::report::Group &empresa,
+                                const std::vector<vx::report::ListingColumn> &colunas, const std::vector<double> &esquerdas,
+                                const Totais_de_Titulos &totais, QDateTime &emissao);
+
 // What the titles printouts share: the five sums of a totals band under their columns (the
 // right-aligned ones), over `escopo`; and the preview, maximised, with its title.
 void Somas_de_Titulos(vx::report::Report &r, vx::report::Band &banda, const QString &prefixo, const QString &rotulo,

@@ -43,7 +43,6 @@
 namespace Relatorio_de_Titulos_Janela {
 
 constexpr int kPagar = 1;
-const QString kSem_Informacoes = QStringLiteral("Não existem informações a serem impressas com estes parâmetros");
 
 QList<int> Ids(vx::ClientDataSet &lista, const char *campo)
 {
@@ -52,14 +51,6 @@ QList<int> Ids(vx::ClientDataSet &lista, const char *campo)
         ids << lista.fieldByName(QString::fromLatin1(campo))->asInteger();
     return ids;
 }
-
-void Data(vx::FormBuilder &linha, const char *legenda, const char *inicial, const char *final_, vx::DBDateEdit *&de, vx::DBDateEdit *&ate)
-{
-    de = linha.field(QString::fromUtf8(legenda), QString::fromLatin1(inicial), new vx::DBDateEdit());
-    ate = linha.field(QStringLiteral("à"), QString::fromLatin1(final_), new vx::DBDateEdit());
-}
-
-bool Completo(const vx::DBDateEdit *de, const vx::DBDateEdit *ate) { return !de->isEmpty() && !ate->isEmpty(); }
 
 } // namespace Relatorio_de_Titulos_Janela
 
@@ -106,33 +97,13 @@ TfrmFI_Relatorio_de_Titulos::TfrmFI_Relatorio_de_Titulos(QWidget *owner) : QDial
     auto pagar2 = pagar.row();
     cbAviso_Credito_CP = J::Caixa(pagar2, "cbAviso_Credito_CP", "Avisos de Crédito", true);
     cbAviso_Debito_CP = J::Caixa(pagar2, "cbAviso_Debito_CP", "Avisos de Débito");
-    auto receber = especies.group(QStringLiteral("grboxContas_a_Receber"), QStringLiteral("Contas à Receber"));
-    grboxContas_a_Receber = qobject_cast<QGroupBox *>(receber.container());
-    auto receber1 = receber.row();
-    cbDuplicatas_Contas_Receber = J::Caixa(receber1, "cbDuplicatas_Contas_Receber", "Títulos à Receber", true);
-    cbCheques_Contas_Receber = J::Caixa(receber1, "cbCheques_Contas_Receber", "Cheques à Receber", true);
-    cbDUT_Contas_Receber = J::Caixa(receber1, "cbDUT_Contas_Receber", "Dupl. de Terceiros à Receber", true);
-    auto receber2 = receber.row();
-    cbAviso_Debito_CR = J::Caixa(receber2, "cbAviso_Debito_CR", "Avisos de Débito", true);
-    cbAviso_Credito_CR = J::Caixa(receber2, "cbAviso_Credito_CR", "Avisos de Crédito");
-    auto situacao = especies.group(QStringLiteral("grboxSituacao"), QStringLiteral("Situação do Título")).row();
-    cbTitulo_Aberto = J::Caixa(situacao, "cbTitulo_Aberto", "Aberto", true);
-    cbTitulo_Baixado = J::Caixa(situacao, "cbTitulo_Baixado", "Baixado");
-
-    auto opcoes = especies.group(QStringLiteral("grboxFiliais"), QStringLiteral("Empresas"));
-    cbTodas_as_Filiais = J::Caixa(opcoes, "cbTodas_as_Filiais", "Todas as Filiais", true);
+    grboxContas_a_Receber = J::Caixas_Contas_a_Receber(especies, cbDuplicatas_Contas_Receber, cbCheques_Contas_Receber, cbDUT_Contas_Receber,
+                                                       cbAviso_Debito_CR, cbAviso_Credito_CR);
+    auto opcoes = J::Situacao_e_Filiais(especies, cbTitulo_Aberto, cbTitulo_Baixado, cbTodas_as_Filiais);
     cbDetalhar_Operacoes_Baixa = J::Caixa(opcoes, "cbDetalhar_Operacoes_Baixa", "Detalhar Operações de Baixa");
 
-    auto filtros = form.group(QStringLiteral("grboxFiltros"), QStringLiteral("Filtros"));
-    auto datas = filtros.row();
-    auto emissao = datas.group(QStringLiteral("grboxEmissao"), QStringLiteral("Data de Emissão")).row();
-    J::Data(emissao, "De", "edtEmissao_Inicial", "edtEmissao_Final", edtEmissao_Inicial, edtEmissao_Final);
-    auto vencimento = datas.group(QStringLiteral("grboxVencimento"), QStringLiteral("Data de Vencimento"));
-    grboxVencimento = qobject_cast<QGroupBox *>(vencimento.container());
-    auto vencimento1 = vencimento.row();
-    J::Data(vencimento1, "De", "edtVencimento_Inicial", "edtVencimento_Final", edtVencimento_Inicial, edtVencimento_Final);
-    auto pagamento = datas.group(QStringLiteral("grboxPagamento"), QStringLiteral("Data de Pagamento")).row();
-    J::Data(pagamento, "De", "edtPagamento_Inicial", "edtPagamento_Final", edtPagamento_Inicial, edtPagamento_Final);
+    grboxVencimento = J::Datas_dos_Titulos(form, edtEmissao_Inicial, edtEmissao_Final, edtVencimento_Inicial, edtVencimento_Final, edtPagamento_Inicial,
+                                           edtPagamento_Final);
 
     auto escolhas = form.row();
     auto agrupar = escolhas.group(QStringLiteral("grboxAgrupamento"), QStringLiteral("Agrupamento"));
@@ -300,14 +271,15 @@ Escolhas_de_Titulos TfrmFI_Relatorio_de_Titulos::Escolhas()
     namespace J = Relatorio_de_Titulos_Janela;
     Escolhas_de_Titulos e;
     const bool pagar = Tipo_de_Relatorio == J::kPagar;
-    const QList<std::pair<QCheckBox *, int>> especies =
-        pagar ? QList<std::pair<QCheckBox *, int>>{{cbDuplicatas_Contas_Pagar, 5}, {cbCheques_Contas_Pagar, 6}, {cbAviso_Credito_CP, 4},
-                                                   {cbAviso_Debito_CP, 8}}
-              : QList<std::pair<QCheckBox *, int>>{{cbDuplicatas_Contas_Receber, 1}, {cbCheques_Contas_Receber, 2}, {cbDUT_Contas_Receber, 3},
-                                                   {cbAviso_Debito_CR, 8}, {cbAviso_Credito_CR, 4}};
-    for (const auto &[caixa, codigo] : especies)
-        if (caixa->isChecked())
-            e.Especies << codigo;
+    if (pagar) {
+        for (const auto &[caixa, codigo] : {std::pair{cbDuplicatas_Contas_Pagar, 5}, std::pair{cbCheques_Contas_Pagar, 6},
+                                            std::pair{cbAviso_Credito_CP, 4}, std::pair{cbAviso_Debito_CP, 8}})
+            if (caixa->isChecked())
+                e.Especies << codigo;
+    } else {
+        e.Especies = J::Especies_a_Receber_Marcadas(cbDuplicatas_Contas_Receber, cbCheques_Contas_Receber, cbDUT_Contas_Receber, cbAviso_Debito_CR,
+                                                    cbAviso_Credito_CR);
+    }
     e.Aberto = cbTitulo_Aberto->isChecked();
     e.Baixado = cbTitulo_Baixado->isChecked();
     e.Todas_as_Filiais = cbTodas_as_Filiais->isChecked();
@@ -320,17 +292,8 @@ Escolhas_de_Titulos TfrmFI_Relatorio_de_Titulos::Escolhas()
     }
     e.Grupos_de_Contas = J::Ids(RxMDFI_Conta_Grupo, "ID_Conta_Grupo");
     e.Contas = J::Ids(RxMDFI_Conta, "ID_Conta");
-    const auto periodo = [](const vx::DBDateEdit *de, const vx::DBDateEdit *ate, QDate &inicial, QDate &final_) {
-        if (J::Completo(de, ate)) {
-            inicial = de->date();
-            final_ = ate->date();
-        }
-    };
-    periodo(edtEmissao_Inicial, edtEmissao_Final, e.Emissao_Inicial, e.Emissao_Final);
-    periodo(edtVencimento_Inicial, edtVencimento_Final, e.Vencimento_Inicial, e.Vencimento_Final);
-    periodo(edtPagamento_Inicial, edtPagamento_Final, e.Pagamento_Inicial, e.Pagamento_Final);
-    e.Mostrar_Operacoes_Troca = cbMostrar_Operacoes_Troca->isChecked();
-    e.Somente_Operacoes_Troca = cbSomente_Operacoes_Troca->isChecked();
+    J::Periodos_e_Troca(e, edtEmissao_Inicial, edtEmissao_Final, edtVencimento_Inicial, edtVencimento_Final, edtPagamento_Inicial, edtPagamento_Final,
+                        cbMostrar_Operacoes_Troca, cbSomente_Operacoes_Troca);
     e.Nao_Listar_Somente_Juros_Multas = cbNao_Listar_Titulos_com_apenas_juros_multas_pendente->isChecked();
     e.Listar_Somente_Juros_Multas = cbListar_Titulos_com_apenas_juros_multas_pendente->isChecked();
     e.Somente_Permanecem_em_Carteira = cbTitulos_Devem_Permanecer_em_Carteira->isChecked();
@@ -375,14 +338,7 @@ void TfrmFI_Relatorio_de_Titulos::btnGerar_Nota_de_DebitoClick()
     }
     const Escolhas_de_Titulos e = Escolhas();
     sSQL = Sentenca_Nota_de_Debito(e);
-    {
-        Mensagem_Aguarde aguarde;
-        cdsFI_Titulo.close();
-        if (cdsFI_Titulo.connection())
-            Reabrir_Tabela(cdsFI_Titulo, sSQL);
-        else
-            Abrir_Tabela(cdsFI_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"), sSQL);
-    }
+    Relatorio_de_Titulos_Janela::Abrir_Titulos_SFI(cdsFI_Titulo, sSQL);
     if (cdsFI_Titulo.isEmpty()) {
         vx::information(QStringLiteral("Não há dados para Geração de Nota de Débito para os parâmetros informados!"));
         return;
@@ -440,21 +396,7 @@ void TfrmFI_Relatorio_de_Titulos::btnGerar_Nota_de_DebitoClick()
     close();
 }
 
-bool TfrmFI_Relatorio_de_Titulos::Abrir_Titulos()
-{
-    {
-        Mensagem_Aguarde aguarde;
-        cdsFI_Titulo.close();
-        if (cdsFI_Titulo.connection())
-            Reabrir_Tabela(cdsFI_Titulo, sSQL);
-        else
-            Abrir_Tabela(cdsFI_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"), sSQL);
-    }
-    if (!cdsFI_Titulo.isEmpty())
-        return true;
-    vx::information(Relatorio_de_Titulos_Janela::kSem_Informacoes);
-    return false;
-}
+bool TfrmFI_Relatorio_de_Titulos::Abrir_Titulos() { return Relatorio_de_Titulos_Janela::Abrir_Titulos_do_Relatorio(cdsFI_Titulo, sSQL); }
 
 void TfrmFI_Relatorio_de_Titulos::Gerar_Relatorio_Titulos(bool Apenas_Montar_SQL)
 {
@@ -545,10 +487,7 @@ void TfrmFI_Relatorio_de_Titulos::rbAgruparClick(QRadioButton *Agrupamento)
 
 void TfrmFI_Relatorio_de_Titulos::cbSomente_Operacoes_TrocaClick()
 {
-    const bool somente = cbSomente_Operacoes_Troca->isChecked();
-    if (somente)
-        cbMostrar_Operacoes_Troca->setChecked(true);
-    cbMostrar_Operacoes_Troca->setEnabled(!somente);
+    Relatorio_de_Titulos_Janela::Somente_Operacoes_Troca(cbSomente_Operacoes_Troca, cbMostrar_Operacoes_Troca);
 }
 
 void TfrmFI_Relatorio_de_Titulos::cbTitulo_BaixadoClick()

@@ -314,9 +314,15 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
     ClientSession session;
     TfrmMain &m = session.main();
     {
+        // A window not in the registry (taken out for a while, whether it is built or not).
+        vx::WindowRegistry &registro = vx::WindowRegistry::instance();
+        const vx::WindowRegistry::Factory fabrica = registro.factory(QStringLiteral("TfrmFI_Bordero"));
+        registro.remove(QStringLiteral("TfrmFI_Bordero"));
         Messages messages;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        item(m, "FI_Relatorio_de_Titulos_Contas_a_Receber_Comissoes")->trigger();
+        item(m, "FI_Bordero")->trigger();
+        if (fabrica)
+            registro.add(QStringLiteral("TfrmFI_Bordero"), fabrica);
     }
     item(m, "CadastrodeCustosdeFreteporTransportadora1")->trigger(); // a box here fails the strict harness
 

@@ -189,7 +189,9 @@ void rightsRows_Invoicing(AreaRights &rows)
                                                                           menu("Relatorio_de_Titulos_Contas_a_Pagar"),
                                                                           menu("Relatorio_de_Titulos_Contas_a_Receber")})),
                            ReadRule::SessionPair));
-        r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations()), ReadRule::SessionPair));
+        // The commissions report prints the product families of the invoice a title came from.
+        r.push_back(paired(readers("FA_Nota_Fiscal_Item", with(operations(), {menu("FI_Relatorio_de_Titulos_Contas_a_Receber_Comissoes")})),
+                           ReadRule::SessionPair));
         for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",
                                    "FA_Nota_Fiscal_Dados_Importacao"})
             r.push_back(paired(child(daNota, operations(), "FA_Nota_Fiscal", {latin("ID_Serie"), latin("ID_Nota_Fiscal")}),
