@@ -5,6 +5,9 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QLineEdit>
+#include <QMetaObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,4 +37,29 @@ bool Completar_Numero_do_Titulo(QLineEdit *Edit)
 bool Completar_Parcela_do_Titulo(QLineEdit *Edit)
 {
     return Completar_Numero(Edit, 2, QStringLiteral("Verifique se tudo que foi digitado na Parcela é número !!!"));
+}
+
+void Voltar_ao_Campo(QWidget *Campo)
+{
+    QMetaObject::invokeMethod(
+        Campo,
+        [Campo] {
+            Campo->setFocus();
+            if (auto *edit = qobject_cast<QLineEdit *>(Campo))
+                edit->selectAll();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Completar_Digitos_do_Campo(QLineEdit *Edit, int Tamanho, const QString &Mensagem)
+{
+    const QString texto = Edit->text().trimmed();
+    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        vx::information(Mensagem);
+        Voltar_ao_Campo(Edit);
+        return false;
+    }
+    if (!texto.isEmpty())
+        Edit->setText(Preencher_Zeros_Esquerda(texto, Tamanho));
+    return true;
 }

@@ -4,6 +4,15 @@
 // (false). An empty edit passes as it is.
 
 class QLineEdit;
+class QString;
+class QWidget;
 
 bool Completar_Numero_do_Titulo(QLineEdit *Edit);
 bool Completar_Parcela_do_Titulo(QLineEdit *Edit);
+
+// Run from an exit: the focus goes back to the control, its text selected, once the move that
+// left it is over.
+void Voltar_ao_Campo(QWidget *Campo);
+// A number field holding anything but digits: the message, the text selected and the focus
+// kept (false). Otherwise a non-blank text is padded with zeros to Tamanho.
+bool Completar_Digitos_do_Campo(QLineEdit *Edit, int Tamanho, const QString &Mensagem);

@@ -8,7 +8,7 @@
 
 using namespace vx::report;
 
-namespace {
+namespace Retorno_Bordero {
 
 const QString kValor = QStringLiteral("###,###,##0.00");
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
@@ -28,10 +28,11 @@ ListingColumn data(const char *campo, const char *titulo, double largura)
             }};
 }
 
-} // namespace
+} // namespace Retorno_Bordero
 
 TrptFI_Bordero_Retorno::TrptFI_Bordero_Retorno(QWidget *owner) : owner_(owner), rows_(cdsFI_Retorno_Bordero)
 {
+    using namespace Retorno_Bordero;
     Report &r = QrptFI_Bordero_Retorno;
     r.setTitle(QStringLiteral("Relatório de Retorno de Borderô"));
     r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
