@@ -15,6 +15,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -69,11 +70,11 @@ TfrmFI_Bordero_Item::TfrmFI_Bordero_Item(QWidget *owner) : QDialog(owner)
 
 void TfrmFI_Bordero_Item::showEvent(QShowEvent *event)
 {
-    Bordero.ID_Bordero = property("ID_Bordero").toInt();
-    Bordero.ID_Especie_Titulo = property("ID_Especie_Titulo").toInt();
-    Bordero.ID_Empresa_Bordero = property("ID_Empresa_Bordero").toInt();
-    Bordero.ID_Conta_Bordero = property("ID_Conta_Bordero").toInt();
-    Bordero.ID_Especie_Banco_Layout = property("ID_Especie_Banco_Layout").toInt();
+    vx::takeProperty(this, "ID_Bordero", Bordero.ID_Bordero);
+    vx::takeProperty(this, "ID_Especie_Titulo", Bordero.ID_Especie_Titulo);
+    vx::takeProperty(this, "ID_Empresa_Bordero", Bordero.ID_Empresa_Bordero);
+    vx::takeProperty(this, "ID_Conta_Bordero", Bordero.ID_Conta_Bordero);
+    vx::takeProperty(this, "ID_Especie_Banco_Layout", Bordero.ID_Especie_Banco_Layout);
     QDialog::showEvent(event);
 }
 
