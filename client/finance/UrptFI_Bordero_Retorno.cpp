@@ -8,7 +8,7 @@
 
 using namespace vx::report;
 
-namespace Retorno_Bordero {
+namespace {
 
 const QString kValor_Retorno = QStringLiteral("###,###,##0.00");
 constexpr Qt::Alignment kDireita_Retorno = Qt::AlignRight | Qt::AlignVCenter;
@@ -28,11 +28,10 @@ ListingColumn data(const char *campo, const char *titulo, double largura)
             }};
 }
 
-} // namespace Retorno_Bordero
+} // namespace
 
 TrptFI_Bordero_Retorno::TrptFI_Bordero_Retorno(QWidget *owner) : owner_(owner), rows_(cdsFI_Retorno_Bordero)
 {
-    using namespace Retorno_Bordero;
     Report &r = QrptFI_Bordero_Retorno;
     r.setTitle(QStringLiteral("Relatório de Retorno de Borderô"));
     r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(8, 8, 8, 8));
