@@ -544,7 +544,8 @@ void TfrmFI_Bordero::Excluir_Bordero_Item(bool Apenas_Item)
         Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_item"),
                                QString::number(cdsFI_Bordero_Item.fieldByName(QStringLiteral("ID_Bordero_Item"))->asInteger()));
     }
-    Mostrar_Recusa_Comando(Executar_Comando(Enviar_Comando_SFI, comando));
+    if (const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFI, comando); !resposta.Aceito())
+        vx::information(resposta.Recusa);
     Refresh_FI_Bordero(false);
 }
 

@@ -7,6 +7,8 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/widgets/DataControls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
