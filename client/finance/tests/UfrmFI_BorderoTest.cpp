@@ -445,3 +445,64 @@ TEST_F(Cadastro_Bordero, Delete_TheServersRefusalShown_ATitleRemoved)
     EXPECT_EQ(estado("Select Group_Concat(ID_Titulo) From FI_Bordero_Item Where ID_Bordero = 92311"), QStringLiteral("92311"));
     EXPECT_EQ(w->cdsFI_Bordero_Item.recordCount(), 1);
 }
+
+TEST_F(Cadastro_Bordero, TitlesEnterThroughTheTitleSelection_WithTheBatchsFields_AndThenTheListIsRead)
+{
+    auto w = janela();
+    JanelaSubstituta selecao(QStringLiteral("TfrmFI_Bordero_Item"));
+    Modals modals;
+    modals.expect(QStringLiteral("TfrmFI_Bordero_Item"), [&](QWidget &d) {
+        EXPECT_EQ(Propriedades_Recebidas(d, {"ID_Bordero", "ID_Especie_Titulo", "ID_Empresa_Bordero", "ID_Conta_Bordero", "ID_Especie_Banco_Layout"}),
+                  (QStringList{"ID_Bordero=92311", "ID_Especie_Titulo=1", "ID_Empresa_Bordero=1", "ID_Conta_Bordero=51", "ID_Especie_Banco_Layout=1"}));
+        // What the selection sends is on the server when it closes.
+        session.server.exec(QStringLiteral("INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo) VALUES (92311, 3, 1, 92314)"));
+    });
+    w->IncluirTitulo->trigger();
+    modals.verify();
+    EXPECT_EQ(w->cdsFI_Bordero_Item.recordCount(), 3);
+}
+
+TEST_F(Cadastro_Bordero, RefusalsOfTheTitlesDeletionAndRemittance_ByEditingAndStatus)
+{
+    struct Caso {
+        const char *nome;
+        int bordero;
+        bool editando;
+        std::function<void(TfrmFI_Bordero &)> acao;
+        QString mensagem;
+        Answer pergunta_exclusao = Answer::Ok; // Yes: the delete question comes first
+    };
+    const Caso casos[] = {
+        {"include while the header is edited", 92315, true, [](auto &w) { w.IncluirTitulo->trigger(); },
+         QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!")},
+        {"remove while the header is edited", 92315, true, [](auto &w) { w.ExcluirTitulo->trigger(); },
+         QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a exclusão de um título!")},
+        {"include in a remitted batch", 92312, false, [](auto &w) { w.IncluirTitulo->trigger(); },
+         QStringLiteral("Borderô em status que impede a inclusão de novos títulos!")},
+        {"remove in a remitted batch", 92312, false, [](auto &w) { w.ExcluirTitulo->trigger(); },
+         QStringLiteral("Borderô em status que impede a exclusão de títulos!")},
+        {"remit a remitted batch", 92312, false, [](auto &w) { w.btnRemeterClick(); },
+         QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!")},
+        {"delete a remitted batch", 92312, false, [](auto &w) { click(w.btnExcluir); }, QStringLiteral("Borderô em status que impede sua exclusão!"),
+         Answer::Yes},
+        {"Ctrl+A on a batch with titles", 92311, false, [](auto &w) { pressKeys(&w, QKeySequence(QStringLiteral("Ctrl+A"))); },
+         QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto w = janela(0);
+        procurar(*w, c.bordero);
+        if (c.editando) {
+            click(w->btnAlterar);
+            ASSERT_TRUE(w->Editando());
+        }
+        if (c.pergunta_exclusao == Answer::Yes)
+            messages.expect(Confirmation, QStringLiteral("Deseja Excluir este Registro?"), Answer::Yes);
+        messages.expect(Information, c.mensagem);
+        c.acao(*w);
+        messages.verify();
+        EXPECT_EQ(w->Editando(), c.editando);
+    }
+    EXPECT_TRUE(Comandos_Enviados(session, "excluir_fi_bordero").isEmpty());
+    EXPECT_EQ(estado("Select Count(*) From FI_Bordero_Item Where ID_Bordero In (92311, 92312)"), QStringLiteral("3"));
+}
