@@ -133,7 +133,9 @@ TEST_F(Cadastro_Bordero, TheMenuOpensIt_TheUsersBatchesAwaitingSending_TheRowDis
 
     // A remitted batch: what the remittance moved, cancellation and regeneration offered.
     procurar(*w, 92312);
-    EXPECT_EQ(w->cdsFI_Bordero_Item.fieldByName(QStringLiteral("Titulo_Saldo"))->displayLabel(), QStringLiteral("Valor"));
+    const int valor = w->dbgBordero_Item->columnOf(QStringLiteral("Titulo_Saldo"));
+    ASSERT_GE(valor, 0);
+    EXPECT_EQ(w->dbgBordero_Item->model()->headerData(valor, Qt::Horizontal).toString(), QStringLiteral("Valor"));
     EXPECT_EQ(w->edtVlr_Total->text(), QStringLiteral("640,00"));
     EXPECT_TRUE(w->btnCancelar_Bordero->isVisibleTo(w.get()));
     EXPECT_TRUE(w->btnRefazer_Remessa->isVisibleTo(w.get()));
