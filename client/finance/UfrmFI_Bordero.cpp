@@ -12,6 +12,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
