@@ -12,6 +12,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -126,7 +127,6 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto l3 = form.row();
     edtVlr_Total = l3.layout().readOnlyText(QStringLiteral("edtVlr_Total"), QStringLiteral("Vlr Total"), 20);
     edtVlr_Total->setAlignment(Qt::AlignRight);
-    lblMovimento_Gerado = new QLabel;
     dbedtID_Movimento_Gerado = l3.edit(gerado);
     dbedtID_Movimento_Gerado->setReadOnly(true);
     lblMovimento_Gerado = vx::captionLabel(dbedtID_Movimento_Gerado);
@@ -184,7 +184,8 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
     layout->onChange = [this](vx::Field &) { dblkpEspecie_Banco_LayoutChange(); };
     cdsFI_Bordero.afterInsert = [this](vx::ClientDataSet &) {
         cdsFI_Bordero.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
-        cdsFI_Bordero.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(vx::now().addMSecs(-vx::now().time().msec()));
+        const QDateTime agora = vx::now();
+        cdsFI_Bordero.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(agora.addMSecs(-agora.time().msec()));
         cdsFI_Bordero.fieldByName(QStringLiteral("ID_Resp_Inclusao"))->setAsInteger(frmMain->Entidade_Atual);
         cdsFI_Bordero.fieldByName(QStringLiteral("ID_Status_Bordero"))->setAsInteger(Status::Aguardando_Envio);
     };
@@ -544,7 +545,8 @@ void TfrmFI_Bordero::Excluir_Bordero_Item(bool Apenas_Item)
         Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_item"),
                                QString::number(cdsFI_Bordero_Item.fieldByName(QStringLiteral("ID_Bordero_Item"))->asInteger()));
     }
-    Mostrar_Recusa_Comando(Executar_Comando(Enviar_Comando_SFI, comando));
+    if (const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFI, comando); !resposta.Aceito())
+        vx::information(resposta.Recusa);
     Refresh_FI_Bordero(false);
 }
 
