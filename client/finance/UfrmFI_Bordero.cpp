@@ -90,11 +90,7 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpEspecie_Banco_Layout = l1.lookup(layout, cdsFI_Especie_Banco_Layout, QStringLiteral("ID_Especie_Banco_Layout"),
                                           QStringLiteral("Descr_Especie_Banco_Layout"), QStringLiteral("dblkpEspecie_Banco_Layout"));
     l1.stretch();
-    auto l2 = form.row();
-    edtGrupo = l2.layout().readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"), 20);
-    edtConta = l2.layout().readOnlyText(QStringLiteral("edtConta"), QStringLiteral("Conta"), 30);
-    btnProcura_Conta = l2.layout().searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
-    l2.stretch();
+    Linha_Conta(form, [this] { btnProcura_ContaClick(); });
 
     cdsFI_Bordero_Item.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero_Item"));
     vx::declareFields(cdsFI_Bordero_Item, {{"ID_Bordero", "Borderô", FT::Integer, 0, vx::Hidden},
@@ -113,34 +109,12 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbgBordero_Item = form.layout().add(QStringLiteral("dbgBordero_Item"), new vx::DBGrid(&dsFI_Bordero_Item), QStringLiteral("Títulos"));
     dbgBordero_Item->setReadOnly(true);
     dbgBordero_Item->onTitleClick = [](vx::Field *campo) { vx::DBGrid::sortByField(campo); };
-    pmBordero_Item = vx::named(new QMenu(this), QStringLiteral("pmBordero_Item"));
-    ExcluirTitulo = pmBordero_Item->addAction(QStringLiteral("Excluir Título"));
-    ExcluirTitulo->setObjectName(QStringLiteral("ExcluirTitulo"));
-    QObject::connect(ExcluirTitulo, &QAction::triggered, this, [this] { vx::guarded([this] { ExcluirTituloClick(); }); });
-    IncluirTitulo = pmBordero_Item->addAction(QStringLiteral("Incluir Título"));
-    IncluirTitulo->setObjectName(QStringLiteral("IncluirTitulo"));
-    QObject::connect(IncluirTitulo, &QAction::triggered, this, [this] { vx::guarded([this] { IncluirTituloClick(); }); });
-    dbgBordero_Item->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(dbgBordero_Item, &QWidget::customContextMenuRequested, this,
-                     [this](const QPoint &p) { pmBordero_Item->popup(dbgBordero_Item->viewport()->mapToGlobal(p)); });
+    pmBordero_Item = Menu_da_Grade(this, dbgBordero_Item, QStringLiteral("pmBordero_Item"));
+    ExcluirTitulo = Item_do_Menu(pmBordero_Item, QStringLiteral("ExcluirTitulo"), QStringLiteral("Excluir Título"), [this] { ExcluirTituloClick(); });
+    IncluirTitulo = Item_do_Menu(pmBordero_Item, QStringLiteral("IncluirTitulo"), QStringLiteral("Incluir Título"), [this] { IncluirTituloClick(); });
 
-    auto l3 = form.row();
-    edtVlr_Total = l3.layout().readOnlyText(QStringLiteral("edtVlr_Total"), QStringLiteral("Vlr Total"), 20);
-    edtVlr_Total->setAlignment(Qt::AlignRight);
-    dbedtID_Movimento_Gerado = l3.edit(gerado);
-    dbedtID_Movimento_Gerado->setReadOnly(true);
-    lblMovimento_Gerado = vx::captionLabel(dbedtID_Movimento_Gerado);
-    dbedtID_Movimento_Cancelamento = l3.edit(cancelamento);
-    dbedtID_Movimento_Cancelamento->setReadOnly(true);
-    lblMovimento_Cancelamento = vx::captionLabel(dbedtID_Movimento_Cancelamento);
-    l3.stretch();
-
-    auto responsaveis = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis")).row();
-    edtResp_Inclusao = responsaveis.layout().readOnlyText(QStringLiteral("edtResp_Inclusao"), QStringLiteral("Inclusão"), 30);
-    responsaveis.date(inclusao, QStringLiteral("dbdeData_Inclusao"))->setReadOnly(true);
-    edtResp_Envio = responsaveis.layout().readOnlyText(QStringLiteral("edtResp_Envio"), QStringLiteral("Envio"), 30);
-    responsaveis.date(envio, QStringLiteral("dbdeData_Envio"))->setReadOnly(true);
-    responsaveis.stretch();
+    Linha_Total_e_Movimentos(form, gerado, cancelamento, 20);
+    Grupo_Responsaveis(form, inclusao, envio);
 
     auto quadros = form.row();
     auto padrao = quadros.group(QStringLiteral("gbInstrucoes_Padrao"), QStringLiteral("Instruções de Cobrança (Padrão)"));
@@ -175,20 +149,11 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
         acoes.layout().button(QStringLiteral("btnRefazer_Remessa"), QStringLiteral("Refazer Remessa"), [this] { btnRefazer_RemessaClick(); });
     acoes.stretch();
 
-    vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
-    bar.separator();
-    btnCancelamento_Detalhes = bar.button(QStringLiteral("btnCancelamento_Detalhes"), QStringLiteral("detalhes_cancelamento_bordero"),
-                                          QStringLiteral("Detalhes do Cancelamento"), [this] { btnCancelamento_DetalhesClick(); });
+    Botao_Detalhes_do_Cancelamento(Too_padrao, [this] { btnCancelamento_DetalhesClick(); });
 
     especie->onChange = [this](vx::Field &) { dblkpEspecie_TituloChange(); };
     layout->onChange = [this](vx::Field &) { dblkpEspecie_Banco_LayoutChange(); };
-    cdsFI_Bordero.afterInsert = [this](vx::ClientDataSet &) {
-        cdsFI_Bordero.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
-        const QDateTime agora = vx::now();
-        cdsFI_Bordero.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(agora.addMSecs(-agora.time().msec()));
-        cdsFI_Bordero.fieldByName(QStringLiteral("ID_Resp_Inclusao"))->setAsInteger(frmMain->Entidade_Atual);
-        cdsFI_Bordero.fieldByName(QStringLiteral("ID_Status_Bordero"))->setAsInteger(Status::Aguardando_Envio);
-    };
+    cdsFI_Bordero.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero")); };
     cdsFI_Bordero.afterScroll = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
     cdsFI_Bordero.afterOpen = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
 
@@ -202,15 +167,12 @@ TfrmFI_Bordero::~TfrmFI_Bordero() = default;
 
 qint64 TfrmFI_Bordero::Inteiro(const char *Campo) const
 {
-    if (!Registro_Atual())
-        return 0;
-    const vx::Field *f = cdsFI_Bordero.fieldByName(QString::fromLatin1(Campo));
-    return f->isNull() ? 0 : f->asInteger();
+    return Inteiro_do_Bordero(cdsFI_Bordero, Campo);
 }
 
 bool TfrmFI_Bordero::Registro_Atual() const
 {
-    return cdsFI_Bordero.active() && (!cdsFI_Bordero.isEmpty() || cdsFI_Bordero.state() == vx::DataSetState::Insert);
+    return Bordero_Atual(cdsFI_Bordero);
 }
 
 // ---- Row display ----
@@ -243,12 +205,7 @@ void TfrmFI_Bordero::cdsFI_BorderoAfterScroll()
     dbedtPrimeira_Instrucao_de_Cobranca->setEnabled(aguardando);
     dbedtSegunda_Instrucao_de_Cobranca->setEnabled(aguardando);
 
-    const bool gerado = Inteiro("ID_Movimento_Gerado") != 0;
-    lblMovimento_Gerado->setVisible(gerado);
-    dbedtID_Movimento_Gerado->setVisible(gerado);
-    const bool cancelado = Inteiro("ID_Movimento_Cancelamento") != 0;
-    lblMovimento_Cancelamento->setVisible(cancelado);
-    dbedtID_Movimento_Cancelamento->setVisible(cancelado);
+    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
 
     const bool inserindo = cdsFI_Bordero.state() == vx::DataSetState::Insert;
     btnProcura_Conta->setEnabled(inserindo);
@@ -285,27 +242,14 @@ void TfrmFI_Bordero::Buscar_Itens_do_Bordero()
 
 void TfrmFI_Bordero::Atualizar_Edits()
 {
-    for (QLineEdit *e : {edtConta, edtGrupo, edtResp_Inclusao, edtResp_Envio, edtPrimeira_Instrucao_Padrao, edtSegunda_Instrucao_Padrao})
-        e->clear();
-    const qint64 conta = Inteiro("ID_Conta");
-    if (conta <= 0)
-        return;
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select B.Descr_Conta, C.Descr_Conta_Grupo,"
-                       " (Select D.Descricao_Entidade From CA_Entidade D Where D.ID_Entidade = %3),"
-                       " (Select E.Descricao_Entidade From CA_Entidade E Where E.ID_Entidade = %4),"
-                       " (Select F.Codigo_Instrucao_no_Banco From FI_Banco_Instrucao_Bancaria F"
-                       "   Where F.ID_Instrucao_Bancaria = 1 and F.Numero_Registro_Banco = B.Numero_Registro_Banco)"
-                       "  From FI_Conta B Left Join FI_Conta_Grupo C On C.ID_Conta_Grupo = B.ID_Conta_Grupo"
-                       "  Where B.ID_Empresa = %1 and B.ID_Conta = %2")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(conta), vx::sqlNumber(Inteiro("ID_Resp_Inclusao")),
-                 vx::sqlNumber(Inteiro("ID_Resp_Envio"))));
+    edtPrimeira_Instrucao_Padrao->clear();
+    edtSegunda_Instrucao_Padrao->clear();
+    const Vetor_Dinamico_Padrao linha =
+        Mostrar_Textos_da_Conta(Inteiro("ID_Conta"), Inteiro("ID_Resp_Inclusao"), Inteiro("ID_Resp_Envio"),
+                                QStringLiteral("(Select F.Codigo_Instrucao_no_Banco From FI_Banco_Instrucao_Bancaria F"
+                                               "   Where F.ID_Instrucao_Bancaria = 1 and F.Numero_Registro_Banco = B.Numero_Registro_Banco)"));
     if (linha.isEmpty())
         return;
-    edtConta->setText(linha.value(0).trimmed());
-    edtGrupo->setText(linha.value(1).trimmed());
-    edtResp_Inclusao->setText(linha.value(2).trimmed());
-    edtResp_Envio->setText(linha.value(3).trimmed());
     edtPrimeira_Instrucao_Padrao->setText(linha.value(4).mid(2, 2));
     edtSegunda_Instrucao_Padrao->setText(linha.value(4).mid(4, 2));
 }
@@ -647,11 +591,7 @@ void TfrmFI_Bordero::btnCancelar_BorderoClick()
         Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
     if (!motivo)
         return;
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("cancelar_fi_bordero"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero"), QString::number(Inteiro("ID_Bordero")));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), *motivo);
+    const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero"), QStringLiteral("id_bordero"), Inteiro("ID_Bordero"), *motivo);
     const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFI, comando);
     if (resposta.Texto.trimmed().isEmpty())
         return;
@@ -668,12 +608,8 @@ void TfrmFI_Bordero::btnCancelar_BorderoClick()
 
 void TfrmFI_Bordero::btnCancelamento_DetalhesClick()
 {
-    if (Inteiro("ID_Status_Bordero") != Status::Cancelado)
-        return;
-    const vx::Field *data = cdsFI_Bordero.fieldByName(QStringLiteral("Data_Cancelamento"));
-    Mostrar_Detalhes_do_Cancelamento(this, int(Inteiro("ID_Bordero")), data->isNull() ? QDateTime() : data->asDateTime(),
-                                     cdsFI_Bordero.fieldByName(QStringLiteral("Motivo_Cancelamento"))->asString(),
-                                     int(Inteiro("ID_Resp_Cancelamento")));
+    if (Inteiro("ID_Status_Bordero") == Status::Cancelado)
+        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero, Inteiro("ID_Bordero"));
 }
 
 void registerWindows_UfrmFI_Bordero()

@@ -7,6 +7,7 @@
 // yet sent can be deleted.
 
 #include "client/finance/Arquivo_de_Remessa.h"
+#include "client/finance/Quadros_do_Bordero.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -27,7 +28,7 @@ class DBLookupComboBox;
 class Field;
 } // namespace vx
 
-class TfrmFI_Bordero : public TfrmPadraoCadastro {
+class TfrmFI_Bordero : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
 public:
     explicit TfrmFI_Bordero(QWidget *owner = nullptr);
     ~TfrmFI_Bordero() override;
@@ -46,15 +47,9 @@ public:
 
     // ---- Components ----
     vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr, *dblkpEspecie_Banco_Layout = nullptr;
-    QLineEdit *edtGrupo = nullptr, *edtConta = nullptr;
-    QToolButton *btnProcura_Conta = nullptr;
     vx::DBGrid *dbgBordero_Item = nullptr;
     QMenu *pmBordero_Item = nullptr;
     QAction *IncluirTitulo = nullptr, *ExcluirTitulo = nullptr;
-    QLineEdit *edtVlr_Total = nullptr;
-    QLineEdit *edtResp_Inclusao = nullptr, *edtResp_Envio = nullptr;
-    QLabel *lblMovimento_Gerado = nullptr, *lblMovimento_Cancelamento = nullptr;
-    vx::DBEdit *dbedtID_Movimento_Gerado = nullptr, *dbedtID_Movimento_Cancelamento = nullptr;
     QGroupBox *gbInstrucoes_Padrao = nullptr, *gbInstrucoes_Alternativas = nullptr, *gbMensagens = nullptr, *gbConta_Credito = nullptr;
     QLineEdit *edtPrimeira_Instrucao_Padrao = nullptr, *edtSegunda_Instrucao_Padrao = nullptr;
     vx::DBEdit *dbedtPrimeira_Instrucao_de_Cobranca = nullptr, *dbedtSegunda_Instrucao_de_Cobranca = nullptr;
@@ -62,7 +57,6 @@ public:
     QLineEdit *edtBanco_Credito = nullptr;
     QToolButton *btnProcura_Banco = nullptr;
     QPushButton *btnRemeter = nullptr, *btnCancelar_Bordero = nullptr, *btnRefazer_Remessa = nullptr;
-    QToolButton *btnCancelamento_Detalhes = nullptr;
 
     // ---- Handlers ----
     void cdsFI_BorderoAfterScroll();

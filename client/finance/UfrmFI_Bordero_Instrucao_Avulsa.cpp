@@ -89,11 +89,7 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
     dblkpEspecie_Titulo = l1.lookup(especie, cdsFI_Especie_Titulo, QStringLiteral("ID_Especie_Titulo"), QStringLiteral("Descr_Especie_Titulo"),
                                     QStringLiteral("dblkpEspecie_Titulo"));
     l1.stretch();
-    auto l2 = form.row();
-    edtGrupo = l2.layout().readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"), 20);
-    edtConta = l2.layout().readOnlyText(QStringLiteral("edtConta"), QStringLiteral("Conta"), 30);
-    btnProcura_Conta = l2.layout().searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
-    l2.stretch();
+    Linha_Conta(form, [this] { btnProcura_ContaClick(); });
 
     cdsFI_Bordero_Instrucao_Avulsa_Item.bind(frmMain->Conexao(), QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero_Instrucao_Avulsa_Item"));
     vx::declareFields(cdsFI_Bordero_Instrucao_Avulsa_Item, {{"ID_Bordero_Instrucao_Avulsa", "Bordero", FT::Integer},
@@ -112,33 +108,12 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
     dbgItens->setColumns({coluna("ID_Bordero_Instrucao_Avulsa", "Bordero"), coluna("ID_Bordero_Instrucao_Avulsa_Item", "Item"),
                           coluna("Numero_Titulo", "Título"), coluna("Titulo_Saldo", "Saldo"), coluna("Razao_Social_Terceiro", "Terceiro"),
                           coluna("Descr_Instrucao_Bancaria", "Instrução Bancária"), coluna("Nome_Fantasia_Empresa", "Empresa")});
-    pmItens = vx::named(new QMenu(this), QStringLiteral("pmItens"));
-    Excluir_Titulos = pmItens->addAction(QStringLiteral("&Excluir Títulos"));
-    Excluir_Titulos->setObjectName(QStringLiteral("Excluir_Titulos"));
-    QObject::connect(Excluir_Titulos, &QAction::triggered, this, [this] { vx::guarded([this] { Excluir_TitulosClick(); }); });
-    Incluir_Titulos = pmItens->addAction(QStringLiteral("&Incluir Títulos"));
-    Incluir_Titulos->setObjectName(QStringLiteral("Incluir_Titulos"));
-    QObject::connect(Incluir_Titulos, &QAction::triggered, this, [this] { vx::guarded([this] { Incluir_TitulosClick(); }); });
-    dbgItens->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(dbgItens, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { pmItens->popup(dbgItens->viewport()->mapToGlobal(p)); });
+    pmItens = Menu_da_Grade(this, dbgItens, QStringLiteral("pmItens"));
+    Excluir_Titulos = Item_do_Menu(pmItens, QStringLiteral("Excluir_Titulos"), QStringLiteral("&Excluir Títulos"), [this] { Excluir_TitulosClick(); });
+    Incluir_Titulos = Item_do_Menu(pmItens, QStringLiteral("Incluir_Titulos"), QStringLiteral("&Incluir Títulos"), [this] { Incluir_TitulosClick(); });
 
-    auto l3 = form.row();
-    edtVlr_Total = l3.layout().readOnlyText(QStringLiteral("edtVlr_Total"), QStringLiteral("Vlr Total"), 14);
-    edtVlr_Total->setAlignment(Qt::AlignRight);
-    dbedtID_Movimento_Gerado = l3.edit(gerado);
-    dbedtID_Movimento_Gerado->setReadOnly(true);
-    lblMovimento_Gerado = vx::captionLabel(dbedtID_Movimento_Gerado);
-    dbedtID_Movimento_Cancelamento = l3.edit(cancelamento);
-    dbedtID_Movimento_Cancelamento->setReadOnly(true);
-    lblMovimento_Cancelamento = vx::captionLabel(dbedtID_Movimento_Cancelamento);
-    l3.stretch();
-
-    auto responsaveis = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis")).row();
-    edtResp_Inclusao = responsaveis.layout().readOnlyText(QStringLiteral("edtResp_Inclusao"), QStringLiteral("Inclusão"), 30);
-    responsaveis.date(inclusao, QStringLiteral("dbdeData_Inclusao"))->setReadOnly(true);
-    edtResp_Envio = responsaveis.layout().readOnlyText(QStringLiteral("edtResp_Envio"), QStringLiteral("Envio"), 30);
-    responsaveis.date(envio, QStringLiteral("dbdeData_Envio"))->setReadOnly(true);
-    responsaveis.stretch();
+    Linha_Total_e_Movimentos(form, gerado, cancelamento, 14);
+    Grupo_Responsaveis(form, inclusao, envio);
 
     auto acoes = form.row();
     btnRemeter_Bordero_Instrucao_Bancaria = acoes.layout().button(QStringLiteral("btnRemeter_Bordero_Instrucao_Bancaria"), QStringLiteral("&Remeter Bordero"),
@@ -150,18 +125,9 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
                                                                    [this] { btnCancelar_Bordero_Instrucao_BancariaClick(); });
     acoes.stretch();
 
-    vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
-    bar.separator();
-    btnCancelamento_Detalhes = bar.button(QStringLiteral("btnCancelamento_Detalhes"), QStringLiteral("detalhes_cancelamento_bordero"),
-                                          QStringLiteral("Detalhes do Cancelamento"), [this] { btnCancelamento_DetalhesClick(); });
+    Botao_Detalhes_do_Cancelamento(Too_padrao, [this] { btnCancelamento_DetalhesClick(); });
 
-    cdsFI_Bordero_Instrucao_Avulsa.afterInsert = [this](vx::ClientDataSet &) {
-        const QDateTime agora = vx::now();
-        cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
-        cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(agora.addMSecs(-agora.time().msec()));
-        cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("ID_Resp_Inclusao"))->setAsInteger(frmMain->Entidade_Atual);
-        cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("ID_Status_Bordero_Instr_Avulsa"))->setAsInteger(Status_Avulsa::Aguardando_Envio);
-    };
+    cdsFI_Bordero_Instrucao_Avulsa.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero_Instr_Avulsa")); };
     cdsFI_Bordero_Instrucao_Avulsa.afterScroll = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
     cdsFI_Bordero_Instrucao_Avulsa.afterOpen = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
 
@@ -175,16 +141,12 @@ TfrmFI_Bordero_Instrucao_Avulsa::~TfrmFI_Bordero_Instrucao_Avulsa() = default;
 
 qint64 TfrmFI_Bordero_Instrucao_Avulsa::Inteiro(const char *Campo) const
 {
-    if (!Registro_Atual())
-        return 0;
-    const vx::Field *f = cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QString::fromLatin1(Campo));
-    return f->isNull() ? 0 : f->asInteger();
+    return Inteiro_do_Bordero(cdsFI_Bordero_Instrucao_Avulsa, Campo);
 }
 
 bool TfrmFI_Bordero_Instrucao_Avulsa::Registro_Atual() const
 {
-    return cdsFI_Bordero_Instrucao_Avulsa.active()
-           && (!cdsFI_Bordero_Instrucao_Avulsa.isEmpty() || cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert);
+    return Bordero_Atual(cdsFI_Bordero_Instrucao_Avulsa);
 }
 
 // ---- Row display ----
@@ -210,12 +172,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::cdsFI_Bordero_Instrucao_AvulsaAfterScroll(
     Incluir_Titulos->setVisible(aguardando);
     Excluir_Titulos->setVisible(aguardando && com_itens);
 
-    const bool gerado = Inteiro("ID_Movimento_Gerado") != 0;
-    lblMovimento_Gerado->setVisible(gerado);
-    dbedtID_Movimento_Gerado->setVisible(gerado);
-    const bool cancelado = Inteiro("ID_Movimento_Cancelamento") != 0;
-    lblMovimento_Cancelamento->setVisible(cancelado);
-    dbedtID_Movimento_Cancelamento->setVisible(cancelado);
+    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
 
     const bool inserindo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
     btnProcura_Conta->setEnabled(inserindo);
@@ -252,25 +209,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Procurar_Itens_Bordero_Instrucao_Avulsa()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Atualizar_Edits()
 {
-    for (QLineEdit *e : {edtConta, edtGrupo, edtResp_Inclusao, edtResp_Envio})
-        e->clear();
-    const qint64 conta = Inteiro("ID_Conta");
-    if (conta <= 0)
-        return;
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select B.Descr_Conta, C.Descr_Conta_Grupo,"
-                       " (Select D.Descricao_Entidade From CA_Entidade D Where D.ID_Entidade = %3),"
-                       " (Select E.Descricao_Entidade From CA_Entidade E Where E.ID_Entidade = %4)"
-                       "  From FI_Conta B Left Join FI_Conta_Grupo C On C.ID_Conta_Grupo = B.ID_Conta_Grupo"
-                       "  Where B.ID_Empresa = %1 and B.ID_Conta = %2")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(conta), vx::sqlNumber(Inteiro("ID_Resp_Inclusao")),
-                 vx::sqlNumber(Inteiro("ID_Resp_Envio"))));
-    if (linha.isEmpty())
-        return;
-    edtConta->setText(linha.value(0).trimmed());
-    edtGrupo->setText(linha.value(1).trimmed());
-    edtResp_Inclusao->setText(linha.value(2).trimmed());
-    edtResp_Envio->setText(linha.value(3).trimmed());
+    Mostrar_Textos_da_Conta(Inteiro("ID_Conta"), Inteiro("ID_Resp_Inclusao"), Inteiro("ID_Resp_Envio"));
 }
 
 // ---- Header ----
@@ -495,23 +434,15 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelar_Bordero_Instrucao_BancariaClic
         Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero_Instr_Avulsa")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
     if (!motivo)
         return;
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("cancelar_fi_bordero_instrucao_avulsa"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(Inteiro("ID_Bordero_Instrucao_Avulsa")));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), *motivo);
+    const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), Inteiro("ID_Bordero_Instrucao_Avulsa"), *motivo);
     Comando_Avulso_Aceito(comando);
     Refresh_FI_Bordero_Instrucao_Avulsa(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelamento_DetalhesClick()
 {
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Cancelado)
-        return;
-    const vx::Field *data = cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("Data_Cancelamento"));
-    Mostrar_Detalhes_do_Cancelamento(this, int(Inteiro("ID_Bordero_Instrucao_Avulsa")), data->isNull() ? QDateTime() : data->asDateTime(),
-                                     cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("Motivo_Cancelamento"))->asString(),
-                                     int(Inteiro("ID_Resp_Cancelamento")));
+    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") == Status_Avulsa::Cancelado)
+        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero_Instrucao_Avulsa, Inteiro("ID_Bordero_Instrucao_Avulsa"));
 }
 
 void registerWindows_UfrmFI_Bordero_Instrucao_Avulsa()

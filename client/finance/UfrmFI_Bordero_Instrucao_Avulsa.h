@@ -8,26 +8,22 @@
 // refusal is shown, and a refused remittance leaves no file behind.
 
 #include "client/finance/Arquivo_de_Remessa.h"
+#include "client/finance/Quadros_do_Bordero.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
 class QAction;
-class QDomDocument;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace vx {
-class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
 
-class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmPadraoCadastro {
+class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
 public:
     explicit TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner = nullptr);
     ~TfrmFI_Bordero_Instrucao_Avulsa() override;
@@ -47,18 +43,11 @@ public:
 
     // ---- Components ----
     vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
-    QLineEdit *edtGrupo = nullptr, *edtConta = nullptr;
-    QToolButton *btnProcura_Conta = nullptr;
     vx::DBGrid *dbgItens = nullptr;
     QMenu *pmItens = nullptr;
     QAction *Excluir_Titulos = nullptr, *Incluir_Titulos = nullptr;
-    QLineEdit *edtVlr_Total = nullptr;
-    QLineEdit *edtResp_Inclusao = nullptr, *edtResp_Envio = nullptr;
-    QLabel *lblMovimento_Gerado = nullptr, *lblMovimento_Cancelamento = nullptr;
-    vx::DBEdit *dbedtID_Movimento_Gerado = nullptr, *dbedtID_Movimento_Cancelamento = nullptr;
     QPushButton *btnRemeter_Bordero_Instrucao_Bancaria = nullptr, *btnRefazer_Remessa_Bordero_Instrucao_Bancaria = nullptr,
                 *btnCancelar_Bordero_Instrucao_Bancaria = nullptr;
-    QToolButton *btnCancelamento_Detalhes = nullptr;
 
     // ---- Handlers ----
     void cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
