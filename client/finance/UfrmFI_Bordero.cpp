@@ -99,8 +99,8 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
                                            {"FI_Numero_Titulo", "Nr. Título", FT::String},
                                            {"FI_Parcela_Titulo", "PC", FT::String},
                                            {"Nome_Fantasia", "Terceiro de Cobrança", FT::String},
-                                           {"Data_Emissao", "Emissão", FT::DateTime},
-                                           {"Data_Vencimento", "Vencimento", FT::DateTime},
+                                           {"Data_Emissao", "Emissão", FT::Date},
+                                           {"Data_Vencimento", "Vencimento", FT::Date},
                                            {"ID_Titulo", "Título", FT::Integer, 0, vx::Hidden},
                                            {"Titulo_Saldo", "Saldo Atual", FT::BCD}});
     Titulo_Saldo_ = cdsFI_Bordero_Item.fieldByName(QStringLiteral("Titulo_Saldo"));
