@@ -72,28 +72,12 @@ void TQuadros_do_Bordero::Mostrar_Movimentos(bool Gerado, bool Cancelado)
     dbedtID_Movimento_Cancelamento->setVisible(Cancelado);
 }
 
-Vetor_Dinamico_Padrao TQuadros_do_Bordero::Mostrar_Textos_da_Conta(qint64 ID_Conta, qint64 ID_Resp_Inclusao, qint64 ID_Resp_Envio,
-                                                                   const QString &Colunas_Extras)
+void TQuadros_do_Bordero::Mostrar_Textos_da_Conta(const Vetor_Dinamico_Padrao &Linha)
 {
-    for (QLineEdit *e : {edtConta, edtGrupo, edtResp_Inclusao, edtResp_Envio})
-        e->clear();
-    if (ID_Conta <= 0)
-        return {};
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select B.Descr_Conta, C.Descr_Conta_Grupo,"
-                       " (Select D.Descricao_Entidade From CA_Entidade D Where D.ID_Entidade = %3),"
-                       " (Select E.Descricao_Entidade From CA_Entidade E Where E.ID_Entidade = %4)%5"
-                       "  From FI_Conta B Left Join FI_Conta_Grupo C On C.ID_Conta_Grupo = B.ID_Conta_Grupo"
-                       "  Where B.ID_Empresa = %1 and B.ID_Conta = %2")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Conta), vx::sqlNumber(ID_Resp_Inclusao), vx::sqlNumber(ID_Resp_Envio),
-                 Colunas_Extras.isEmpty() ? QString() : QStringLiteral(", ") + Colunas_Extras));
-    if (linha.isEmpty())
-        return linha;
-    edtConta->setText(linha.value(0).trimmed());
-    edtGrupo->setText(linha.value(1).trimmed());
-    edtResp_Inclusao->setText(linha.value(2).trimmed());
-    edtResp_Envio->setText(linha.value(3).trimmed());
-    return linha;
+    edtConta->setText(Linha.value(0).trimmed());
+    edtGrupo->setText(Linha.value(1).trimmed());
+    edtResp_Inclusao->setText(Linha.value(2).trimmed());
+    edtResp_Envio->setText(Linha.value(3).trimmed());
 }
 
 bool Bordero_Atual(const vx::ClientDataSet &Bordero)

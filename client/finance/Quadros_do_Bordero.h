@@ -41,11 +41,9 @@ struct TQuadros_do_Bordero {
     void Grupo_Responsaveis(vx::FieldForm &Form, vx::Field *Inclusao, vx::Field *Envio);
     void Botao_Detalhes_do_Cancelamento(QWidget *Too_padrao, std::function<void()> Detalhes);
     void Mostrar_Movimentos(bool Gerado, bool Cancelado);
-    // The account's and its group's descriptions and the creator's and sender's names, read for
-    // the account in the current company with the columns Colunas_Extras adds over FI_Conta B;
-    // the row read (empty when the account has none, its texts then left blank).
-    Vetor_Dinamico_Padrao Mostrar_Textos_da_Conta(qint64 ID_Conta, qint64 ID_Resp_Inclusao, qint64 ID_Resp_Envio,
-                                                  const QString &Colunas_Extras = {});
+    // The account's and its group's descriptions and the creator's and sender's names: the first
+    // four columns of the row read for the batch's account (all blank without one).
+    void Mostrar_Textos_da_Conta(const Vetor_Dinamico_Padrao &Linha);
 };
 
 // Whether the batch list has a current batch (a new one being inserted counts), and an integer

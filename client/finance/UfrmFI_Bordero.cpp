@@ -242,14 +242,19 @@ void TfrmFI_Bordero::Buscar_Itens_do_Bordero()
 
 void TfrmFI_Bordero::Atualizar_Edits()
 {
-    edtPrimeira_Instrucao_Padrao->clear();
-    edtSegunda_Instrucao_Padrao->clear();
+    const qint64 conta = Inteiro("ID_Conta");
     const Vetor_Dinamico_Padrao linha =
-        Mostrar_Textos_da_Conta(Inteiro("ID_Conta"), Inteiro("ID_Resp_Inclusao"), Inteiro("ID_Resp_Envio"),
-                                QStringLiteral("(Select F.Codigo_Instrucao_no_Banco From FI_Banco_Instrucao_Bancaria F"
-                                               "   Where F.ID_Instrucao_Bancaria = 1 and F.Numero_Registro_Banco = B.Numero_Registro_Banco)"));
-    if (linha.isEmpty())
-        return;
+        conta <= 0 ? Vetor_Dinamico_Padrao()
+                   : Select_Generico_Linha_SFI(QStringLiteral("Select B.Descr_Conta, C.Descr_Conta_Grupo,"
+                                                              " (Select D.Descricao_Entidade From CA_Entidade D Where D.ID_Entidade = %3),"
+                                                              " (Select E.Descricao_Entidade From CA_Entidade E Where E.ID_Entidade = %4),"
+                                                              " (Select F.Codigo_Instrucao_no_Banco From FI_Banco_Instrucao_Bancaria F"
+                                                              "   Where F.ID_Instrucao_Bancaria = 1 and F.Numero_Registro_Banco = B.Numero_Registro_Banco)"
+                                                              "  From FI_Conta B Left Join FI_Conta_Grupo C On C.ID_Conta_Grupo = B.ID_Conta_Grupo"
+                                                              "  Where B.ID_Empresa = %1 and B.ID_Conta = %2")
+                                                   .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(conta),
+                                                        vx::sqlNumber(Inteiro("ID_Resp_Inclusao")), vx::sqlNumber(Inteiro("ID_Resp_Envio"))));
+    Mostrar_Textos_da_Conta(linha);
     edtPrimeira_Instrucao_Padrao->setText(linha.value(4).mid(2, 2));
     edtSegunda_Instrucao_Padrao->setText(linha.value(4).mid(4, 2));
 }

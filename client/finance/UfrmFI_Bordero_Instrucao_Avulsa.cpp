@@ -209,7 +209,15 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Procurar_Itens_Bordero_Instrucao_Avulsa()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Atualizar_Edits()
 {
-    Mostrar_Textos_da_Conta(Inteiro("ID_Conta"), Inteiro("ID_Resp_Inclusao"), Inteiro("ID_Resp_Envio"));
+    const qint64 conta = Inteiro("ID_Conta");
+    Mostrar_Textos_da_Conta(conta <= 0 ? Vetor_Dinamico_Padrao()
+                                       : Select_Generico_Linha_SFI(QStringLiteral("Select B.Descr_Conta, C.Descr_Conta_Grupo,"
+                                                                                  " (Select D.Descricao_Entidade From CA_Entidade D Where D.ID_Entidade = %3),"
+                                                                                  " (Select E.Descricao_Entidade From CA_Entidade E Where E.ID_Entidade = %4)"
+                                                                                  "  From FI_Conta B Left Join FI_Conta_Grupo C On C.ID_Conta_Grupo = B.ID_Conta_Grupo"
+                                                                                  "  Where B.ID_Empresa = %1 and B.ID_Conta = %2")
+                                                                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(conta),
+                                                                            vx::sqlNumber(Inteiro("ID_Resp_Inclusao")), vx::sqlNumber(Inteiro("ID_Resp_Envio")))));
 }
 
 // ---- Header ----

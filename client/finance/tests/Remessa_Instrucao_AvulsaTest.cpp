@@ -378,6 +378,17 @@ TEST_F(Remessa_Avulsa, RemoveATitle_AtOnceWithoutAQuestion_OnlyTheTitlesAndTotal
     EXPECT_TRUE(w->cdsFI_Bordero_Instrucao_Avulsa.isEmpty());
 }
 
+TEST_F(Remessa_Avulsa, RemoveATitle_RefusedByTheServer_TheReasonShown_TheTitleKept)
+{
+    auto w = janela();
+    // Sent from another window meanwhile.
+    session.server.exec(QStringLiteral("UPDATE FI_Bordero_Instrucao_Avulsa SET ID_Status_Bordero_Instr_Avulsa = 2 WHERE ID_Bordero_Instrucao_Avulsa = 90761"));
+    messages.expect(Information, QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!"));
+    w->Excluir_Titulos->trigger();
+    messages.verify();
+    EXPECT_EQ(coluna(w->cdsFI_Bordero_Instrucao_Avulsa_Item, QStringLiteral("Numero_Titulo")), QStringList{QStringLiteral("00009760/01")});
+}
+
 TEST_F(Remessa_Avulsa, ARemittedBatch_RefusesDeletionAndTitles_ItsFileWrittenAgainWithoutACommand)
 {
     VX_CHECKER_OR_SKIP(cnabCheckersAusentes());
