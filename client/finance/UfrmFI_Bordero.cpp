@@ -222,21 +222,19 @@ void TfrmFI_Bordero::Buscar_Itens_do_Bordero()
     const qint64 gerado = Inteiro("ID_Movimento_Gerado");
     // Remitted and not cancelled: what the remittance moved; otherwise what each title owes now.
     const bool remetido = gerado > 0 && Inteiro("ID_Movimento_Cancelamento") == 0;
-    const QString valor = remetido ? QStringLiteral("(Select Sum(E.Titulo_Valor_Pago) From FI_Movimento_Item_Titulo E"
-                                                    " Where E.ID_Movimento = %1 and E.ID_Titulo = C.ID_Titulo)")
-                                         .arg(vx::sqlNumber(gerado))
-                                   : QStringLiteral("C.Titulo_Saldo");
     Titulo_Saldo_->setDisplayLabel(remetido ? QStringLiteral("Valor") : QStringLiteral("Saldo Atual"));
     const QString sentenca =
         QStringLiteral("Select A.ID_Bordero, A.ID_Bordero_Item, B.Data_Inclusao, C.FI_Numero_Titulo, C.FI_Parcela_Titulo, D.Nome_Fantasia,"
-                       " C.Data_Emissao, C.Data_Vencimento, C.ID_Titulo, %1 as Titulo_Saldo"
+                       " C.Data_Emissao, C.Data_Vencimento, C.ID_Titulo,"
+                       " Case When 0 < %1 Then (Select Sum(E.Titulo_Valor_Pago) From FI_Movimento_Item_Titulo E"
+                       "   Where E.ID_Movimento = %1 and E.ID_Titulo = C.ID_Titulo) Else C.Titulo_Saldo End as Titulo_Saldo"
                        "  From FI_Bordero_Item A"
                        "  Inner Join FI_Bordero B On B.ID_Bordero = A.ID_Bordero"
                        "  Inner Join FI_Titulo C On C.ID_Titulo = A.ID_Titulo"
                        "  Left Join PG_Terceiro D On D.ID_Terceiro = Coalesce(C.ID_Terceiro_Cobranca, C.ID_Terceiro)"
                        "  Where A.ID_Bordero = %2 and A.ID_Empresa = %3"
                        "  Order By A.ID_Bordero, A.ID_Bordero_Item, C.FI_Numero_Titulo")
-            .arg(valor, vx::sqlNumber(bordero), vx::sqlNumber(frmMain->Empresa_Atual));
+            .arg(vx::sqlNumber(remetido ? gerado : 0), vx::sqlNumber(bordero), vx::sqlNumber(frmMain->Empresa_Atual));
     Reabrir_Tabela(cdsFI_Bordero_Item, sentenca);
 }
 
