@@ -5,6 +5,10 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -112,6 +116,47 @@ bool Verificar_Tamanho_Nome_Endereco(const Bordero_do_Filtro &bordero, int ID_Ti
     return inteiro(linha[0]) > inteiro(linha[2]) || inteiro(linha[1]) > inteiro(linha[3]);
 }
 
+QString Escolher_Terceiro_do_Filtro(QWidget *Dono, QString &Razao_Social)
+{
+    int escolhido = 0;
+    Razao_Social.clear();
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono, [](QWidget &j) { j.setProperty("ID_Tipo_Terceiro_Padrao", 1); },
+        [&](QWidget &j) {
+            escolhido = j.property("ID_Terceiro_Selecionado").toInt();
+            Razao_Social = j.property("Razao_Social_Terceiro_Selecionado").toString();
+        });
+    if (escolhido <= 0) {
+        Razao_Social.clear();
+        return {};
+    }
+    return Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_CPF From PG_Terceiro Where ID_Terceiro = %1").arg(vx::sqlNumber(qint64(escolhido))));
+}
+
+QStringList Condicoes_dos_Filtros(const Filtros_do_Bordero &f, const QString &T)
+{
+    QStringList onde;
+    if (!f.Numero_Titulo.trimmed().isEmpty())
+        onde << QStringLiteral("A.FI_Numero_Titulo = %1").arg(vx::sqlText(f.Numero_Titulo.trimmed()));
+    if (!f.Parcela.trimmed().isEmpty())
+        onde << QStringLiteral("A.FI_Parcela_Titulo = %1").arg(vx::sqlText(f.Parcela.trimmed()));
+    if (!f.CNPJ_CPF_do_Terceiro.isEmpty())
+        onde << QStringLiteral("RTrim(%1.CNPJ_CPF) = %2").arg(T, vx::sqlText(sem_brancos_a_direita(f.CNPJ_CPF_do_Terceiro)));
+    if (f.Vencimento_Inicial.isValid())
+        onde << QStringLiteral("A.Data_Vencimento >= %1").arg(vx::sqlDate(f.Vencimento_Inicial));
+    if (f.Vencimento_Final.isValid())
+        onde << QStringLiteral("A.Data_Vencimento <= %1").arg(vx::sqlPeriodEnd(f.Vencimento_Final));
+    if (f.Emissao_Inicial.isValid())
+        onde << QStringLiteral("A.Data_Emissao >= %1").arg(vx::sqlDate(f.Emissao_Inicial));
+    if (f.Emissao_Final.isValid())
+        onde << QStringLiteral("A.Data_Emissao <= %1").arg(vx::sqlPeriodEnd(f.Emissao_Final));
+    if (f.ID_Pais > 0)
+        onde << QStringLiteral("%1.ID_Pais = %2").arg(T, vx::sqlNumber(f.ID_Pais));
+    if (f.Codigo_Estado > 0)
+        onde << QStringLiteral("%1.Codigo_Estado = %2").arg(T, vx::sqlNumber(f.Codigo_Estado));
+    return onde;
+}
+
 QString Sentenca_dos_Titulos_do_Bordero(const Bordero_do_Filtro &bordero, const Filtros_do_Bordero &f)
 {
     const int especie_layout = Retornar_Especie_Banco_Layout(bordero.ID_Bordero);
@@ -140,24 +185,7 @@ QString Sentenca_dos_Titulos_do_Bordero(const Bordero_do_Filtro &bordero, const 
                    .arg(vx::sqlNumber(bordero.ID_Empresa_Bordero), vx::sqlNumber(bordero.ID_Conta_Bordero));
     if (!sem_remessa)
         onde << QStringLiteral("A.Data_Vencimento >= %1").arg(vx::sqlDate(vx::now().addDays(Retornar_Dias_Minimos_Vencimento(bordero.ID_Bordero)).date()));
-    if (!f.Numero_Titulo.trimmed().isEmpty())
-        onde << QStringLiteral("A.FI_Numero_Titulo = %1").arg(vx::sqlText(f.Numero_Titulo.trimmed()));
-    if (!f.Parcela.trimmed().isEmpty())
-        onde << QStringLiteral("A.FI_Parcela_Titulo = %1").arg(vx::sqlText(f.Parcela.trimmed()));
-    if (!f.CNPJ_CPF_do_Terceiro.isEmpty())
-        onde << QStringLiteral("RTrim(B.CNPJ_CPF) = %1").arg(vx::sqlText(sem_brancos_a_direita(f.CNPJ_CPF_do_Terceiro)));
-    if (f.Vencimento_Inicial.isValid())
-        onde << QStringLiteral("A.Data_Vencimento >= %1").arg(vx::sqlDate(f.Vencimento_Inicial));
-    if (f.Vencimento_Final.isValid())
-        onde << QStringLiteral("A.Data_Vencimento <= %1").arg(vx::sqlPeriodEnd(f.Vencimento_Final));
-    if (f.Emissao_Inicial.isValid())
-        onde << QStringLiteral("A.Data_Emissao >= %1").arg(vx::sqlDate(f.Emissao_Inicial));
-    if (f.Emissao_Final.isValid())
-        onde << QStringLiteral("A.Data_Emissao <= %1").arg(vx::sqlPeriodEnd(f.Emissao_Final));
-    if (f.ID_Pais > 0)
-        onde << QStringLiteral("B.ID_Pais = %1").arg(vx::sqlNumber(f.ID_Pais));
-    if (f.Codigo_Estado > 0)
-        onde << QStringLiteral("B.Codigo_Estado = %1").arg(vx::sqlNumber(f.Codigo_Estado));
+    onde << Condicoes_dos_Filtros(f, QStringLiteral("B"));
     if (f.Sem_Titulos_em_Carteira)
         onde << QStringLiteral("B.Titulos_Permanecem_em_Carteira = 'N'");
     // The municipality of the collection address when it has a country, else the third party's.

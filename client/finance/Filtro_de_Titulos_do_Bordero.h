@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class QWidget;
+
 // What the window is told of its batch when it is opened.
 struct Bordero_do_Filtro {
     int ID_Bordero = 0;
@@ -54,6 +56,15 @@ vx::Decimal Retornar_Valor_Maximo_Pagamento();
 // third party, else the title's own); false for payment layouts and accounts without a remittance
 // file.
 bool Verificar_Tamanho_Nome_Endereco(const Bordero_do_Filtro &bordero, int ID_Titulo);
+
+// The third party of a title filter, chosen in TfrmProcura_Terceiro_Grid (customers first): its
+// CNPJ/CPF, and its name in Razao_Social; both empty when nothing was chosen.
+QString Escolher_Terceiro_do_Filtro(QWidget *Dono, QString &Razao_Social);
+
+// The conditions of the filters typed (number, parcel, third party, due and issue periods,
+// country and state) over FI_Titulo A and the payer's PG_Terceiro of alias Terceiro; typed values
+// quoted.
+QStringList Condicoes_dos_Filtros(const Filtros_do_Bordero &filtros, const QString &Terceiro);
 
 // The select of the titles the batch may take, narrowed by the filters. Every typed value enters
 // as a quoted literal.

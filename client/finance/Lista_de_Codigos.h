@@ -20,6 +20,13 @@ inline vx::DBLookupComboBox *Lista_de_Codigos(vx::FormBuilder &linha, const QStr
     return c;
 }
 
+// The key chosen in a code list, 0 for none.
+inline int Chave_da_Lista(const vx::DBLookupComboBox *Lista)
+{
+    const vx::Value v = Lista->keyValue();
+    return v.isNull() ? 0 : int(v.toInt());
+}
+
 inline QLineEdit *Campo_Numerico(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int digitos)
 {
     auto *e = linha.field<QLineEdit>(rotulo, nome);

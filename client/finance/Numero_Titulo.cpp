@@ -8,6 +8,9 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QLineEdit>
+#include <QMetaObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,4 +50,29 @@ QString Especies_Excluidas_do_Usuario()
     if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false))
         return QStringLiteral("5, 6");
     return QStringLiteral("0");
+}
+
+void Voltar_ao_Campo(QWidget *Campo)
+{
+    QMetaObject::invokeMethod(
+        Campo,
+        [Campo] {
+            Campo->setFocus();
+            if (auto *edit = qobject_cast<QLineEdit *>(Campo))
+                edit->selectAll();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Completar_Digitos_do_Campo(QLineEdit *Edit, int Tamanho, const QString &Mensagem)
+{
+    const QString texto = Edit->text().trimmed();
+    if (!std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        vx::information(Mensagem);
+        Voltar_ao_Campo(Edit);
+        return false;
+    }
+    if (!texto.isEmpty())
+        Edit->setText(Preencher_Zeros_Esquerda(texto, Tamanho));
+    return true;
 }

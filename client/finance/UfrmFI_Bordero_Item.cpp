@@ -1,5 +1,6 @@
 #include "client/finance/UfrmFI_Bordero_Item.h"
 #include "client/finance/Listas_de_Consulta.h"
+#include "client/finance/Numero_Titulo.h"
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -22,36 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <algorithm>
-
-namespace {
-
-int Chave(const vx::DBLookupComboBox *c)
-{
-    const vx::Value v = c->keyValue();
-    return v.isNull() ? 0 : int(v.toInt());
-}
-
-// Run from an exit: the focus goes back once the move that left the control is over.
-void Voltar_ao_Campo(QWidget *campo)
-{
-    QMetaObject::invokeMethod(
-        campo,
-        [campo] {
-            campo->setFocus();
-            if (auto *edit = qobject_cast<QLineEdit *>(campo))
-                edit->selectAll();
-        },
-        Qt::QueuedConnection);
-}
-
-bool Somente_Digitos(const QString &texto)
-{
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-} // namespace
 
 TfrmFI_Bordero_Item::TfrmFI_Bordero_Item(QWidget *owner) : QDialog(owner)
 {
@@ -62,40 +34,15 @@ TfrmFI_Bordero_Item::TfrmFI_Bordero_Item(QWidget *owner) : QDialog(owner)
     dsFI_Titulo.setDataSet(&cdsFI_Titulo);
 
     vx::FormBuilder form(this);
-    auto l1 = form.row();
-    edtTerceiro = l1.field<QLineEdit>(QStringLiteral("Terceiro"), QStringLiteral("edtTerceiro"));
-    edtTerceiro->setReadOnly(true);
-    btnBuscar_Terceiro = l1.searchButton(QStringLiteral("btnBuscar_Terceiro"), QStringLiteral("Terceiro"), [this] { btnBuscar_TerceiroClick(); });
-    edtNumero_Titulo = l1.field<QLineEdit>(QStringLiteral("Nº Título"), QStringLiteral("edtNumero_Titulo"));
-    edtNumero_Titulo->setMaxLength(8);
+    auto l1 = Linha_Terceiro_e_Numero(form, [this] { btnBuscar_TerceiroClick(); });
     edtParcela = l1.field<QLineEdit>(QStringLiteral("/ Parcela"), QStringLiteral("edtParcela"));
     edtParcela->setMaxLength(2);
     l1.stretch();
     vx::onExit(edtNumero_Titulo, [this] { edtNumero_TituloExit(); });
     vx::onExit(edtParcela, [this] { edtParcelaExit(); });
-
-    auto l2 = form.row();
-    auto vencimento = l2.group(QStringLiteral("gbVencimento"), QStringLiteral("Vencimento"));
-    auto v = vencimento.row();
-    edtData_Inicial_Vcto = v.field(QString(), QStringLiteral("edtData_Inicial_Vcto"), new vx::DBDateEdit);
-    edtData_Final_Vcto = v.field(QStringLiteral("até"), QStringLiteral("edtData_Final_Vcto"), new vx::DBDateEdit);
+    Linha_Vencimento_e_Emissao(form);
     vx::onExit(edtData_Inicial_Vcto, [this] { edtData_Inicial_VctoExit(); });
-    auto emissao = l2.group(QStringLiteral("gbEmissao"), QStringLiteral("Emissão"));
-    auto e = emissao.row();
-    edtData_Inicial_Emissao = e.field(QString(), QStringLiteral("edtData_Inicial_Emissao"), new vx::DBDateEdit);
-    edtData_Final_Emissao = e.field(QStringLiteral("até"), QStringLiteral("edtData_Final_Emissao"), new vx::DBDateEdit);
-    l2.stretch();
-
-    auto l3 = form.row();
-    dblkpPG_Pais = Lista_de_Codigos(l3, QStringLiteral("País"), QStringLiteral("dblkpPG_Pais"), cdsPG_Pais, QStringLiteral("ID_Pais"), QStringLiteral("Nome_Pais"));
-    dblkpPG_Estado = Lista_de_Codigos(l3, QStringLiteral("Estado"), QStringLiteral("dblkpPG_Estado"), cdsPG_Estado, QStringLiteral("Codigo_Estado"),
-                           QStringLiteral("Sigla_Estado"));
-    edtMunicipio = l3.field<QLineEdit>(QStringLiteral("Município"), QStringLiteral("edtMunicipio"));
-    l3.stretch();
-    dblkpPG_Pais->onChange = [this] {
-        dblkpPG_Estado->setKeyValue(vx::Value());
-        Abrir_Estados();
-    };
+    Linha_Pais_Estado_Municipio(form).stretch();
 
     auto l4 = form.row();
     cbSem_Titulos_em_Carteira =
@@ -119,68 +66,33 @@ TfrmFI_Bordero_Item::TfrmFI_Bordero_Item(QWidget *owner) : QDialog(owner)
     l5.stretch();
     btnTotalizar_Titulos_Selecionados =
         l5.button(QStringLiteral("btnTotalizar_Titulos_Selecionados"), QStringLiteral("Totalizar"), [this] { Totalizar_Titulos_Selecionados(); });
-
-    // FormCreate: the countries loaded, the states of none.
-    Abrir_Tabela(cdsPG_Pais, QStringLiteral("Geral"), QStringLiteral("dspPG_Pais"), QStringLiteral("Select *  From PG_Pais  Order By Nome_Pais"));
-    Abrir_Estados();
 }
 
 void TfrmFI_Bordero_Item::showEvent(QShowEvent *event)
 {
-    Bordero.ID_Bordero = property("ID_Bordero").toInt();
-    Bordero.ID_Especie_Titulo = property("ID_Especie_Titulo").toInt();
-    Bordero.ID_Empresa_Bordero = property("ID_Empresa_Bordero").toInt();
-    Bordero.ID_Conta_Bordero = property("ID_Conta_Bordero").toInt();
-    Bordero.ID_Especie_Banco_Layout = property("ID_Especie_Banco_Layout").toInt();
+    vx::takeProperty(this, "ID_Bordero", Bordero.ID_Bordero);
+    vx::takeProperty(this, "ID_Especie_Titulo", Bordero.ID_Especie_Titulo);
+    vx::takeProperty(this, "ID_Empresa_Bordero", Bordero.ID_Empresa_Bordero);
+    vx::takeProperty(this, "ID_Conta_Bordero", Bordero.ID_Conta_Bordero);
+    vx::takeProperty(this, "ID_Especie_Banco_Layout", Bordero.ID_Especie_Banco_Layout);
     QDialog::showEvent(event);
-}
-
-void TfrmFI_Bordero_Item::Abrir_Estados()
-{
-    Abrir_Estados_do_Pais(cdsPG_Estado, dblkpPG_Pais);
 }
 
 void TfrmFI_Bordero_Item::btnBuscar_TerceiroClick()
 {
-    int escolhido = 0;
     QString razao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this, [](QWidget &j) { j.setProperty("ID_Tipo_Terceiro_Padrao", 1); },
-        [&](QWidget &j) {
-            escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-            razao = j.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (escolhido <= 0) {
-        CNPJ_CPF_do_Terceiro_Selecionado.clear();
-        edtTerceiro->clear();
-        return;
-    }
-    CNPJ_CPF_do_Terceiro_Selecionado =
-        Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_CPF From PG_Terceiro Where ID_Terceiro = %1").arg(vx::sqlNumber(qint64(escolhido))));
+    CNPJ_CPF_do_Terceiro_Selecionado = Escolher_Terceiro_do_Filtro(this, razao);
     edtTerceiro->setText(razao);
-}
-
-bool TfrmFI_Bordero_Item::Completar_Numero(QLineEdit *edit, int tamanho, const QString &mensagem)
-{
-    const QString texto = edit->text().trimmed();
-    if (!Somente_Digitos(texto)) {
-        vx::information(mensagem);
-        Voltar_ao_Campo(edit);
-        return false;
-    }
-    if (!texto.isEmpty())
-        edit->setText(Preencher_Zeros_Esquerda(texto, tamanho));
-    return true;
 }
 
 void TfrmFI_Bordero_Item::edtNumero_TituloExit()
 {
-    Completar_Numero(edtNumero_Titulo, 8, QStringLiteral("Número do Título somente pode ser numérico"));
+    Completar_Digitos_do_Campo(edtNumero_Titulo, 8, QStringLiteral("Número do Título somente pode ser numérico"));
 }
 
 void TfrmFI_Bordero_Item::edtParcelaExit()
 {
-    if (!Completar_Numero(edtParcela, 2, QStringLiteral("Parcela do Título só pode ser numérica")))
+    if (!Completar_Digitos_do_Campo(edtParcela, 2, QStringLiteral("Parcela do Título só pode ser numérica")))
         return;
     if (edtNumero_Titulo->text().trimmed().isEmpty() || edtParcela->text().trimmed().isEmpty())
         return;
@@ -212,32 +124,15 @@ void TfrmFI_Bordero_Item::btnFiltrarClick()
 {
     lblTitulos_Selecionados->clear();
     lblTotal_Selecionados->clear();
-    Filtros_do_Bordero f;
-    f.Numero_Titulo = edtNumero_Titulo->text().trimmed();
+    Filtros_do_Bordero f = Filtros_Digitados(CNPJ_CPF_do_Terceiro_Selecionado);
     f.Parcela = edtParcela->text().trimmed();
-    f.CNPJ_CPF_do_Terceiro = CNPJ_CPF_do_Terceiro_Selecionado;
-    const auto data = [](const vx::DBDateEdit *d) { return d->isEmpty() ? QDate() : d->date(); };
-    f.Vencimento_Inicial = data(edtData_Inicial_Vcto);
-    f.Vencimento_Final = data(edtData_Final_Vcto);
-    f.Emissao_Inicial = data(edtData_Inicial_Emissao);
-    f.Emissao_Final = data(edtData_Final_Emissao);
-    f.ID_Pais = Chave(dblkpPG_Pais);
-    f.Codigo_Estado = Chave(dblkpPG_Estado);
-    f.Municipio = edtMunicipio->text();
     f.Sem_Titulos_em_Carteira = cbSem_Titulos_em_Carteira->isChecked();
     if (!f.Municipio.isEmpty() && (f.ID_Pais <= 0 || f.Codigo_Estado <= 0)) {
         vx::information(QStringLiteral("Não é possível efetuar um filtro por Município sem antes selecionar obrigatoriamente o País e o Estado!"));
         return;
     }
     const QString sentenca = Sentenca_dos_Titulos_do_Bordero(Bordero, f);
-    {
-        Mensagem_Aguarde aguarde;
-        cdsFI_Titulo.close();
-        Abrir_Tabela(cdsFI_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Titulo"), sentenca);
-    }
-    for (const char *campo : {"Data_Emissao", "Data_Vencimento"})
-        cdsFI_Titulo.fieldByName(QString::fromLatin1(campo))->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-    cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Saldo"))->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    Abrir_Titulos(cdsFI_Titulo, sentenca);
     gridTitulos->setColumns({{.fieldName = QStringLiteral("Nome_Fantasia_Empresa"), .title = QStringLiteral("Empresa")},
                              {.fieldName = QStringLiteral("FI_Numero_Titulo"), .title = QStringLiteral("Nr. Título")},
                              {.fieldName = QStringLiteral("FI_Parcela_Titulo"), .title = QStringLiteral("PC")},

@@ -5,7 +5,7 @@
 // ID_Especie_Titulo, ID_Empresa_Bordero, ID_Conta_Bordero and ID_Especie_Banco_Layout as
 // properties; they are read when the window is shown.
 
-#include "client/finance/Filtro_de_Titulos_do_Bordero.h"
+#include "client/finance/Campos_do_Filtro_de_Titulos.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -24,20 +24,14 @@ class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
 
-class TfrmFI_Bordero_Item : public QDialog {
+class TfrmFI_Bordero_Item : public QDialog, public TCampos_do_Filtro_de_Titulos {
 public:
     explicit TfrmFI_Bordero_Item(QWidget *owner = nullptr);
 
     vx::ClientDataSet cdsFI_Titulo{QStringLiteral("cdsFI_Titulo")};
-    vx::ClientDataSet cdsPG_Pais{QStringLiteral("cdsPG_Pais")};
-    vx::ClientDataSet cdsPG_Estado{QStringLiteral("cdsPG_Estado")};
     vx::DataSource dsFI_Titulo;
 
-    QLineEdit *edtTerceiro = nullptr, *edtNumero_Titulo = nullptr, *edtParcela = nullptr, *edtMunicipio = nullptr;
-    QToolButton *btnBuscar_Terceiro = nullptr;
-    vx::DBDateEdit *edtData_Inicial_Vcto = nullptr, *edtData_Final_Vcto = nullptr, *edtData_Inicial_Emissao = nullptr,
-                   *edtData_Final_Emissao = nullptr;
-    vx::DBLookupComboBox *dblkpPG_Pais = nullptr, *dblkpPG_Estado = nullptr;
+    QLineEdit *edtParcela = nullptr;
     QCheckBox *cbSem_Titulos_em_Carteira = nullptr;
     QPushButton *btnFiltrar = nullptr, *btnItens_Selecionados = nullptr, *btnTodos_Itens = nullptr, *btnTotalizar_Titulos_Selecionados = nullptr;
     vx::DBGrid *gridTitulos = nullptr;
@@ -63,9 +57,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Abrir_Estados();
-    // A number or parcel field holding anything but digits: the message, the text selected
-    // and the focus kept. Otherwise the text is padded with zeros to its width.
-    bool Completar_Numero(QLineEdit *edit, int tamanho, const QString &mensagem);
     void Fechar_Lista();
 };

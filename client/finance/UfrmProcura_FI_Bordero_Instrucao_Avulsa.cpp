@@ -1,5 +1,6 @@
 #include "client/finance/UfrmProcura_FI_Bordero_Instrucao_Avulsa.h"
 
+#include "client/finance/Conta_do_Bordero.h"
 #include "client/finance/Lista_de_Codigos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
@@ -15,6 +16,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -44,6 +46,7 @@ TfrmProcura_FI_Bordero_Instrucao_Avulsa::TfrmProcura_FI_Bordero_Instrucao_Avulsa
     auto l3 = form.row();
     edtGrupo = l3.readOnlyText(QStringLiteral("edtGrupo"), QStringLiteral("Grupo"), 20);
     edtConta = l3.readOnlyText(QStringLiteral("edtConta"), QStringLiteral("Conta"), 30);
+    btnProcura_Conta = l3.searchButton(QStringLiteral("btnProcura_Conta"), QStringLiteral("Conta"), [this] { btnProcura_ContaClick(); });
     const auto periodo = [&](const QString &nome, const QString &titulo, vx::DBDateEdit *&de, vx::DBDateEdit *&ate) {
         auto linha = form.group(nome, titulo).row();
         de = linha.field(QStringLiteral("Inicial"), nome + QStringLiteral("_Inicial"), new vx::DBDateEdit);
@@ -57,6 +60,16 @@ TfrmProcura_FI_Bordero_Instrucao_Avulsa::TfrmProcura_FI_Bordero_Instrucao_Avulsa
     acoes.stretch();
     btnFiltrar = acoes.button(QStringLiteral("btnFiltrar"), QStringLiteral("&Filtrar"), [this] { btnFiltrarClick(); });
     btnFiltrar->setDefault(true);
+}
+
+void TfrmProcura_FI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
+{
+    const std::optional<int> conta = Escolher_Conta_do_Bordero(this);
+    if (!conta)
+        return;
+    ID_Conta_Selecionada = *conta;
+    if (ID_Conta_Selecionada > 0)
+        Atualiza_Edits();
 }
 
 void TfrmProcura_FI_Bordero_Instrucao_Avulsa::Atualiza_Edits()

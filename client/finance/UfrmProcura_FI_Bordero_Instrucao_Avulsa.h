@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace vx {
 class DBDateEdit;
@@ -33,7 +34,10 @@ public:
     vx::DBDateEdit *dteInclusao_Inicial = nullptr, *dteInclusao_Final = nullptr, *dteEnvio_Inicial = nullptr, *dteEnvio_Final = nullptr;
     vx::DBDateEdit *dteCancelamento_Inicial = nullptr, *dteCancelamento_Final = nullptr;
     QPushButton *btnFiltrar = nullptr;
+    QToolButton *btnProcura_Conta = nullptr;
 
+    // The two-step account search; the account chosen shown with its group.
+    void btnProcura_ContaClick();
     // The account's and its group's descriptions of ID_Conta_Selecionada.
     void Atualiza_Edits();
     void btnFiltrarClick();

@@ -11,13 +11,13 @@ using namespace vx::report;
 // Named: the unity build puts other report files beside this one.
 namespace Retorno_de_Bordero {
 
-const QString kValor = QStringLiteral("###,###,##0.00");
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+const QString kValor_Retorno = QStringLiteral("###,###,##0.00");
+constexpr Qt::Alignment kDireita_Retorno = Qt::AlignRight | Qt::AlignVCenter;
 
 ListingColumn texto(const char *campo, const char *titulo, double largura) { return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura}; }
 ListingColumn valor(const char *campo, const char *titulo, double largura)
 {
-    return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, kDireita, kValor};
+    return {QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, kDireita_Retorno, kValor_Retorno};
 }
 // A date the bank left in zeros prints blank.
 ListingColumn data(const char *campo, const char *titulo, double largura)
@@ -69,7 +69,7 @@ TrptFI_Bordero_Retorno::TrptFI_Bordero_Retorno(QWidget *owner) : owner_(owner), 
     const std::vector<double> esquerdas = addColumns(titulos, banda, colunas, 0.5);
     titulos.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 5, largura);
     Somas_de_Titulos(r, ocorrencia.footer(), QStringLiteral("Ocorrencia"), QStringLiteral("Total da Ocorrência:"), colunas, esquerdas, TotalScope::Group,
-                     &ocorrencia, kValor);
+                     &ocorrencia, kValor_Retorno);
 }
 
 PageModel TrptFI_Bordero_Retorno::Paginas() { return QrptFI_Bordero_Retorno.layout(); }

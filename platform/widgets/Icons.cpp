@@ -222,6 +222,8 @@ constexpr IconEntry kIconTable[] = {
     {"data_baixa_ativo", "view-calendar-day", false},
     // The title register: the payment slip's typed line of a payable.
     {"codigo_barras", "view-barcode", false},
+    // The remittance batch window: the cancellation details of a cancelled batch.
+    {"detalhes_cancelamento_bordero", "documentinfo", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

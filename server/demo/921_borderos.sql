@@ -1,8 +1,9 @@
 -- The demo user's remittance batches on Itaú's collection account 51, beside the file batches:
 -- 92311 awaits sending with Forjaria Alfa's 00092311/01 and 00092312/01, still on the wallet
 -- account 1; 92312 was remitted by the transfer 92311 (00092313/01 now at the bank); 92313 was
--- remitted by 92312 and cancelled by its reverse 92313, its title back on the wallet. The demo
--- user may cancel remitted batches (90).
+-- remitted by 92312 and cancelled by its reverse 92313, its title back on the wallet; 92315 awaits
+-- its first titles, so its header may still be changed. The demo user may cancel remitted
+-- batches (90).
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (90, 'Cancelar Borderô', 'Cancelar um borderô já remetido');
 
@@ -46,7 +47,8 @@ VALUES (92311, 1, 51, 1, '2026-12-18 10:00:00', 1, 1, 1, 'COBRAR JUROS DE MORA A
        (92312, 1, 51, 2, '2026-12-11 09:30:00', 1, 1, 1, 'COBRAR JUROS DE MORA APÓS O VENCIMENTO', '2026-12-11 10:00:00', 1, 92311,
         NULL, NULL, NULL, NULL),
        (92313, 1, 51, 3, '2026-12-11 09:45:00', 1, 1, 1, NULL, '2026-12-11 10:30:00', 1, 92312, '2026-12-12 16:00:00', 1,
-        'Títulos devolvidos para renegociação', 92313);
+        'Títulos devolvidos para renegociação', 92313),
+       (92315, 1, 51, 1, '2026-12-19 09:00:00', 1, 1, 1, 'COBRAR JUROS DE MORA APÓS O VENCIMENTO', NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 
 INSERT INTO FI_Bordero_Item (ID_Bordero, ID_Bordero_Item, ID_Empresa, ID_Titulo, ID_Instrucao_Bancaria, ID_Empresa_Conta_Anterior, ID_Conta_Anterior)
 VALUES (92311, 1, 1, 92311, 1, NULL, NULL), (92311, 2, 1, 92312, 1, NULL, NULL), (92312, 1, 1, 92313, 1, 1, 1),

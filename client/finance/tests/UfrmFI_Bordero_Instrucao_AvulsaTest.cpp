@@ -7,12 +7,15 @@
 #include "client/finance/UfrmProcura_FI_Bordero_Instrucao_Avulsa.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace vx::test;
 
@@ -148,4 +151,28 @@ TEST_F(Procura_Bordero_Instrucao_Avulsa, InstructionDialog_TheBanksLooseOnes_NoT
         EXPECT_FALSE(w->isVisible()) << "closed either way";
         EXPECT_EQ(w->ID_Instrucao_Bancaria_Selecionada, resposta == Answer::Yes ? 27 : 0);
     }
+}
+
+TEST_F(Procura_Bordero_Instrucao_Avulsa, Account_TheTwoStepSearch_ShownWithItsGroup_NoFilterLeavesItAsItWas)
+{
+    auto w = procura();
+    JanelaSubstituta busca(QStringLiteral("TfrmProcuraFI_Conta")), arvore(QStringLiteral("TfrmProcura_Conta_Arvore"));
+    for (const bool filtrou : {true, false}) {
+        SCOPED_TRACE(filtrou);
+        Modals modals;
+        modals.expect(QStringLiteral("TfrmProcuraFI_Conta"), [&](QWidget &c) {
+            EXPECT_TRUE(c.property("Grupo_Criacao_Bordero").toBool());
+            c.setProperty("sSQL_Filtro", filtrou ? QStringLiteral("Select * From FI_Conta") : QString());
+        });
+        if (filtrou)
+            modals.expect(QStringLiteral("TfrmProcura_Conta_Arvore"), [](QWidget &a) { a.setProperty("ID_Conta", 8); });
+        click(w->btnProcura_Conta);
+        modals.verify();
+        EXPECT_EQ(w->ID_Conta_Selecionada, 8);
+        EXPECT_EQ(w->edtConta->text(), QStringLiteral("Itaú Cobrança"));
+        EXPECT_EQ(w->edtGrupo->text(), QStringLiteral("Cobrança"));
+    }
+    w->cboStatus->setKeyValue(vx::Value(qint64(3)));
+    click(w->btnFiltrar);
+    EXPECT_EQ(encontrados(w->sSQL_Filtro), (QStringList{QStringLiteral("5"), QStringLiteral("6")}));
 }

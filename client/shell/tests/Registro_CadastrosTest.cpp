@@ -138,6 +138,10 @@ const Recusa_por_Status kRecusas_por_Status[] = {
     {"TfrmFI_Conta", "Não é permitida a alteração de contas pertencentes ao Grupo Carteira!"},
     // A request the demo user signs but did not include: only its author alters it.
     {"TfrmFI_Solicitacao_Verba", "Apenas o Usuário Responsável pela Inclusão da Solicitação de Verba pode Altera-la !"},
+    // A remittance batch's header is fixed once it holds titles.
+    {"TfrmFI_Bordero", "Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"},
+    // So is a loose-instruction batch's.
+    {"TfrmFI_Bordero_Instrucao_Avulsa", "Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"},
 };
 
 // A row a register refuses to save by its own rule, with its text: the system makes those rows.
