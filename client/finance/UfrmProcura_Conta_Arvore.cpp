@@ -1,8 +1,10 @@
 #include "client/finance/UfrmProcura_Conta_Arvore.h"
 
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -66,6 +68,37 @@ void TfrmProcura_Conta_Arvore::done(int result)
 {
     setProperty("ID_Conta", ID_Conta);
     vx::TreePicker::done(result);
+}
+
+std::optional<int> Escolher_Conta_na_Arvore(QWidget *Dono, const QString &Sentenca_SQL, int ID_Conta_Atual)
+{
+    int conta = 0;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Conta_Arvore"), Dono,
+        [&](QWidget &w) {
+            w.setProperty("Sentenca_SQL", Sentenca_SQL);
+            w.setProperty("ID_Conta_Atual", ID_Conta_Atual);
+        },
+        [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
+    if (conta <= 0)
+        return std::nullopt;
+    return conta;
+}
+
+std::optional<TConta_da_Arvore> Escolher_Conta_da_Arvore(QWidget *Dono, const QString &Sentenca_SQL, int ID_Empresa)
+{
+    const std::optional<int> conta = Escolher_Conta_na_Arvore(Dono, Sentenca_SQL);
+    if (!conta)
+        return std::nullopt;
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
+        QStringLiteral("Select A.Descr_Conta, B.Descr_Conta_Grupo, C.Nome_Fantasia_Empresa, A.ID_Conta_Grupo From FI_Conta A"
+                       " Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
+                       " Inner Join PG_Empresa C On C.ID_Empresa = A.ID_Empresa"
+                       " Where A.ID_Empresa = %1 and A.ID_Conta = %2")
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(*conta)));
+    if (linha.size() < 4)
+        return std::nullopt;
+    return TConta_da_Arvore{ID_Empresa, *conta, linha.at(3).toInt(), linha.at(0).trimmed(), linha.at(1).trimmed(), linha.at(2).trimmed()};
 }
 
 void registerWindows_UfrmProcura_Conta_Arvore()

@@ -2,9 +2,9 @@
 // group as the highest plus one, refuses a number another workstation took meanwhile and never
 // deletes the wallet group; the group list returns the double-clicked group, nothing when closed;
 // the account tree sends the caller's select, keeps itself open on a group and returns the
-// account; the account search asks for a criterion, builds a select the server runs (an
-// apostrophe in the description included) and, for remittance batches, leaves out an account
-// with an open batch. The accounts register numbers new accounts from 50 on, keeps the wallet
+// account, which its callers' helper reads back with its group and company; the account search
+// asks for a criterion, builds a select the server runs (an apostrophe in the description
+// included) and, for remittance batches, leaves out an account with an open batch. The accounts register numbers new accounts from 50 on, keeps the wallet
 // group's accounts, asks behaviour 118, asks the bank data of the bank groups and clears it for
 // a group without batches, posts the opening balance as the movement (a date first) and takes the
 // search's select as its list; its statement button opens the statement of the current account.
@@ -34,10 +34,11 @@ using namespace vx::test;
 
 namespace {
 
-// Company 1: the cash box (group 1), two banks (group 2, one "Banco D'Ávila"), a collection
+// Companies 1 and 2. Company 1: the cash box (group 1), two banks (group 2, one "Banco D'Ávila"), a collection
 // account (group 4, remittance batches allowed) with an open batch and another without one, and
 // an expense account (group 8); a bank of company 2.
 const QString kContas = QStringLiteral(R"(
+INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz'), (2, 'Filial');
 INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo, Permite_Criacao_de_Bordero) VALUES (1, 'Carteira', 'N'), (2, 'Bancos', 'N'),
   (4, 'Cobrança', 'S'), (8, 'Despesas', 'N');
 INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco) VALUES (1, 1, 'Caixa', 1, NULL),
@@ -172,6 +173,47 @@ TEST_F(Contas, Tree_SendsTheSelect_GroupNodeKeepsItOpen_AccountPicked_ContraCand
         QStringLiteral("TfrmProcura_Conta_Arvore"), nullptr, [](QWidget &w) { w.setProperty("ID_Conta_Atual", 50); },
         [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
     EXPECT_EQ(conta, 0);
+}
+
+// The callers' helper: the picked account comes back with its group and company as the
+// company given lists it; closing the tree, or an account that company lacks, gives nothing.
+TEST_F(Contas, TreeHelper_ReadsThePickedAccountBack_NothingWhenClosedOrNotTheCompanys)
+{
+    const QString sentenca = QStringLiteral("Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo, A.ID_Conta_Grupo From FI_Conta A"
+                                            " Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo Where A.ID_Empresa = 1"
+                                            " and A.ID_Conta_Grupo In (2, 4) Order By A.ID_Conta_Grupo, A.Descr_Conta");
+    Modals modals;
+    // An empty path closes the tree without a choice.
+    const auto escolher = [&modals](const QStringList &caminho) {
+        modals.expect<TfrmProcura_Conta_Arvore>("TfrmProcura_Conta_Arvore", [caminho](TfrmProcura_Conta_Arvore &w) {
+            if (caminho.isEmpty()) {
+                w.reject();
+                return;
+            }
+            selectPath(w.tree(), caminho);
+            doubleClickCurrent(w.tree());
+        });
+    };
+    {
+        escolher({QStringLiteral("Cobrança"), QStringLiteral("Itaú Cobrança")});
+        const std::optional<TConta_da_Arvore> conta = Escolher_Conta_da_Arvore(nullptr, sentenca, 1);
+        ASSERT_TRUE(conta);
+        EXPECT_EQ(conta->ID_Empresa, 1);
+        EXPECT_EQ(conta->ID_Conta, 53);
+        EXPECT_EQ(conta->ID_Conta_Grupo, 4);
+        EXPECT_EQ(conta->Descr_Conta, QStringLiteral("Itaú Cobrança"));
+        EXPECT_EQ(conta->Descr_Conta_Grupo, QStringLiteral("Cobrança"));
+        EXPECT_EQ(conta->Nome_Fantasia_Empresa, QStringLiteral("Matriz"));
+    }
+    escolher({});
+    EXPECT_FALSE(Escolher_Conta_da_Arvore(nullptr, sentenca, 1));
+    escolher({});
+    EXPECT_FALSE(Escolher_Conta_na_Arvore(nullptr, sentenca));
+    // Company 2 has no account 53.
+    escolher({QStringLiteral("Cobrança"), QStringLiteral("Itaú Cobrança")});
+    EXPECT_FALSE(Escolher_Conta_da_Arvore(nullptr, sentenca, 2));
+    escolher({QStringLiteral("Bancos"), QStringLiteral("Banco Alfa")});
+    EXPECT_EQ(Escolher_Conta_na_Arvore(nullptr, sentenca), 50);
 }
 
 TEST_F(Contas, Search_NeedsACriterion_TheSelectFindsWhatWasTyped_BatchAccountsLeaveOutAnOpenBatch)
