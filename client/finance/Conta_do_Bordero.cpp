@@ -1,5 +1,7 @@
 #include "client/finance/Conta_do_Bordero.h"
 
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
+
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QVariant>
@@ -17,9 +19,5 @@ std::optional<int> Escolher_Conta_do_Bordero(QWidget *Dono)
         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
     if (filtro.trimmed().isEmpty())
         return std::nullopt;
-    int conta = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Conta_Arvore"), Dono, [&](QWidget &w) { w.setProperty("Sentenca_SQL", filtro); },
-        [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
-    return conta;
+    return Escolher_Conta_na_Arvore(Dono, filtro).value_or(0);
 }

@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Conta.h"
 
 #include "client/finance/UfrmFI_Conta_Grupo.h"
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/finance/UrptFI_Movimento.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Procura_Conta_Contabil.h"
@@ -310,16 +311,8 @@ void TfrmFI_Conta::btnConta_ContabilClick()
 void TfrmFI_Conta::btnConta_CreditoClick()
 {
     const int atual = int(cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta"))->asInteger());
-    int escolhida = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Conta_Arvore"), this,
-        [&](QWidget &w) {
-            w.setProperty("ID_Conta_Atual", atual);
-            w.setProperty("Sentenca_SQL", QString());
-        },
-        [&](QWidget &w) { escolhida = w.property("ID_Conta").toInt(); });
-    if (escolhida > 0 && Editando())
-        cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Credito"))->setAsInteger(escolhida);
+    if (const std::optional<int> escolhida = Escolher_Conta_na_Arvore(this, QString(), atual); escolhida && Editando())
+        cdsFI_Conta.fieldByName(QStringLiteral("ID_Conta_Credito"))->setAsInteger(*escolhida);
     cdsFI_ContaAfterScroll();
 }
 

@@ -1,5 +1,6 @@
 #include "client/finance/UfrmFI_Solicitacao_Verba_Item.h"
 
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -242,14 +243,11 @@ void TfrmFI_Solicitacao_Verba_Item::btnProcura_ContaClick()
                                             " Where K.ID_Empresa = %1 and (K.ID_Conta in (14, 15) or K.ID_Conta_Grupo in (8, 10, 11, 12))"
                                             " Order By K.ID_Conta_Grupo, K.Descr_Conta")
                                  .arg(vx::sqlNumber(frmMain->Empresa_Atual));
-    int conta = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Conta_Arvore"), this, [&](QWidget &w) { w.setProperty("Sentenca_SQL", sentenca); },
-        [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
+    const std::optional<int> conta = Escolher_Conta_na_Arvore(this, sentenca);
     // Closed without a choice: no account, which the confirm then names.
     vx::Field *f = cdsFI_Solicitacao_Verba_Item.fieldByName(QStringLiteral("ID_Conta"));
-    if (conta > 0)
-        f->setAsInteger(conta);
+    if (conta)
+        f->setAsInteger(*conta);
     else
         f->clear();
     cdsFI_Solicitacao_Verba_ItemAfterScroll();

@@ -2,6 +2,7 @@
 
 #include "client/finance/Listas_de_Consulta.h"
 #include "client/finance/Numero_Titulo.h"
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -182,9 +183,7 @@ void TfrmProcuraFI_Titulo::btnProcura_ContaClick()
         QStringLiteral("TfrmProcuraFI_Conta"), this, [](QWidget &w) { w.setProperty("Buscar_Informacoes_Grupo_de_Conta", true); },
         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
     if (!filtro.trimmed().isEmpty())
-        vx::WindowRegistry::instance().open(
-            QStringLiteral("TfrmProcura_Conta_Arvore"), this, [&](QWidget &w) { w.setProperty("Sentenca_SQL", filtro); },
-            [&](QWidget &w) { ID_Conta_Procura = w.property("ID_Conta").toInt(); });
+        ID_Conta_Procura = Escolher_Conta_na_Arvore(this, filtro).value_or(0);
     Carregar_Descricoes_da_Conta();
 }
 
