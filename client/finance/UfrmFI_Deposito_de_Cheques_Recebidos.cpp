@@ -1,6 +1,7 @@
 #include "client/finance/UfrmFI_Deposito_de_Cheques_Recebidos.h"
 
 #include "client/finance/Cheques.h"
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -68,25 +69,15 @@ void TfrmFI_Deposito_de_Cheques_Recebidos::btnProcura_FI_ContaClick()
                                             " Where A.ID_Empresa = %1 and A.ID_Conta_Grupo In (2, 5, 6, 7)"
                                             " Order By A.ID_Conta_Grupo, A.Descr_Conta")
                                  .arg(empresa);
-    int conta = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Conta_Arvore"), this, [&](QWidget &w) { w.setProperty("Sentenca_SQL", sentenca); },
-        [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
+    const std::optional<TConta_da_Arvore> conta = Escolher_Conta_da_Arvore(this, sentenca, frmMain->Empresa_Atual);
     // Closed without a choice: the previous account stays.
-    if (conta == 0)
+    if (!conta)
         return;
-    ID_Empresa_Conta_Debito_Credito = frmMain->Empresa_Atual;
-    ID_Conta_Debito_Credito = conta;
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select A.Descr_Conta, B.Descr_Conta_Grupo, E.Nome_Fantasia_Empresa From FI_Conta A"
-                       " Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
-                       " Inner Join PG_Empresa E On E.ID_Empresa = A.ID_Empresa"
-                       " Where A.ID_Empresa = %1 and A.ID_Conta = %2")
-            .arg(empresa, vx::sqlNumber(conta)));
-    const auto texto = [&](int i) { return i < linha.size() ? linha.at(i).trimmed() : QString(); };
-    edtDescricao_da_Conta_de_Debito->setText(texto(0));
-    edtGrupo_Conta_de_Debito->setText(texto(1));
-    edtEmpresa_Conta_de_Debito->setText(texto(2));
+    ID_Empresa_Conta_Debito_Credito = conta->ID_Empresa;
+    ID_Conta_Debito_Credito = conta->ID_Conta;
+    edtDescricao_da_Conta_de_Debito->setText(conta->Descr_Conta);
+    edtGrupo_Conta_de_Debito->setText(conta->Descr_Conta_Grupo);
+    edtEmpresa_Conta_de_Debito->setText(conta->Nome_Fantasia_Empresa);
 }
 
 void TfrmFI_Deposito_de_Cheques_Recebidos::btnDepositar_Cheques_RecebidosClick()

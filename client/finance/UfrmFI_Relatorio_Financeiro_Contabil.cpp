@@ -208,20 +208,11 @@ void TfrmFI_Relatorio_Financeiro_Contabil::btnProcura_ContaClick()
     vx::showModal(procura);
     if (procura.sSQL_Filtro.trimmed().isEmpty())
         return;
-    TfrmProcura_Conta_Arvore arvore(this);
-    arvore.Sentenca_SQL = procura.sSQL_Filtro;
-    vx::showModal(arvore);
-    if (arvore.ID_Conta <= 0)
+    const std::optional<TConta_da_Arvore> conta = Escolher_Conta_da_Arvore(this, procura.sSQL_Filtro, frmMain->Empresa_Atual);
+    if (!conta)
         return;
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select A.ID_Empresa, A.ID_Conta, C.Nome_Fantasia_Empresa, B.Descr_Conta_Grupo, A.Descr_Conta"
-                       " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
-                       " Inner Join PG_Empresa C On C.ID_Empresa = A.ID_Empresa Where A.ID_Empresa = %1 and A.ID_Conta = %2")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(arvore.ID_Conta)));
-    if (linha.size() < 5)
-        return;
-    RxMDFI_Conta.appendRecord({vx::Value(linha[0].toInt()), vx::Value(linha[1].toInt()), vx::Value(linha[2].trimmed()), vx::Value(linha[3].trimmed()),
-                               vx::Value(linha[4].trimmed()), vx::Value(), vx::Value()});
+    RxMDFI_Conta.appendRecord({vx::Value(conta->ID_Empresa), vx::Value(conta->ID_Conta), vx::Value(conta->Nome_Fantasia_Empresa),
+                               vx::Value(conta->Descr_Conta_Grupo), vx::Value(conta->Descr_Conta), vx::Value(), vx::Value()});
 }
 
 bool TfrmFI_Relatorio_Financeiro_Contabil::Validar_Parametros()

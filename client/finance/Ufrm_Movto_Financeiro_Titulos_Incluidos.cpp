@@ -3,6 +3,7 @@
 #include "client/finance/Lista_de_Codigos.h"
 #include "client/finance/Movimento_Financeiro.h"
 #include "client/finance/Numero_Titulo.h"
+#include "client/finance/UfrmProcura_Conta_Arvore.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -349,24 +350,13 @@ void Tfrm_Movto_Financeiro_Titulos_Incluidos::btnConta_ChequeClick()
                        "  Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = K.ID_Conta_Grupo"
                        "  Where K.ID_Empresa = %1    and K.ID_Conta_Grupo in (2, 5, 6, 7)  Order By K.ID_Conta_Grupo, K.Descr_Conta")
             .arg(vx::sqlNumber(Inteiro_do_Lookup(dblkpEmpresa)));
-    int conta = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Conta_Arvore"), this, [&](QWidget &w) { w.setProperty("Sentenca_SQL", sentenca); },
-        [&](QWidget &w) { conta = w.property("ID_Conta").toInt(); });
-    if (conta == 0)
+    const std::optional<TConta_da_Arvore> conta = Escolher_Conta_da_Arvore(this, sentenca, Inteiro_do_Lookup(dblkpEmpresa));
+    if (!conta)
         return;
-    const int empresa = Inteiro_do_Lookup(dblkpEmpresa);
-    const QStringList linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select K.Descr_Conta, G.Descr_Conta_Grupo, E.Nome_Fantasia_Empresa  From FI_Conta K"
-                       "  Inner Join FI_Conta_Grupo G On G.ID_Conta_Grupo = K.ID_Conta_Grupo  Inner Join PG_Empresa E On E.ID_Empresa = K.ID_Empresa"
-                       "  Where K.ID_Empresa = %1    and K.ID_Conta = %2")
-            .arg(vx::sqlNumber(empresa), vx::sqlNumber(conta)));
-    if (linha.size() < 3)
-        return;
-    ID_Conta_Debito_Credito = conta;
-    edtConta_Cheque->setText(linha.at(0).trimmed());
-    edtGrupo_Conta_Cheque->setText(linha.at(1).trimmed());
-    edtEmpresa_Conta->setText(linha.at(2).trimmed());
+    ID_Conta_Debito_Credito = conta->ID_Conta;
+    edtConta_Cheque->setText(conta->Descr_Conta);
+    edtGrupo_Conta_Cheque->setText(conta->Descr_Conta_Grupo);
+    edtEmpresa_Conta->setText(conta->Nome_Fantasia_Empresa);
 }
 
 // ---- Including and deleting

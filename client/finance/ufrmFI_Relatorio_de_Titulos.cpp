@@ -454,25 +454,16 @@ void TfrmFI_Relatorio_de_Titulos::btnProcura_ContaClick()
     QStringList grupos;
     for (const int g : Relatorio_de_Titulos_Janela::Ids(RxMDFI_Conta_Grupo, "ID_Conta_Grupo"))
         grupos << vx::sqlNumber(g);
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    TfrmProcura_Conta_Arvore procura(this);
-    procura.Sentenca_SQL = QStringLiteral("Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo, A.ID_Conta_Grupo, C.Nome_Fantasia_Empresa"
-                                          " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
-                                          " Inner Join PG_Empresa C On C.ID_Empresa = A.ID_Empresa"
-                                          " Where A.ID_Empresa = %1 and A.ID_Conta_Grupo In (%2) Order By A.ID_Conta_Grupo, A.Descr_Conta")
-                               .arg(empresa, grupos.join(QStringLiteral(", ")));
-    vx::showModal(procura);
-    if (procura.ID_Conta <= 0)
+    const QString sentenca = QStringLiteral("Select A.ID_Conta, A.Descr_Conta, B.Descr_Conta_Grupo, A.ID_Conta_Grupo, C.Nome_Fantasia_Empresa"
+                                            " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
+                                            " Inner Join PG_Empresa C On C.ID_Empresa = A.ID_Empresa"
+                                            " Where A.ID_Empresa = %1 and A.ID_Conta_Grupo In (%2) Order By A.ID_Conta_Grupo, A.Descr_Conta")
+                                 .arg(vx::sqlNumber(frmMain->Empresa_Atual), grupos.join(QStringLiteral(", ")));
+    const std::optional<TConta_da_Arvore> conta = Escolher_Conta_da_Arvore(this, sentenca, frmMain->Empresa_Atual);
+    if (!conta)
         return;
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
-        QStringLiteral("Select A.ID_Empresa, A.ID_Conta, C.Nome_Fantasia_Empresa, B.Descr_Conta_Grupo, A.Descr_Conta, A.ID_Conta_Grupo"
-                       " From FI_Conta A Inner Join FI_Conta_Grupo B On B.ID_Conta_Grupo = A.ID_Conta_Grupo"
-                       " Inner Join PG_Empresa C On C.ID_Empresa = A.ID_Empresa Where A.ID_Empresa = %1 and A.ID_Conta = %2")
-            .arg(empresa, vx::sqlNumber(procura.ID_Conta)));
-    if (linha.size() < 6)
-        return;
-    RxMDFI_Conta.appendRecord({vx::Value(linha[2].trimmed()), vx::Value(linha[0].toInt()), vx::Value(linha[1].toInt()), vx::Value(linha[4].trimmed()),
-                               vx::Value(linha[5].toInt()), vx::Value(linha[3].trimmed())});
+    RxMDFI_Conta.appendRecord({vx::Value(conta->Nome_Fantasia_Empresa), vx::Value(conta->ID_Empresa), vx::Value(conta->ID_Conta),
+                               vx::Value(conta->Descr_Conta), vx::Value(conta->ID_Conta_Grupo), vx::Value(conta->Descr_Conta_Grupo)});
 }
 
 void TfrmFI_Relatorio_de_Titulos::rbAgruparClick(QRadioButton *Agrupamento)
