@@ -40,8 +40,9 @@ constexpr int kLayout_Credito_em_Conta = 3;
 
 } // namespace
 
-TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
+TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmFI_Bordero_Padrao(owner, "ID_Bordero", "ID_Status_Bordero")
 {
+    Ligar_Listas(cdsFI_Bordero, cdsFI_Bordero_Item);
     setObjectName(QStringLiteral("frmFI_Bordero"));
     setWindowTitle(QStringLiteral("Cadastro de Borderô"));
     Atalhos_Somente_Habilitados = true;
@@ -154,8 +155,8 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
     especie->onChange = [this](vx::Field &) { dblkpEspecie_TituloChange(); };
     layout->onChange = [this](vx::Field &) { dblkpEspecie_Banco_LayoutChange(); };
     cdsFI_Bordero.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero")); };
-    cdsFI_Bordero.afterScroll = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
-    cdsFI_Bordero.afterOpen = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
+    cdsFI_Bordero.afterScroll = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+    cdsFI_Bordero.afterOpen = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero"),
                    QStringLiteral("Select * From FI_Bordero Where ID_Empresa = %1 and ID_Resp_Inclusao = %2 and ID_Status_Bordero = %3"
@@ -165,28 +166,10 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
 
 TfrmFI_Bordero::~TfrmFI_Bordero() = default;
 
-qint64 TfrmFI_Bordero::Inteiro(const char *Campo) const
-{
-    return Inteiro_do_Bordero(cdsFI_Bordero, Campo);
-}
-
-bool TfrmFI_Bordero::Registro_Atual() const
-{
-    return Bordero_Atual(cdsFI_Bordero);
-}
-
 // ---- Row display ----
 
-void TfrmFI_Bordero::cdsFI_BorderoAfterScroll()
+void TfrmFI_Bordero::Mostrar_Bordero()
 {
-    if (exibindo_)
-        return;
-    exibindo_ = true;
-    struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{exibindo_};
-
     Buscar_Itens_do_Bordero();
     Atualizar_Edits();
     Totalizar_Bordero();
@@ -307,7 +290,7 @@ void TfrmFI_Bordero::btnIncluirClick()
     TfrmPadraoCadastro::btnIncluirClick();
     if (!Editando())
         return;
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
     dblkpEspecie_Titulo->setFocus();
 }
 
@@ -318,7 +301,7 @@ void TfrmFI_Bordero::btnAlterarClick()
         return;
     }
     TfrmPadraoCadastro::btnAlterarClick();
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero::btnconfirmarClick()
@@ -342,7 +325,7 @@ void TfrmFI_Bordero::btnconfirmarClick()
 void TfrmFI_Bordero::btnCancelarClick()
 {
     TfrmPadraoCadastro::btnCancelarClick();
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero::dblkpEspecie_TituloChange()
@@ -378,7 +361,7 @@ void TfrmFI_Bordero::btnProcura_ContaClick()
             return;
         cdsFI_Bordero.fieldByName(QStringLiteral("ID_Conta"))->setAsInteger(*conta);
     }
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
     for (vx::DBEdit *m : dbedtBordero_Mensagem)
         m->setEnabled(true);
     dbedtPrimeira_Instrucao_de_Cobranca->setEnabled(true);
@@ -417,7 +400,7 @@ void TfrmFI_Bordero::btnProcura_BancoClick()
 void TfrmFI_Bordero::Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro)
 {
     Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Bordero"), Ir_para_o_Ultimo_Registro);
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero::btnFiltrarClick()
@@ -426,7 +409,7 @@ void TfrmFI_Bordero::btnFiltrarClick()
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
     Recarregar_com_Procura(*this, filtro, QStringLiteral("ID_Bordero"));
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 // ---- Titles ----
@@ -450,7 +433,7 @@ void TfrmFI_Bordero::IncluirTituloClick()
         w.setProperty("ID_Conta_Bordero", int(Inteiro("ID_Conta")));
         w.setProperty("ID_Especie_Banco_Layout", int(Inteiro("ID_Especie_Banco_Layout")));
     });
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero::ExcluirTituloClick()

@@ -7,8 +7,7 @@
 // yet sent can be deleted.
 
 #include "client/finance/Arquivo_de_Remessa.h"
-#include "client/finance/Quadros_do_Bordero.h"
-#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -28,7 +27,7 @@ class DBLookupComboBox;
 class Field;
 } // namespace vx
 
-class TfrmFI_Bordero : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
+class TfrmFI_Bordero : public TfrmFI_Bordero_Padrao {
 public:
     explicit TfrmFI_Bordero(QWidget *owner = nullptr);
     ~TfrmFI_Bordero() override;
@@ -59,7 +58,6 @@ public:
     QPushButton *btnRemeter = nullptr, *btnCancelar_Bordero = nullptr, *btnRefazer_Remessa = nullptr;
 
     // ---- Handlers ----
-    void cdsFI_BorderoAfterScroll();
     void btnIncluirClick() override;
     void btnAlterarClick() override;
     void btnconfirmarClick() override;
@@ -86,8 +84,7 @@ public:
     QString Sugere_Nome_Arquivo_Remessa();
 
 private:
-    qint64 Inteiro(const char *Campo) const;
-    bool Registro_Atual() const;
+    void Mostrar_Bordero() override;
     void Buscar_Itens_do_Bordero();
     void Atualizar_Edits();
     void Totalizar_Bordero();
@@ -97,5 +94,4 @@ private:
     void Excluir_Bordero_Item(bool Apenas_Item);
 
     vx::Field *Titulo_Saldo_ = nullptr;
-    bool exibindo_ = false;
 };

@@ -51,8 +51,9 @@ bool Comando_Avulso_Aceito(const QDomDocument &Comando)
 
 } // namespace
 
-TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner) : TfrmPadraoCadastro(owner)
+TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner) : TfrmFI_Bordero_Padrao(owner, "ID_Bordero_Instrucao_Avulsa", "ID_Status_Bordero_Instr_Avulsa")
 {
+    Ligar_Listas(cdsFI_Bordero_Instrucao_Avulsa, cdsFI_Bordero_Instrucao_Avulsa_Item);
     setObjectName(QStringLiteral("frmFI_Bordero_Instrucao_Avulsa"));
     setWindowTitle(QStringLiteral("Remessa Bordero Instrução Avulsa"));
     Atalhos_Somente_Habilitados = true;
@@ -128,8 +129,8 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
     Botao_Detalhes_do_Cancelamento(Too_padrao, [this] { btnCancelamento_DetalhesClick(); });
 
     cdsFI_Bordero_Instrucao_Avulsa.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero_Instr_Avulsa")); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterScroll = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterOpen = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
+    cdsFI_Bordero_Instrucao_Avulsa.afterScroll = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+    cdsFI_Bordero_Instrucao_Avulsa.afterOpen = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero_Instrucao_Avulsa"),
                    QStringLiteral("Select * From FI_Bordero_Instrucao_Avulsa Where ID_Empresa = %1 and ID_Resp_Inclusao = %2"
@@ -139,28 +140,10 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
 
 TfrmFI_Bordero_Instrucao_Avulsa::~TfrmFI_Bordero_Instrucao_Avulsa() = default;
 
-qint64 TfrmFI_Bordero_Instrucao_Avulsa::Inteiro(const char *Campo) const
-{
-    return Inteiro_do_Bordero(cdsFI_Bordero_Instrucao_Avulsa, Campo);
-}
-
-bool TfrmFI_Bordero_Instrucao_Avulsa::Registro_Atual() const
-{
-    return Bordero_Atual(cdsFI_Bordero_Instrucao_Avulsa);
-}
-
 // ---- Row display ----
 
-void TfrmFI_Bordero_Instrucao_Avulsa::cdsFI_Bordero_Instrucao_AvulsaAfterScroll()
+void TfrmFI_Bordero_Instrucao_Avulsa::Mostrar_Bordero()
 {
-    if (exibindo_)
-        return;
-    exibindo_ = true;
-    struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{exibindo_};
-
     Procurar_Itens_Bordero_Instrucao_Avulsa();
     Atualizar_Edits();
 
@@ -227,7 +210,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnIncluirClick()
     TfrmPadraoCadastro::btnIncluirClick();
     if (!Editando())
         return;
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
     dblkpEspecie_Titulo->setFocus();
 }
 
@@ -235,7 +218,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
 {
     if (const std::optional<int> conta = Escolher_Conta_do_Bordero(this); conta && cdsFI_Bordero_Instrucao_Avulsa.isEditing())
         cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("ID_Conta"))->setAsInteger(*conta);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnAlterarClick()
@@ -245,7 +228,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnAlterarClick()
         return;
     }
     TfrmPadraoCadastro::btnAlterarClick();
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnconfirmarClick()
@@ -259,7 +242,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnconfirmarClick()
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelarClick()
 {
     TfrmPadraoCadastro::btnCancelarClick();
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnExcluirClick()
@@ -286,7 +269,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero_Instrucao_Avulsa_Item()
 void TfrmFI_Bordero_Instrucao_Avulsa::Refresh_FI_Bordero_Instrucao_Avulsa(bool Ir_para_o_Ultimo_Registro)
 {
     Reabrir_no_Mesmo_Registro(kChave_Avulsa, Ir_para_o_Ultimo_Registro);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
@@ -295,7 +278,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero_Instrucao_Avulsa"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
     Recarregar_com_Procura(*this, filtro, kChave_Avulsa);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 // ---- Titles ----
@@ -318,7 +301,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Incluir_TitulosClick()
     seletor.ID_Empresa = Inteiro("ID_Empresa");
     seletor.ID_Conta = Inteiro("ID_Conta");
     vx::showModal(seletor);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_TitulosClick()

@@ -8,8 +8,7 @@
 // refusal is shown, and a refused remittance leaves no file behind.
 
 #include "client/finance/Arquivo_de_Remessa.h"
-#include "client/finance/Quadros_do_Bordero.h"
-#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -23,7 +22,7 @@ class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
 
-class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
+class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmFI_Bordero_Padrao {
 public:
     explicit TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner = nullptr);
     ~TfrmFI_Bordero_Instrucao_Avulsa() override;
@@ -50,7 +49,6 @@ public:
                 *btnCancelar_Bordero_Instrucao_Bancaria = nullptr;
 
     // ---- Handlers ----
-    void cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
     void btnIncluirClick() override;
     void btnAlterarClick() override;
     void btnconfirmarClick() override;
@@ -77,13 +75,10 @@ public:
     bool Verificar_Titulos_Fora_do_Banco();
 
 private:
-    qint64 Inteiro(const char *Campo) const;
-    bool Registro_Atual() const;
+    void Mostrar_Bordero() override;
     void Procurar_Itens_Bordero_Instrucao_Avulsa();
     void Atualizar_Edits();
     void Excluir_Bordero_Instrucao_Avulsa_Item();
     // The title names and lengths check; false, with the title named, at the first too long.
     bool Verificar_Tamanhos_dos_Titulos();
-
-    bool exibindo_ = false;
 };

@@ -1,0 +1,65 @@
+#include "client/finance/UfrmFI_Bordero_Padrao.h"
+
+#include "domain/Codes.h"
+#include "platform/dataset/ClientDataSet.h"
+
+namespace {
+
+namespace Status = vx::domain::Status_Bordero;
+namespace Status_Avulsa = vx::domain::Status_Bordero_Instr_Avulsa;
+
+// Both kinds of batch go through the same statuses under the same codes.
+static_assert(Status::Aguardando_Envio == Status_Avulsa::Aguardando_Envio && Status::Remetido == Status_Avulsa::Remetido &&
+              Status::Cancelado == Status_Avulsa::Cancelado);
+
+} // namespace
+
+TfrmFI_Bordero_Padrao::TfrmFI_Bordero_Padrao(QWidget *owner, const char *Chave, const char *Campo_Status)
+    : TfrmPadraoCadastro(owner), Chave_(Chave), Campo_Status_(Campo_Status)
+{
+}
+
+TfrmFI_Bordero_Padrao::~TfrmFI_Bordero_Padrao() = default;
+
+void TfrmFI_Bordero_Padrao::Ligar_Listas(vx::ClientDataSet &Bordero, vx::ClientDataSet &Itens)
+{
+    Bordero_ = &Bordero;
+    Itens_ = &Itens;
+}
+
+void TfrmFI_Bordero_Padrao::Exibir_Bordero()
+{
+    if (exibindo_)
+        return;
+    exibindo_ = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{exibindo_};
+    Mostrar_Bordero();
+}
+
+qint64 TfrmFI_Bordero_Padrao::Inteiro(const char *Campo) const
+{
+    return Inteiro_do_Bordero(*Bordero_, Campo);
+}
+
+bool TfrmFI_Bordero_Padrao::Registro_Atual() const
+{
+    return Bordero_Atual(*Bordero_);
+}
+
+int TfrmFI_Bordero_Padrao::Status_do_Bordero() const
+{
+    return int(Inteiro(Campo_Status_));
+}
+
+qint64 TfrmFI_Bordero_Padrao::Numero() const
+{
+    return Inteiro(Chave_);
+}
+
+bool TfrmFI_Bordero_Padrao::Com_Itens() const
+{
+    return Itens_->active() && !Itens_->isEmpty();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the remittance batch window and the loose-instruction batch window do alike over their
+// batch list: the row display run once at a time. Each window names its list, its titles' list
+// and its key and status columns, and shows its own row.
+
+#include "client/finance/Quadros_do_Bordero.h"
+#include "client/shell/UfrmCadastroPadrao.h"
+
+namespace vx {
+class ClientDataSet;
+} // namespace vx
+
+class TfrmFI_Bordero_Padrao : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
+public:
+    ~TfrmFI_Bordero_Padrao() override;
+
+protected:
+    // Chave and Campo_Status: the batch list's key and status columns.
+    TfrmFI_Bordero_Padrao(QWidget *owner, const char *Chave, const char *Campo_Status);
+
+    // The window's lists, given once they exist (in the window's constructor).
+    void Ligar_Listas(vx::ClientDataSet &Bordero, vx::ClientDataSet &Itens);
+
+    // The window's own display of the current batch.
+    virtual void Mostrar_Bordero() = 0;
+    // Mostrar_Bordero, not again while it runs (it reopens the titles, which scrolls).
+    void Exibir_Bordero();
+
+    qint64 Inteiro(const char *Campo) const;
+    bool Registro_Atual() const;
+    int Status_do_Bordero() const;
+    qint64 Numero() const;
+    bool Com_Itens() const;
+
+    vx::ClientDataSet *Bordero_ = nullptr;
+    vx::ClientDataSet *Itens_ = nullptr;
+    const char *const Chave_;
+    const char *const Campo_Status_;
+
+private:
+    bool exibindo_ = false;
+};
