@@ -397,19 +397,12 @@ void TfrmFI_Bordero::btnProcura_BancoClick()
     Carregar_Banco_Credito();
 }
 
-void TfrmFI_Bordero::Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro)
-{
-    Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Bordero"), Ir_para_o_Ultimo_Registro);
-    Exibir_Bordero();
-}
-
 void TfrmFI_Bordero::btnFiltrarClick()
 {
     QString filtro;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
-    Recarregar_com_Procura(*this, filtro, QStringLiteral("ID_Bordero"));
-    Exibir_Bordero();
+    Recarregar_com_Filtro(filtro);
 }
 
 // ---- Titles ----

@@ -75,7 +75,6 @@ public:
     void btnCancelar_BorderoClick();
     void btnCancelamento_DetalhesClick();
 
-    void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
     // The group of the batch's account; 0 without asking the server when there is none.
     int Retornar_Grupo_da_Conta();
     bool Verificar_Status_dos_Titulos();

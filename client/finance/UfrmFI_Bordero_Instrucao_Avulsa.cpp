@@ -36,8 +36,6 @@ namespace {
 
 namespace Status_Avulsa = vx::domain::Status_Bordero_Instr_Avulsa;
 
-const QString kChave_Avulsa = QStringLiteral("ID_Bordero_Instrucao_Avulsa");
-
 // A loose batch's command, its reply read: a refusal is shown; true when accepted.
 bool Comando_Avulso_Aceito(const QDomDocument &Comando)
 {
@@ -236,7 +234,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnconfirmarClick()
     const bool novo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
     TfrmPadraoCadastro::btnconfirmarClick();
     if (Atualizacao_OK)
-        Refresh_FI_Bordero_Instrucao_Avulsa(novo);
+        Refresh_FI_Bordero(novo);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelarClick()
@@ -263,13 +261,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero_Instrucao_Avulsa_Item()
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero_instrucao_avulsa"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(Inteiro("ID_Bordero_Instrucao_Avulsa")));
     Comando_Avulso_Aceito(comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::Refresh_FI_Bordero_Instrucao_Avulsa(bool Ir_para_o_Ultimo_Registro)
-{
-    Reabrir_no_Mesmo_Registro(kChave_Avulsa, Ir_para_o_Ultimo_Registro);
-    Exibir_Bordero();
+    Refresh_FI_Bordero(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
@@ -277,8 +269,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
     QString filtro;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero_Instrucao_Avulsa"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
-    Recarregar_com_Procura(*this, filtro, kChave_Avulsa);
-    Exibir_Bordero();
+    Recarregar_com_Filtro(filtro);
 }
 
 // ---- Titles ----
@@ -389,7 +380,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnRemeter_Bordero_Instrucao_BancariaClick
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(ID_Bordero));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
     Remeter_Bordero(this, remessa, comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
+    Refresh_FI_Bordero(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnRefazer_Remessa_Bordero_Instrucao_BancariaClick()
@@ -427,7 +418,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelar_Bordero_Instrucao_BancariaClic
         return;
     const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), Inteiro("ID_Bordero_Instrucao_Avulsa"), *motivo);
     Comando_Avulso_Aceito(comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
+    Refresh_FI_Bordero(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelamento_DetalhesClick()

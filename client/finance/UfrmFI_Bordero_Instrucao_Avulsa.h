@@ -63,7 +63,6 @@ public:
     void btnCancelar_Bordero_Instrucao_BancariaClick();
     void btnCancelamento_DetalhesClick();
 
-    void Refresh_FI_Bordero_Instrucao_Avulsa(bool Ir_para_o_Ultimo_Registro);
     // The file name through the save dialog, from the layout of the species the batch's title
     // species stands for: the path confirmed, or empty.
     QString Sugere_Nome_Arquivo_Remessa();

@@ -1,5 +1,7 @@
 #include "client/finance/UfrmFI_Bordero_Padrao.h"
 
+#include "client/finance/Bordero_Comum.h"
+
 #include "domain/Codes.h"
 #include "platform/dataset/ClientDataSet.h"
 
@@ -37,6 +39,18 @@ void TfrmFI_Bordero_Padrao::Exibir_Bordero()
         ~Fim() { f = false; }
     } fim{exibindo_};
     Mostrar_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro)
+{
+    Reabrir_no_Mesmo_Registro(QString::fromLatin1(Chave_), Ir_para_o_Ultimo_Registro);
+    Exibir_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::Recarregar_com_Filtro(const QString &Filtro)
+{
+    Recarregar_com_Procura(*this, Filtro, QString::fromLatin1(Chave_));
+    Exibir_Bordero();
 }
 
 qint64 TfrmFI_Bordero_Padrao::Inteiro(const char *Campo) const

@@ -1,10 +1,12 @@
 #pragma once
 // What the remittance batch window and the loose-instruction batch window do alike over their
-// batch list: the row display run once at a time. Each window names its list, its titles' list
+// batch list: the row display run once at a time, and the reload after a change or a search. Each window names its list, its titles' list
 // and its key and status columns, and shows its own row.
 
 #include "client/finance/Quadros_do_Bordero.h"
 #include "client/shell/UfrmCadastroPadrao.h"
+
+#include <QString>
 
 namespace vx {
 class ClientDataSet;
@@ -13,6 +15,9 @@ class ClientDataSet;
 class TfrmFI_Bordero_Padrao : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
 public:
     ~TfrmFI_Bordero_Padrao() override;
+
+    // The list read again, on the same batch or on the last one, and the batch shown.
+    void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
 
 protected:
     // Chave and Campo_Status: the batch list's key and status columns.
@@ -25,6 +30,8 @@ protected:
     virtual void Mostrar_Bordero() = 0;
     // Mostrar_Bordero, not again while it runs (it reopens the titles, which scrolls).
     void Exibir_Bordero();
+    // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
+    void Recarregar_com_Filtro(const QString &Filtro);
 
     qint64 Inteiro(const char *Campo) const;
     bool Registro_Atual() const;
