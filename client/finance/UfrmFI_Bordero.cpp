@@ -285,25 +285,6 @@ int TfrmFI_Bordero::Retornar_Grupo_da_Conta()
 
 // ---- Header ----
 
-void TfrmFI_Bordero::btnIncluirClick()
-{
-    TfrmPadraoCadastro::btnIncluirClick();
-    if (!Editando())
-        return;
-    Exibir_Bordero();
-    dblkpEspecie_Titulo->setFocus();
-}
-
-void TfrmFI_Bordero::btnAlterarClick()
-{
-    if (Registro_Atual() && cdsFI_Bordero_Item.active() && !cdsFI_Bordero_Item.isEmpty()) {
-        vx::information(QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"));
-        return;
-    }
-    TfrmPadraoCadastro::btnAlterarClick();
-    Exibir_Bordero();
-}
-
 void TfrmFI_Bordero::btnconfirmarClick()
 {
     if (!Gravar_Controle_Atual())
@@ -316,16 +297,7 @@ void TfrmFI_Bordero::btnconfirmarClick()
             return;
         }
     }
-    const bool novo = cdsFI_Bordero.state() == vx::DataSetState::Insert;
-    TfrmPadraoCadastro::btnconfirmarClick();
-    if (Atualizacao_OK)
-        Refresh_FI_Bordero(novo);
-}
-
-void TfrmFI_Bordero::btnCancelarClick()
-{
-    TfrmPadraoCadastro::btnCancelarClick();
-    Exibir_Bordero();
+    TfrmFI_Bordero_Padrao::btnconfirmarClick();
 }
 
 void TfrmFI_Bordero::dblkpEspecie_TituloChange()
@@ -445,12 +417,9 @@ void TfrmFI_Bordero::ExcluirTituloClick()
         Excluir_Bordero_Item(true);
 }
 
-void TfrmFI_Bordero::btnExcluirClick()
+void TfrmFI_Bordero::Excluir_Bordero()
 {
-    if (!Registro_Atual() || Editando())
-        return;
-    if (vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
-        Excluir_Bordero_Item(false);
+    Excluir_Bordero_Item(false);
 }
 
 void TfrmFI_Bordero::Excluir_Bordero_Item(bool Apenas_Item)

@@ -45,7 +45,7 @@ public:
     vx::DataSource dsFI_Bordero_Item;
 
     // ---- Components ----
-    vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr, *dblkpEspecie_Banco_Layout = nullptr;
+    vx::DBLookupComboBox *dblkpEspecie_Banco_Layout = nullptr;
     vx::DBGrid *dbgBordero_Item = nullptr;
     QMenu *pmBordero_Item = nullptr;
     QAction *IncluirTitulo = nullptr, *ExcluirTitulo = nullptr;
@@ -58,11 +58,7 @@ public:
     QPushButton *btnRemeter = nullptr, *btnCancelar_Bordero = nullptr, *btnRefazer_Remessa = nullptr;
 
     // ---- Handlers ----
-    void btnIncluirClick() override;
-    void btnAlterarClick() override;
     void btnconfirmarClick() override;
-    void btnCancelarClick() override;
-    void btnExcluirClick() override;
     void btnFiltrarClick() override;
     void btnProcura_ContaClick();
     void btnProcura_BancoClick();
@@ -84,6 +80,7 @@ public:
 
 private:
     void Mostrar_Bordero() override;
+    void Excluir_Bordero() override;
     void Buscar_Itens_do_Bordero();
     void Atualizar_Edits();
     void Totalizar_Bordero();

@@ -203,15 +203,6 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Atualizar_Edits()
 
 // ---- Header ----
 
-void TfrmFI_Bordero_Instrucao_Avulsa::btnIncluirClick()
-{
-    TfrmPadraoCadastro::btnIncluirClick();
-    if (!Editando())
-        return;
-    Exibir_Bordero();
-    dblkpEspecie_Titulo->setFocus();
-}
-
 void TfrmFI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
 {
     if (const std::optional<int> conta = Escolher_Conta_do_Bordero(this); conta && cdsFI_Bordero_Instrucao_Avulsa.isEditing())
@@ -219,39 +210,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
     Exibir_Bordero();
 }
 
-void TfrmFI_Bordero_Instrucao_Avulsa::btnAlterarClick()
-{
-    if (Registro_Atual() && cdsFI_Bordero_Instrucao_Avulsa_Item.active() && !cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty()) {
-        vx::information(QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"));
-        return;
-    }
-    TfrmPadraoCadastro::btnAlterarClick();
-    Exibir_Bordero();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnconfirmarClick()
-{
-    const bool novo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
-    TfrmPadraoCadastro::btnconfirmarClick();
-    if (Atualizacao_OK)
-        Refresh_FI_Bordero(novo);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelarClick()
-{
-    TfrmPadraoCadastro::btnCancelarClick();
-    Exibir_Bordero();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnExcluirClick()
-{
-    if (!Registro_Atual() || Editando())
-        return;
-    if (vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
-        Excluir_Bordero_Instrucao_Avulsa_Item();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero_Instrucao_Avulsa_Item()
+void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero()
 {
     if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
         vx::information(QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!"));

@@ -19,7 +19,6 @@ class QPushButton;
 
 namespace vx {
 class DBGrid;
-class DBLookupComboBox;
 } // namespace vx
 
 class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmFI_Bordero_Padrao {
@@ -41,7 +40,6 @@ public:
     vx::DataSource dsFI_Bordero_Instrucao_Avulsa_Item;
 
     // ---- Components ----
-    vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
     vx::DBGrid *dbgItens = nullptr;
     QMenu *pmItens = nullptr;
     QAction *Excluir_Titulos = nullptr, *Incluir_Titulos = nullptr;
@@ -49,11 +47,6 @@ public:
                 *btnCancelar_Bordero_Instrucao_Bancaria = nullptr;
 
     // ---- Handlers ----
-    void btnIncluirClick() override;
-    void btnAlterarClick() override;
-    void btnconfirmarClick() override;
-    void btnCancelarClick() override;
-    void btnExcluirClick() override;
     void btnFiltrarClick() override;
     void btnProcura_ContaClick();
     void Incluir_TitulosClick();
@@ -77,7 +70,7 @@ private:
     void Mostrar_Bordero() override;
     void Procurar_Itens_Bordero_Instrucao_Avulsa();
     void Atualizar_Edits();
-    void Excluir_Bordero_Instrucao_Avulsa_Item();
+    void Excluir_Bordero() override;
     // The title names and lengths check; false, with the title named, at the first too long.
     bool Verificar_Tamanhos_dos_Titulos();
 };

@@ -4,6 +4,8 @@
 
 #include "domain/Codes.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace {
 
@@ -51,6 +53,47 @@ void TfrmFI_Bordero_Padrao::Recarregar_com_Filtro(const QString &Filtro)
 {
     Recarregar_com_Procura(*this, Filtro, QString::fromLatin1(Chave_));
     Exibir_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::btnIncluirClick()
+{
+    TfrmPadraoCadastro::btnIncluirClick();
+    if (!Editando())
+        return;
+    Exibir_Bordero();
+    dblkpEspecie_Titulo->setFocus();
+}
+
+void TfrmFI_Bordero_Padrao::btnAlterarClick()
+{
+    if (Registro_Atual() && Com_Itens()) {
+        vx::information(QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"));
+        return;
+    }
+    TfrmPadraoCadastro::btnAlterarClick();
+    Exibir_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::btnconfirmarClick()
+{
+    const bool novo = Bordero_->state() == vx::DataSetState::Insert;
+    TfrmPadraoCadastro::btnconfirmarClick();
+    if (Atualizacao_OK)
+        Refresh_FI_Bordero(novo);
+}
+
+void TfrmFI_Bordero_Padrao::btnCancelarClick()
+{
+    TfrmPadraoCadastro::btnCancelarClick();
+    Exibir_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::btnExcluirClick()
+{
+    if (!Registro_Atual() || Editando())
+        return;
+    if (vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
+        Excluir_Bordero();
 }
 
 qint64 TfrmFI_Bordero_Padrao::Inteiro(const char *Campo) const

@@ -1,6 +1,7 @@
 #pragma once
 // What the remittance batch window and the loose-instruction batch window do alike over their
-// batch list: the row display run once at a time, and the reload after a change or a search. Each window names its list, its titles' list
+// batch list: the row display run once at a time, the reload after a change or a search, and the
+// header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion. Each window names its list, its titles' list
 // and its key and status columns, and shows its own row.
 
 #include "client/finance/Quadros_do_Bordero.h"
@@ -10,11 +11,22 @@
 
 namespace vx {
 class ClientDataSet;
+class DBLookupComboBox;
 } // namespace vx
 
 class TfrmFI_Bordero_Padrao : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
 public:
     ~TfrmFI_Bordero_Padrao() override;
+
+    // The batch's title species, chosen on insertion.
+    vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
+
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnconfirmarClick() override;
+    void btnCancelarClick() override;
+    // Confirmed, then Excluir_Bordero.
+    void btnExcluirClick() override;
 
     // The list read again, on the same batch or on the last one, and the batch shown.
     void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
@@ -30,6 +42,8 @@ protected:
     virtual void Mostrar_Bordero() = 0;
     // Mostrar_Bordero, not again while it runs (it reopens the titles, which scrolls).
     void Exibir_Bordero();
+    // The window's command deleting the current batch.
+    virtual void Excluir_Bordero() = 0;
     // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
     void Recarregar_com_Filtro(const QString &Filtro);
 
