@@ -381,16 +381,8 @@ void TfrmFI_Bordero::btnFiltrarClick()
 
 void TfrmFI_Bordero::IncluirTituloClick()
 {
-    if (Inteiro("ID_Bordero") <= 0)
+    if (!Titulos_Podem_Ser_Incluidos())
         return;
-    if (Editando()) {
-        vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
-        return;
-    }
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
-        return;
-    }
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmFI_Bordero_Item"), this, [this](QWidget &w) {
         w.setProperty("ID_Bordero", int(Inteiro("ID_Bordero")));
         w.setProperty("ID_Especie_Titulo", int(Inteiro("ID_Especie_Titulo")));

@@ -235,16 +235,8 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Incluir_TitulosClick()
 {
-    if (Inteiro("ID_Bordero_Instrucao_Avulsa") <= 0)
+    if (!Titulos_Podem_Ser_Incluidos())
         return;
-    if (Editando()) {
-        vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
-        return;
-    }
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
-        return;
-    }
     TfrmFI_Bordero_Instrucao_Avulsa_Item seletor(this);
     seletor.ID_Bordero_Instrucao_Avulsa = Inteiro("ID_Bordero_Instrucao_Avulsa");
     seletor.ID_Especie_Titulo = Inteiro("ID_Especie_Titulo");

@@ -96,6 +96,21 @@ void TfrmFI_Bordero_Padrao::btnExcluirClick()
         Excluir_Bordero();
 }
 
+bool TfrmFI_Bordero_Padrao::Titulos_Podem_Ser_Incluidos()
+{
+    if (Numero() <= 0)
+        return false;
+    if (Editando()) {
+        vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
+        return false;
+    }
+    if (Status_do_Bordero() != Status::Aguardando_Envio) {
+        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
+        return false;
+    }
+    return true;
+}
+
 qint64 TfrmFI_Bordero_Padrao::Inteiro(const char *Campo) const
 {
     return Inteiro_do_Bordero(*Bordero_, Campo);

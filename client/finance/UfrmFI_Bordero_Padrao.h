@@ -1,7 +1,8 @@
 #pragma once
 // What the remittance batch window and the loose-instruction batch window do alike over their
 // batch list: the row display run once at a time, the reload after a change or a search, and the
-// header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion. Each window names its list, its titles' list
+// header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion,
+// and the checks before titles are added. Each window names its list, its titles' list
 // and its key and status columns, and shows its own row.
 
 #include "client/finance/Quadros_do_Bordero.h"
@@ -44,6 +45,9 @@ protected:
     void Exibir_Bordero();
     // The window's command deleting the current batch.
     virtual void Excluir_Bordero() = 0;
+    // Whether titles may be added to the current batch: a saved one, its header not being
+    // edited, awaiting sending; false, with the reason shown, otherwise.
+    bool Titulos_Podem_Ser_Incluidos();
     // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
     void Recarregar_com_Filtro(const QString &Filtro);
 
