@@ -525,10 +525,7 @@ bool TfrmFI_Bordero::Verificar_Titulos_Fora_do_Banco()
 
 void TfrmFI_Bordero::btnCancelar_BorderoClick()
 {
-    if (!Registro_Atual())
-        return;
-    const std::optional<QString> motivo =
-        Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
+    const std::optional<QString> motivo = Motivo_do_Cancelamento_do_Bordero();
     if (!motivo)
         return;
     const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero"), QStringLiteral("id_bordero"), Inteiro("ID_Bordero"), *motivo);
@@ -544,12 +541,6 @@ void TfrmFI_Bordero::btnCancelar_BorderoClick()
         vx::information(QStringLiteral("Erro no cancelamento do Borderô, verifique"));
     }
     Refresh_FI_Bordero(false);
-}
-
-void TfrmFI_Bordero::btnCancelamento_DetalhesClick()
-{
-    if (Inteiro("ID_Status_Bordero") == Status::Cancelado)
-        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero, Inteiro("ID_Bordero"));
 }
 
 void registerWindows_UfrmFI_Bordero()

@@ -69,12 +69,11 @@ public:
     void btnRemeterClick();
     void btnRefazer_RemessaClick();
     void btnCancelar_BorderoClick();
-    void btnCancelamento_DetalhesClick();
 
     // The group of the batch's account; 0 without asking the server when there is none.
     int Retornar_Grupo_da_Conta();
     bool Verificar_Status_dos_Titulos();
-    bool Verificar_Titulos_Fora_do_Banco();
+    bool Verificar_Titulos_Fora_do_Banco() override;
     // The file name through the save dialog: the path confirmed, or empty.
     QString Sugere_Nome_Arquivo_Remessa();
 

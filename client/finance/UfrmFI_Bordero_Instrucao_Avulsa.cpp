@@ -361,21 +361,12 @@ bool TfrmFI_Bordero_Instrucao_Avulsa::Verificar_Titulos_Fora_do_Banco()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelar_Bordero_Instrucao_BancariaClick()
 {
-    if (!Registro_Atual())
-        return;
-    const std::optional<QString> motivo =
-        Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero_Instr_Avulsa")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
+    const std::optional<QString> motivo = Motivo_do_Cancelamento_do_Bordero();
     if (!motivo)
         return;
     const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), Inteiro("ID_Bordero_Instrucao_Avulsa"), *motivo);
     Comando_Avulso_Aceito(comando);
     Refresh_FI_Bordero(false);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelamento_DetalhesClick()
-{
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") == Status_Avulsa::Cancelado)
-        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero_Instrucao_Avulsa, Inteiro("ID_Bordero_Instrucao_Avulsa"));
 }
 
 void registerWindows_UfrmFI_Bordero_Instrucao_Avulsa()

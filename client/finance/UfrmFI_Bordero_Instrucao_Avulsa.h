@@ -54,7 +54,6 @@ public:
     void btnRemeter_Bordero_Instrucao_BancariaClick();
     void btnRefazer_Remessa_Bordero_Instrucao_BancariaClick();
     void btnCancelar_Bordero_Instrucao_BancariaClick();
-    void btnCancelamento_DetalhesClick();
 
     // The file name through the save dialog, from the layout of the species the batch's title
     // species stands for: the path confirmed, or empty.
@@ -64,7 +63,7 @@ public:
     bool Gerar_Arquivo_de_Remessa(int Numero_do_Bordero);
     // Whether the title's payer name or address is longer than the bank's remittance layout allows.
     bool Verificar_Tamanho_Nome_Endereco(int ID_Titulo);
-    bool Verificar_Titulos_Fora_do_Banco();
+    bool Verificar_Titulos_Fora_do_Banco() override;
 
 private:
     void Mostrar_Bordero() override;

@@ -111,6 +111,19 @@ bool TfrmFI_Bordero_Padrao::Titulos_Podem_Ser_Incluidos()
     return true;
 }
 
+std::optional<QString> TfrmFI_Bordero_Padrao::Motivo_do_Cancelamento_do_Bordero()
+{
+    if (!Registro_Atual())
+        return std::nullopt;
+    return Motivo_do_Cancelamento(Status_do_Bordero(), [this] { return Verificar_Titulos_Fora_do_Banco(); });
+}
+
+void TfrmFI_Bordero_Padrao::btnCancelamento_DetalhesClick()
+{
+    if (Status_do_Bordero() == Status::Cancelado)
+        Mostrar_Cancelamento_do_Bordero(this, *Bordero_, Numero());
+}
+
 qint64 TfrmFI_Bordero_Padrao::Inteiro(const char *Campo) const
 {
     return Inteiro_do_Bordero(*Bordero_, Campo);

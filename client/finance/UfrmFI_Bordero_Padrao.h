@@ -2,13 +2,15 @@
 // What the remittance batch window and the loose-instruction batch window do alike over their
 // batch list: the row display run once at a time, the reload after a change or a search, and the
 // header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion,
-// and the checks before titles are added. Each window names its list, its titles' list
+// the checks before titles are added, and the questions before a cancellation and its details. Each window names its list, its titles' list
 // and its key and status columns, and shows its own row.
 
 #include "client/finance/Quadros_do_Bordero.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace vx {
 class ClientDataSet;
@@ -28,6 +30,11 @@ public:
     void btnCancelarClick() override;
     // Confirmed, then Excluir_Bordero.
     void btnExcluirClick() override;
+    // The cancellation details of a cancelled batch.
+    void btnCancelamento_DetalhesClick();
+
+    // Whether any title of the batch has left its account since it was remitted.
+    virtual bool Verificar_Titulos_Fora_do_Banco() = 0;
 
     // The list read again, on the same batch or on the last one, and the batch shown.
     void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
@@ -48,6 +55,8 @@ protected:
     // Whether titles may be added to the current batch: a saved one, its header not being
     // edited, awaiting sending; false, with the reason shown, otherwise.
     bool Titulos_Podem_Ser_Incluidos();
+    // The reason of the current batch's cancellation (Motivo_do_Cancelamento), or nullopt.
+    std::optional<QString> Motivo_do_Cancelamento_do_Bordero();
     // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
     void Recarregar_com_Filtro(const QString &Filtro);
 
