@@ -464,12 +464,8 @@ QString TfrmFI_Bordero::Sugere_Nome_Arquivo_Remessa()
 
 void TfrmFI_Bordero::btnRemeterClick()
 {
-    if (!Registro_Atual())
+    if (!Aguardando_Remessa())
         return;
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
-        return;
-    }
     if (!Verificar_Status_dos_Titulos())
         return;
     if (!vx::confirm(QStringLiteral("Deseja remeter este borderô?")))
@@ -478,12 +474,9 @@ void TfrmFI_Bordero::btnRemeterClick()
     remessa.Numero_do_Bordero = int(Inteiro("ID_Bordero"));
     remessa.Mensagem_de_Erro = QStringLiteral("Erro no processamento do Borderô, verifique");
     if (!regras_bordero::Conta_sem_Arquivo(Retornar_Grupo_da_Conta())) {
-        Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa().trimmed();
-        if (Nome_Sugerido_Arquivo_Remessa.isEmpty()) {
-            vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+        if (!Escolher_Arquivo_de_Remessa())
             return;
-        }
-        remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa;
+        remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa = Nome_Sugerido_Arquivo_Remessa.trimmed();
     }
     remessa.Conferir_antes_do_Comando = [this] { return Verificar_Status_dos_Titulos(); };
     QDomDocument comando;
@@ -502,11 +495,8 @@ void TfrmFI_Bordero::btnRefazer_RemessaClick()
         return;
     if (!vx::confirm(QStringLiteral("Favor verificar vencimentos dos títulos de forma que\r o Banco tenha tempo hábil para efetuar a cobrança. Continuar?")))
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa();
-    if (Nome_Sugerido_Arquivo_Remessa.trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
     if (Gerar_Arquivo_de_Remessa(this, int(Inteiro("ID_Bordero")), Nome_Sugerido_Arquivo_Remessa, false))
         Visualizar_Movimento_do_Bordero(this, int(Inteiro("ID_Movimento_Gerado")));
 }

@@ -6,7 +6,6 @@
 // remitted batch's file can be written again, or the batch cancelled (behaviour 90); a batch not
 // yet sent can be deleted.
 
-#include "client/finance/Arquivo_de_Remessa.h"
 #include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -32,10 +31,6 @@ public:
     explicit TfrmFI_Bordero(QWidget *owner = nullptr);
     ~TfrmFI_Bordero() override;
 
-    // The path of the file of the last remittance or regeneration, handed to the generator.
-    QString Nome_Sugerido_Arquivo_Remessa;
-    // The save dialog of the file name; it keeps the name it last confirmed in this window.
-    TSugestao_Arquivo_Remessa sdNome_Sugerido_Arquivo_Remessa;
 
     vx::ClientDataSet cdsFI_Bordero{QStringLiteral("cdsFI_Bordero")};
     vx::ClientDataSet cdsFI_Bordero_Item{QStringLiteral("cdsFI_Bordero_Item")};
@@ -75,7 +70,7 @@ public:
     bool Verificar_Status_dos_Titulos();
     bool Verificar_Titulos_Fora_do_Banco() override;
     // The file name through the save dialog: the path confirmed, or empty.
-    QString Sugere_Nome_Arquivo_Remessa();
+    QString Sugere_Nome_Arquivo_Remessa() override;
 
 private:
     void Mostrar_Bordero() override;

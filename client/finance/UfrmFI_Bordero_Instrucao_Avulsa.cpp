@@ -304,19 +304,13 @@ bool TfrmFI_Bordero_Instrucao_Avulsa::Gerar_Arquivo_de_Remessa(int Numero_do_Bor
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnRemeter_Bordero_Instrucao_BancariaClick()
 {
-    if (!Registro_Atual())
+    if (!Aguardando_Remessa())
         return;
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
-        return;
-    }
     if (!vx::confirm(QStringLiteral("Deseja Remeter este Borderô de Instrução Avulsa?")))
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa().trimmed();
-    if (Nome_Sugerido_Arquivo_Remessa.isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
+    Nome_Sugerido_Arquivo_Remessa = Nome_Sugerido_Arquivo_Remessa.trimmed();
     ID_Bordero = int(Inteiro("ID_Bordero_Instrucao_Avulsa"));
     if (!Verificar_Tamanhos_dos_Titulos())
         return;
@@ -338,11 +332,8 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnRefazer_Remessa_Bordero_Instrucao_Banca
 {
     if (!Registro_Atual())
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa();
-    if (Nome_Sugerido_Arquivo_Remessa.trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
     Gerar_Arquivo_de_Remessa(int(Inteiro("ID_Bordero_Instrucao_Avulsa")));
 }
 

@@ -7,7 +7,6 @@
 // (behaviour 90); a batch not yet sent can be deleted. Every reply of the server is read: a
 // refusal is shown, and a refused remittance leaves no file behind.
 
-#include "client/finance/Arquivo_de_Remessa.h"
 #include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -28,10 +27,6 @@ public:
 
     // The batch whose titles are examined before the file is written.
     int ID_Bordero = 0;
-    // The path of the file of the last remittance or regeneration, handed to the generator.
-    QString Nome_Sugerido_Arquivo_Remessa;
-    // The save dialog of the file name; it keeps the name it last confirmed in this window.
-    TSugestao_Arquivo_Remessa sdNome_Sugerido_Arquivo_Remessa;
 
     vx::ClientDataSet cdsFI_Bordero_Instrucao_Avulsa{QStringLiteral("cdsFI_Bordero_Instrucao_Avulsa")};
     vx::ClientDataSet cdsFI_Bordero_Instrucao_Avulsa_Item{QStringLiteral("cdsFI_Bordero_Instrucao_Avulsa_Item")};
@@ -57,7 +52,7 @@ public:
 
     // The file name through the save dialog, from the layout of the species the batch's title
     // species stands for: the path confirmed, or empty.
-    QString Sugere_Nome_Arquivo_Remessa();
+    QString Sugere_Nome_Arquivo_Remessa() override;
     // Every title within its layout's name and address lengths, then the file in loose mode;
     // true when it was written whole.
     bool Gerar_Arquivo_de_Remessa(int Numero_do_Bordero);

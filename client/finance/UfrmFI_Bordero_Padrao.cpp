@@ -111,6 +111,27 @@ bool TfrmFI_Bordero_Padrao::Titulos_Podem_Ser_Incluidos()
     return true;
 }
 
+bool TfrmFI_Bordero_Padrao::Aguardando_Remessa()
+{
+    if (!Registro_Atual())
+        return false;
+    if (Status_do_Bordero() != Status::Aguardando_Envio) {
+        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmFI_Bordero_Padrao::Escolher_Arquivo_de_Remessa()
+{
+    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa();
+    if (Nome_Sugerido_Arquivo_Remessa.trimmed().isEmpty()) {
+        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> TfrmFI_Bordero_Padrao::Motivo_do_Cancelamento_do_Bordero()
 {
     if (!Registro_Atual())

@@ -2,9 +2,11 @@
 // What the remittance batch window and the loose-instruction batch window do alike over their
 // batch list: the row display run once at a time, the reload after a change or a search, and the
 // header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion,
-// the checks before titles are added, and the questions before a cancellation and its details. Each window names its list, its titles' list
+// the checks before titles are added, the questions before a remittance and the bank file's name,
+// and the questions before a cancellation and its details. Each window names its list, its titles' list
 // and its key and status columns, and shows its own row.
 
+#include "client/finance/Arquivo_de_Remessa.h"
 #include "client/finance/Quadros_do_Bordero.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
@@ -21,6 +23,11 @@ class TfrmFI_Bordero_Padrao : public TfrmPadraoCadastro, public TQuadros_do_Bord
 public:
     ~TfrmFI_Bordero_Padrao() override;
 
+    // The path of the file of the last remittance or regeneration, handed to the generator.
+    QString Nome_Sugerido_Arquivo_Remessa;
+    // The save dialog of the file name; it keeps the name it last confirmed in this window.
+    TSugestao_Arquivo_Remessa sdNome_Sugerido_Arquivo_Remessa;
+
     // The batch's title species, chosen on insertion.
     vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
 
@@ -35,6 +42,8 @@ public:
 
     // Whether any title of the batch has left its account since it was remitted.
     virtual bool Verificar_Titulos_Fora_do_Banco() = 0;
+    // The file name through the save dialog, from the window's layout: the path confirmed, or empty.
+    virtual QString Sugere_Nome_Arquivo_Remessa() = 0;
 
     // The list read again, on the same batch or on the last one, and the batch shown.
     void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
@@ -55,6 +64,12 @@ protected:
     // Whether titles may be added to the current batch: a saved one, its header not being
     // edited, awaiting sending; false, with the reason shown, otherwise.
     bool Titulos_Podem_Ser_Incluidos();
+    // Whether the current batch may be remitted: one awaiting sending; false, with the refusal
+    // shown, otherwise.
+    bool Aguardando_Remessa();
+    // Nome_Sugerido_Arquivo_Remessa through the save dialog; false, with the refusal shown, when
+    // no name was given.
+    bool Escolher_Arquivo_de_Remessa();
     // The reason of the current batch's cancellation (Motivo_do_Cancelamento), or nullopt.
     std::optional<QString> Motivo_do_Cancelamento_do_Bordero();
     // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
