@@ -401,10 +401,8 @@ void TfrmFI_Bordero::ExcluirTituloClick()
         vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a exclusão de um título!"));
         return;
     }
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a exclusão de títulos!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô em status que impede a exclusão de títulos!")))
         return;
-    }
     if (vx::confirm(QStringLiteral("Deseja excluir o título selecionado?")))
         Excluir_Bordero_Item(true);
 }
@@ -416,10 +414,8 @@ void TfrmFI_Bordero::Excluir_Bordero()
 
 void TfrmFI_Bordero::Excluir_Bordero_Item(bool Apenas_Item)
 {
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede sua exclusão!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô em status que impede sua exclusão!")))
         return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero"), QString::number(Inteiro("ID_Bordero")));

@@ -212,10 +212,8 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero()
 {
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!")))
         return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero_instrucao_avulsa"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(Inteiro("ID_Bordero_Instrucao_Avulsa")));

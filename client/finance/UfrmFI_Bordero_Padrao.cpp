@@ -104,22 +104,14 @@ bool TfrmFI_Bordero_Padrao::Titulos_Podem_Ser_Incluidos()
         vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
         return false;
     }
-    if (Status_do_Bordero() != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
-        return false;
-    }
-    return true;
+    return Aguardando_Envio(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
 }
 
 bool TfrmFI_Bordero_Padrao::Aguardando_Remessa()
 {
     if (!Registro_Atual())
         return false;
-    if (Status_do_Bordero() != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
-        return false;
-    }
-    return true;
+    return Aguardando_Envio(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
 }
 
 bool TfrmFI_Bordero_Padrao::Escolher_Arquivo_de_Remessa()
@@ -130,6 +122,14 @@ bool TfrmFI_Bordero_Padrao::Escolher_Arquivo_de_Remessa()
         return false;
     }
     return true;
+}
+
+bool TfrmFI_Bordero_Padrao::Aguardando_Envio(const QString &Recusa) const
+{
+    if (Status_do_Bordero() == Status::Aguardando_Envio)
+        return true;
+    vx::information(Recusa);
+    return false;
 }
 
 std::optional<QString> TfrmFI_Bordero_Padrao::Motivo_do_Cancelamento_do_Bordero()

@@ -64,6 +64,8 @@ protected:
     // Whether titles may be added to the current batch: a saved one, its header not being
     // edited, awaiting sending; false, with the reason shown, otherwise.
     bool Titulos_Podem_Ser_Incluidos();
+    // Whether the current batch awaits sending; false, with Recusa shown, otherwise.
+    bool Aguardando_Envio(const QString &Recusa) const;
     // Whether the current batch may be remitted: one awaiting sending; false, with the refusal
     // shown, otherwise.
     bool Aguardando_Remessa();
