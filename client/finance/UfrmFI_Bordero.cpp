@@ -475,11 +475,8 @@ void TfrmFI_Bordero::btnRemeterClick()
         remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa = Nome_Sugerido_Arquivo_Remessa.trimmed();
     }
     remessa.Conferir_antes_do_Comando = [this] { return Verificar_Status_dos_Titulos(); };
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("remeter_fi_bordero"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero"), QString::number(remessa.Numero_do_Bordero));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
-    const std::optional<int> movimento = Remeter_Bordero(this, remessa, comando);
+    const std::optional<int> movimento =
+        Remeter_Bordero(this, remessa, Comando_de_Remessa(QStringLiteral("remeter_fi_bordero"), QStringLiteral("id_bordero"), remessa.Numero_do_Bordero));
     if (movimento)
         Visualizar_Movimento_do_Bordero(this, *movimento);
     Refresh_FI_Bordero(false);

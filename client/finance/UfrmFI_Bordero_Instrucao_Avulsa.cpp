@@ -318,11 +318,8 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnRemeter_Bordero_Instrucao_BancariaClick
     remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa;
     remessa.Exigir_Movimento = false;
     remessa.Mensagem_de_Erro = QStringLiteral("Erro no processamento do Borderô, verifique");
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("remeter_fi_bordero_instrucao_avulsa"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(ID_Bordero));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
-    Remeter_Bordero(this, remessa, comando);
+    Remeter_Bordero(this, remessa,
+                    Comando_de_Remessa(QStringLiteral("remeter_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), ID_Bordero));
     Refresh_FI_Bordero(false);
 }
 
