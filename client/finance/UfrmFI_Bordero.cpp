@@ -175,10 +175,11 @@ void TfrmFI_Bordero::Mostrar_Bordero()
     Totalizar_Bordero();
     Carregar_Banco_Credito();
 
-    const int status = int(Inteiro("ID_Status_Bordero"));
+    Mostrar_Capa();
+    const int status = Status_do_Bordero();
     const bool aguardando = status == Status::Aguardando_Envio;
     const bool remetido = status == Status::Remetido;
-    const bool com_titulos = cdsFI_Bordero_Item.active() && !cdsFI_Bordero_Item.isEmpty();
+    const bool com_titulos = Com_Itens();
     btnCancelar_Bordero->setVisible(remetido);
     btnRefazer_Remessa->setVisible(remetido);
     IncluirTitulo->setVisible(aguardando);
@@ -187,13 +188,7 @@ void TfrmFI_Bordero::Mostrar_Bordero()
         m->setEnabled(aguardando);
     dbedtPrimeira_Instrucao_de_Cobranca->setEnabled(aguardando);
     dbedtSegunda_Instrucao_de_Cobranca->setEnabled(aguardando);
-
-    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
-
-    const bool inserindo = cdsFI_Bordero.state() == vx::DataSetState::Insert;
-    btnProcura_Conta->setEnabled(inserindo);
-    dblkpEspecie_Titulo->setEnabled(inserindo);
-    dblkpEspecie_Banco_Layout->setEnabled(inserindo);
+    dblkpEspecie_Banco_Layout->setEnabled(cdsFI_Bordero.state() == vx::DataSetState::Insert);
     btnRemeter->setVisible(aguardando && com_titulos);
     btnCancelamento_Detalhes->setEnabled(status == Status::Cancelado);
     Mostrar_Quadros();

@@ -145,19 +145,14 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Mostrar_Bordero()
     Procurar_Itens_Bordero_Instrucao_Avulsa();
     Atualizar_Edits();
 
-    const int status = int(Inteiro("ID_Status_Bordero_Instr_Avulsa"));
+    Mostrar_Capa();
+    const int status = Status_do_Bordero();
     const bool aguardando = status == Status_Avulsa::Aguardando_Envio;
     const bool remetido = status == Status_Avulsa::Remetido;
-    const bool com_itens = cdsFI_Bordero_Instrucao_Avulsa_Item.active() && !cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty();
+    const bool com_itens = Com_Itens();
     btnCancelar_Bordero_Instrucao_Bancaria->setVisible(remetido);
     Incluir_Titulos->setVisible(aguardando);
     Excluir_Titulos->setVisible(aguardando && com_itens);
-
-    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
-
-    const bool inserindo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
-    btnProcura_Conta->setEnabled(inserindo);
-    dblkpEspecie_Titulo->setEnabled(inserindo);
     btnRemeter_Bordero_Instrucao_Bancaria->setVisible(aguardando && com_itens);
     btnCancelamento_Detalhes->setVisible(status == Status_Avulsa::Cancelado);
     btnRefazer_Remessa_Bordero_Instrucao_Bancaria->setVisible(Registro_Atual() && !aguardando && status != Status_Avulsa::Cancelado);
@@ -246,7 +241,7 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Incluir_TitulosClick()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_TitulosClick()
 {
-    if (!cdsFI_Bordero_Instrucao_Avulsa_Item.active() || cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty())
+    if (!Com_Itens())
         return;
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero_instrucao_avulsa"));

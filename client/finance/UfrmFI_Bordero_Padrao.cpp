@@ -7,6 +7,8 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 
+#include <QToolButton>
+
 namespace {
 
 namespace Status = vx::domain::Status_Bordero;
@@ -41,6 +43,14 @@ void TfrmFI_Bordero_Padrao::Exibir_Bordero()
         ~Fim() { f = false; }
     } fim{exibindo_};
     Mostrar_Bordero();
+}
+
+void TfrmFI_Bordero_Padrao::Mostrar_Capa()
+{
+    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
+    const bool inserindo = Bordero_->state() == vx::DataSetState::Insert;
+    btnProcura_Conta->setEnabled(inserindo);
+    dblkpEspecie_Titulo->setEnabled(inserindo);
 }
 
 void TfrmFI_Bordero_Padrao::Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro)

@@ -59,6 +59,9 @@ protected:
     virtual void Mostrar_Bordero() = 0;
     // Mostrar_Bordero, not again while it runs (it reopens the titles, which scrolls).
     void Exibir_Bordero();
+    // What every batch window shows of its header: the movements (each only when filled), and
+    // the account and the title species open only on insertion.
+    void Mostrar_Capa();
     // The window's command deleting the current batch.
     virtual void Excluir_Bordero() = 0;
     // Whether titles may be added to the current batch: a saved one, its header not being
