@@ -154,9 +154,7 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmFI_Bordero_Padrao(owner, "I
 
     especie->onChange = [this](vx::Field &) { dblkpEspecie_TituloChange(); };
     layout->onChange = [this](vx::Field &) { dblkpEspecie_Banco_LayoutChange(); };
-    cdsFI_Bordero.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero")); };
-    cdsFI_Bordero.afterScroll = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
-    cdsFI_Bordero.afterOpen = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+    Ligar_Eventos_da_Lista();
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero"),
                    QStringLiteral("Select * From FI_Bordero Where ID_Empresa = %1 and ID_Resp_Inclusao = %2 and ID_Status_Bordero = %3"

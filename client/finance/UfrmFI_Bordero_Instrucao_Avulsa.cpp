@@ -126,9 +126,7 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
 
     Botao_Detalhes_do_Cancelamento(Too_padrao, [this] { btnCancelamento_DetalhesClick(); });
 
-    cdsFI_Bordero_Instrucao_Avulsa.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero_Instr_Avulsa")); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterScroll = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterOpen = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+    Ligar_Eventos_da_Lista();
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero_Instrucao_Avulsa"),
                    QStringLiteral("Select * From FI_Bordero_Instrucao_Avulsa Where ID_Empresa = %1 and ID_Resp_Inclusao = %2"

@@ -33,6 +33,13 @@ void TfrmFI_Bordero_Padrao::Ligar_Listas(vx::ClientDataSet &Bordero, vx::ClientD
     Itens_ = &Itens;
 }
 
+void TfrmFI_Bordero_Padrao::Ligar_Eventos_da_Lista()
+{
+    Bordero_->afterInsert = [campo = QString::fromLatin1(Campo_Status_)](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, campo); };
+    Bordero_->afterScroll = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+    Bordero_->afterOpen = [this](vx::ClientDataSet &) { Exibir_Bordero(); };
+}
+
 void TfrmFI_Bordero_Padrao::Exibir_Bordero()
 {
     if (exibindo_)

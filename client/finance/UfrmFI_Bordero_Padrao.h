@@ -54,6 +54,9 @@ protected:
 
     // The window's lists, given once they exist (in the window's constructor).
     void Ligar_Listas(vx::ClientDataSet &Bordero, vx::ClientDataSet &Itens);
+    // The batch list's events, once the controls exist: a new batch stamped, the batch shown on
+    // each move and opening.
+    void Ligar_Eventos_da_Lista();
 
     // The window's own display of the current batch.
     virtual void Mostrar_Bordero() = 0;
