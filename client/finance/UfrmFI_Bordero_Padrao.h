@@ -1,10 +1,10 @@
 #pragma once
-// What the remittance batch window and the loose-instruction batch window do alike over their
-// batch list: the row display run once at a time, the reload after a change or a search, and the
-// header's insertion, edit (refused once the batch has titles), confirmation, cancel and deletion,
-// the checks before titles are added, the questions before a remittance and the bank file's name,
-// and the questions before a cancellation and its details. Each window names its list, its titles' list
-// and its key and status columns, and shows its own row.
+// The base of the remittance batch window and the loose-instruction batch window: what they do
+// alike over their batch list. The row display, run once at a time; the reload after a change or
+// a search; the header's insertion, edit (refused once the batch has titles), confirmation, cancel
+// and deletion; the checks before titles are added; the questions before a remittance and the
+// bank file's name; the questions before a cancellation and its details. Each window gives its
+// lists and its key and status columns, and keeps its own display, commands and messages.
 
 #include "client/finance/Arquivo_de_Remessa.h"
 #include "client/finance/Quadros_do_Bordero.h"
@@ -83,6 +83,8 @@ protected:
     // The list reloaded with the search's select (Recarregar_com_Procura), and the batch shown.
     void Recarregar_com_Filtro(const QString &Filtro);
 
+    // An integer column of the current batch (0 when null or when there is none), whether there
+    // is one (a new one being inserted counts), its status, its number, whether it has titles.
     qint64 Inteiro(const char *Campo) const;
     bool Registro_Atual() const;
     int Status_do_Bordero() const;
