@@ -93,6 +93,15 @@ qint64 Inteiro_do_Bordero(const vx::ClientDataSet &Bordero, const char *Campo)
     return f->isNull() ? 0 : f->asInteger();
 }
 
+QDomDocument Comando_de_Remessa(const QString &Comando, const QString &Elemento, qint64 Numero)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, Comando);
+    Adicionar_Elemento_XML(comando, Elemento, QString::number(Numero));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
+    return comando;
+}
+
 QDomDocument Comando_de_Cancelamento(const QString &Comando, const QString &Elemento, qint64 Numero, const QString &Motivo)
 {
     QDomDocument comando;

@@ -51,6 +51,9 @@ struct TQuadros_do_Bordero {
 bool Bordero_Atual(const vx::ClientDataSet &Bordero);
 qint64 Inteiro_do_Bordero(const vx::ClientDataSet &Bordero, const char *Campo);
 
+// The remittance command of a batch: its number under Elemento and the current user as sender.
+QDomDocument Comando_de_Remessa(const QString &Comando, const QString &Elemento, qint64 Numero);
+
 // The cancellation command of a batch: its number under Elemento, the current user, the reason.
 QDomDocument Comando_de_Cancelamento(const QString &Comando, const QString &Elemento, qint64 Numero, const QString &Motivo);
 

@@ -40,8 +40,9 @@ constexpr int kLayout_Credito_em_Conta = 3;
 
 } // namespace
 
-TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
+TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmFI_Bordero_Padrao(owner, "ID_Bordero", "ID_Status_Bordero")
 {
+    Ligar_Listas(cdsFI_Bordero, cdsFI_Bordero_Item);
     setObjectName(QStringLiteral("frmFI_Bordero"));
     setWindowTitle(QStringLiteral("Cadastro de Borderô"));
     Atalhos_Somente_Habilitados = true;
@@ -153,9 +154,7 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
 
     especie->onChange = [this](vx::Field &) { dblkpEspecie_TituloChange(); };
     layout->onChange = [this](vx::Field &) { dblkpEspecie_Banco_LayoutChange(); };
-    cdsFI_Bordero.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero")); };
-    cdsFI_Bordero.afterScroll = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
-    cdsFI_Bordero.afterOpen = [this](vx::ClientDataSet &) { cdsFI_BorderoAfterScroll(); };
+    Ligar_Eventos_da_Lista();
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero"),
                    QStringLiteral("Select * From FI_Bordero Where ID_Empresa = %1 and ID_Resp_Inclusao = %2 and ID_Status_Bordero = %3"
@@ -165,37 +164,20 @@ TfrmFI_Bordero::TfrmFI_Bordero(QWidget *owner) : TfrmPadraoCadastro(owner)
 
 TfrmFI_Bordero::~TfrmFI_Bordero() = default;
 
-qint64 TfrmFI_Bordero::Inteiro(const char *Campo) const
-{
-    return Inteiro_do_Bordero(cdsFI_Bordero, Campo);
-}
-
-bool TfrmFI_Bordero::Registro_Atual() const
-{
-    return Bordero_Atual(cdsFI_Bordero);
-}
-
 // ---- Row display ----
 
-void TfrmFI_Bordero::cdsFI_BorderoAfterScroll()
+void TfrmFI_Bordero::Mostrar_Bordero()
 {
-    if (exibindo_)
-        return;
-    exibindo_ = true;
-    struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{exibindo_};
-
     Buscar_Itens_do_Bordero();
     Atualizar_Edits();
     Totalizar_Bordero();
     Carregar_Banco_Credito();
 
-    const int status = int(Inteiro("ID_Status_Bordero"));
+    Mostrar_Capa();
+    const int status = Status_do_Bordero();
     const bool aguardando = status == Status::Aguardando_Envio;
     const bool remetido = status == Status::Remetido;
-    const bool com_titulos = cdsFI_Bordero_Item.active() && !cdsFI_Bordero_Item.isEmpty();
+    const bool com_titulos = Com_Itens();
     btnCancelar_Bordero->setVisible(remetido);
     btnRefazer_Remessa->setVisible(remetido);
     IncluirTitulo->setVisible(aguardando);
@@ -204,13 +186,7 @@ void TfrmFI_Bordero::cdsFI_BorderoAfterScroll()
         m->setEnabled(aguardando);
     dbedtPrimeira_Instrucao_de_Cobranca->setEnabled(aguardando);
     dbedtSegunda_Instrucao_de_Cobranca->setEnabled(aguardando);
-
-    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
-
-    const bool inserindo = cdsFI_Bordero.state() == vx::DataSetState::Insert;
-    btnProcura_Conta->setEnabled(inserindo);
-    dblkpEspecie_Titulo->setEnabled(inserindo);
-    dblkpEspecie_Banco_Layout->setEnabled(inserindo);
+    dblkpEspecie_Banco_Layout->setEnabled(cdsFI_Bordero.state() == vx::DataSetState::Insert);
     btnRemeter->setVisible(aguardando && com_titulos);
     btnCancelamento_Detalhes->setEnabled(status == Status::Cancelado);
     Mostrar_Quadros();
@@ -302,25 +278,6 @@ int TfrmFI_Bordero::Retornar_Grupo_da_Conta()
 
 // ---- Header ----
 
-void TfrmFI_Bordero::btnIncluirClick()
-{
-    TfrmPadraoCadastro::btnIncluirClick();
-    if (!Editando())
-        return;
-    cdsFI_BorderoAfterScroll();
-    dblkpEspecie_Titulo->setFocus();
-}
-
-void TfrmFI_Bordero::btnAlterarClick()
-{
-    if (Registro_Atual() && cdsFI_Bordero_Item.active() && !cdsFI_Bordero_Item.isEmpty()) {
-        vx::information(QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"));
-        return;
-    }
-    TfrmPadraoCadastro::btnAlterarClick();
-    cdsFI_BorderoAfterScroll();
-}
-
 void TfrmFI_Bordero::btnconfirmarClick()
 {
     if (!Gravar_Controle_Atual())
@@ -333,16 +290,7 @@ void TfrmFI_Bordero::btnconfirmarClick()
             return;
         }
     }
-    const bool novo = cdsFI_Bordero.state() == vx::DataSetState::Insert;
-    TfrmPadraoCadastro::btnconfirmarClick();
-    if (Atualizacao_OK)
-        Refresh_FI_Bordero(novo);
-}
-
-void TfrmFI_Bordero::btnCancelarClick()
-{
-    TfrmPadraoCadastro::btnCancelarClick();
-    cdsFI_BorderoAfterScroll();
+    TfrmFI_Bordero_Padrao::btnconfirmarClick();
 }
 
 void TfrmFI_Bordero::dblkpEspecie_TituloChange()
@@ -378,7 +326,7 @@ void TfrmFI_Bordero::btnProcura_ContaClick()
             return;
         cdsFI_Bordero.fieldByName(QStringLiteral("ID_Conta"))->setAsInteger(*conta);
     }
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
     for (vx::DBEdit *m : dbedtBordero_Mensagem)
         m->setEnabled(true);
     dbedtPrimeira_Instrucao_de_Cobranca->setEnabled(true);
@@ -414,35 +362,20 @@ void TfrmFI_Bordero::btnProcura_BancoClick()
     Carregar_Banco_Credito();
 }
 
-void TfrmFI_Bordero::Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro)
-{
-    Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Bordero"), Ir_para_o_Ultimo_Registro);
-    cdsFI_BorderoAfterScroll();
-}
-
 void TfrmFI_Bordero::btnFiltrarClick()
 {
     QString filtro;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
-    Recarregar_com_Procura(*this, filtro, QStringLiteral("ID_Bordero"));
-    cdsFI_BorderoAfterScroll();
+    Recarregar_com_Filtro(filtro);
 }
 
 // ---- Titles ----
 
 void TfrmFI_Bordero::IncluirTituloClick()
 {
-    if (Inteiro("ID_Bordero") <= 0)
+    if (!Titulos_Podem_Ser_Incluidos())
         return;
-    if (Editando()) {
-        vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
-        return;
-    }
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
-        return;
-    }
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmFI_Bordero_Item"), this, [this](QWidget &w) {
         w.setProperty("ID_Bordero", int(Inteiro("ID_Bordero")));
         w.setProperty("ID_Especie_Titulo", int(Inteiro("ID_Especie_Titulo")));
@@ -450,7 +383,7 @@ void TfrmFI_Bordero::IncluirTituloClick()
         w.setProperty("ID_Conta_Bordero", int(Inteiro("ID_Conta")));
         w.setProperty("ID_Especie_Banco_Layout", int(Inteiro("ID_Especie_Banco_Layout")));
     });
-    cdsFI_BorderoAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero::ExcluirTituloClick()
@@ -461,28 +394,21 @@ void TfrmFI_Bordero::ExcluirTituloClick()
         vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a exclusão de um título!"));
         return;
     }
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a exclusão de títulos!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô em status que impede a exclusão de títulos!")))
         return;
-    }
     if (vx::confirm(QStringLiteral("Deseja excluir o título selecionado?")))
         Excluir_Bordero_Item(true);
 }
 
-void TfrmFI_Bordero::btnExcluirClick()
+void TfrmFI_Bordero::Excluir_Bordero()
 {
-    if (!Registro_Atual() || Editando())
-        return;
-    if (vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
-        Excluir_Bordero_Item(false);
+    Excluir_Bordero_Item(false);
 }
 
 void TfrmFI_Bordero::Excluir_Bordero_Item(bool Apenas_Item)
 {
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede sua exclusão!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô em status que impede sua exclusão!")))
         return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero"), QString::number(Inteiro("ID_Bordero")));
@@ -527,12 +453,8 @@ QString TfrmFI_Bordero::Sugere_Nome_Arquivo_Remessa()
 
 void TfrmFI_Bordero::btnRemeterClick()
 {
-    if (!Registro_Atual())
+    if (!Aguardando_Remessa())
         return;
-    if (Inteiro("ID_Status_Bordero") != Status::Aguardando_Envio) {
-        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
-        return;
-    }
     if (!Verificar_Status_dos_Titulos())
         return;
     if (!vx::confirm(QStringLiteral("Deseja remeter este borderô?")))
@@ -541,19 +463,13 @@ void TfrmFI_Bordero::btnRemeterClick()
     remessa.Numero_do_Bordero = int(Inteiro("ID_Bordero"));
     remessa.Mensagem_de_Erro = QStringLiteral("Erro no processamento do Borderô, verifique");
     if (!regras_bordero::Conta_sem_Arquivo(Retornar_Grupo_da_Conta())) {
-        Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa().trimmed();
-        if (Nome_Sugerido_Arquivo_Remessa.isEmpty()) {
-            vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+        if (!Escolher_Arquivo_de_Remessa())
             return;
-        }
-        remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa;
+        remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa = Nome_Sugerido_Arquivo_Remessa.trimmed();
     }
     remessa.Conferir_antes_do_Comando = [this] { return Verificar_Status_dos_Titulos(); };
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("remeter_fi_bordero"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero"), QString::number(remessa.Numero_do_Bordero));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
-    const std::optional<int> movimento = Remeter_Bordero(this, remessa, comando);
+    const std::optional<int> movimento =
+        Remeter_Bordero(this, remessa, Comando_de_Remessa(QStringLiteral("remeter_fi_bordero"), QStringLiteral("id_bordero"), remessa.Numero_do_Bordero));
     if (movimento)
         Visualizar_Movimento_do_Bordero(this, *movimento);
     Refresh_FI_Bordero(false);
@@ -565,11 +481,8 @@ void TfrmFI_Bordero::btnRefazer_RemessaClick()
         return;
     if (!vx::confirm(QStringLiteral("Favor verificar vencimentos dos títulos de forma que\r o Banco tenha tempo hábil para efetuar a cobrança. Continuar?")))
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa();
-    if (Nome_Sugerido_Arquivo_Remessa.trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
     if (Gerar_Arquivo_de_Remessa(this, int(Inteiro("ID_Bordero")), Nome_Sugerido_Arquivo_Remessa, false))
         Visualizar_Movimento_do_Bordero(this, int(Inteiro("ID_Movimento_Gerado")));
 }
@@ -588,10 +501,7 @@ bool TfrmFI_Bordero::Verificar_Titulos_Fora_do_Banco()
 
 void TfrmFI_Bordero::btnCancelar_BorderoClick()
 {
-    if (!Registro_Atual())
-        return;
-    const std::optional<QString> motivo =
-        Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
+    const std::optional<QString> motivo = Motivo_do_Cancelamento_do_Bordero();
     if (!motivo)
         return;
     const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero"), QStringLiteral("id_bordero"), Inteiro("ID_Bordero"), *motivo);
@@ -607,12 +517,6 @@ void TfrmFI_Bordero::btnCancelar_BorderoClick()
         vx::information(QStringLiteral("Erro no cancelamento do Borderô, verifique"));
     }
     Refresh_FI_Bordero(false);
-}
-
-void TfrmFI_Bordero::btnCancelamento_DetalhesClick()
-{
-    if (Inteiro("ID_Status_Bordero") == Status::Cancelado)
-        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero, Inteiro("ID_Bordero"));
 }
 
 void registerWindows_UfrmFI_Bordero()

@@ -6,9 +6,7 @@
 // remitted batch's file can be written again, or the batch cancelled (behaviour 90); a batch not
 // yet sent can be deleted.
 
-#include "client/finance/Arquivo_de_Remessa.h"
-#include "client/finance/Quadros_do_Bordero.h"
-#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -28,15 +26,11 @@ class DBLookupComboBox;
 class Field;
 } // namespace vx
 
-class TfrmFI_Bordero : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
+class TfrmFI_Bordero : public TfrmFI_Bordero_Padrao {
 public:
     explicit TfrmFI_Bordero(QWidget *owner = nullptr);
     ~TfrmFI_Bordero() override;
 
-    // The path of the file of the last remittance or regeneration, handed to the generator.
-    QString Nome_Sugerido_Arquivo_Remessa;
-    // The save dialog of the file name; it keeps the name it last confirmed in this window.
-    TSugestao_Arquivo_Remessa sdNome_Sugerido_Arquivo_Remessa;
 
     vx::ClientDataSet cdsFI_Bordero{QStringLiteral("cdsFI_Bordero")};
     vx::ClientDataSet cdsFI_Bordero_Item{QStringLiteral("cdsFI_Bordero_Item")};
@@ -46,7 +40,7 @@ public:
     vx::DataSource dsFI_Bordero_Item;
 
     // ---- Components ----
-    vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr, *dblkpEspecie_Banco_Layout = nullptr;
+    vx::DBLookupComboBox *dblkpEspecie_Banco_Layout = nullptr;
     vx::DBGrid *dbgBordero_Item = nullptr;
     QMenu *pmBordero_Item = nullptr;
     QAction *IncluirTitulo = nullptr, *ExcluirTitulo = nullptr;
@@ -59,12 +53,7 @@ public:
     QPushButton *btnRemeter = nullptr, *btnCancelar_Bordero = nullptr, *btnRefazer_Remessa = nullptr;
 
     // ---- Handlers ----
-    void cdsFI_BorderoAfterScroll();
-    void btnIncluirClick() override;
-    void btnAlterarClick() override;
     void btnconfirmarClick() override;
-    void btnCancelarClick() override;
-    void btnExcluirClick() override;
     void btnFiltrarClick() override;
     void btnProcura_ContaClick();
     void btnProcura_BancoClick();
@@ -75,19 +64,17 @@ public:
     void btnRemeterClick();
     void btnRefazer_RemessaClick();
     void btnCancelar_BorderoClick();
-    void btnCancelamento_DetalhesClick();
 
-    void Refresh_FI_Bordero(bool Ir_para_o_Ultimo_Registro);
     // The group of the batch's account; 0 without asking the server when there is none.
     int Retornar_Grupo_da_Conta();
     bool Verificar_Status_dos_Titulos();
-    bool Verificar_Titulos_Fora_do_Banco();
+    bool Verificar_Titulos_Fora_do_Banco() override;
     // The file name through the save dialog: the path confirmed, or empty.
-    QString Sugere_Nome_Arquivo_Remessa();
+    QString Sugere_Nome_Arquivo_Remessa() override;
 
 private:
-    qint64 Inteiro(const char *Campo) const;
-    bool Registro_Atual() const;
+    void Mostrar_Bordero() override;
+    void Excluir_Bordero() override;
     void Buscar_Itens_do_Bordero();
     void Atualizar_Edits();
     void Totalizar_Bordero();
@@ -97,5 +84,4 @@ private:
     void Excluir_Bordero_Item(bool Apenas_Item);
 
     vx::Field *Titulo_Saldo_ = nullptr;
-    bool exibindo_ = false;
 };

@@ -36,8 +36,6 @@ namespace {
 
 namespace Status_Avulsa = vx::domain::Status_Bordero_Instr_Avulsa;
 
-const QString kChave_Avulsa = QStringLiteral("ID_Bordero_Instrucao_Avulsa");
-
 // A loose batch's command, its reply read: a refusal is shown; true when accepted.
 bool Comando_Avulso_Aceito(const QDomDocument &Comando)
 {
@@ -51,8 +49,9 @@ bool Comando_Avulso_Aceito(const QDomDocument &Comando)
 
 } // namespace
 
-TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner) : TfrmPadraoCadastro(owner)
+TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner) : TfrmFI_Bordero_Padrao(owner, "ID_Bordero_Instrucao_Avulsa", "ID_Status_Bordero_Instr_Avulsa")
 {
+    Ligar_Listas(cdsFI_Bordero_Instrucao_Avulsa, cdsFI_Bordero_Instrucao_Avulsa_Item);
     setObjectName(QStringLiteral("frmFI_Bordero_Instrucao_Avulsa"));
     setWindowTitle(QStringLiteral("Remessa Bordero Instrução Avulsa"));
     Atalhos_Somente_Habilitados = true;
@@ -127,9 +126,7 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
 
     Botao_Detalhes_do_Cancelamento(Too_padrao, [this] { btnCancelamento_DetalhesClick(); });
 
-    cdsFI_Bordero_Instrucao_Avulsa.afterInsert = [](vx::ClientDataSet &cds) { Carimbar_Novo_Bordero(cds, QStringLiteral("ID_Status_Bordero_Instr_Avulsa")); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterScroll = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
-    cdsFI_Bordero_Instrucao_Avulsa.afterOpen = [this](vx::ClientDataSet &) { cdsFI_Bordero_Instrucao_AvulsaAfterScroll(); };
+    Ligar_Eventos_da_Lista();
 
     Abrir_Cadastro(QStringLiteral("SFI"), QStringLiteral("dspFI_Bordero_Instrucao_Avulsa"),
                    QStringLiteral("Select * From FI_Bordero_Instrucao_Avulsa Where ID_Empresa = %1 and ID_Resp_Inclusao = %2"
@@ -139,44 +136,21 @@ TfrmFI_Bordero_Instrucao_Avulsa::TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner)
 
 TfrmFI_Bordero_Instrucao_Avulsa::~TfrmFI_Bordero_Instrucao_Avulsa() = default;
 
-qint64 TfrmFI_Bordero_Instrucao_Avulsa::Inteiro(const char *Campo) const
-{
-    return Inteiro_do_Bordero(cdsFI_Bordero_Instrucao_Avulsa, Campo);
-}
-
-bool TfrmFI_Bordero_Instrucao_Avulsa::Registro_Atual() const
-{
-    return Bordero_Atual(cdsFI_Bordero_Instrucao_Avulsa);
-}
-
 // ---- Row display ----
 
-void TfrmFI_Bordero_Instrucao_Avulsa::cdsFI_Bordero_Instrucao_AvulsaAfterScroll()
+void TfrmFI_Bordero_Instrucao_Avulsa::Mostrar_Bordero()
 {
-    if (exibindo_)
-        return;
-    exibindo_ = true;
-    struct Fim {
-        bool &f;
-        ~Fim() { f = false; }
-    } fim{exibindo_};
-
     Procurar_Itens_Bordero_Instrucao_Avulsa();
     Atualizar_Edits();
 
-    const int status = int(Inteiro("ID_Status_Bordero_Instr_Avulsa"));
+    Mostrar_Capa();
+    const int status = Status_do_Bordero();
     const bool aguardando = status == Status_Avulsa::Aguardando_Envio;
     const bool remetido = status == Status_Avulsa::Remetido;
-    const bool com_itens = cdsFI_Bordero_Instrucao_Avulsa_Item.active() && !cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty();
+    const bool com_itens = Com_Itens();
     btnCancelar_Bordero_Instrucao_Bancaria->setVisible(remetido);
     Incluir_Titulos->setVisible(aguardando);
     Excluir_Titulos->setVisible(aguardando && com_itens);
-
-    Mostrar_Movimentos(Inteiro("ID_Movimento_Gerado") != 0, Inteiro("ID_Movimento_Cancelamento") != 0);
-
-    const bool inserindo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
-    btnProcura_Conta->setEnabled(inserindo);
-    dblkpEspecie_Titulo->setEnabled(inserindo);
     btnRemeter_Bordero_Instrucao_Bancaria->setVisible(aguardando && com_itens);
     btnCancelamento_Detalhes->setVisible(status == Status_Avulsa::Cancelado);
     btnRefazer_Remessa_Bordero_Instrucao_Bancaria->setVisible(Registro_Atual() && !aguardando && status != Status_Avulsa::Cancelado);
@@ -222,71 +196,22 @@ void TfrmFI_Bordero_Instrucao_Avulsa::Atualizar_Edits()
 
 // ---- Header ----
 
-void TfrmFI_Bordero_Instrucao_Avulsa::btnIncluirClick()
-{
-    TfrmPadraoCadastro::btnIncluirClick();
-    if (!Editando())
-        return;
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
-    dblkpEspecie_Titulo->setFocus();
-}
-
 void TfrmFI_Bordero_Instrucao_Avulsa::btnProcura_ContaClick()
 {
     if (const std::optional<int> conta = Escolher_Conta_do_Bordero(this); conta && cdsFI_Bordero_Instrucao_Avulsa.isEditing())
         cdsFI_Bordero_Instrucao_Avulsa.fieldByName(QStringLiteral("ID_Conta"))->setAsInteger(*conta);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
-void TfrmFI_Bordero_Instrucao_Avulsa::btnAlterarClick()
+void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero()
 {
-    if (Registro_Atual() && cdsFI_Bordero_Instrucao_Avulsa_Item.active() && !cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty()) {
-        vx::information(QStringLiteral("Não é permitida a alteração do borderô quando o mesmo possuir títulos cadastrados!"));
+    if (!Aguardando_Envio(QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!")))
         return;
-    }
-    TfrmPadraoCadastro::btnAlterarClick();
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnconfirmarClick()
-{
-    const bool novo = cdsFI_Bordero_Instrucao_Avulsa.state() == vx::DataSetState::Insert;
-    TfrmPadraoCadastro::btnconfirmarClick();
-    if (Atualizacao_OK)
-        Refresh_FI_Bordero_Instrucao_Avulsa(novo);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelarClick()
-{
-    TfrmPadraoCadastro::btnCancelarClick();
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnExcluirClick()
-{
-    if (!Registro_Atual() || Editando())
-        return;
-    if (vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
-        Excluir_Bordero_Instrucao_Avulsa_Item();
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_Bordero_Instrucao_Avulsa_Item()
-{
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô de Instrução Avulsa em Status que Impede sua Exclusão!"));
-        return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero_instrucao_avulsa"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(Inteiro("ID_Bordero_Instrucao_Avulsa")));
     Comando_Avulso_Aceito(comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::Refresh_FI_Bordero_Instrucao_Avulsa(bool Ir_para_o_Ultimo_Registro)
-{
-    Reabrir_no_Mesmo_Registro(kChave_Avulsa, Ir_para_o_Ultimo_Registro);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Refresh_FI_Bordero(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
@@ -294,36 +219,27 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnFiltrarClick()
     QString filtro;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_FI_Bordero_Instrucao_Avulsa"), this, {},
                                         [&](QWidget &w) { filtro = w.property("sSQL_Filtro").toString(); });
-    Recarregar_com_Procura(*this, filtro, kChave_Avulsa);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Recarregar_com_Filtro(filtro);
 }
 
 // ---- Titles ----
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Incluir_TitulosClick()
 {
-    if (Inteiro("ID_Bordero_Instrucao_Avulsa") <= 0)
+    if (!Titulos_Podem_Ser_Incluidos())
         return;
-    if (Editando()) {
-        vx::information(QStringLiteral("A capa do Borderô não pode estar em edição para que seja efetuada a inclusão de novos títulos!"));
-        return;
-    }
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Borderô em status que impede a inclusão de novos títulos!"));
-        return;
-    }
     TfrmFI_Bordero_Instrucao_Avulsa_Item seletor(this);
     seletor.ID_Bordero_Instrucao_Avulsa = Inteiro("ID_Bordero_Instrucao_Avulsa");
     seletor.ID_Especie_Titulo = Inteiro("ID_Especie_Titulo");
     seletor.ID_Empresa = Inteiro("ID_Empresa");
     seletor.ID_Conta = Inteiro("ID_Conta");
     vx::showModal(seletor);
-    cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
+    Exibir_Bordero();
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::Excluir_TitulosClick()
 {
-    if (!cdsFI_Bordero_Instrucao_Avulsa_Item.active() || cdsFI_Bordero_Instrucao_Avulsa_Item.isEmpty())
+    if (!Com_Itens())
         return;
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("excluir_fi_bordero_instrucao_avulsa"));
@@ -379,19 +295,13 @@ bool TfrmFI_Bordero_Instrucao_Avulsa::Gerar_Arquivo_de_Remessa(int Numero_do_Bor
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnRemeter_Bordero_Instrucao_BancariaClick()
 {
-    if (!Registro_Atual())
+    if (!Aguardando_Remessa())
         return;
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") != Status_Avulsa::Aguardando_Envio) {
-        vx::information(QStringLiteral("Não é permitida a emissão de Borderôs que não estejam aguardando envio!"));
-        return;
-    }
     if (!vx::confirm(QStringLiteral("Deseja Remeter este Borderô de Instrução Avulsa?")))
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa().trimmed();
-    if (Nome_Sugerido_Arquivo_Remessa.isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
+    Nome_Sugerido_Arquivo_Remessa = Nome_Sugerido_Arquivo_Remessa.trimmed();
     ID_Bordero = int(Inteiro("ID_Bordero_Instrucao_Avulsa"));
     if (!Verificar_Tamanhos_dos_Titulos())
         return;
@@ -401,23 +311,17 @@ void TfrmFI_Bordero_Instrucao_Avulsa::btnRemeter_Bordero_Instrucao_BancariaClick
     remessa.Arquivo = Nome_Sugerido_Arquivo_Remessa;
     remessa.Exigir_Movimento = false;
     remessa.Mensagem_de_Erro = QStringLiteral("Erro no processamento do Borderô, verifique");
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("remeter_fi_bordero_instrucao_avulsa"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_bordero_instrucao_avulsa"), QString::number(ID_Bordero));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_envio"), QString::number(frmMain->Entidade_Atual));
-    Remeter_Bordero(this, remessa, comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
+    Remeter_Bordero(this, remessa,
+                    Comando_de_Remessa(QStringLiteral("remeter_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), ID_Bordero));
+    Refresh_FI_Bordero(false);
 }
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnRefazer_Remessa_Bordero_Instrucao_BancariaClick()
 {
     if (!Registro_Atual())
         return;
-    Nome_Sugerido_Arquivo_Remessa = Sugere_Nome_Arquivo_Remessa();
-    if (Nome_Sugerido_Arquivo_Remessa.trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Nome do Arquivo Inválido"));
+    if (!Escolher_Arquivo_de_Remessa())
         return;
-    }
     Gerar_Arquivo_de_Remessa(int(Inteiro("ID_Bordero_Instrucao_Avulsa")));
 }
 
@@ -436,21 +340,12 @@ bool TfrmFI_Bordero_Instrucao_Avulsa::Verificar_Titulos_Fora_do_Banco()
 
 void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelar_Bordero_Instrucao_BancariaClick()
 {
-    if (!Registro_Atual())
-        return;
-    const std::optional<QString> motivo =
-        Motivo_do_Cancelamento(int(Inteiro("ID_Status_Bordero_Instr_Avulsa")), [this] { return Verificar_Titulos_Fora_do_Banco(); });
+    const std::optional<QString> motivo = Motivo_do_Cancelamento_do_Bordero();
     if (!motivo)
         return;
     const QDomDocument comando = Comando_de_Cancelamento(QStringLiteral("cancelar_fi_bordero_instrucao_avulsa"), QStringLiteral("id_bordero_instrucao_avulsa"), Inteiro("ID_Bordero_Instrucao_Avulsa"), *motivo);
     Comando_Avulso_Aceito(comando);
-    Refresh_FI_Bordero_Instrucao_Avulsa(false);
-}
-
-void TfrmFI_Bordero_Instrucao_Avulsa::btnCancelamento_DetalhesClick()
-{
-    if (Inteiro("ID_Status_Bordero_Instr_Avulsa") == Status_Avulsa::Cancelado)
-        Mostrar_Cancelamento_do_Bordero(this, cdsFI_Bordero_Instrucao_Avulsa, Inteiro("ID_Bordero_Instrucao_Avulsa"));
+    Refresh_FI_Bordero(false);
 }
 
 void registerWindows_UfrmFI_Bordero_Instrucao_Avulsa()

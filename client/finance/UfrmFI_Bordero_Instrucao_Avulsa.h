@@ -7,9 +7,7 @@
 // (behaviour 90); a batch not yet sent can be deleted. Every reply of the server is read: a
 // refusal is shown, and a refused remittance leaves no file behind.
 
-#include "client/finance/Arquivo_de_Remessa.h"
-#include "client/finance/Quadros_do_Bordero.h"
-#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/finance/UfrmFI_Bordero_Padrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -20,20 +18,15 @@ class QPushButton;
 
 namespace vx {
 class DBGrid;
-class DBLookupComboBox;
 } // namespace vx
 
-class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmPadraoCadastro, public TQuadros_do_Bordero {
+class TfrmFI_Bordero_Instrucao_Avulsa : public TfrmFI_Bordero_Padrao {
 public:
     explicit TfrmFI_Bordero_Instrucao_Avulsa(QWidget *owner = nullptr);
     ~TfrmFI_Bordero_Instrucao_Avulsa() override;
 
     // The batch whose titles are examined before the file is written.
     int ID_Bordero = 0;
-    // The path of the file of the last remittance or regeneration, handed to the generator.
-    QString Nome_Sugerido_Arquivo_Remessa;
-    // The save dialog of the file name; it keeps the name it last confirmed in this window.
-    TSugestao_Arquivo_Remessa sdNome_Sugerido_Arquivo_Remessa;
 
     vx::ClientDataSet cdsFI_Bordero_Instrucao_Avulsa{QStringLiteral("cdsFI_Bordero_Instrucao_Avulsa")};
     vx::ClientDataSet cdsFI_Bordero_Instrucao_Avulsa_Item{QStringLiteral("cdsFI_Bordero_Instrucao_Avulsa_Item")};
@@ -42,7 +35,6 @@ public:
     vx::DataSource dsFI_Bordero_Instrucao_Avulsa_Item;
 
     // ---- Components ----
-    vx::DBLookupComboBox *dblkpEspecie_Titulo = nullptr;
     vx::DBGrid *dbgItens = nullptr;
     QMenu *pmItens = nullptr;
     QAction *Excluir_Titulos = nullptr, *Incluir_Titulos = nullptr;
@@ -50,12 +42,6 @@ public:
                 *btnCancelar_Bordero_Instrucao_Bancaria = nullptr;
 
     // ---- Handlers ----
-    void cdsFI_Bordero_Instrucao_AvulsaAfterScroll();
-    void btnIncluirClick() override;
-    void btnAlterarClick() override;
-    void btnconfirmarClick() override;
-    void btnCancelarClick() override;
-    void btnExcluirClick() override;
     void btnFiltrarClick() override;
     void btnProcura_ContaClick();
     void Incluir_TitulosClick();
@@ -63,27 +49,22 @@ public:
     void btnRemeter_Bordero_Instrucao_BancariaClick();
     void btnRefazer_Remessa_Bordero_Instrucao_BancariaClick();
     void btnCancelar_Bordero_Instrucao_BancariaClick();
-    void btnCancelamento_DetalhesClick();
 
-    void Refresh_FI_Bordero_Instrucao_Avulsa(bool Ir_para_o_Ultimo_Registro);
     // The file name through the save dialog, from the layout of the species the batch's title
     // species stands for: the path confirmed, or empty.
-    QString Sugere_Nome_Arquivo_Remessa();
+    QString Sugere_Nome_Arquivo_Remessa() override;
     // Every title within its layout's name and address lengths, then the file in loose mode;
     // true when it was written whole.
     bool Gerar_Arquivo_de_Remessa(int Numero_do_Bordero);
     // Whether the title's payer name or address is longer than the bank's remittance layout allows.
     bool Verificar_Tamanho_Nome_Endereco(int ID_Titulo);
-    bool Verificar_Titulos_Fora_do_Banco();
+    bool Verificar_Titulos_Fora_do_Banco() override;
 
 private:
-    qint64 Inteiro(const char *Campo) const;
-    bool Registro_Atual() const;
+    void Mostrar_Bordero() override;
     void Procurar_Itens_Bordero_Instrucao_Avulsa();
     void Atualizar_Edits();
-    void Excluir_Bordero_Instrucao_Avulsa_Item();
+    void Excluir_Bordero() override;
     // The title names and lengths check; false, with the title named, at the first too long.
     bool Verificar_Tamanhos_dos_Titulos();
-
-    bool exibindo_ = false;
 };
