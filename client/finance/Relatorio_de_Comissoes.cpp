@@ -11,12 +11,15 @@ namespace Sentencas_de_Comissoes {
 // The title's invoice: the one of its company and third party with its number and issue date.
 const QString kNota_do_Titulo = QStringLiteral(
     "N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = A.ID_Terceiro and N.ID_Nota_Fiscal = A.Numero_Documento and N.Data_Emissao_NF_Fat = A.Data_Emissao");
-// That invoice N with its representative R.
-const QString kNota_e_Representante =
-    QStringLiteral(" From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante Where ") + kNota_do_Titulo;
 // Its representative's name and id.
-const QString kNome_Representante_da_Nota = QStringLiteral("(Select Max(R.Nome_Razao_Representante)") + kNota_e_Representante + QStringLiteral(")");
-const QString kID_Representante_da_Nota = QStringLiteral("(Select Max(R.ID_Representante)") + kNota_e_Representante + QStringLiteral(")");
+const QString kNome_Representante_da_Nota =
+    QStringLiteral("(Select Max(R.Nome_Razao_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                   " Where ")
+    + kNota_do_Titulo + QStringLiteral(")");
+const QString kID_Representante_da_Nota =
+    QStringLiteral("(Select Max(R.ID_Representante) From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                   " Where ")
+    + kNota_do_Titulo + QStringLiteral(")");
 // The titles with their third party B, species C and company G.
 const QString kTitulos = QStringLiteral(" From FI_Titulo A"
                                         " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
@@ -41,9 +44,10 @@ QString Filtro_Representantes_dos_Titulos(const QList<int> &Representantes)
         ids << vx::sqlNumber(id);
     const QString lista = ids.join(QStringLiteral(", "));
     // A listed representative without a CNPJ/CPF still finds its own invoices.
-    return QStringLiteral("    and Exists (Select 1%1 and (R.ID_Representante In (%2) or R.CNPJ_CPF_Representante In (Select L.CNPJ_CPF_Representante"
+    return QStringLiteral("    and Exists (Select 1 From FA_Nota_Fiscal N Inner Join PG_Representante R On R.ID_Representante = N.ID_Representante"
+                          " Where %1 and (R.ID_Representante In (%2) or R.CNPJ_CPF_Representante In (Select L.CNPJ_CPF_Representante"
                           " From PG_Representante L Where L.ID_Representante In (%2) and L.CNPJ_CPF_Representante <> '')))")
-        .arg(kNota_e_Representante, lista);
+        .arg(kNota_do_Titulo, lista);
 }
 
 QString Sentenca_Comissoes_Resumido(const Escolhas_de_Comissoes &e)
