@@ -21,6 +21,8 @@ vx::FormBuilder Lista_de_Filtro(vx::FormBuilder pagina, const char *grade, vx::D
     dbg->setMultiSelect(true);
     auto botoes = pagina.row();
     btnProcura = botoes.button(QString::fromLatin1(procura), QStringLiteral("..."), procurar);
+    // "..." alone does not say what it does.
+    vx::setHint(btnProcura, QStringLiteral("Procurar"));
     btnApagar = botoes.button(QString::fromLatin1(apagar), QStringLiteral("Apagar"), [dbg, &dados] { Apagar_Selecionados(dbg, dados); });
     botoes.stretch();
     return botoes;

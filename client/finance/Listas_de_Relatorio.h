@@ -6,10 +6,9 @@
 #include "client/finance/Selecao_de_Titulos.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FormBuilder.h"
-
-#include "platform/widgets/DBDateEdit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

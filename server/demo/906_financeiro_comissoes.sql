@@ -10,7 +10,7 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, C
                          EMail_NFE, Titulos_Permanecem_em_Carteira)
 VALUES (9691, 1, 'Estamparia Gama', 'Estamparia Gama Ltda', '27865757000102', 'J', 'compras@gama.example', '11', '44440000',
         'Avenida das Prensas', 1200, 'Distrito Industrial', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@gama.example', 'N'),
-       (9692, 2, 'Estamparia Gama', 'Estamparia Gama Ltda (Sul)', '27865757000102', 'J', 'sul@gama.example', '41', '34440000',
+       (9692, 2, 'Estamparia Gama', 'Estamparia Gama Ltda', '27865757000102', 'J', 'compras@gama.example', '11', '44440000',
         'Avenida das Prensas', 1200, 'Distrito Industrial', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@gama.example', 'N'),
        (9693, 1, 'Marta Rocha', 'Marta Rocha', '12345678909', 'F', 'marta.rocha@correio.example', '11', '45550000',
         'Rua das Oficinas', 45, 'Centro', '09710000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'marta.rocha@correio.example', 'N');

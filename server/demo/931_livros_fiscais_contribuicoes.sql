@@ -45,9 +45,9 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
   (1, 16920, 1, 1, 2, 1, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 'TON', 3.200, 8000.00, 12.00, 8000.00, 960.00, 5.00, 8000.00,
    400.00, 8000.00, 1.65, 132.00, 8000.00, 7.60, 608.00, '01');
 
--- The import 14810 of Acerías del Sur: the company's own entry NF-e 1/7702 with the import
--- declaration of the book row's remark (its PIS and COFINS on import are set in
--- Livros_Fiscais_Contribuicoes_Demo.cpp).
+-- The import 14810 of Acerías del Sur: the company's own entry invoice 1/7702 (model 01, as its
+-- book row) with the import declaration of the book row's remark (its PIS and COFINS on import
+-- are set in Livros_Fiscais_Contribuicoes_Demo.cpp).
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Especie, ID_Condicao_Pagamento, ID_Status_Faturamento,
   Data_Emissao_NF_Fat, Data_Saida_NF_Fat, Nota_Fiscal_de_Entrada, ID_Responsavel_Frete, Qtde_Vol_Transportados, Peso_Total_Bruto_NF_Fat,
   Peso_Total_Liquido_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Valor_Total_NF_Fat,

@@ -123,6 +123,8 @@ TEST_F(RelatorioComissoes, ChecksInOrder_TheDetailNeedsARepresentative)
     auto w = abrir();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Relatório de Títulos à Recber (Comissões)"));
     EXPECT_TRUE(w->rbResumido->isChecked());
+    EXPECT_EQ(w->btnProcura_Representante->toolTip(), QStringLiteral("Procurar"));
+    EXPECT_FALSE(w->btnImprimir->icon().isNull());
     for (QCheckBox *c : w->findChildren<QCheckBox *>())
         c->setChecked(false);
     w->edtVencimento_Inicial->clearDate();

@@ -881,7 +881,7 @@ TEST(Contribuicoes_Demo, TheNovemberFile_PassesTheChecker_WithItsDocumentsTextsA
                                                   " and ID_Nota_Fiscal = 16920")).toDouble(),
               132.0);
     EXPECT_TRUE(linhas.filter(QRegularExpression(QStringLiteral("^\\|C100\\|([^|]*\\|){6}16920\\|"))).isEmpty());
-    // The import 14810 (the company's own entry NF-e 7702): its declaration in C120, then its item
+    // The import 14810 (the company's own entry invoice 7702, model 01): its declaration in C120, then its item
     // with the PIS and COFINS on import as stored.
     const qsizetype i = linhas.indexOf(QRegularExpression(QStringLiteral("^\\|C100\\|0\\|1\\|[^|]*\\|01\\|00\\|1\\|7702\\|.*")));
     ASSERT_GT(i, 0);
